@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace crypto {
+
+/// A key or vector of the wrong size, or a cipher text that fails the padding check (which is how
+/// a wrong key shows). The message never holds a key or a text.
+class CipherError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// All of them pad with PKCS #7.
+enum class Cipher {
+    AesCbc,        ///< The key's 16, 24 or 32 bytes choose the strength; 16-byte vector.
+    TripleDesCbc,  ///< Key of 16 or 24 bytes; 8-byte vector.
+    TripleDesEcb,  ///< Key of 16 or 24 bytes; no vector.
+};
+
+inline constexpr std::size_t kAesBlockSize = 16;
+
+/// Throws CipherError.
+std::string Encrypt(Cipher cipher, std::string_view plainBytes, std::string_view key,
+                    std::string_view iv = {});
+
+/// Throws CipherError.
+std::string Decrypt(Cipher cipher, std::string_view cipherBytes, std::string_view key,
+                    std::string_view iv = {});
+
+}  // namespace crypto

@@ -1,0 +1,105 @@
+#include "protocol/url.h"
+
+#include <algorithm>
+
+#include "crypto/encoding.h"
+
+namespace protocol {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsUnreserved(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
+std::string DecodeFormText(std::string_view text) {
+    std::string spaced(text);
+    std::ranges::replace(spaced, '+', ' ');
+    return PercentDecode(spaced);
+}
+
+}  // namespace
+
+std::string PercentEncode(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (const char c : value) {
+        if (IsUnreserved(c)) {
+            text += c;
+        } else {
+            text += '%' + crypto::ToHex({&c, 1});
+        }
+    }
+    return text;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string value;
+    value.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = text[i] == '%' ? crypto::FromHex(text.substr(i + 1, 2)) : std::nullopt;
+        if (byte && !byte->empty()) {
+            value += *byte;
+            i += 2;
+        } else {
+            value += text[i];
+        }
+    }
+    return value;
+}
+
+std::string EncodeForm(const FormFields& fields) {
+    std::string text;
+    for (const auto& [name, value] : fields) {
+        if (!text.empty()) text += '&';
+        text += PercentEncode(name) + '=' + PercentEncode(value);
+    }
+    return text;
+}
+
+FormFields DecodeForm(std::string_view text) {
+    FormFields fields;
+    while (!text.empty()) {
+        const std::string_view field = text.substr(0, text.find('&'));
+        text.remove_prefix(std::min(field.size() + 1, text.size()));
+        if (field.empty()) continue;
+        const std::string_view name = field.substr(0, field.find('='));
+        const std::string_view value = field.substr(std::min(name.size() + 1, field.size()));
+        fields.emplace_back(DecodeFormText(name), DecodeFormText(value));
+    }
+    return fields;
+}
+
+std::optional<Url> Url::Parse(std::string_view text) {
+    const std::size_t schemeEnd = text.find("://");
+    if (schemeEnd == std::string_view::npos) return std::nullopt;
+    const std::string_view scheme = text.substr(0, schemeEnd);
+    Url url;
+    url.secure = scheme == "https" || scheme == "wss";
+    if (!url.secure && scheme != "http" && scheme != "ws") return std::nullopt;
+
+    text = text.substr(schemeEnd + 3);
+    text = text.substr(0, text.find('#'));
+    std::string_view host = text.substr(0, text.find_first_of("/?"));
+    url.target = text.substr(host.size());
+    if (!url.target.starts_with('/')) url.target.insert(0, "/");
+
+    url.port = url.secure ? "443" : "80";
+    if (const std::size_t colon = host.rfind(':');
+        colon != std::string_view::npos && !host.ends_with(']')) {
+        url.port = host.substr(colon + 1);
+        host = host.substr(0, colon);
+    }
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    url.host = host;
+    if (host.empty() || url.port.empty() || !std::ranges::all_of(url.port, IsDigit)) {
+        return std::nullopt;
+    }
+    return url;
+}
+
+}  // namespace protocol
