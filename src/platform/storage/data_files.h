@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The player's files, in a folder that only the user can read. A name is a relative path
+/// ("myps.xml", "DownloadedImages/card"); one that would leave the folder is refused. Failures
+/// are logged and returned, never thrown.
+class DataFiles {
+public:
+    /// None if the file is missing or unreadable.
+    static std::optional<std::string> Read(std::string_view name);
+
+    /// Replaces the file in one step, so that a crash leaves the old bytes or the new ones.
+    /// Makes the folders on its way.
+    static bool Write(std::string_view name, std::string_view bytes);
+
+    /// Adds to the end of a file that is only ever added to, such as a journal.
+    static bool Append(std::string_view name, std::string_view bytes);
+
+    static bool Exists(std::string_view name);
+
+    /// Removes a file, or a folder with all that is in it. False if there was nothing.
+    static bool Remove(std::string_view name);
+
+    /// Renames a file that cannot be understood to "<name>.damaged" and reports it, so that the
+    /// game can start afresh without destroying it.
+    static void SetAside(std::string_view name);
+
+    /// Empty if the name is refused or no folder is open.
+    static std::filesystem::path Path(std::string_view name);
+
+    static const std::filesystem::path& Folder();
+
+    /// Called by Services. Makes the folder if need be, or throws std::filesystem_error.
+    /// An empty path closes the folder.
+    static void Open(const std::filesystem::path& folder);
+};
+
+}  // namespace platform
