@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/date_time.h"
+
+namespace engine {
+
+/// The one clock. Only the world advances it, so the same steps give the same game.
+class Time {
+public:
+    static constexpr float kFixedStep = 0.01f;
+
+    /// Scaled seconds of this frame; inside a fixed step, the step.
+    static float Delta() { return inFixedStep ? kFixedStep : delta; }
+    static float RealDelta() { return realDelta; }
+    /// Scaled seconds since the start.
+    static double Now() { return now; }
+    static double RealNow() { return realNow; }
+    static int64_t Frame() { return frame; }
+    /// A new scale counts from the next frame.
+    static float Scale() { return scale; }
+    static void SetScale(float value) { scale = value < 0 ? 0 : value; }
+    /// The device's calendar time: that of the start plus the real time since.
+    static DateTime Utc() { return start.AddSeconds(realNow); }
+    static void SetUtc(DateTime utc) { start = utc.AddSeconds(-realNow); }
+    /// Frames a second that the window's loop aims at.
+    static inline int targetFrameRate = 70;
+
+private:
+    friend class World;
+
+    static inline float delta = 0, realDelta = 0, scale = 1;
+    static inline double now = 0, realNow = 0;
+    static inline int64_t frame = 0;
+    static inline bool inFixedStep = false;
+    static inline DateTime start;
+};
+
+}  // namespace engine
