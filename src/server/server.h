@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;  ///< 0 picks a free one.
+
+    /// Holds the database and outbox/. Created if missing.
+    std::filesystem::path dataDir;
+
+    /// Holds data/ and served/. Empty for the program's own content folder.
+    std::filesystem::path contentDir;
+
+    /// The time of day; the system's if empty. Called on the server's thread. Every timer of the
+    /// game and the rooms follows it; only the network's own time-outs do not.
+    std::function<std::chrono::system_clock::time_point()> clock;
+
+    /// Fixes the draws of kit bags, spins and names. Tokens, keys and codes never follow it.
+    std::optional<std::uint64_t> seed;
+
+    /// The stadium matches that a new account starts with. From 2 on it skips the tutorial and
+    /// meets other people.
+    int newcomerMatches = 0;
+};
+
+/// The whole backend on one port: REST API, pictures, bundles, Socket.IO and rooms. It serves on
+/// a thread of its own from construction to destruction.
+class Server {
+public:
+    /// Throws std::runtime_error if the game data, the database or the port cannot be had.
+    explicit Server(ServerOptions options);
+    ~Server();
+
+    std::uint16_t Port() const;
+
+    /// "http://HOST:PORT", without a closing slash.
+    std::string Url() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace server
