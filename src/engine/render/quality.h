@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+enum class QualityLevel { Fastest, Fast, Simple };
+
+/// How much the renderer spends on a frame. It never changes what happens in the game.
+class Quality {
+public:
+    struct Settings {
+        int samples;       ///< Of anti-aliasing; 0 for none.
+        int shadowLights;  ///< How many lights may cast shadows.
+        float lodBias;     ///< Scales a model's height on screen before its level is chosen.
+        bool detail;       ///< Detail textures, blending between mipmaps and per-pixel highlights.
+        float particleShare;
+    };
+
+    static inline QualityLevel level = QualityLevel::Fast;
+
+    static const Settings& Current();
+};
+
+}  // namespace engine
