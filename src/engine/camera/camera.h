@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -11,10 +12,6 @@ class Texture;
 class Camera : public Component {
 public:
     enum class Clear { Sky, Color, Depth };
-
-    struct Ray {
-        Vec3 origin, direction;
-    };
 
     /// From the top of the view to its bottom, in degrees.
     float fieldOfView = 60;
