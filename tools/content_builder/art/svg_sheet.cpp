@@ -1,18 +1,11 @@
 #include "content_builder/art/svg_sheet.h"
 
-#include <pugixml.hpp>
 #include <sstream>
+
+#include "content_builder/frame/recipe.h"
 
 namespace builder {
 namespace {
-
-using Element = pugi::xml_node;
-
-std::string TextOf(Element element) {
-    std::ostringstream text;
-    element.print(text, "", pugi::format_raw);
-    return text.str();
-}
 
 /// Replaces each "{name}" by the variant's attribute of that name.
 std::string Filled(std::string text, Element variant) {
@@ -54,9 +47,9 @@ public:
 private:
     void Define(Element element) {
         if (const pugi::xml_attribute id = element.attribute("id")) {
-            definitions[id.value()] = TextOf(element);
+            definitions[id.value()] = ToText(element);
         } else {
-            common += TextOf(element);
+            common += ToText(element);
         }
     }
 
@@ -89,7 +82,7 @@ private:
         group.set_name("g");
         while (group.remove_child("variant")) continue;
         for (const char* name : {"id", "viewBox", "width", "height"}) group.remove_attribute(name);
-        const std::string body = Filled(common + TextOf(group), variant);
+        const std::string body = Filled(common + ToText(group), variant);
 
         std::map<std::string, std::string> used;
         CollectUsed(body, variant, used);

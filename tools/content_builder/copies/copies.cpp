@@ -5,7 +5,8 @@
 namespace builder {
 namespace {
 
-constexpr std::array kCopiedFolders = {"scenes", "prefabs", "styles", "data", "resources"};
+constexpr std::array kCopiedFolders = {"scenes", "prefabs",   "styles",
+                                       "data",   "resources", "bundles"};
 constexpr auto kSettingsFile = "settings.json";
 
 constexpr auto kFontFolder = "/usr/share/fonts";
