@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "content_builder/frame/recipe.h"
+#include "content_builder/formats/recipe.h"
 
 namespace builder {
 namespace {

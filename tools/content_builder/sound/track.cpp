@@ -83,7 +83,7 @@ void Track::Loop(float seconds) {
 
 void Track::Trim() {
     float peak = 0;
-    for (const glm::vec2 frame : frames) peak = std::max(peak, Height(frame));
+    for (const glm::vec2& frame : frames) peak = std::max(peak, Height(frame));
     const auto audible = [&](glm::vec2 frame) { return Height(frame) > peak * kSilence; };
     frames.erase(std::find_if(frames.rbegin(), frames.rend(), audible).base(), frames.end());
     frames.erase(frames.begin(), std::ranges::find_if(frames, audible));

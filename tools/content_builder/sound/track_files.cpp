@@ -94,7 +94,7 @@ Track Track::Decode(std::string_view encoded) {
 
 std::string Track::ToOgg(bool stereo) const {
     std::vector<float> samples;
-    for (const glm::vec2 frame : frames) {
+    for (const glm::vec2& frame : frames) {
         if (stereo) {
             samples.insert(samples.end(), {frame.x, frame.y});
         } else {

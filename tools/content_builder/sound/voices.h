@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_builder/frame/recipe.h"
+#include "content_builder/formats/recipe.h"
 #include "content_builder/sound/track.h"
 
 namespace builder {

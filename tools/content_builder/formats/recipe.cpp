@@ -1,4 +1,4 @@
-#include "content_builder/frame/recipe.h"
+#include "content_builder/formats/recipe.h"
 
 #include <sstream>
 
