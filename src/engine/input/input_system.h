@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <set>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+
+namespace engine::input {
+
+/// The pointer id of the mouse. Fingers count from 0.
+inline constexpr int kMouse = -1;
+
+struct InputEvent {
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        KeyDown,
+        KeyRepeat,
+        KeyUp,
+        Text,
+        Stick,
+    };
+    Kind kind;
+    /// The pointer, or the `Stick` as a number.
+    int id = kMouse;
+    /// Screen pixels from the bottom left, wheel notches, or the stick's tilt.
+    Vec2 value;
+    /// The key's name (see input.h), or what was typed.
+    std::string text;
+};
+
+/// What input needs from the device. Whatever is left empty does without.
+struct Host {
+    std::function<std::string()> readClipboard;
+    std::function<void(const std::string&)> writeClipboard;
+    /// A text field gained or lost the keyboard.
+    std::function<void(bool)> setTyping;
+    /// The key that the player chose under a setting's name, or else `fallback`.
+    std::function<std::string(const std::string& setting, const std::string& fallback)> storedKey;
+    bool hasTouchScreen = false;
+};
+
+/// Collects what the window or a test feeds it and makes it count from the next frame on:
+/// `World::Get<input::InputSystem>().PointerDown(input::kMouse, {10, 20})`.
+class InputSystem final : public System {
+public:
+    Host host;
+
+    void PointerDown(int id, Vec2 position);
+    /// Also for the mouse while no button is held.
+    void PointerMove(int id, Vec2 position);
+    void PointerUp(int id, Vec2 position);
+    void TurnWheel(Vec2 notches);
+    /// For a key that is already held this is a repeat, which only text fields heed.
+    void KeyDown(std::string key);
+    void KeyUp(std::string key);
+    void Type(std::string text);
+    void TiltStick(Stick stick, Vec2 tilt);
+    /// Lets go of every key and finger, for when the window loses the keyboard.
+    void ReleaseAll();
+
+    /// This frame's events, in order.
+    const std::vector<InputEvent>& Events() const { return events; }
+
+    struct State {
+        /// In lower case.
+        std::set<std::string> heldKeys;
+        std::vector<std::string> pressedKeys, releasedKeys;
+        std::vector<Touch> touches;
+        std::array<Vec2, 2> sticks;
+        Vec2 pointerPosition, wheel;
+        bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
+    };
+    const State& Current() const { return state; }
+
+private:
+    void Run(Phase phase) override;
+    void BeginFrame();
+    void ApplyKey(InputEvent& event);
+    void ApplyPointer(const InputEvent& event);
+
+    std::vector<InputEvent> queued, events;
+    State state;
+    /// The pointer that `State::pointerHeld` follows.
+    int leadingPointer = kMouse;
+};
+
+}  // namespace engine::input

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/label.h"
+
+namespace engine::ui {
+
+/// Lets a key or a gamepad stand in for a finger on this rectangle. The touch is hit-tested like
+/// any other, so it does nothing while the control is covered.
+class KeyFinger final : public Widget {
+public:
+    /// Key names as in input.h.
+    std::string key, padButton;
+    /// The stored setting that may name another key.
+    std::string setting;
+    /// Where the finger lands, as in `Box::At`.
+    Vec2 at{0.5f};
+    /// Instead of a key, the arrows and the left stick move the finger out from the middle.
+    bool steers = false;
+    /// Shown, with the key's name in its label, unless there is a touch screen.
+    OptionalRef<Node> hint;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override { Lift(); }
+
+    /// Where the keys put the finger now, as in `Box::At`.
+    std::optional<Vec2> WantedPoint() const;
+    void ShowHint();
+    void Lift();
+
+    std::string boundKey;
+    std::optional<int> finger;
+
+    REFLECT(KeyFinger, key, padButton, setting, at, steers, hint);
+};
+
+}  // namespace engine::ui
