@@ -10,7 +10,7 @@ namespace engine::ui {
 class Canvas final : public Widget {
 public:
     /// Higher is drawn later and touched first.
-    int order = 0;
+    int sortOrder = 0;
     Vec2 reference{1920, 1080};
     /// Stands in the 3D world at its node's pose, drawn over the world and never touched.
     bool inWorld = false;
@@ -24,7 +24,7 @@ private:
     void Awake() override { FitToScreen(); }
     void OnEnable() override;
 
-    REFLECT(Canvas, order, reference, inWorld);
+    REFLECT(Canvas, sortOrder, reference, inWorld);
 };
 
 }  // namespace engine::ui
