@@ -31,6 +31,10 @@ struct Url {
     std::string target;  ///< Path and query; at least "/".
 
     static std::optional<Url> Parse(std::string_view text);
+
+    bool IsLoopback() const {
+        return host == "localhost" || host == "::1" || host.starts_with("127.");
+    }
 };
 
 }  // namespace protocol
