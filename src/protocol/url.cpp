@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#include "crypto/encoding.h"
-
 namespace protocol {
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsUnreserved(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
 std::string DecodeFormText(std::string_view text) {
@@ -23,34 +16,6 @@ std::string DecodeFormText(std::string_view text) {
 }
 
 }  // namespace
-
-std::string PercentEncode(std::string_view value) {
-    std::string text;
-    text.reserve(value.size());
-    for (const char c : value) {
-        if (IsUnreserved(c)) {
-            text += c;
-        } else {
-            text += '%' + crypto::ToHex({&c, 1});
-        }
-    }
-    return text;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string value;
-    value.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = text[i] == '%' ? crypto::FromHex(text.substr(i + 1, 2)) : std::nullopt;
-        if (byte && !byte->empty()) {
-            value += *byte;
-            i += 2;
-        } else {
-            value += text[i];
-        }
-    }
-    return value;
-}
 
 std::string EncodeForm(const FormFields& fields) {
     std::string text;

@@ -6,16 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/text.h"
+
 namespace protocol {
 
 /// Names and values of a form or a query, in their order.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-/// Makes a value safe anywhere in an address: all but letters, digits and "-._~" is escaped.
-std::string PercentEncode(std::string_view value);
-
-/// Undoes the escapes; a "%" without two hexadecimal digits stays as it is.
-std::string PercentDecode(std::string_view text);
+using engine::text::PercentDecode;
+using engine::text::PercentEncode;
 
 /// "name=value&name=value", the form of a query and of a posted form.
 std::string EncodeForm(const FormFields& fields);

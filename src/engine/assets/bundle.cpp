@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {
@@ -51,26 +51,18 @@ bool StaysInside(const fs::path& path) {
 }
 
 std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary);
-    if (!(stream << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    auto bytes = files::Read(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
 }
 
 std::vector<std::string> FilesBelow(const fs::path& root) {
-    std::vector<std::string> files;
+    std::vector<std::string> paths;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(root));
+        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(root));
     }
-    std::ranges::sort(files);
-    return files;
+    std::ranges::sort(paths);
+    return paths;
 }
 
 /// Takes the heading and the line of keys off the front of a bundle.
@@ -117,8 +109,8 @@ void WriteBundle(const fs::path& contentRoot, const std::string& name,
         body += fmt::format("{}\t{}\n", bytes.size(), file);
         body += bytes;
     }
-    WriteBytes(bundleFolder / BundleInfo{.name = name}.FileName(),
-               fmt::format("{}\n{}\n", kBundleHeading, fmt::join(keys, "\t")) + body);
+    files::Write(bundleFolder / BundleInfo{.name = name}.FileName(),
+                 fmt::format("{}\n{}\n", kBundleHeading, fmt::join(keys, "\t")) + body);
 }
 
 void WriteCatalogue(const fs::path& bundleFolder) {
@@ -131,7 +123,7 @@ void WriteCatalogue(const fs::path& bundleFolder) {
         catalogue.bundles.push_back(
             {file.stem(), bundle.size(), BundleChecksum(bundle), TakeKeys(rest)});
     }
-    WriteBytes(bundleFolder / kCatalogueFileName, catalogue.ToText());
+    files::Write(bundleFolder / kCatalogueFileName, catalogue.ToText());
 }
 
 void UnpackBundle(std::string_view bundle, const fs::path& folder) {
@@ -143,7 +135,7 @@ void UnpackBundle(std::string_view bundle, const fs::path& folder) {
         if (!size || *size > bundle.size() || !StaysInside(line)) {
             throw std::runtime_error("the bundle is damaged");
         }
-        WriteBytes(folder / line, bundle.substr(0, *size));
+        files::Write(folder / line, bundle.substr(0, *size));
         bundle.remove_prefix(*size);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/errors.h"
 #include "platform/http/http_client.h"
 
 namespace platform {
@@ -116,7 +117,7 @@ void AssetDelivery::Pump() {
         if (!operation.IsDone()) {
             tasks.push_back(std::move(task));
         } else if (task.done) {
-            RunCallback("delivery callback", [&] { task.done(operation); });
+            engine::errors::Guard("delivery callback", [&] { task.done(operation); });
         }
     }
 }

@@ -1,12 +1,12 @@
 #include "platform/http/http_client.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/errors.h"
+#include "engine/core/text.h"
 #include "protocol/url.h"
 
 namespace platform {
@@ -18,12 +18,6 @@ constexpr long kMostRedirects = 5;
 
 void StartLibrary() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlank = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlank), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlank) + 1);
 }
 
 std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, void* target) {
@@ -39,7 +33,7 @@ std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, void* target
     if (line.starts_with("HTTP/")) {
         headers.clear();  // Those of a redirect.
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-        headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+        headers.emplace_back(line.substr(0, colon), engine::text::Trim(line.substr(colon + 1)));
     }
     return count;
 }
@@ -52,9 +46,7 @@ std::string HttpResponse::Problem() const {
 
 std::string HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
-        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) {
-            return value;
-        }
+        if (engine::text::EqualsIgnoringCase(key, name)) return value;
     }
     return {};
 }
@@ -170,7 +162,7 @@ void HttpClient::Pump() {
     std::erase(jobs, nullptr);
     for (const auto& job : ended) {
         if (job->transfer->abandoned || !job->done) continue;
-        RunCallback("HTTP callback", [&] { job->done(job->transfer->response); });
+        engine::errors::Guard("HTTP callback", [&] { job->done(job->transfer->response); });
     }
 }
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "crypto/secure_random.h"
+#include "engine/core/errors.h"
+#include "engine/core/json_records.h"
 #include "platform/web_socket/web_socket.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
+namespace json = engine::json;
 
 constexpr std::string_view kEndpoint = "socket.io/?EIO=4&transport=websocket";
 
@@ -27,21 +27,16 @@ constexpr std::string_view kConnectText = "40";
 constexpr std::string_view kDisconnectText = "41";
 constexpr std::string_view kEventText = "42";
 
-/// Discarded if the text is not JSON. What lies too deep to be written again safely is dropped.
-Json Parse(std::string_view text) {
-    constexpr int kDeepest = 64;
-    const auto keep = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepest; };
-    return Json::parse(text, keep, /*allow_exceptions=*/false);
-}
+/// The members of the opening packet that matter here, in milliseconds.
+struct Handshake {
+    int pingInterval = 0;
+    int pingTimeout = 0;
 
-std::string Write(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+    REFLECT(Handshake, pingInterval, pingTimeout);
+};
 
-std::chrono::milliseconds Period(const Json& handshake, const char* name) {
-    const auto member = handshake.find(name);
-    const bool sound = member != handshake.end() && member->is_number_unsigned();
-    return std::chrono::milliseconds(sound ? member->get<std::uint32_t>() : 0);
+std::string EventPacket(std::string_view event, json::Value argument) {
+    return std::string(kEventText) + json::Value(json::Array{event, std::move(argument)}).Dump();
 }
 
 }  // namespace
@@ -75,11 +70,11 @@ void SocketIoClient::On(const std::string& event, Handler handler) {
 }
 
 void SocketIoClient::Emit(std::string_view event, std::string_view text) {
-    Send(std::string(kEventText) + Write(Json::array({event, text})));
+    Send(EventPacket(event, text));
 }
 
 void SocketIoClient::Emit(std::string_view event, const std::vector<std::string>& texts) {
-    Send(std::string(kEventText) + Write(Json::array({event, texts})));
+    Send(EventPacket(event, json::ToValue(texts)));
 }
 
 void SocketIoClient::Pump() {
@@ -115,10 +110,11 @@ void SocketIoClient::OnTransportPacket(std::string_view packet) {
     }
 }
 
-void SocketIoClient::OnHandshake(std::string_view json) {
-    const Json handshake = Parse(json);
-    longestSilence = Period(handshake, "pingInterval") + Period(handshake, "pingTimeout");
-    if (longestSilence == Clock::duration::zero()) return LoseLine("bad handshake");
+void SocketIoClient::OnHandshake(std::string_view text) {
+    const auto handshake = json::TryRead<Handshake>(text);
+    if (!handshake || handshake->pingInterval <= 0) return LoseLine("bad handshake");
+    longestSilence = std::chrono::milliseconds(handshake->pingInterval) +
+                     std::chrono::milliseconds(handshake->pingTimeout);
     line->Send(std::string(kConnectText) + (options.auth ? options.auth() : ""));
 }
 
@@ -144,15 +140,12 @@ void SocketIoClient::OnConnected() {
     for (std::string& packet : std::exchange(unsent, {})) line->Send(std::move(packet));
 }
 
-void SocketIoClient::OnEvent(std::string_view json) {
+void SocketIoClient::OnEvent(std::string_view text) {
     // Digits in front are the number of an acknowledgement, which this client never gives.
-    json.remove_prefix(std::min(json.find_first_not_of("0123456789"), json.size()));
-    const Json event = Parse(json);
-    if (!event.is_array() || event.empty() || !event[0].is_string()) return;
-    Notice& notice = notices.emplace_back(Notice{event[0].get<std::string>()});
-    if (event.size() > 1) {
-        notice.argument = event[1].is_string() ? event[1].get<std::string>() : Write(event[1]);
-    }
+    text.remove_prefix(std::min(text.find_first_not_of("0123456789"), text.size()));
+    const auto event = json::TryRead<json::Array>(text);
+    if (!event || event->empty() || !event->front().IsString()) return;
+    notices.push_back({event->front().AsString(), event->size() > 1 ? (*event)[1].ToText() : ""});
 }
 
 void SocketIoClient::OnDeadline() {
@@ -196,7 +189,7 @@ void SocketIoClient::RaiseNotices() {
         // Copied, because a handler may add handlers.
         const auto [first, last] = handlers.equal_range(notice.event);
         for (const auto& entry : std::vector(first, last)) {
-            RunCallback("Socket.IO handler", [&] { entry.second(notice.argument); });
+            engine::errors::Guard("Socket.IO handler", [&] { entry.second(notice.argument); });
             if (self.expired()) return;
         }
     }

@@ -67,10 +67,10 @@ private:
     void Connect();
     void ReadLine();
     void OnTransportPacket(std::string_view packet);
-    void OnHandshake(std::string_view json);
+    void OnHandshake(std::string_view text);
     void OnSocketPacket(std::string_view packet);
     void OnConnected();
-    void OnEvent(std::string_view json);
+    void OnEvent(std::string_view text);
     void OnDeadline();
     void LoseLine(const std::string& reason);
     void Stop();

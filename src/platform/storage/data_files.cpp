@@ -1,0 +1,115 @@
+#include "platform/storage/data_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+namespace log = engine::log;
+
+constexpr mode_t kPrivateFile = 0600;
+
+fs::path& OpenFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+/// `mode` is O_APPEND, or O_TRUNC for a file that must be on the disk when this returns.
+bool WriteTo(const fs::path& path, std::string_view bytes, int mode) {
+    std::error_code ignored;  // Opening fails too, and tells why.
+    fs::create_directories(path.parent_path(), ignored);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, kPrivateFile);
+    if (file < 0) return false;
+    const bool written = WriteAll(file, bytes) && (mode == O_APPEND || fdatasync(file) == 0);
+    return close(file) == 0 && written;
+}
+
+bool ReportFailure(std::string_view name) {
+    log::Error("Cannot write {}: {}", name, std::strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> DataFiles::Read(std::string_view name) {
+    return Exists(name) ? engine::files::Read(Path(name)) : std::nullopt;
+}
+
+bool DataFiles::Write(std::string_view name, std::string_view bytes) {
+    const fs::path path = Path(name);
+    if (path.empty()) return false;
+    const std::string draft = fmt::format("{}.{}.new", path.string(), getpid());
+    if (WriteTo(draft, bytes, O_TRUNC) && rename(draft.c_str(), path.c_str()) == 0) return true;
+    ReportFailure(name);
+    unlink(draft.c_str());
+    return false;
+}
+
+bool DataFiles::Append(std::string_view name, std::string_view bytes) {
+    const fs::path path = Path(name);
+    return !path.empty() && (WriteTo(path, bytes, O_APPEND) || ReportFailure(name));
+}
+
+bool DataFiles::Exists(std::string_view name) {
+    std::error_code error;
+    return fs::exists(Path(name), error);
+}
+
+bool DataFiles::Remove(std::string_view name) {
+    if (!Exists(name)) return false;
+    std::error_code error;
+    fs::remove_all(Path(name), error);
+    if (error) log::Error("Cannot remove {}: {}", name, error.message());
+    return !error;
+}
+
+void DataFiles::SetAside(std::string_view name) {
+    if (!Exists(name)) return;
+    std::error_code error;
+    fs::rename(Path(name), Path(name) += ".damaged", error);
+    log::Error("{} is damaged and {}", name,
+               error ? "cannot be set aside: " + error.message() : "has been set aside");
+}
+
+fs::path DataFiles::Path(std::string_view name) {
+    if (Folder().empty()) return {};
+    const fs::path relative(name);
+    const auto leadsElsewhere = [](const fs::path& piece) { return piece == ".." || piece == "."; };
+    if (name.empty() || name.find('\0') != std::string_view::npos || relative.is_absolute() ||
+        std::ranges::any_of(relative, leadsElsewhere)) {
+        log::Error("Refused a file name outside the data folder");
+        return {};
+    }
+    return Folder() / relative;
+}
+
+const fs::path& DataFiles::Folder() {
+    return OpenFolder();
+}
+
+void DataFiles::Open(const fs::path& folder) {
+    OpenFolder().clear();
+    if (folder.empty()) return;
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    OpenFolder() = fs::absolute(folder);
+}
+
+}  // namespace platform
