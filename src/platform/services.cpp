@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/clock.h"
 #include "platform/delivery/asset_delivery.h"
 #include "platform/device/app_services.h"
 #include "platform/device/crash_reports.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFolderName = "orvanta-cricket";
 constexpr std::string_view kCrashFile = "crashes.txt";
 constexpr std::chrono::microseconds kIdlePoll{200};
+
+/// A dragged slider changes a setting in every frame, and each save waits for the disk.
+constexpr double kSaveSeconds = 0.5;
 
 /// The game's folder below an XDG base folder, given as its variable and its default below home.
 fs::path UserFolder(const char* variable, std::string_view belowHome) {
@@ -99,7 +103,10 @@ bool Services::WaitUntilIdle(std::chrono::milliseconds limit) {
 
 void Services::Run(engine::Phase phase) {
     if (phase != engine::Phase::Network) return;
-    Prefs::Save();
+    if (engine::Time::RealNow() >= nextSave) {
+        Prefs::Save();
+        nextSave = engine::Time::RealNow() + kSaveSeconds;
+    }
     NetworkClient::PumpAll();
 }
 

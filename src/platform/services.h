@@ -67,6 +67,7 @@ private:
     std::unique_ptr<AssetDelivery> delivery;
     std::unique_ptr<AppServices> app;
     std::unique_ptr<Device> device;
+    double nextSave = 0;
 };
 
 }  // namespace platform

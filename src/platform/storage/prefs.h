@@ -8,7 +8,7 @@ namespace platform {
 /// The stored settings: whole numbers, real numbers and texts by key, kept between runs. A key
 /// holds one kind at a time; asking for another kind gives the fallback.
 ///
-/// Changes reach the disk at the next Save, which Services calls once a frame and on exit.
+/// Changes reach the disk at the next Save, which Services calls twice a second and on exit.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
