@@ -52,6 +52,7 @@ public:
 
 private:
     void Awake() override;
+    bool HasTarget() const { return targetSize.x >= 1 && targetSize.y >= 1; }
 
     std::shared_ptr<Texture> target;
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Model;
+struct DrawItem;
 
 /// Draws a mesh. Those that share mesh and material are drawn together, in one call.
 class MeshRenderer : public Renderer {
@@ -26,6 +27,7 @@ protected:
     };
     /// What the level of detail leaves this renderer to do.
     Roles RolesIn(const DrawList& list) const;
+    void SubmitSurfaces(DrawList& list, DrawItem item, Vec3 centre, Roles roles) const;
 
     REFLECT_DERIVED(MeshRenderer, Renderer, mesh, shape, castShadows, model, lodMask);
 };

@@ -11,7 +11,7 @@ public:
         int samples;       ///< Of anti-aliasing; 0 for none.
         int shadowLights;  ///< How many lights may cast shadows.
         float lodBias;     ///< Scales a model's height on screen before its level is chosen.
-        bool detail;       ///< Detail textures, blending between mipmaps and per-pixel highlights.
+        bool detail;       ///< Detail textures, and blending between mipmaps.
         float particleShare;
     };
 

@@ -29,6 +29,8 @@ public:
 protected:
     /// The material to draw a surface with; plain white when there is none.
     const Material& MaterialFor(int slot) const;
+    /// The first material; when there is none, one that is unlit, blended and two-sided.
+    const Material& EffectMaterial() const;
 
 private:
     void Awake() final;

@@ -56,6 +56,7 @@ private:
     static std::shared_ptr<Texture> Describe(std::string_view bytes);
     bool Decode(std::string_view bytes) const;
     void Upload() const;
+    void ApplySampling() const;
 
     int width = 0, height = 0;
     /// Where the pixels can be had again: an unchanged file's are kept only on the card.
@@ -64,7 +65,7 @@ private:
     Wrap wrap = Wrap::Repeat;
     Filter filter = Filter::Smooth;
     bool mipmaps = true;
-    mutable bool pixelsChanged = true, samplingChanged = true;
+    mutable bool pixelsChanged = true, samplingChanged = true, blendsMipmaps = false;
     mutable gl::Object handle{gl::Kind::Texture};
 };
 
