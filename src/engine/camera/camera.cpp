@@ -84,7 +84,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
         {(point.x - area.x) / area.z, (point.y - area.y) / area.w, point.z});
 }
 
-Camera::Ray Camera::ScreenPointToRay(Vec2 point) const {
+Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec3 origin = ScreenToWorldPoint(Vec3(point, nearClip));
     return {origin, math::Normalized(ScreenToWorldPoint(Vec3(point, farClip)) - origin)};
 }

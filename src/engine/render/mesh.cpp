@@ -22,7 +22,7 @@ void AddSquare(Mesh& mesh, Vec3 normal, float distance) {
     const Vec3 up = normal.y == 0 ? kUp : kForward;
     const Vec3 right = math::Cross(normal, up);
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         mesh.vertices.push_back(
             {normal * distance + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv});
     }
@@ -50,7 +50,7 @@ std::shared_ptr<Mesh> MakeShape(Mesh::Shape shape) {
         case Mesh::Shape::Plane: AddSquare(*mesh, kUp, 0); break;
         case Mesh::Shape::Sphere: AddSphere(*mesh); break;
         case Mesh::Shape::Cube:
-            for (const Vec3 axis : {kRight, kUp, kForward}) {
+            for (const Vec3& axis : {kRight, kUp, kForward}) {
                 AddSquare(*mesh, axis, 0.5f);
                 AddSquare(*mesh, -axis, 0.5f);
             }

@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kFewParticles = 24;
 
 const Texture& SoftDot() {
-    constexpr int kSide = 32;
+    static constexpr int kSide = 32;
     static const auto dot = [] {
         auto texture = std::make_unique<Texture>(kSide, kSide);
         for (int y = 0; y < kSide; ++y) {
