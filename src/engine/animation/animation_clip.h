@@ -17,7 +17,7 @@ struct AnimationTrack {
     std::string property;
     /// Seconds, rising; at least one.
     std::vector<float> times;
-    /// One for each time.
+    /// One for each time, or none when they are no numbers.
     std::vector<Vec4> values;
     /// The values as they were written, for fields that are no numbers. May be empty.
     std::vector<std::string> texts;
@@ -48,10 +48,15 @@ struct AnimationClip {
     std::string name;
     float length = 0;
     bool loop = false;
+    /// Those of bones come first.
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;
     /// The bone whose travel the animator's node can take over.
     std::string rootMotionBone;
+
+    /// The position track of that bone; null when there is none.
+    const AnimationTrack* RootMotionTrack() const;
+    bool MovesBones() const { return !tracks.empty() && tracks.front().rest; }
 };
 
 }  // namespace engine

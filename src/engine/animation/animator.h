@@ -86,6 +86,9 @@ protected:
 private:
     friend class AnimationSystem;
 
+    /// Whether transitions that wait for a point of their state count.
+    enum class Timed { Skip, Include };
+
     struct Parameter {
         float value = 0;
         bool isTrigger = false;
@@ -93,6 +96,9 @@ private:
         bool fresh = false;
         /// A state was played by name since, so that even the same value is news.
         bool overruled = false;
+
+        bool IsSetTrigger() const { return isTrigger && value != 0; }
+        bool IsNews() const { return fresh || IsSetTrigger(); }
     };
     struct Playback {
         int state = StateMachine::kNone;
@@ -113,6 +119,7 @@ private:
         Ref<Node> bone;
         /// On the scale of `Playback::time`.
         double from = 0, to = 0;
+        Vec3 slid;
     };
 
     void OnEnable() override;
@@ -129,17 +136,22 @@ private:
     /// Null when there is none.
     const StateMachine::State* State() const;
     int FindOrLog(std::string_view state) const;
-    void EnterByName(int state, float fadeSeconds);
     void Enter(int state, float fadeSeconds);
     bool TakeTransitionFromAnyState();
-    bool TakeTransitionOfState();
+    void TakeTransitionOfState(Timed timed);
+    void OverruleParameters();
+    /// Whether any parameter of its conditions is of that kind.
+    bool Tests(const StateMachine::Transition& transition, bool (Parameter::*kind)() const) const;
     bool Allows(const StateMachine::Transition& transition) const;
     void Take(const StateMachine::Transition& transition);
-    void Send(const AnimationEvent& event);
+    /// On the scale of `Playback::time`; infinite when no more will come.
+    double NextEventTime() const;
+    void Send(AnimationEvent event);
 
     Poser& GetPoser();
+    void AdvanceFade(float seconds);
     void Pose();
-    Vec3 RootTravel(double from, double to);
+    Vec3 RootTravel(double from, double to) const;
     void SlideToTarget(double previousTime);
 
     Asset<StateMachine> controller;

@@ -41,6 +41,12 @@ struct StateMachine {
         /// The clip's and the state's own, in time order, none beyond the clip's end.
         std::vector<AnimationEvent> events;
         std::vector<Transition> transitions;
+
+        /// A clip of no length is over at once, whatever `loop` says.
+        bool Loops() const { return loop && clip->length > 0; }
+        bool HasEndedAt(double time) const { return !Loops() && time >= clip->length; }
+        /// The second of the clip that shows after playing for `time`.
+        float ClipTime(double time) const;
     };
 
     std::vector<State> states;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class AudioDevice;
 class Voice;
 
 /// Plays one clip, and any number of one-shots over it, in real time whatever the time scale.
@@ -64,7 +65,9 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     void Advance(float realSeconds);
-    void UpdateVoices();
+    void UpdateVoices(const std::shared_ptr<AudioDevice>& device, float masterVolume);
+    void Begin(const Asset<AudioClip>& asset, Sound sound);
+    void Silence();
     void StopClip();
 
     Asset<AudioClip> clip;

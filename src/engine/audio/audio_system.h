@@ -37,8 +37,9 @@ public:
 private:
     friend class AudioSource;
 
+    /// Those that have something to play.
     std::vector<Ref<AudioSource>> sources;
-    /// Shared with the voices, which may outlive it here.
+    /// Null for silence. The voices share it.
     std::shared_ptr<AudioDevice> device;
 };
 

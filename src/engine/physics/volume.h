@@ -18,6 +18,7 @@ struct Volume {
     float DistanceTo(Vec3 point) const;
     /// The point itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
+    bool Touches(Vec3 sphereCenter, float sphereRadius) const;
     /// How far a sphere gets along the ray before it touches; 0 when it starts in touch.
     std::optional<float> Sweep(const Ray& ray, float sphereRadius, float maxDistance) const;
     Bounds WorldBounds() const;
