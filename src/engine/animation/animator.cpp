@@ -158,8 +158,8 @@ double Animator::NextEventTime() const {
 }
 
 void Animator::FireEvents() {
-    // A state that an event has just begun waits for its first frame.
-    if (!posed) return;
+    // Another animator's event may have moved this one on; a new state waits for its first frame.
+    if (!posed || TakeTransitionFromAnyState()) return;
     const unsigned visit = stateChanges;
     const auto stillHere = [&] {
         return IsAlive() && IsRunning() && stateChanges == visit && !TakeTransitionFromAnyState();

@@ -34,17 +34,25 @@ std::optional<ALuint> Upload(const AudioClip& clip, const std::vector<int16_t>& 
 
 }  // namespace
 
+struct AudioDevice::Handles {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+AudioDevice::AudioDevice() : handles(std::make_unique<Handles>()) {}
+
 std::shared_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
     auto opened = std::make_shared<AudioDevice>();
+    auto& [device, context] = *opened->handles;
     const bool isLoopback = opened->isLoopback = output == AudioOutput::Loopback;
-    opened->device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (!opened->device) return nullptr;
-    opened->context =
-        alcCreateContext(opened->device, isLoopback ? kLoopbackSettings : kSpeakerSettings);
-    return opened->context && alcMakeContextCurrent(opened->context) ? opened : nullptr;
+    device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    context = alcCreateContext(device, isLoopback ? kLoopbackSettings : kSpeakerSettings);
+    return context && alcMakeContextCurrent(context) ? opened : nullptr;
 }
 
 AudioDevice::~AudioDevice() {
+    const auto [device, context] = *handles;
     if (context) {
         for (const Tail& tail : tails) alDeleteSources(1, &tail.channel);
         for (const Buffer& buffer : buffers) {
@@ -90,7 +98,7 @@ void AudioDevice::Tidy() {
 
 std::vector<Vec2> AudioDevice::Capture(int frames) {
     std::vector<Vec2> mix(isLoopback ? frames : 0);
-    if (!mix.empty()) alcRenderSamplesSOFT(device, mix.data(), frames);
+    if (!mix.empty()) alcRenderSamplesSOFT(handles->device, mix.data(), frames);
     return mix;
 }
 

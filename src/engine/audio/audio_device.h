@@ -9,9 +9,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace engine {
 
 /// An open sound device and the clips that were decoded for it. There is one at a time.
@@ -20,7 +17,7 @@ public:
     /// Null when there is no such device.
     static std::shared_ptr<AudioDevice> Open(AudioOutput output);
 
-    AudioDevice() = default;
+    AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
@@ -34,6 +31,7 @@ public:
     std::vector<Vec2> Capture(int frames);
 
 private:
+    struct Handles;
     struct Buffer {
         std::weak_ptr<AudioClip> clip;
         std::future<std::vector<int16_t>> decoding;
@@ -44,8 +42,7 @@ private:
         std::shared_ptr<AudioClip> clip;
     };
 
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+    std::unique_ptr<Handles> handles;
     bool isLoopback = false;
     std::list<Buffer> buffers;
     std::vector<Tail> tails;
