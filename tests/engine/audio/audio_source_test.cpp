@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "support/world_test.h"
 
@@ -43,7 +44,7 @@ protected:
         audio.Capture(0.05f);
         const std::vector<Vec2> mix = audio.Capture(0.05f);
         Vec2 sum;
-        for (const Vec2 frame : mix) sum += glm::abs(frame);
+        for (const Vec2& frame : mix) sum += glm::abs(frame);
         return sum / static_cast<float>(mix.size());
     }
 
@@ -58,7 +59,7 @@ class AudioTimingTest : public AudioTest,
 
 TEST_P(AudioTimingTest, IsTheSameOnEveryOutputAndAtAnyTimeScale) {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    if (GetParam()) ASSERT_TRUE(audio.Open(*GetParam()));
+    ASSERT_TRUE(!GetParam() || audio.Open(*GetParam()));
     Time::SetScale(0);
 
     source->Play();
