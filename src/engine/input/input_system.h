@@ -31,6 +31,8 @@ struct InputEvent {
     Vec2 value;
     /// The key's name (see input.h), or what was typed.
     std::string text;
+    /// Held together with the key.
+    bool shift = false, control = false;
 };
 
 /// What input needs from the device. Whatever is left empty does without.

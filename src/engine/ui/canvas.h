@@ -15,6 +15,8 @@ public:
     /// Stands in the 3D world at its node's pose, drawn over the world and never touched.
     bool inWorld = false;
 
+    /// It lies in no other canvas.
+    bool IsRoot() const;
     /// Screen pixels to a unit.
     float ScaleFactor() const;
     /// Run by the engine in each frame.

@@ -23,6 +23,7 @@ public:
     bool IsUsable() const;
     bool IsHeld() const;
 
+    bool TakesTouches() const override { return true; }
     void Affect(Appearance& appearance) const override;
 
 private:

@@ -20,6 +20,7 @@ public:
     /// Whether it takes touches, even at alpha 0. Pictures do and labels don't, unless told.
     bool Touchable() const { return touchable; }
     void SetTouchable(bool value) { touchable = value; }
+    bool TakesTouches() const override { return touchable; }
 
     /// `box` is its rectangle in its own space.
     virtual void Paint(Painter& painter, const Box& box) const = 0;

@@ -47,6 +47,8 @@ public:
     float Grey() const { return grey; }
     void SetGrey(float value) { grey = value; }
 
+    /// Nothing shows through any part of its rectangle.
+    bool IsOpaque() const;
     std::optional<Vec2> PreferredSize() const override;
     void Paint(Painter& painter, const Box& box) const override;
 

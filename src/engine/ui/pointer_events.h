@@ -10,6 +10,8 @@ class PointerEvents final : public Widget, public PressHandler, public DragHandl
 public:
     Signal<> onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag;
 
+    bool TakesTouches() const override { return true; }
+
 private:
     void OnPointerDown(const Pointer&) override { onDown.Raise(); }
     void OnPointerUp(const Pointer&) override { onUp.Raise(); }

@@ -31,6 +31,7 @@ public:
     bool IsDragging() const { return dragging; }
     /// Notches of the wheel.
     void Scroll(Vec2 notches);
+    bool TakesTouches() const override { return true; }
 
 private:
     void OnDisable() override;

@@ -14,6 +14,8 @@ public:
 
     /// Changes how this node and all below it are drawn and touched.
     virtual void Affect(Appearance& /*appearance*/) const {}
+    /// Whether its rectangle stops a touch.
+    virtual bool TakesTouches() const { return false; }
     /// The size that its content asks for, if it has any.
     virtual std::optional<Vec2> PreferredSize() const { return std::nullopt; }
 

@@ -1,0 +1,131 @@
+#include "engine/input/input_system.h"
+
+#include "engine/core/text.h"
+
+namespace engine::input {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr float kStickDeadZone = 0.15f;
+
+}  // namespace
+
+void InputSystem::PointerDown(int id, Vec2 position) {
+    queued.push_back({Kind::PointerDown, id, position});
+}
+void InputSystem::PointerMove(int id, Vec2 position) {
+    queued.push_back({Kind::PointerMove, id, position});
+}
+void InputSystem::PointerUp(int id, Vec2 position) {
+    queued.push_back({Kind::PointerUp, id, position});
+}
+void InputSystem::TurnWheel(Vec2 notches) {
+    queued.push_back({.kind = Kind::Wheel, .value = notches});
+}
+void InputSystem::KeyDown(std::string key) {
+    queued.push_back({.kind = Kind::KeyDown, .text = std::move(key)});
+}
+void InputSystem::KeyUp(std::string key) {
+    queued.push_back({.kind = Kind::KeyUp, .text = std::move(key)});
+}
+void InputSystem::Type(std::string text) {
+    queued.push_back({.kind = Kind::Text, .text = std::move(text)});
+}
+
+void InputSystem::TiltStick(Stick stick, Vec2 tilt) {
+    if (math::Length(tilt) < kStickDeadZone) tilt = {};
+    queued.push_back({Kind::Stick, static_cast<int>(stick), tilt});
+}
+
+void InputSystem::ReleaseAll() {
+    for (const std::string& key : state.heldKeys) KeyUp(key);
+    for (const Touch& touch : state.touches) PointerUp(touch.id, touch.position);
+    for (Stick stick : {Stick::Left, Stick::Right}) TiltStick(stick, {});
+}
+
+void InputSystem::Run(Phase phase) {
+    if (phase != Phase::Input) return;
+    BeginFrame();
+    auto next = queued.begin();
+    for (; next != queued.end(); ++next) {
+        // A tap shorter than a frame ends in the next one, so that whoever polls sees both ends.
+        const bool endsNewTouch =
+            next->kind == Kind::PointerUp &&
+            std::ranges::any_of(state.touches, [&](const Touch& touch) {
+                return touch.id == next->id && touch.phase == TouchPhase::Began;
+            });
+        if (endsNewTouch) break;
+
+        switch (next->kind) {
+            case Kind::PointerDown:
+            case Kind::PointerMove:
+            case Kind::PointerUp: ApplyPointer(*next); break;
+            case Kind::KeyDown:
+            case Kind::KeyUp: ApplyKey(*next); break;
+            case Kind::Wheel: state.wheel += next->value; break;
+            case Kind::Stick: state.sticks.at(next->id) = next->value; break;
+            case Kind::KeyRepeat:
+            case Kind::Text: break;
+        }
+        events.push_back(std::move(*next));
+    }
+    queued.erase(queued.begin(), next);
+}
+
+void InputSystem::BeginFrame() {
+    events.clear();
+    state.pressedKeys.clear();
+    state.releasedKeys.clear();
+    state.wheel = {};
+    state.pointerPressed = state.pointerReleased = false;
+    std::erase_if(state.touches,
+                  [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    for (Touch& touch : state.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.delta = {};
+    }
+}
+
+void InputSystem::ApplyKey(InputEvent& event) {
+    const std::string key = text::Lower(event.text);
+    if (event.kind == Kind::KeyUp) {
+        if (state.heldKeys.erase(key)) state.releasedKeys.push_back(event.text);
+    } else if (state.heldKeys.insert(key).second) {
+        state.pressedKeys.push_back(event.text);
+    } else {
+        event.kind = Kind::KeyRepeat;
+    }
+    event.shift = state.heldKeys.contains("leftshift") || state.heldKeys.contains("rightshift");
+    event.control =
+        state.heldKeys.contains("leftcontrol") || state.heldKeys.contains("rightcontrol");
+}
+
+void InputSystem::ApplyPointer(const InputEvent& event) {
+    const auto touch = std::ranges::find_if(state.touches, [&](const Touch& other) {
+        return other.id == event.id && other.phase != TouchPhase::Ended;
+    });
+    if (touch != state.touches.end()) {
+        touch->delta += event.value - touch->position;
+        touch->position = event.value;
+        if (event.kind == Kind::PointerUp) {
+            touch->phase = TouchPhase::Ended;
+        } else if (touch->phase == TouchPhase::Stationary) {
+            touch->phase = TouchPhase::Moved;
+        }
+    } else if (event.kind == Kind::PointerDown) {
+        state.touches.push_back({event.id, TouchPhase::Began, event.value});
+    }
+
+    if (state.pointerHeld && event.id != leadingPointer) return;
+    state.pointerPosition = event.value;
+    if (event.kind == Kind::PointerDown) {
+        leadingPointer = event.id;
+        state.pointerHeld = state.pointerPressed = true;
+    } else if (event.kind == Kind::PointerUp && state.pointerHeld) {
+        state.pointerHeld = false;
+        state.pointerReleased = true;
+    }
+}
+
+}  // namespace engine::input

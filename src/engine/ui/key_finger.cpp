@@ -1,0 +1,88 @@
+#include "engine/ui/key_finger.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/runtime/ui_system.h"
+
+namespace engine::ui {
+namespace {
+
+const std::pair<std::string_view, Vec2> kSteeringKeys[] = {
+    {"LeftArrow", {-1, 0}},
+    {"RightArrow", {1, 0}},
+    {"UpArrow", {0, 1}},
+    {"DownArrow", {0, -1}},
+};
+
+/// From a key's name to what is printed on it.
+constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+    {"Return", "Enter"}, {"LeftArrow", "←"},  {"RightArrow", "→"}, {"UpArrow", "↑"},
+    {"DownArrow", "↓"},  {"Control", "Ctrl"}, {"Left", "L "},      {"Right", "R "},
+    {"Alpha", ""},       {"Keypad", "Num "},
+};
+
+std::string Caption(std::string key) {
+    for (const auto& [name, caption] : kCaptions) key = text::Replace(key, name, caption);
+    return key;
+}
+
+Vec2 Steering() {
+    Vec2 tilt;
+    for (const auto& [key, way] : kSteeringKeys) {
+        if (input::KeyHeld(key)) tilt += way;
+    }
+    return tilt == Vec2() ? input::PadStick(input::Stick::Left) : math::Normalized(tilt);
+}
+
+}  // namespace
+
+REGISTER(KeyFinger);
+
+void KeyFinger::OnEnable() {
+    const input::Host& host = World::Get<input::InputSystem>().host;
+    boundKey = host.storedKey && !setting.empty() ? host.storedKey(setting, key) : key;
+    ShowHint();
+}
+
+void KeyFinger::ShowHint() {
+    if (!hint) return;
+    hint->SetActive(!World::Get<input::InputSystem>().host.hasTouchScreen);
+    if (const Ref<Label> label = hint->GetInChildren<Label>(Inactive::Include)) {
+        label->SetText(steers ? "← ↑ ↓ →" : Caption(boundKey));
+    }
+}
+
+std::optional<Vec2> KeyFinger::WantedPoint() const {
+    if (World::Get<UiSystem>().focusedField) return std::nullopt;
+    if (steers) {
+        const Vec2 tilt = Steering();
+        return tilt == Vec2() ? std::nullopt : std::optional(at + tilt * 0.5f);
+    }
+    // A key that was already held when the control appeared does not press it.
+    const auto isDown = finger ? input::KeyHeld : input::KeyPressed;
+    return isDown(boundKey) || isDown(padButton) ? std::optional(at) : std::nullopt;
+}
+
+void KeyFinger::Update() {
+    const std::optional<Vec2> wanted = WantedPoint();
+    if (!wanted && !finger) return;
+    UiSystem& system = World::Get<UiSystem>();
+    const auto onScreen = [this](Vec2 point) {
+        return Vec2(node->TransformPoint(Vec3(GetRect()->LocalBox().At(point), 0)));
+    };
+
+    if (!wanted) return system.pointers.Up(*std::exchange(finger, std::nullopt), onScreen(at));
+    if (!finger) {
+        const Ref<Node> target = PressTarget(ElementAt(onScreen(at)));
+        if (!target || !(target->IsInside(*node) || target == PressTarget(node))) return;
+        finger = system.NewStandInId();
+        system.pointers.Down(*finger, onScreen(at));
+    }
+    if (steers && finger) system.pointers.Move(*finger, onScreen(*wanted));
+}
+
+void KeyFinger::Lift() {
+    if (finger)
+        World::Get<UiSystem>().pointers.Up(*std::exchange(finger, std::nullopt), std::nullopt);
+}
+
+}  // namespace engine::ui

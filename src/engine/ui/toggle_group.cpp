@@ -1,0 +1,27 @@
+#include "engine/ui/toggle_group.h"
+
+namespace engine::ui {
+
+REGISTER(ToggleGroup);
+
+std::vector<Ref<Toggle>> ToggleGroup::Members() const {
+    std::vector<Ref<Toggle>> members = node->Root()->GetAllInChildren<Toggle>(Inactive::Include);
+    std::erase_if(
+        members, [this](const Ref<Toggle>& toggle) { return toggle->JoinedGroup().Get() != this; });
+    return members;
+}
+
+Ref<Toggle> ToggleGroup::ActiveToggle() const {
+    for (const Ref<Toggle>& toggle : Members()) {
+        if (toggle->IsOn()) return toggle;
+    }
+    return nullptr;
+}
+
+void ToggleGroup::SetAllOff(bool notify) {
+    for (const Ref<Toggle>& toggle : Members()) {
+        if (toggle) toggle->Set(false, notify);
+    }
+}
+
+}  // namespace engine::ui
