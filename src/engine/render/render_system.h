@@ -29,7 +29,12 @@ public:
     RenderSystem();
     ~RenderSystem() override;
 
-    void SetOverlay(Overlay value) { overlay = std::move(value); }
+    /// While `hidesWorld` says so, the cameras that draw on the screen are skipped.
+    void SetOverlay(Overlay value, std::function<bool()> hidesWorld = {}) {
+        overlay = std::move(value);
+        overlayHidesWorld = std::move(hidesWorld);
+    }
+    bool IsWorldHidden() const { return overlayHidesWorld && overlayHidesWorld(); }
 
     /// Draws the world as it stands into the default framebuffer of the current GL context.
     DrawStats Draw();
@@ -46,6 +51,7 @@ private:
     void Run(Phase phase) override;
 
     Overlay overlay;
+    std::function<bool()> overlayHidesWorld;
     std::unique_ptr<FramePainter> painter;
 };
 

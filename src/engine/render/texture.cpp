@@ -90,8 +90,19 @@ std::span<const uint8_t> Texture::Pixels() const {
 std::span<uint8_t> Texture::EditPixels() {
     Pixels();
     if (!source.empty()) source.clear();
+    opaque.reset();
     pixelsChanged = true;
     return pixels;
+}
+
+bool Texture::IsOpaque() const {
+    if (!opaque) {
+        const std::span<const uint8_t> all = Pixels();
+        size_t alpha = kChannels - 1;
+        while (alpha < all.size() && all[alpha] == 255) alpha += kChannels;
+        opaque = alpha >= all.size();
+    }
+    return *opaque;
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ public:
     std::span<const uint8_t> Pixels() const;
     /// The same for writing. Ask again for each batch of changes: that is what sends them on.
     std::span<uint8_t> EditPixels();
+    /// No pixel lets anything through.
+    bool IsOpaque() const;
     std::string EncodePng() const;
 
     void SetWrap(Wrap value);
@@ -62,6 +65,7 @@ private:
     /// Where the pixels can be had again: an unchanged file's are kept only on the card.
     std::filesystem::path source;
     mutable std::vector<uint8_t> pixels;
+    mutable std::optional<bool> opaque;
     Wrap wrap = Wrap::Repeat;
     Filter filter = Filter::Smooth;
     bool mipmaps = true;

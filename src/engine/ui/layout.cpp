@@ -20,7 +20,8 @@ void Rebuild(Node& node) {
     Fit* fit = nullptr;
     for (const auto& component : node.Components()) {
         if (!component->Enabled()) continue;
-        const std::type_info& type = typeid(*component.get());
+        const Component& each = *component;
+        const std::type_info& type = typeid(each);
         if (type == typeid(Fit)) fit = static_cast<Fit*>(component.get());
         if (type == typeid(Row) || type == typeid(Column) || type == typeid(Grid)) {
             layout = static_cast<Layout*>(component.get());

@@ -11,7 +11,8 @@ void Toggle::OnEnable() {
 }
 
 Ref<ToggleGroup> Toggle::JoinedGroup() const {
-    return group ? group : node->GetInParent<ToggleGroup>();
+    if (group) return group;
+    return node->GetInParent<ToggleGroup>();
 }
 
 void Toggle::OnPointerClick(const Pointer&) {

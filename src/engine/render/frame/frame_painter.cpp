@@ -58,6 +58,7 @@ DrawStats FramePainter::Paint(const RenderSystem& world) {
         if (!camera || !camera->IsRunning()) continue;
         camera->Target() ? PaintTexture(*camera, world) : onScreen.push_back(camera.Get());
     }
+    if (!onScreen.empty() && world.IsWorldHidden()) onScreen.clear();
     std::ranges::stable_sort(onScreen, {}, &Camera::depth);
     PaintScreen(onScreen, world);
 

@@ -73,7 +73,7 @@ void Painter::AddCorner(Vec2 point, Vec2 uv, Vec4 color) {
 }
 
 void Painter::AddQuad(const Box& box, const Box& uv, Vec4 foot, Vec4 top, float slant) {
-    for (const Vec2 corner : kQuadCorners) {
+    for (const Vec2& corner : kQuadCorners) {
         const Vec2 lean(slant * box.Size().y * corner.y, 0);
         AddCorner(glm::mix(box.min, box.max, corner) + lean, uv.At(corner),
                   corner.y > 0 ? top : foot);
@@ -81,7 +81,7 @@ void Painter::AddQuad(const Box& box, const Box& uv, Vec4 foot, Vec4 top, float 
 }
 
 void Painter::AddScreenQuad(const Box& box, const Box& uv, Vec4 foot, Vec4 top) {
-    for (const Vec2 corner : kQuadCorners) {
+    for (const Vec2& corner : kQuadCorners) {
         shape.push_back(
             {box.At(corner), uv.At(corner), (corner.y > 0 ? top : foot) * appearance.tint});
     }

@@ -23,7 +23,8 @@ UiSystem::UiSystem() {
     // Made first, so that it runs first.
     World::Get<input::InputSystem>();
     World::Get<RenderSystem>().SetOverlay(
-        [pass = std::make_shared<InterfacePass>()](DrawStats& stats) { pass->Draw(stats); });
+        [pass = std::make_shared<InterfacePass>()](DrawStats& stats) { pass->Draw(stats); },
+        [] { return FindCover(CollectElements()).has_value(); });
 }
 
 void UiSystem::Add(Canvas& canvas) {
