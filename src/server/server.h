@@ -30,6 +30,9 @@ struct ServerOptions {
     /// The stadium matches that a new account starts with. From 2 on it skips the tutorial and
     /// meets other people.
     int newcomerMatches = 0;
+
+    /// The level that a new account starts at; the later stadiums ask for more than 1.
+    int newcomerLevel = 1;
 };
 
 /// The whole backend on one port: REST API, pictures, bundles, Socket.IO and rooms. It serves on

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "server/api/routes.h"
+#include "server/net/http_message.h"
+
+namespace server {
+
+/// The REST API: finds the route, checks the token, opens the form, and runs the handler in one
+/// transaction. Whatever goes wrong, the answer is an error envelope and never 404 or 5xx, which
+/// the client would not read.
+class Api {
+public:
+    struct Passes {
+        int available = 0, total = 0;
+        bool held = false;
+    };
+
+    Api(ApiSettings settings, const Rulebook& rules, Database& database,
+        std::function<DateTime()> clock, std::uint64_t seed);
+
+    HttpResponse Handle(const HttpRequest& request);
+
+    /// None for a token that is not, or no longer, valid.
+    std::optional<std::string> UserOfToken(std::string_view token);
+
+    /// None for a pot that sells no passes.
+    std::optional<Passes> PassesOf(std::string_view potId, std::string_view userId);
+
+    /// Called with the pot's id once a sale is committed.
+    std::function<void(const std::string&)> onPassSold;
+
+private:
+    const Route* FindRoute(std::string_view method, std::string_view path,
+                           std::vector<std::string>& ids) const;
+    HttpResponse Serve(const HttpRequest& request);
+    std::string Admit(const Route& route, const HttpRequest& request, Call& call) const;
+    bool MustUpdate(std::string_view clientVersion) const;
+
+    ApiSettings settings;
+    const Rulebook& rules;
+    Database& database;
+    std::function<DateTime()> clock;
+    engine::RandomGenerator random;
+    Routes routes;
+};
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/api/call.h"
+
+/// Who may play where, and the money that goes with a seat in a game.
+namespace server {
+
+int PassesLeft(Store& store, const Pot& pot);
+
+/// Refuses unless the account has a playable team of the pot's economy.
+void RequireTeam(const Call& call, const Account& account, const Pot& pot);
+
+/// Refuses unless the account may begin a match in the pot now.
+void RequireMayPlay(const Call& call, const Account& account, const Pot& pot);
+
+/// Refuses unless the caller has a seat in it.
+Game& RequireOwnGame(const Call& call, const std::string& gameId);
+
+/// The balance that the pot's stakes come from and its prizes go to.
+int& PurseFor(Account& account, const PotRules& pot);
+
+/// Seats the caller, and charges the stake or counts the tournament match.
+void TakeSeat(Call& call, Game& game, const Pot& pot);
+
+/// Undoes what TakeSeat charged, once.
+void RefundSeat(Call& call, const Game& game, Seat& seat);
+
+/// Calls the game off and refunds every seat.
+void CancelGame(Call& call, Game& game);
+
+/// Refunds the searches whose client went away without cancelling.
+void CancelStaleSearches(Call& call);
+
+}  // namespace server

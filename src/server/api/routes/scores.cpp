@@ -1,0 +1,283 @@
+#include <numeric>
+
+#include "engine/core/text.h"
+#include "server/api/boards.h"
+#include "server/api/games.h"
+#include "server/api/routes.h"
+#include "server/api/views.h"
+
+namespace server {
+namespace {
+
+constexpr int kMaxBalls = 600;  ///< Fifty overs, with room for extras and extra overs.
+constexpr int kMaxRunsOffBall = 50;
+constexpr int kMaxRunPoints = 1000;
+constexpr std::size_t kMaxListBytes = 16 << 10;
+
+/// One player's own account of a match.
+struct Report {
+    int score = 0;
+    int six = 0, four = 0, three = 0, two = 0, one = 0, dot = 0;
+    int wicketsTaken = 0, powerUpsUsed = 0;
+    bool won = false, byDefault = false, abandoned = false;
+    std::string botName;
+};
+
+/// No total is sent, only what each ball added; an unplayed ball is empty.
+int SumRuns(const json::Value& balls) {
+    if (balls.IsNull()) return 0;
+    Fields::Check(balls.IsArray() && balls.AsArray().size() <= kMaxBalls, "runs");
+    int total = 0;
+    for (const json::Value& ball : balls.AsArray()) {
+        if (ball.ToText().empty()) continue;
+        const auto runs = engine::text::ToInt(ball.ToText());
+        Fields::Check(runs && -kMaxRunsOffBall <= *runs && *runs <= kMaxRunsOffBall, "runs");
+        total += *runs;
+    }
+    return total;
+}
+
+Report ReadReport(const Fields& form) {
+    const auto count = [&](std::string_view name) { return form.IntegerOr(name, 0, kMaxBalls, 0); };
+    return {
+        .score = SumRuns(form.Json("runs", kMaxListBytes)),
+        .six = count("six"),
+        .four = count("four"),
+        .three = count("three"),
+        .two = count("two"),
+        .one = count("one"),
+        // The client takes dismissals off this count, and can overshoot.
+        .dot = std::max(0, form.IntegerOr("dot", -kMaxBalls, kMaxBalls, 0)),
+        .wicketsTaken = count("wicket_taken"),
+        .powerUpsUsed = count("used2x"),
+        .won = form.Flag("win_status"),
+        .byDefault = form.Flag("dl_method"),
+        .abandoned = form.Flag("isAbandoned"),
+        .botName = Fields(form.Json("game", kMaxListBytes)).TextOrEmpty("botName"),
+    };
+}
+
+/// Books one seat's report, once.
+class Settlement {
+public:
+    Settlement(Call& call, Game& game, Pot pot)
+        : call(call),
+          user(call.User()),
+          tables(call.rules.tables),
+          game(game),
+          seat(*game.SeatOf(user.id)),
+          pot(std::move(pot)),
+          report(ReadReport(call.form)) {}
+
+    json::Value Run() {
+        Judge();
+        if (report.abandoned) {
+            RefundSeat(call, game, seat);
+        } else if (pot.rules->kind != PotKind::Practice) {
+            BookCareer();
+            if (pot.rules->kind == PotKind::Stadium) BookStadiumMatch();
+            if (pot.rules->kind == PotKind::Tournament) BookTournamentMatch();
+            if (report.won && game.stake > 0) PayWinner();
+        }
+        return Answer();
+    }
+
+private:
+    /// The client decides the match; the server only sees to it that no game has two winners.
+    void Judge() {
+        seat.opponentName = report.botName;
+        for (const Seat& other : game.seats) {
+            if (&other == &seat) continue;
+            seat.opponentName = call.store.FindAccount(other.userId)->nickName;
+            if (other.won) report.won = report.abandoned = false;
+        }
+        if (AgainstBot()) report.abandoned = false;
+        if (report.abandoned) report.won = false;
+        seat.won = report.won;
+        seat.byDefault = report.won && report.byDefault;
+        seat.abandoned = report.abandoned;
+        seat.score = averageScore = report.score;
+    }
+
+    bool AgainstBot() const { return game.seats.size() == 1; }
+
+    int RatingChange() const {
+        return report.won ? tables.xp_mmr_config.mmr_win : tables.xp_mmr_config.mmr_lose;
+    }
+
+    void BookCareer() {
+        Career& career = pot.rules->UsesTradeableCards() ? user.tradeableCareer : user.stadiumCareer;
+        ++career.matches;
+        career.wins += report.won;
+        Credit(career.runs, std::max(0, report.score));
+        Credit(career.sixes, report.six);
+        Credit(career.fours, report.four);
+        Credit(career.wickets, report.wicketsTaken);
+        career.streak = report.won ? career.streak + 1 : 0;
+        career.highestStreak = std::max(career.highestStreak, career.streak);
+        career.bestScore = std::max(career.bestScore, report.score);
+        const Tables::Rating& rating = tables.xp_mmr_config;
+        AddExperience(user, report.won ? rating.xp_win : rating.xp_lose, call.rules);
+    }
+
+    void BookStadiumMatch() {
+        Credit(user.rating, RatingChange());
+        user.powerUps -= std::min(user.powerUps, report.powerUpsUsed);
+
+        auto& progress = MissionsOf(user, call.now).progress;
+        Credit(progress["matches"], 1);
+        Credit(progress["wins"], report.won);
+        Credit(progress["runs"], std::max(0, report.score));
+        Credit(progress["sixes"], report.six);
+        Credit(progress["fours"], report.four);
+
+        const int coins = report.won ? WinnersShare(*pot.rules, game.stake) : 0;
+        Credit(user.coinsWon, coins);
+        AddSeasonPoints(call, StadiumSeason(call), coins, report.won);
+        if (report.won && user.bagSlots.size() < kBagSlots) {
+            // The first bag is always the cheapest, which the tutorial opens with gems.
+            bagGrade = user.stadiumCareer.wins == 1 ? 0 : DrawWeighted(pot.rules->bagOdds, call.random);
+            user.bagSlots.push_back({.id = user.NewId(), .grade = *bagGrade});
+        }
+    }
+
+    int MatchPoints() const {
+        const Tables::Points& worth = tables.tournamentPoints;
+        if (seat.byDefault) return std::max(0, averageScore) + worth.dlVictory;
+        return std::clamp(report.score * worth.ones, 0, kMaxRunPoints) + report.four * worth.fours +
+               report.six * worth.six + report.wicketsTaken * worth.wicket +
+               (report.won ? worth.victory : 0);
+    }
+
+    void BookTournamentMatch() {
+        if (std::exchange(seat.invited, false)) {
+            const int limit = pot.rules->matchLimit;
+            Require(limit == 0 || call.store.FindEntry(pot.id, user.id).value_or(0) < limit,
+                    "You have played all your matches in this tournament.");
+            call.store.AddToEntry(pot.id, user.id, 1);
+        }
+        Standing standing = StandingOn(call, pot.id);
+        if (standing.matches > 0) averageScore = standing.score / standing.matches;
+        seat.points = MatchPoints();
+        if (call.now >= pot.end) return;  // The prizes have been paid.
+
+        std::vector<int>& best = standing.bestMatches;
+        best.insert(std::ranges::upper_bound(best, seat.points, std::greater()), seat.points);
+        if (pot.rules->bestOf > 0 && std::ssize(best) > pot.rules->bestOf) best.pop_back();
+        standing.points = std::reduce(best.begin(), best.end());
+        Credit(standing.rating, RatingChange());
+        ++standing.matches;
+        standing.wins += report.won;
+        standing.score += report.score;
+        standing.six += report.six;
+        standing.four += report.four;
+        standing.three += report.three;
+        standing.two += report.two;
+        standing.one += report.one;
+        standing.dot += report.dot;
+        call.store.SaveStanding(BoardOf(pot), standing, call.now);
+    }
+
+    void PayWinner() {
+        prize = WinnersShare(*pot.rules, game.stake);
+        Credit(PurseFor(user, *pot.rules), prize);
+        json::Value entry = WinningEntry(pot.id, pot.rules->Name(), prize, call.now);
+        entry.Set(AgainstBot() ? "botName" : "opponentName", seat.opponentName);
+        call.store.AddWinning(user.id, pot.rules->IsBattle() ? "battle" : "nonvrd", entry);
+    }
+
+    json::Value Answer() const {
+        const Standing standing = StandingOn(call, pot.id);
+        const bool battle = pot.rules->IsBattle();
+        const double dollars = battle ? prize / double{kPointsPerDollar} : 0;
+        return json::Object{
+            {"userScoreData", json::Object{{"win_status", report.won},
+                                           {"score", report.score},
+                                           {"avg_score", averageScore},
+                                           {"points", seat.points},
+                                           {"six", report.six},
+                                           {"four", report.four},
+                                           {"three", report.three},
+                                           {"two", report.two},
+                                           {"one", report.one},
+                                           {"dot", report.dot},
+                                           {"wicket_taken", report.wicketsTaken},
+                                           {"vrd_level", user.level},
+                                           {"current_vrd_xps", user.xp},
+                                           {"levelUpKitbag", user.levelUpBags > 0}}},
+            {"userPotScoreData",
+             json::Object{{"points", standing.points},
+                          {"mmr_points", pot.rules->kind == PotKind::Tournament ? standing.rating
+                                                                                : user.rating},
+                          {"totalMatchConnected", call.store.FindEntry(pot.id, user.id).value_or(0)}}},
+            {"getMatchCoin", json::Object{{"vorlin_points", battle ? prize : 0}}},
+            // In a stadium `paidAmount` is what was won, not what was paid.
+            {"userPriceData",
+             json::Object{{"paidAmount", battle ? game.stake / kPointsPerDollar : prize},
+                          {"price", dollars},
+                          {"winning_amount", dollars}}},
+            {"nonVrdWallet", WalletView(user)},
+            {"kitBagData", json::Object{{"status", bagGrade.has_value()},
+                                        {"kitbagType", bagGrade.value_or(0) + 1}}},
+            {"userMmr", user.rating},
+            {"user2xPowerUp", user.powerUps},
+        };
+    }
+
+    Call& call;
+    Account& user;
+    const Tables& tables;
+    Game& game;
+    Seat& seat;
+    Pot pot;
+    Report report;
+    int averageScore = 0;
+    int prize = 0;
+    std::optional<int> bagGrade;
+};
+
+json::Value UploadScore(Call& call) {
+    Game& game = *call.ticket;
+    Require(game.potId == call.ids[0], "This match belongs to another tournament.");
+    Require(game.state == GameState::Running, "This match was not played.");
+    Seat& seat = *game.SeatOf(call.User().id);
+    if (!seat.IsSettled()) seat.result = Settlement(call, game, call.RequirePot(game.potId)).Run();
+    return seat.result;
+}
+
+json::Value KeepReport(Call& call, const std::string& id, FailureReport report) {
+    for (const std::string_view name :
+         {"gameId", "reqData", "resdata", "encyptedResData", "requestUrl", "error", "attemptNumber"}) {
+        if (call.form.Has(name)) report.fields.Set(name, call.form.TextOrEmpty(name, kMaxListBytes));
+    }
+    report.fields.Set("_id", id);
+    call.store.Put(id, report);
+    return report.fields;
+}
+
+/// One report for each seat, so that they cannot pile up.
+json::Value ReportFailure(Call& call) {
+    const Game& game = RequireOwnGame(call, call.form.Text("gameId"));
+    return KeepReport(call, game.id + call.User().id, {.userId = call.User().id});
+}
+
+json::Value UpdateFailureReport(Call& call) {
+    auto report = call.store.Find<FailureReport>(call.ids[1]);
+    Require(report && report->userId == call.User().id, "This is not one of your reports.");
+    return KeepReport(call, call.ids[1], std::move(*report));
+}
+
+}  // namespace
+
+Routes ScoreRoutes() {
+    return {
+        {"POST", "v2/pots/*/updatescore", UploadScore, Access::Ticket},
+        {"POST", "v2/nonvrd/pots/*/updatescore", UploadScore, Access::Ticket},
+        {"POST", "v2/nonvrd/practise/pots/*/updatescore", UploadScore, Access::Ticket},
+        {"POST", "v2/onevsone/pots/*/updatescore", UploadScore, Access::Ticket},
+        {"POST", "v2/pots/*/failover", ReportFailure},
+        {"PUT", "v2/pots/*/failover/*", UpdateFailureReport},
+    };
+}
+
+}  // namespace server

@@ -1,0 +1,212 @@
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "crypto/digest.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "server/api/routes.h"
+#include "server/api/secrets.h"
+#include "server/rules/holdings.h"
+
+namespace server {
+namespace {
+
+constexpr int kCodeLifeMinutes = 10;
+constexpr int kResendSeconds = 60;
+constexpr int kCodeTries = 5;
+constexpr int kGuestNumbers = 1'000'000;
+constexpr std::string_view kAddressTaken = "An account with this e-mail address already exists.";
+
+std::string RequireEmail(const Call& call) {
+    const std::string email = engine::text::Lower(engine::text::Trim(call.form.Text("email")));
+    const std::size_t at = email.find('@');
+    const bool printable = std::ranges::all_of(
+        email, [](unsigned char character) { return character > ' ' && character < 127; });
+    Require(printable && at > 0 && at == email.rfind('@') && email.find('.', at) != email.npos,
+            "Please enter a valid e-mail address.");
+    return email;
+}
+
+void GiveCards(Account& account, const std::vector<std::string>& codes, const Rulebook& rules) {
+    for (const std::string& code : codes) account.cards[code].level = rules.Card(code).cur_level;
+}
+
+Account& NewAccount(Call& call) {
+    const Economy::Newcomer& start = call.rules.economy.newcomer;
+    Account account{.id = NewId(), .createdAt = call.now};
+    do {
+        account.nickName = fmt::format("Player{:06}", call.random.Range(0, kGuestNumbers));
+    } while (call.store.IsNameTaken(account.nickName, account.id));
+    account.flagId = start.flags.at(0);
+    account.avatar = call.random.Range(0, start.avatars);
+    account.coins = start.coins;
+    account.gems = start.gems;
+    account.powerUps = start.powerUps;
+    account.level = call.settings.newcomerLevel;
+    account.rating = call.rules.tables.xp_mmr_config.mmr_default;
+    account.stadiumCareer.matches = call.settings.newcomerMatches;
+    account.freeTeam = start.team;
+    GiveCards(account, start.team, call.rules);
+    const json::Value emptySlot = json::Object{{"kitId", ""}, {"slotStatus", 0}};
+    account.clientState.Set("kitBagData",
+                            json::Object{{"currentOpenKitBagSlot", -1},
+                                         {"kitBagSlotData", json::Array(kBagSlots, emptySlot)}});
+    Notify(account, "Welcome to Orvanta Cricket",
+           "Your first team is ready. Win stadium matches to earn coins and kit bags, and open the "
+           "bags to make your cricketers stronger.",
+           call.now);
+    return call.store.AddAccount(std::move(account));
+}
+
+/// From here on only the address signs the account in.
+void AttachEmail(Call& call, Account& account, const std::string& email) {
+    const Economy::Member& start = call.rules.economy.member;
+    account.email = email;
+    account.deviceHash.clear();
+    Credit(account.points, start.points);
+    GiveCards(account, start.team, call.rules);
+    GiveCards(account, start.reserves, call.rules);
+    account.tradeableTeam = start.team;
+    account.teamBat = call.rules.equipment.bats.at(0)["cardId"].ToText();
+    account.unopenedBags.push_back(start.welcomeBag);
+    call.store.Erase<Registration>(email);
+    Notify(account, "Tournaments are open to you",
+           "You now have a tournament team, bats, shot cards and some play money for passes and "
+           "1-vs-1 matches.",
+           call.now);
+}
+
+/// An account has one token, so signing in signs any other device out.
+json::Value SignIn(Call& call, Account& account) {
+    const bool elsewhere = !account.IsGuest() && !account.tokenHash.empty();
+    const std::string token = NewToken(call.settings.tokenKeyOffset);
+    account.tokenHash = HashSecret(token);
+    return json::Object{
+        {"auth_token", token},
+        {"user_id", account.id},
+        {"is_already_login", int{elsewhere}},
+        {"alert_msg", elsewhere ? "You have been logged out on your other device." : ""},
+    };
+}
+
+void Mail(const Call& call, const std::string& email, const std::string& code) {
+    const auto file = call.settings.outbox / fmt::format("{}-{}.eml", call.now.Format("yyyyMMdd-HHmmss"), NewId());
+    engine::files::Write(file, fmt::format("To: {}\nSubject: Your Orvanta Cricket code\n\n"
+                                           "Your code is {}\nIt works once, for {} minutes.\n",
+                                           email, code, kCodeLifeMinutes));
+    fmt::print("one-time code for {} is in {}\n", email, file.string());
+    std::fflush(stdout);
+}
+
+json::Value SendCode(Call& call, const std::string& email) {
+    const auto earlier = call.store.Find<OneTimeCode>(email);
+    // The client treats exactly these words as success.
+    Require(!earlier || call.now >= earlier->sentAt.AddSeconds(kResendSeconds),
+            "OTP has already been sent");
+    const std::string code = NewOneTimeCode();
+    call.store.Put(email, OneTimeCode{.hash = HashSecret(email + code), .sentAt = call.now});
+    Mail(call, email, code);
+    return json::Object{{"is_blocked", 0}, {"alert_msg", ""}};
+}
+
+void UseCode(Call& call, const std::string& email) {
+    const std::string guess = engine::text::Trim(call.form.Text("otp"));
+    auto code = call.store.Find<OneTimeCode>(email);
+    Require(code && code->wrongTries < kCodeTries &&
+                call.now < code->sentAt.AddMinutes(kCodeLifeMinutes),
+            "This code is no longer valid. Please ask for a new one.");
+    if (!crypto::EqualInConstantTime(HashSecret(email + guess), code->hash)) {
+        ++code->wrongTries;
+        call.store.Put(email, *code);
+        throw CountedRefusal("That code is not right.");
+    }
+    call.store.Erase<OneTimeCode>(email);
+}
+
+/// The address that the signed-in guest wants attached.
+std::string RequireLinkableEmail(const Call& call) {
+    const std::string email = RequireEmail(call);
+    Require(call.User().IsGuest(), "An e-mail address already exists for this account.");
+    Require(!call.store.AccountOfEmail(email), kAddressTaken);
+    return email;
+}
+
+json::Value LoginAsGuest(Call& call) {
+    const std::string device = HashSecret(call.form.Text("device_id"));
+    Account* known = call.store.AccountOfDevice(device);
+    Account& account = known ? *known : NewAccount(call);
+    account.deviceHash = device;
+    return SignIn(call, account);
+}
+
+json::Value Register(Call& call) {
+    const std::string email = RequireEmail(call);
+    Require(!call.store.AccountOfEmail(email), kAddressTaken);
+    call.store.Put(email, Registration{});
+    return Done();
+}
+
+json::Value RegisterGuest(Call& call) {
+    call.store.Put(RequireLinkableEmail(call), Registration{.guestId = call.User().id});
+    return Done();
+}
+
+json::Value SendLoginCode(Call& call) {
+    const std::string email = RequireEmail(call);
+    Require(call.store.AccountOfEmail(email) || call.store.Find<Registration>(email),
+            "There is no account with this address. Please register first.");
+    return SendCode(call, email);
+}
+
+json::Value LoginWithCode(Call& call) {
+    const std::string email = RequireEmail(call);
+    UseCode(call, email);
+    Account* account = call.store.AccountOfEmail(email);
+    if (!account) {
+        const auto registration = call.store.Find<Registration>(email);
+        account = registration ? call.store.FindAccount(registration->guestId) : nullptr;
+        if (!account || !account->IsGuest()) account = &NewAccount(call);
+        account->tokenHash.clear();
+        AttachEmail(call, *account, email);
+    }
+    return SignIn(call, *account);
+}
+
+json::Value SendLinkCode(Call& call) { return SendCode(call, RequireLinkableEmail(call)); }
+
+json::Value LinkWithCode(Call& call) {
+    const std::string email = RequireLinkableEmail(call);
+    UseCode(call, email);
+    AttachEmail(call, call.User(), email);
+    return Done();
+}
+
+/// The client reads only the message: "not found" means free, and "exist" taken.
+json::Value CheckEmail(Call& call) {
+    RequireLinkableEmail(call);
+    throw Refusal("E-mail address not found.");
+}
+
+json::Value Logout(Call& call) {
+    call.User().tokenHash.clear();
+    return Done();
+}
+
+}  // namespace
+
+Routes SignInRoutes() {
+    return {
+        {"POST", "v1/guest/login", LoginAsGuest, Access::BeforeLogin, true},
+        {"POST", "v1/user/normal/register", Register, Access::BeforeLogin},
+        {"POST", "v1/user/email_otp", SendLoginCode, Access::BeforeLogin},
+        {"POST", "v1/user/login", LoginWithCode, Access::BeforeLogin, true},
+        {"POST", "v1/user/register", RegisterGuest},
+        {"POST", "v1/user/guestUserSendOtp", SendLinkCode},
+        {"POST", "v1/user/guestUserSendOtpVerify", LinkWithCode},
+        {"POST", "v1/user/emailverification", CheckEmail},
+        {"GET", "v1/user/logout", Logout},
+    };
+}
+
+}  // namespace server

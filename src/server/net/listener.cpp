@@ -1,0 +1,310 @@
+#include "server/net/listener.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+using Request = http::request<http::string_body>;
+
+constexpr std::size_t kMaxConnections = 4096;
+constexpr std::size_t kMaxHeaderBytes = 8 << 10;
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+constexpr std::size_t kMaxFrameBytes = 1 << 20;
+constexpr std::size_t kMaxQueuedBytes = 8 << 20;
+constexpr std::size_t kKeptBufferBytes = 4 << 10;
+constexpr auto kRequestTimeout = 30s;
+constexpr auto kResponseTimeout = 10min;  // A whole bundle over a slow line.
+constexpr auto kSignInTimeout = 10s;
+constexpr auto kSocketIdleTimeout = 12s;  // A ping goes out after half of it.
+constexpr auto kTickInterval = 100ms;
+constexpr auto kAcceptRetryDelay = 50ms;
+
+/// What the connections share.
+struct Hub {
+    Listener::Handlers handlers;
+    std::size_t connections = 0;
+};
+
+/// Counts one connection for as long as it lives.
+class Connection {
+protected:
+    explicit Connection(Hub& hub) : hub(hub) { ++hub.connections; }
+    ~Connection() { --hub.connections; }
+
+    Hub& hub;
+};
+
+class SocketConnection final : Connection,
+                               public SocketPeer,
+                               public std::enable_shared_from_this<SocketConnection> {
+public:
+    SocketConnection(Hub& hub, tcp::socket socket)
+        : Connection(hub), stream(std::move(socket)), signInTimer(stream.get_executor()) {}
+
+    ~SocketConnection() override {
+        ended = true;
+        session.reset();
+    }
+
+    void Accept(const Request& request) {
+        stream.set_option(
+            websocket::stream_base::timeout{kSignInTimeout, kSocketIdleTimeout, true});
+        stream.set_option(websocket::stream_base::decorator(
+            [](websocket::response_type& reply) { reply.set(http::field::server, "orvanta"); }));
+        stream.read_message_max(kMaxFrameBytes);
+        stream.auto_fragment(false);
+        stream.async_accept(request, [self = shared_from_this(),
+                                      target = std::string(request.target())](error_code error) {
+            if (!error) self->Start(target);
+        });
+    }
+
+    void Send(std::string text) override {
+        // Nobody owns a connection that is being torn down with the listener.
+        if (ended || closing || weak_from_this().expired()) return;
+        queuedBytes += text.size();
+        if (queuedBytes > kMaxQueuedBytes) return Drop();
+        queue.push_back(std::move(text));
+        if (queue.size() == 1) WriteNext();
+    }
+
+    void Close() override {
+        if (ended || closing || weak_from_this().expired()) return;
+        closing = true;
+        if (queue.empty()) WriteNext();
+    }
+
+private:
+    void Start(const std::string& target) {
+        session = hub.handlers.onSocket(target, *this);
+        if (!session) Close();
+        signInTimer.expires_after(kSignInTimeout);
+        signInTimer.async_wait([self = shared_from_this()](error_code error) {
+            if (!error && self->session && !self->session->IsSignedIn()) self->Close();
+        });
+        Read();
+    }
+
+    void Read() {
+        stream.async_read(buffer, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return self->End();
+            self->Deliver();
+            self->Read();
+        });
+    }
+
+    void Deliver() {
+        try {
+            const auto bytes = buffer.cdata();
+            if (!closing) session->OnMessage({static_cast<const char*>(bytes.data()), bytes.size()});
+        } catch (const std::exception& error) {
+            engine::log::Error("Socket message failed: {}", error.what());
+            Close();
+        }
+        buffer.clear();
+        if (buffer.capacity() > kKeptBufferBytes) buffer.shrink_to_fit();
+    }
+
+    void WriteNext() {
+        if (queue.empty()) {
+            if (closing) {
+                stream.async_close(websocket::close_code::normal,
+                                   [self = shared_from_this()](error_code) {});
+            }
+            return;
+        }
+        stream.async_write(asio::buffer(queue.front()),
+                           [self = shared_from_this()](error_code error, std::size_t written) {
+                               if (error) return self->Drop();
+                               self->queuedBytes -= written;
+                               self->queue.pop_front();
+                               self->WriteNext();
+                           });
+    }
+
+    /// The pending read fails next, and that ends the session.
+    void Drop() {
+        ended = true;
+        error_code ignored;
+        stream.next_layer().close(ignored);
+    }
+
+    void End() {
+        Drop();
+        signInTimer.cancel();
+        session.reset();
+    }
+
+    websocket::stream<tcp::socket, false> stream;
+    asio::steady_timer signInTimer;
+    beast::flat_buffer buffer;
+    std::unique_ptr<SocketSession> session;
+    std::deque<std::string> queue;  ///< The first is being written.
+    std::size_t queuedBytes = 0;
+    bool closing = false;
+    bool ended = false;
+};
+
+class HttpConnection final : Connection, public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(Hub& hub, tcp::socket socket) : Connection(hub), stream(std::move(socket)) {}
+
+    void Read() {
+        parser.emplace();
+        parser->header_limit(kMaxHeaderBytes);
+        parser->body_limit(kMaxBodyBytes);
+        stream.expires_after(kRequestTimeout);
+        http::async_read(stream, buffer, *parser,
+                         [self = shared_from_this()](error_code error, std::size_t) {
+                             self->OnRead(error);
+                         });
+    }
+
+private:
+    void OnRead(error_code error) {
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            return Respond(
+                {.status = 413, .body = R"({"error":true,"message":"The request is too large."})"},
+                false);
+        }
+        if (error) return;
+
+        Request request = parser->release();
+        if (websocket::is_upgrade(request)) {
+            return std::make_shared<SocketConnection>(hub, stream.release_socket())
+                ->Accept(request);
+        }
+        Respond(hub.handlers.onRequest({
+                    .method = std::string(request.method_string()),
+                    .target = std::string(request.target()),
+                    .host = std::string(request[http::field::host]),
+                    .authorization = std::string(request[http::field::authorization]),
+                    .version = std::string(request["Version"]),
+                    .body = std::move(request.body()),
+                }),
+                request.keep_alive());
+    }
+
+    void Respond(HttpResponse response, bool keepAlive) {
+        if (response.file.empty()) {
+            return Write<http::string_body>(response, std::move(response.body), keepAlive);
+        }
+        http::file_body::value_type file;
+        error_code error;
+        file.open(response.file.c_str(), beast::file_mode::scan, error);
+        if (error) return Respond({.status = 404, .contentType = "text/plain"}, keepAlive);
+        Write<http::file_body>(response, std::move(file), keepAlive);
+    }
+
+    template <typename Body>
+    void Write(const HttpResponse& response, typename Body::value_type body, bool keepAlive) {
+        const auto message = std::make_shared<http::response<Body>>();
+        message->result(response.status);
+        message->set(http::field::content_type, response.contentType);
+        message->keep_alive(keepAlive);
+        message->body() = std::move(body);
+        message->prepare_payload();
+        stream.expires_after(kResponseTimeout);
+        http::async_write(stream, *message,
+                          [self = shared_from_this(), message](error_code error, std::size_t) {
+                              if (!error && message->keep_alive()) self->Read();
+                          });
+    }
+
+    beast::tcp_stream stream;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+};
+
+}  // namespace
+
+class Listener::Loop {
+public:
+    Loop(const std::string& host, std::uint16_t wantedPort, Handlers handlers)
+        : hub{std::move(handlers)} {
+        try {
+            const auto found = tcp::resolver(context).resolve(host, std::to_string(wantedPort));
+            acceptor = tcp::acceptor(context, found.begin()->endpoint());
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, wantedPort,
+                                                 error.code().message()));
+        }
+        port = acceptor.local_endpoint().port();
+        Accept();
+        Tick();
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Loop() {
+        context.stop();
+        thread.join();
+    }
+
+    std::uint16_t port = 0;
+
+private:
+    void Run() {
+        while (!context.stopped()) {
+            try {
+                context.run();
+            } catch (const std::exception& error) {
+                engine::log::Error("Connection failed: {}", error.what());
+            }
+        }
+    }
+
+    void Accept() {
+        acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (error) {
+                // Out of descriptors, most likely: trying again at once would only spin.
+                acceptRetry.expires_after(kAcceptRetryDelay);
+                return acceptRetry.async_wait([this](error_code) { Accept(); });
+            }
+            Accept();
+            if (hub.connections >= kMaxConnections) return;
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
+        });
+    }
+
+    void Tick() {
+        ticker.expires_after(kTickInterval);
+        ticker.async_wait([this](error_code) {
+            Tick();
+            hub.handlers.onTick();
+        });
+    }
+
+    Hub hub;  // Before the context, whose end destroys the connections.
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+    asio::steady_timer acceptRetry{context};
+    asio::steady_timer ticker{context};
+    std::thread thread;
+};
+
+Listener::Listener(const std::string& host, std::uint16_t port, Handlers handlers)
+    : loop(std::make_unique<Loop>(host, port, std::move(handlers))) {}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const { return loop->port; }
+
+}  // namespace server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+/// A SQLite file. Statements are literals, prepared once; values only ever go in as parameters.
+/// Failures throw std::runtime_error.
+class Database {
+public:
+    using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : statement(statement) {}
+        std::int64_t Number(int column) const;
+        std::string Text(int column) const;
+
+    private:
+        sqlite3_stmt* statement;
+    };
+
+    /// Rolls back unless committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        Database& database;
+    };
+
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Several statements, without parameters.
+    void RunScript(const char* sql);
+    void Run(const char* sql, Parameters parameters = {});
+    void ForEach(const char* sql, Parameters parameters,
+                 const std::function<void(const Row&)>& visit);
+
+    /// The first column of the only row; 0 if there is none.
+    std::int64_t Number(const char* sql, Parameters parameters = {});
+    std::optional<std::string> Text(const char* sql, Parameters parameters = {});
+
+private:
+    sqlite3_stmt* Prepare(const char* sql);
+    void Check(int result) const;
+
+    sqlite3* handle = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements;  ///< By the literal's address.
+};
+
+}  // namespace server

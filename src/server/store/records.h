@@ -1,0 +1,108 @@
+#pragma once
+
+#include "server/rules/rulebook.h"
+
+/// What the store keeps besides accounts. Each is saved as JSON, so a new field with a default
+/// needs no migration.
+namespace server {
+
+/// One player's part in a game.
+struct Seat {
+    std::string userId;
+    bool invited = false;  ///< Named by the opponent; counts as entered only once it uploads.
+    bool refunded = false;
+
+    // Set by the score upload.
+    json::Value result;  ///< The answer, kept to be given again.
+    bool won = false, byDefault = false, abandoned = false;
+    int score = 0, points = 0;
+    std::string opponentName;
+    json::Value winBag;  ///< The opened bag, kept to be given again.
+
+    bool IsSettled() const { return !result.IsNull(); }
+
+    REFLECT(Seat, userId, invited, refunded, result, won, byDefault, abandoned, score, points,
+            opponentName, winBag);
+};
+
+enum class GameState { Waiting, Running, Cancelled };
+
+struct Game {
+    std::string id, potId, key, roomCode;
+    GameState state = GameState::Waiting;
+    int stake = 0;  ///< What each seat paid: coins in a stadium, points in a battle.
+    int overs = 0;
+    DateTime createdAt, startedAt;
+    std::vector<Seat> seats;  ///< The creator first. A running game with one is against a bot.
+
+    Seat* SeatOf(std::string_view userId) {
+        const auto found = std::ranges::find(seats, userId, &Seat::userId);
+        return found == seats.end() ? nullptr : &*found;
+    }
+
+    REFLECT(Game, id, potId, key, roomCode, state, stake, overs, createdAt, startedAt, seats);
+};
+
+/// A leaderboard that pays its prizes when it ends.
+struct Board {
+    std::string id, name;
+    DateTime start, end;
+    std::vector<Prize> prizes;
+    bool paysGems = false;  ///< Else points.
+
+    REFLECT(Board, id, name, start, end, prizes, paysGems);
+};
+
+/// A player's line on a board.
+struct Standing {
+    std::string userId;
+    int points = 0, rating = 0, matches = 0, wins = 0, score = 0;
+    int six = 0, four = 0, three = 0, two = 0, one = 0, dot = 0;
+    std::vector<int> bestMatches;  ///< The points that count, highest first.
+
+    REFLECT(Standing, userId, points, rating, matches, wins, score, six, four, three, two, one, dot,
+            bestMatches);
+};
+
+/// An address that was registered but has not proved itself yet. Keyed by the address.
+struct Registration {
+    static constexpr std::string_view kKind = "registration";
+
+    std::string guestId;  ///< The guest who wants it attached, if any.
+
+    REFLECT(Registration, guestId);
+};
+
+/// Keyed by the address it was sent to.
+struct OneTimeCode {
+    static constexpr std::string_view kKind = "code";
+
+    std::string hash;
+    DateTime sentAt;
+    int wrongTries = 0;
+
+    REFLECT(OneTimeCode, hash, sentAt, wrongTries);
+};
+
+/// One entry into the World Cup. Keyed by its id.
+struct CupRun {
+    static constexpr std::string_view kKind = "cup_run";
+
+    std::string userId, leagueId;
+    std::string progress;  ///< The client's own text.
+    bool closed = false;
+
+    REFLECT(CupRun, userId, leagueId, progress, closed);
+};
+
+/// A client's account of a score upload that failed. Keyed by its id.
+struct FailureReport {
+    static constexpr std::string_view kKind = "failure_report";
+
+    std::string userId;
+    json::Value fields;
+
+    REFLECT(FailureReport, userId, fields);
+};
+
+}  // namespace server

@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+
+#include "server/store/store.h"
+
+namespace server {
+namespace {
+
+/// Entry n takes a file from version n to n + 1. Add to the end; never edit a released one.
+/// The columns beside `record` are copies of its fields, there to be searched.
+constexpr const char* kMigrations[] = {R"sql(
+    CREATE TABLE accounts (
+        id TEXT PRIMARY KEY, email TEXT UNIQUE, device_hash TEXT UNIQUE, token_hash TEXT UNIQUE,
+        nick_name TEXT NOT NULL COLLATE NOCASE, interested INTEGER NOT NULL, record TEXT NOT NULL);
+    CREATE INDEX accounts_by_name ON accounts (nick_name);
+    CREATE INDEX interested_accounts ON accounts (interested) WHERE interested;
+
+    CREATE TABLE games (
+        id TEXT PRIMARY KEY, room_code TEXT UNIQUE, creator_id TEXT NOT NULL,
+        waiting_since INTEGER, record TEXT NOT NULL);
+    CREATE INDEX waiting_games ON games (waiting_since) WHERE waiting_since IS NOT NULL;
+    CREATE INDEX waiting_creators ON games (creator_id) WHERE waiting_since IS NOT NULL;
+
+    CREATE TABLE seats (
+        user_id TEXT NOT NULL, pot_id TEXT NOT NULL, game_id TEXT NOT NULL,
+        UNIQUE (game_id, user_id));
+    CREATE INDEX seats_by_user ON seats (user_id, pot_id);
+
+    CREATE TABLE entries (
+        pot_id TEXT, user_id TEXT, matches INTEGER NOT NULL, PRIMARY KEY (pot_id, user_id));
+
+    CREATE TABLE unpaid_boards (id TEXT PRIMARY KEY, ends_at INTEGER NOT NULL, record TEXT NOT NULL);
+
+    CREATE TABLE standings (
+        board_id TEXT, user_id TEXT, points INTEGER NOT NULL, reached_at INTEGER NOT NULL,
+        record TEXT NOT NULL, PRIMARY KEY (board_id, user_id));
+    CREATE INDEX ranking ON standings (board_id, points DESC, reached_at, user_id);
+
+    CREATE TABLE winnings (user_id TEXT NOT NULL, type TEXT NOT NULL, record TEXT NOT NULL);
+    CREATE INDEX winnings_by_user ON winnings (user_id, type);
+
+    CREATE TABLE records (kind TEXT, key TEXT, record TEXT NOT NULL, PRIMARY KEY (kind, key));
+)sql"};
+
+}  // namespace
+
+void MigrateSchema(Database& database) {
+    Database::Transaction transaction(database);
+    const std::int64_t latest = std::ssize(kMigrations);
+    const std::int64_t found = database.Number("PRAGMA user_version");
+    if (found < 0 || found > latest) {
+        throw std::runtime_error(fmt::format(
+            "The database has schema version {}, and this server knows only up to {}", found,
+            latest));
+    }
+    for (std::int64_t version = found; version < latest; ++version) {
+        database.RunScript(kMigrations[version]);
+    }
+    database.RunScript(fmt::format("PRAGMA user_version = {}", latest).c_str());
+    transaction.Commit();
+}
+
+}  // namespace server
