@@ -11,13 +11,17 @@
 #include "platform/network_client.h"
 #include "platform/rooms/room_listener.h"
 
+namespace engine::scenes {
+struct Loading;
+}
+
 namespace protocol {
 struct RoomMessage;
 }
 
 namespace platform {
 
-class WebSocket;
+class RoomLine;
 
 /// The client of the room service. Requests return whether they were sent; their results go to
 /// the listeners. The connection and the copy of the room outlive scenes, and stay up to date
@@ -50,7 +54,7 @@ public:
     /// How long the connection may last while the application is in the background.
     void SetKeepAliveInBackground(float seconds);
 
-    /// Told by whoever learns that the application went to, or came back from, the background.
+    /// A RoomBehaviour reports this by itself.
     void SetInBackground(bool inBackground);
 
     // ---- Connection.
@@ -106,6 +110,10 @@ public:
     bool CallRemote(const std::string& name, CallTarget target,
                     std::vector<RoomValue> arguments = {});
 
+    /// Loads a scene, and holds the listeners' calls back until it stands, so that its behaviours
+    /// miss none.
+    void LoadScene(const std::string& name);
+
     // ---- The room. Pointers and references hold until the next Pump or Disconnect.
 
     /// Null outside a room.
@@ -138,24 +146,26 @@ private:
     bool SendInRoom(const protocol::RoomMessage& message);
     bool SendJoin(protocol::RoomMessage message);
     void ReadLine();
+    DisconnectCause CauseOfClosing(const std::string& reason) const;
     void KeepAlive();
     void Receive(const protocol::RoomMessage& message);
     void ReceiveInRoom(const protocol::RoomMessage& message);
     void OnSignedIn(const std::string& userId);
     void OnJoined(const protocol::RoomMessage& message);
     void OnPlayerChanged(const protocol::RoomMessage& message);
+    bool HoldsNotices() const;
     void DeliverNotices();
 
     State state = State::Disconnected;
-    std::unique_ptr<WebSocket> line;
+    std::unique_ptr<RoomLine> line;
     bool lineOpened = false;
-    std::vector<std::unique_ptr<WebSocket>> closingLines;  ///< Still sending their last messages.
+    int linesOpened = 0;
+    std::vector<std::unique_ptr<RoomLine>> closingLines;  ///< Still sending their last messages.
 
     std::string address;
     std::string bearerToken;
     std::string appVersion;
-    std::string currentLobby;
-    bool inLobby = false;
+    std::optional<std::string> currentLobby;
     RoomPlayer localPlayer;
     std::optional<Room> room;
     std::string roomToRejoin;
@@ -163,13 +173,13 @@ private:
     std::vector<RoomListener*> listeners;
     std::deque<Notice> notices;
     Clock::time_point holdNoticesUntil;
+    std::weak_ptr<engine::scenes::Loading> sceneLoad;
 
-    Clock::time_point lastPingAt;
+    Clock::time_point lastPingAt;  ///< Or when the line was opened.
     bool pingUnanswered = false;
     int pingMs = 0;
     int echoesDue = 0;  ///< Own property writes that have not come back yet.
     std::chrono::duration<float> keepAliveInBackground{60};
-    std::optional<Clock::time_point> inBackgroundSince;
 };
 
 }  // namespace platform

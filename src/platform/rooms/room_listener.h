@@ -37,6 +37,9 @@ class RoomListener {
 public:
     virtual ~RoomListener() = default;
 
+    /// A listener that says no misses the calls of that moment.
+    virtual bool IsListening() const { return true; }
+
     /// Signed in and outside any room: after Connect, and again after OnRoomLeft.
     virtual void OnRoomServiceConnected() {}
     virtual void OnLobbyJoined() {}

@@ -26,8 +26,8 @@ using Request = http::request<http::string_body>;
 constexpr std::size_t kMaxConnections = 4096;
 constexpr std::size_t kMaxHeaderBytes = 8 << 10;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
-constexpr std::size_t kMaxFrameBytes = 1 << 20;
-constexpr std::size_t kMaxQueuedBytes = 8 << 20;
+constexpr std::size_t kMaxFrameBytes = 4 << 20;  // A long match writes its whole room table.
+constexpr std::size_t kMaxQueuedBytes = 16 << 20;
 constexpr std::size_t kKeptBufferBytes = 4 << 10;
 constexpr auto kRequestTimeout = 30s;
 constexpr auto kResponseTimeout = 10min;  // A whole bundle over a slow line.
@@ -113,7 +113,8 @@ private:
     void Deliver() {
         try {
             const auto bytes = buffer.cdata();
-            if (!closing) session->OnMessage({static_cast<const char*>(bytes.data()), bytes.size()});
+            if (!closing)
+                session->OnMessage({static_cast<const char*>(bytes.data()), bytes.size()});
         } catch (const std::exception& error) {
             engine::log::Error("Socket message failed: {}", error.what());
             Close();
@@ -171,10 +172,9 @@ public:
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
         stream.expires_after(kRequestTimeout);
-        http::async_read(stream, buffer, *parser,
-                         [self = shared_from_this()](error_code error, std::size_t) {
-                             self->OnRead(error);
-                         });
+        http::async_read(
+            stream, buffer, *parser,
+            [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
     }
 
 private:
@@ -305,6 +305,8 @@ Listener::Listener(const std::string& host, std::uint16_t port, Handlers handler
 
 Listener::~Listener() = default;
 
-std::uint16_t Listener::Port() const { return loop->port; }
+std::uint16_t Listener::Port() const {
+    return loop->port;
+}
 
 }  // namespace server

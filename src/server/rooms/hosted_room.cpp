@@ -1,0 +1,178 @@
+#include "server/rooms/hosted_room.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+using protocol::JoinError;
+using protocol::RoomMessage;
+using protocol::RoomPlayer;
+using protocol::RoomProperties;
+using Kind = RoomMessage::Kind;
+
+constexpr int kMaxPlayers = 2;
+constexpr int kLongestTtlMs = 300'000;
+constexpr int kMaxEventCode = 255;
+
+// A fifty-over match fills about a third of the first, and a full team a tenth of the second.
+constexpr std::size_t kMaxRoomTableBytes = 3 << 20;
+constexpr std::size_t kMaxPlayerTableBytes = 256 << 10;
+
+std::size_t BytesOf(const RoomProperties::value_type& entry) {
+    constexpr std::size_t kOverhead = 64;
+    const auto* text = std::get_if<std::string>(&entry.second);
+    return kOverhead + entry.first.size() + (text ? text->size() : 0);
+}
+
+/// Leaves the table alone, and says so, if the result would be too large.
+bool MergeWithin(RoomProperties& table, const RoomProperties& changes, std::size_t maxBytes) {
+    std::size_t bytes = 0;
+    for (const auto& entry : changes) bytes += BytesOf(entry);
+    for (const auto& entry : table) bytes += changes.contains(entry.first) ? 0 : BytesOf(entry);
+    if (bytes > maxBytes) return false;
+    protocol::MergeProperties(table, changes);
+    return true;
+}
+
+}  // namespace
+
+HostedRoom::HostedRoom(std::string name, std::string lobby, protocol::RoomOptions options)
+    : lobby(std::move(lobby)),
+      lobbyProperties(std::move(options.lobbyProperties)),
+      publishUserIds(options.publishUserIds),
+      playerTtl{std::clamp(options.playerTtlMs, 0, kLongestTtlMs)},
+      emptyRoomTtl{std::clamp(options.emptyRoomTtlMs, 0, kLongestTtlMs)},
+      state{.name = std::move(name),
+            .maxPlayers = std::clamp(options.maxPlayers, 1, kMaxPlayers),
+            .isVisible = options.isVisible,
+            .isOpen = options.isOpen,
+            .properties = std::move(options.properties)} {}
+
+bool HostedRoom::HasActivePlayer() const {
+    return !std::ranges::all_of(state.players, &RoomPlayer::isInactive);
+}
+
+bool HostedRoom::HasSeatOf(std::string_view userId) const {
+    return std::ranges::count(state.players, userId, &RoomPlayer::userId) > 0;
+}
+
+std::optional<JoinError> HostedRoom::Obstacle(std::string_view userId) const {
+    if (HasSeatOf(userId)) return JoinError::AlreadySeated;
+    if (!state.isOpen) return JoinError::RoomClosed;
+    if (state.PlayerCount() >= state.maxPlayers) return JoinError::RoomFull;
+    return std::nullopt;
+}
+
+void HostedRoom::Admit(RoomVisitor& visitor, const RoomPlayer& profile) {
+    auto player = std::ranges::find(state.players, visitor.userId, &RoomPlayer::userId);
+    if (player == state.players.end()) {
+        player = state.players.insert(player, {.number = ++lastNumber, .userId = visitor.userId});
+    }
+    player->nickName = profile.nickName;
+    player->isInactive = false;
+    MergeWithin(player->properties, profile.properties, kMaxPlayerTableBytes);
+
+    // A client often notices a dead line before the server does.
+    if (RoomVisitor* stale = std::exchange(seats[player->number].visitor, &visitor)) {
+        stale->room = nullptr;
+        stale->peer.Close();
+    }
+    visitor.room = this;
+    visitor.number = player->number;
+    ChooseMaster();
+
+    RoomMessage joined{.kind = Kind::Joined, .number = visitor.number, .room = state};
+    for (RoomPlayer& other : joined.room->players) {
+        if (other.number != visitor.number) other = Published(std::move(other));
+    }
+    visitor.Send(joined);
+    Announce(Kind::PlayerEntered, *player);
+}
+
+void HostedRoom::Release(RoomVisitor& visitor, bool keepSeat, engine::DateTime now) {
+    visitor.room = nullptr;
+    seats[visitor.number] = {.keptUntil = now + playerTtl};
+    RoomPlayer& player = *state.FindPlayer(visitor.number);
+    player.isInactive = true;
+    emptySince = now;
+    ChooseMaster();
+    if (keepSeat && playerTtl.milliseconds > 0) {
+        Announce(Kind::PlayerLeft, player);
+    } else {
+        FreeSeat(visitor.number);
+    }
+}
+
+bool HostedRoom::Relay(const RoomVisitor& sender, RoomMessage message) {
+    bool toSender = false;
+    switch (message.kind) {
+        case Kind::SetOpen: state.isOpen = message.flag; break;
+        case Kind::SetRoomProperties:
+            // Everything is echoed, changed or not: a client learns that both players have reached
+            // a checkpoint from the one table that it gets back.
+            if (!MergeWithin(state.properties, message.properties, kMaxRoomTableBytes))
+                return false;
+            toSender = true;
+            break;
+        case Kind::SetPlayerProperties:
+            if (!MergeWithin(state.FindPlayer(sender.number)->properties, message.properties,
+                             kMaxPlayerTableBytes)) {
+                return false;
+            }
+            break;
+        case Kind::Event:
+            if (message.values.size() != 1 || message.code < 0 || message.code > kMaxEventCode) {
+                return false;
+            }
+            break;
+        case Kind::Call: toSender = message.flag; break;
+        default: return false;
+    }
+    message.number = sender.number;
+    Broadcast(message, toSender ? 0 : sender.number);
+    return true;
+}
+
+bool HostedRoom::Expire(engine::DateTime now) {
+    for (auto next = seats.begin(); next != seats.end();) {
+        const auto& [number, seat] = *next++;
+        if (!seat.visitor && now >= seat.keptUntil) FreeSeat(number);
+    }
+    return HasActivePlayer() || now < emptySince + emptyRoomTtl;
+}
+
+RoomPlayer HostedRoom::Published(RoomPlayer player) const {
+    if (!publishUserIds) player.userId.clear();
+    return player;
+}
+
+void HostedRoom::Announce(Kind kind, const RoomPlayer& player) {
+    Broadcast({.kind = kind, .number = state.masterNumber, .player = Published(player)},
+              player.number);
+}
+
+void HostedRoom::Broadcast(const RoomMessage& message, int exceptNumber) const {
+    const std::string text = message.Encode();
+    for (const auto& [number, seat] : seats) {
+        if (seat.visitor && number != exceptNumber) seat.visitor->peer.Send(text);
+    }
+}
+
+void HostedRoom::FreeSeat(int number) {
+    const auto place = std::ranges::find(state.players, number, &RoomPlayer::number);
+    RoomPlayer player = std::move(*place);
+    state.players.erase(place);
+    seats.erase(number);
+    player.isInactive = false;
+    Announce(Kind::PlayerLeft, player);
+}
+
+void HostedRoom::ChooseMaster() {
+    const RoomPlayer* master = state.FindPlayer(state.masterNumber);
+    if (master && !master->isInactive) return;
+    const auto active = std::ranges::find(state.players, false, &RoomPlayer::isInactive);
+    if (active != state.players.end()) state.masterNumber = active->number;
+}
+
+}  // namespace server

@@ -1,0 +1,216 @@
+#include "server/rooms/room_service.h"
+
+#include <algorithm>
+
+#include "server/api/secrets.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using protocol::JoinError;
+using protocol::RoomMessage;
+using Kind = RoomMessage::Kind;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxNameBytes = 256;
+constexpr std::size_t kMaxRooms = 10'000;
+
+/// A joiner reads this property on entering, and the creator writes it only after entering.
+constexpr std::string_view kTicketProperty = "GAME_AUTH_GAME_ID";
+
+/// Tournament rooms get no ticket before their second player, so they are offered after this.
+constexpr auto kTicketGrace = 1s;
+
+/// Without this wait, two players who search at the same moment would each make a room.
+constexpr auto kHostWait = 2500ms;
+
+std::string_view Explain(JoinError error) {
+    switch (error) {
+        case JoinError::NoMatch: return "No match found";
+        case JoinError::BadFilter: return "The filter is not valid";
+        case JoinError::RoomClosed: return "The room is closed";
+        case JoinError::RoomFull: return "The room is full";
+        case JoinError::AlreadySeated: return "You already have a seat in this room";
+        case JoinError::SeatLost: return "Your seat in the room is gone";
+    }
+    return {};
+}
+
+void Fail(const RoomVisitor& visitor, JoinError error, bool randomJoin = false) {
+    visitor.Send({.kind = Kind::JoinFailed,
+                  .text = std::string(Explain(error)),
+                  .code = static_cast<int>(error),
+                  .flag = randomJoin});
+}
+
+std::string LobbyOf(const RoomVisitor& visitor, std::string_view name) {
+    return visitor.version + '\n' + std::string(name);
+}
+
+bool IsOnOffer(const HostedRoom* room) {
+    return room->State().properties.contains(kTicketProperty) ||
+           SteadyClock::now() >= room->CreatedAt() + kTicketGrace;
+}
+
+}  // namespace
+
+class RoomService::Session final : public SocketSession {
+public:
+    Session(RoomService& service, SocketPeer& peer) : service(service), visitor{.peer = peer} {}
+    ~Session() override { service.Disconnect(visitor); }
+
+    void OnMessage(std::string_view text) override {
+        auto message = RoomMessage::Decode(text);
+        if (!message || !service.Receive(visitor, std::move(*message))) visitor.peer.Close();
+    }
+
+    bool IsSignedIn() const override { return !visitor.userId.empty(); }
+
+private:
+    RoomService& service;
+    RoomVisitor visitor;
+};
+
+RoomService::RoomService(Authenticate authenticate, std::function<engine::DateTime()> clock)
+    : authenticate(std::move(authenticate)), clock(std::move(clock)) {}
+
+std::unique_ptr<SocketSession> RoomService::Connect(SocketPeer& peer) {
+    return std::make_unique<Session>(*this, peer);
+}
+
+void RoomService::Tick() {
+    rooms.remove_if([now = clock()](HostedRoom& room) { return !room.Expire(now); });
+    AnswerSearches();
+}
+
+/// False for a message that no sound client sends; its line is closed.
+bool RoomService::Receive(RoomVisitor& visitor, RoomMessage message) {
+    if (std::max(message.name.size(), message.lobby.size()) > kMaxNameBytes) return false;
+    if (visitor.userId.empty()) return SignIn(visitor, message);
+    if (message.kind == Kind::Ping) {
+        visitor.Send({.kind = Kind::Pong, .number = message.number});
+        return true;
+    }
+    if (visitor.room && message.kind == Kind::Leave) {
+        visitor.room->Release(visitor, message.flag, clock());
+        visitor.Send({.kind = Kind::Left});
+        return true;
+    }
+    const bool sound = visitor.room ? visitor.room->Relay(visitor, std::move(message))
+                                    : Join(visitor, std::move(message));
+    AnswerSearches();
+    return sound;
+}
+
+bool RoomService::SignIn(RoomVisitor& visitor, const RoomMessage& message) {
+    const auto userId = message.kind == Kind::SignIn ? authenticate(message.text) : std::nullopt;
+    if (!userId) {
+        visitor.Send({.kind = Kind::Refused, .text = "Please authenticate"});
+        return false;
+    }
+    visitor.userId = *userId;
+    visitor.version = message.name;
+    visitor.Send({.kind = Kind::SignedIn, .text = *userId});
+    return true;
+}
+
+bool RoomService::Join(RoomVisitor& visitor, RoomMessage message) {
+    const bool searching = std::ranges::count(searches, &visitor, &Search::visitor) > 0;
+    if (searching || !message.player || message.player->nickName.size() > kMaxNameBytes)
+        return false;
+    if (!message.options) message.options.emplace();
+    expectedHosts.remove_if([&](const ExpectedHost& host) { return host.visitor == &visitor; });
+    switch (message.kind) {
+        case Kind::JoinRandom: JoinRandom(visitor, std::move(message)); return true;
+        case Kind::Create: Create(visitor, NewId(), message); return true;
+        case Kind::JoinOrCreate: JoinOrCreate(visitor, message); return true;
+        case Kind::Rejoin: Rejoin(visitor, message); return true;
+        default: return false;
+    }
+}
+
+void RoomService::JoinRandom(RoomVisitor& visitor, RoomMessage request) {
+    auto filter = RoomFilter::Parse(request.text);
+    if (!filter) return Fail(visitor, JoinError::BadFilter, true);
+    searches.push_back({&visitor, LobbyOf(visitor, request.lobby), std::move(*filter),
+                        std::move(request), SteadyClock::now() + kHostWait + kTicketGrace});
+}
+
+void RoomService::JoinOrCreate(RoomVisitor& visitor, const RoomMessage& request) {
+    HostedRoom* room = FindRoom(visitor, request.name);
+    if (!room) return Create(visitor, request.name, request);
+    if (const auto obstacle = room->Obstacle(visitor.userId)) return Fail(visitor, *obstacle);
+    room->Admit(visitor, *request.player);
+}
+
+void RoomService::Rejoin(RoomVisitor& visitor, const RoomMessage& request) {
+    HostedRoom* room = FindRoom(visitor, request.name);
+    if (!room || !room->Expire(clock()) || !room->HasSeatOf(visitor.userId)) {
+        return Fail(visitor, JoinError::SeatLost);
+    }
+    room->Admit(visitor, *request.player);
+}
+
+void RoomService::Create(RoomVisitor& visitor, std::string name, const RoomMessage& request) {
+    if (rooms.size() >= kMaxRooms) return visitor.peer.Close();
+    rooms.emplace_back(std::move(name), LobbyOf(visitor, request.lobby), *request.options)
+        .Admit(visitor, *request.player);
+}
+
+void RoomService::Disconnect(RoomVisitor& visitor) {
+    searches.remove_if([&](const Search& search) { return search.visitor == &visitor; });
+    expectedHosts.remove_if([&](const ExpectedHost& host) { return host.visitor == &visitor; });
+    if (visitor.room) visitor.room->Release(visitor, true, clock());
+}
+
+HostedRoom* RoomService::FindRoom(const RoomVisitor& visitor, std::string_view name) {
+    const std::string sameVersion = LobbyOf(visitor, "");
+    const auto found = std::ranges::find_if(rooms, [&](const HostedRoom& room) {
+        return room.Name() == name && room.Lobby().starts_with(sameVersion);
+    });
+    return found == rooms.end() ? nullptr : &*found;
+}
+
+std::vector<HostedRoom*> RoomService::RoomsFor(const Search& search,
+                                               const RoomFilter::Query& query) {
+    std::vector<HostedRoom*> fitting;
+    for (HostedRoom& room : rooms) {
+        const protocol::Room& state = room.State();
+        if (room.Lobby() == search.lobby && state.isVisible &&
+            state.maxPlayers == search.request.options->maxPlayers && room.HasActivePlayer() &&
+            !room.Obstacle(search.visitor->userId) &&
+            query.Matches(state.properties, room.LobbyProperties())) {
+            fitting.push_back(&room);
+        }
+    }
+    return fitting;
+}
+
+/// False while it is worth waiting for a room that is about to be offered.
+bool RoomService::TryAnswer(const Search& search) {
+    const auto now = SteadyClock::now();
+    bool roomComing = std::ranges::any_of(expectedHosts, [&](const ExpectedHost& host) {
+        return host.lobby == search.lobby && now < host.until;
+    });
+    for (const RoomFilter::Query& query : search.filter.queries) {
+        std::vector<HostedRoom*> fitting = RoomsFor(search, query);
+        roomComing |= std::erase_if(fitting, std::not_fn(IsOnOffer)) > 0;
+        if (fitting.empty()) continue;
+        const bool serial =
+            search.request.number == static_cast<int>(protocol::RoomMatching::Serial);
+        fitting[serial ? serialTurn++ % fitting.size() : 0]->Admit(*search.visitor,
+                                                                   *search.request.player);
+        return true;
+    }
+    if (roomComing && now < search.answerBy) return false;
+    Fail(*search.visitor, JoinError::NoMatch, true);
+    expectedHosts.push_back({search.visitor, search.lobby, now + kHostWait});
+    return true;
+}
+
+void RoomService::AnswerSearches() {
+    searches.remove_if([this](const Search& search) { return TryAnswer(search); });
+}
+
+}  // namespace server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "server/rooms/hosted_room.h"
+#include "server/rooms/room_filter.h"
+
+namespace server {
+
+/// Signs room clients in, finds and makes rooms for them, and lets rooms expire. Rooms live in
+/// memory only.
+class RoomService {
+public:
+    /// Gives the user's id, or none for a token that is not valid.
+    using Authenticate = std::function<std::optional<std::string>(std::string_view token)>;
+
+    RoomService(Authenticate authenticate, std::function<engine::DateTime()> clock);
+
+    std::unique_ptr<SocketSession> Connect(SocketPeer& peer);
+    void Tick();
+
+private:
+    class Session;
+    using SteadyTime = std::chrono::steady_clock::time_point;
+
+    /// A random join that has not been answered yet.
+    struct Search {
+        RoomVisitor* visitor;
+        std::string lobby;
+        RoomFilter filter;
+        protocol::RoomMessage request;
+        SteadyTime answerBy;
+    };
+
+    /// A client whose search found nothing, and who will make a room in a moment.
+    struct ExpectedHost {
+        RoomVisitor* visitor;
+        std::string lobby;
+        SteadyTime until;
+    };
+
+    bool Receive(RoomVisitor& visitor, protocol::RoomMessage message);
+    bool SignIn(RoomVisitor& visitor, const protocol::RoomMessage& message);
+    bool Join(RoomVisitor& visitor, protocol::RoomMessage message);
+    void JoinRandom(RoomVisitor& visitor, protocol::RoomMessage request);
+    void JoinOrCreate(RoomVisitor& visitor, const protocol::RoomMessage& request);
+    void Rejoin(RoomVisitor& visitor, const protocol::RoomMessage& request);
+    void Create(RoomVisitor& visitor, std::string name, const protocol::RoomMessage& request);
+    void Disconnect(RoomVisitor& visitor);
+
+    HostedRoom* FindRoom(const RoomVisitor& visitor, std::string_view name);
+    std::vector<HostedRoom*> RoomsFor(const Search& search, const RoomFilter::Query& query);
+    bool TryAnswer(const Search& search);
+    void AnswerSearches();
+
+    Authenticate authenticate;
+    std::function<engine::DateTime()> clock;
+    std::list<HostedRoom> rooms;  ///< Oldest first.
+    std::list<Search> searches;
+    std::list<ExpectedHost> expectedHosts;
+    std::size_t serialTurn = 0;
+};
+
+}  // namespace server
