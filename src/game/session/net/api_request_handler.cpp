@@ -1,0 +1,180 @@
+#include "game/session/net/api_request_handler.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/net/custom_www_form.h"
+#include "game/session/records/version_control.h"
+#include "platform/device/device.h"
+#include "platform/http/http_client.h"
+#include "platform/services.h"
+#include "protocol/settings.h"
+
+namespace game {
+namespace {
+
+constexpr int kMostPolls = 60;
+constexpr float kPollSeconds = 1;
+
+constexpr int kNotFound = 404;
+constexpr int kUpdateRequired = 428;
+constexpr int kFirstServerError = 500;
+
+/// How a method is sent, and how it words its failures for a caller that forces a callback.
+struct Method {
+    const char* name;
+    const char* connectionErrorPrefix;
+    const char* serverDown;
+    const char* notFound;
+    const char* timeout;
+};
+
+constexpr Method kGet{"GET", "", "", "", "Timeout"};
+constexpr Method kPost{"POST", "E-102 ", "Timeout E-103", "Timeout E-104", "Timeout E-101"};
+constexpr Method kPut{"PUT", "", "", "", "Timeout"};
+
+OrderedMap<std::string, std::string>& AddedHeaders() {
+    static OrderedMap<std::string, std::string> headers;
+    return headers;
+}
+
+platform::HttpHeaders SharedHeaders() {
+    const platform::DeviceFacts& device = platform::Services::GetDevice().facts;
+    OrderedMap<std::string, std::string> headers{
+        {"Version", protocol::Settings::Current().appVersion},
+        {"Content-Type", "application/x-www-form-urlencoded"},
+        {"Platform", "AndroidPlaystore"},
+        {"SystemInfo",
+         fmt::format("{}||{}||{}||{}||{}", device.name, device.type, device.model,
+                     device.operatingSystem, device.supportsComputeShaders ? "True" : "False")},
+    };
+    for (const auto& [name, value] : AddedHeaders()) headers[name] = value;
+    return {headers.begin(), headers.end()};
+}
+
+/// One request, and what becomes of its outcome.
+struct Exchange {
+    const Method& method;
+    std::string url;
+    std::string body;
+    std::string password;
+    RequestFlags flags;
+    ReplyCallback responseCallback;
+    ReplyCallback serverDownCallback;
+
+    void OnDone(const platform::HttpResponse& response) const {
+        if (response.IsConnectionError()) {
+            log::Error("Error While Sending: {}", response.connectionError);
+            Fail("Connection Error", method.connectionErrorPrefix + response.connectionError,
+                 false);
+        } else if (response.status >= kFirstServerError) {
+            log::Error("Server down! Response Code{}", response.status);
+            Fail("Server Down", method.serverDown, flags.affectGameFlow);
+        } else if (response.status == kNotFound) {
+            log::Error("URL not found");
+            Fail("URL not found", method.notFound, flags.affectGameFlow);
+        } else {
+            OnReply(APIResponse::FromBody(response.body, password), response.status);
+        }
+    }
+
+    void OnTimeout() const {
+        if (flags.affectGameFlow) ServerManager::Instance->ShowServerDownPopup();
+        if (serverDownCallback) serverDownCallback(APIResponse(true, method.timeout));
+        if (!flags.affectGameFlow) Answer(APIResponse(true, method.timeout));
+    }
+
+    void Fail(std::string message, std::string forcedMessage, bool showPopup) const {
+        if (showPopup) ServerManager::Instance->ShowServerDownPopup();
+        if (serverDownCallback) {
+            serverDownCallback(APIResponse(true, message));
+        } else if (!showPopup) {
+            Answer(APIResponse(true, flags.canGetForceCallback ? forcedMessage : message));
+        }
+    }
+
+    void OnReply(const APIResponse& reply, int status) const {
+        if (text::Contains(text::Lower(reply.ResponseMessage), "please authenticate")) {
+            log::Info("Account logged out from this device.");
+            ServerManager::Instance->ShowLoggedOutPopup();
+        } else if (status == kUpdateRequired) {
+            OnUpdateRequired(reply);
+        } else {
+            Answer(reply);
+        }
+    }
+
+    /// Where the version record raises no popup, the caller learns that it was refused.
+    void OnUpdateRequired(APIResponse reply) const {
+        const auto version = ServerManager::DeserializeVersionControl(reply);
+        reply.Error = true;
+        if (!version) return Answer(reply);
+        ServerManager::Instance->CheckVersion(
+            *version, [exchange = *this, reply] { exchange.Answer(reply); });
+    }
+
+    void Answer(const APIResponse& reply) const {
+        if (responseCallback) return responseCallback(reply);
+        log::Info("No response callback available");
+    }
+};
+
+Routine Run(Exchange exchange) {
+    log::Info("URL: {}", exchange.url);
+    const auto transfer = platform::Services::Http().Send(
+        {exchange.method.name, exchange.url, SharedHeaders(), std::move(exchange.body)});
+    if (exchange.flags.showLoadingScreen) ServerManager::Instance->ShowSceneLoadingPanel();
+
+    for (int polls = 0; !transfer->done && polls < kMostPolls; ++polls) {
+        co_await RealSeconds(kPollSeconds);
+        if (exchange.flags.canShowNoInternetPopup && !ServerManager::IsInternetAvailable()) {
+            ServerManager::Instance->ShowNoInternetPopup();
+            co_return;
+        }
+    }
+
+    if (exchange.flags.showLoadingScreen)
+        ServerManager::Instance->CloseSceneLoadingPanelSimulation();
+    if (transfer->done) {
+        exchange.OnDone(transfer->response);
+    } else {
+        transfer->abandoned = true;
+        exchange.OnTimeout();
+    }
+}
+
+Routine SendForm(const Method& method, std::string url, const CustomWWWForm& form,
+                 ReplyCallback callback, RequestFlags flags) {
+    return Run({method, std::move(url), protocol::EncodeForm(form.EncryptedFormData()),
+                form.Password(), flags, std::move(callback)});
+}
+
+}  // namespace
+
+void APIRequestHandler::SetRequestHeader(const std::string& key, std::string value) {
+    AddedHeaders()[key] = std::move(value);
+}
+
+void APIRequestHandler::ClearAuthHeader() {
+    AddedHeaders().erase("Authorization");
+}
+
+Routine APIRequestHandler::Get(std::string uri, const CustomWWWForm& customFormData,
+                               ReplyCallback responseCallback, RequestFlags flags,
+                               ReplyCallback serverDownCallback) {
+    flags.canGetForceCallback = false;
+    return Run({kGet, std::move(uri), "", customFormData.Password(), flags,
+                std::move(responseCallback), std::move(serverDownCallback)});
+}
+
+Routine APIRequestHandler::Post(std::string url, const CustomWWWForm& customFormData,
+                                ReplyCallback responseCallback, RequestFlags flags) {
+    return SendForm(kPost, std::move(url), customFormData, std::move(responseCallback), flags);
+}
+
+Routine APIRequestHandler::Put(std::string url, const CustomWWWForm& customFormData,
+                               ReplyCallback responseCallback, RequestFlags flags) {
+    return SendForm(kPut, std::move(url), customFormData, std::move(responseCallback), flags);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "game/prelude.h"
+#include "game/session/net/api_response.h"
+
+namespace game {
+
+class CustomWWWForm;
+
+/// What the player sees while a request runs, and when it fails.
+struct RequestFlags {
+    /// A time-out, a 404 or a 5xx shows the server-down popup instead of answering the caller.
+    bool affectGameFlow = false;
+
+    /// Losing the network while waiting shows the no-internet popup and drops the request.
+    bool canShowNoInternetPopup = false;
+
+    /// POST and PUT: a failure reaches the caller with its own code in the message.
+    bool canGetForceCallback = false;
+
+    /// The data loading panel covers the wait.
+    bool showLoadingScreen = false;
+};
+
+/// The one way to the REST backend. Each call gives a routine for ServerManager to start. It looks
+/// for the answer once a second, sixty times at most, and always ends in a popup or a callback.
+class APIRequestHandler {
+public:
+    /// For all later requests.
+    static void SetRequestHeader(const std::string& key, std::string value);
+    static void ClearAuthHeader();
+
+    /// The form is not sent; it only gives the key of the reply. `serverDownCallback` hears of a
+    /// connection error, a time-out, a 404 and a 5xx.
+    static Routine Get(std::string uri, const CustomWWWForm& customFormData,
+                       ReplyCallback responseCallback, RequestFlags flags,
+                       ReplyCallback serverDownCallback = {});
+
+    static Routine Post(std::string url, const CustomWWWForm& customFormData,
+                        ReplyCallback responseCallback, RequestFlags flags);
+
+    static Routine Put(std::string url, const CustomWWWForm& customFormData,
+                       ReplyCallback responseCallback, RequestFlags flags);
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/session/net/api_response.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/session/net/api_encrypter.h"
+#include "game/session/net/convert.h"
+
+namespace game {
+
+APIResponse::APIResponse(bool error, std::string responseMessage, std::string responseData,
+                         std::string encryptedResponse, std::string encryptPassword)
+    : Error(error),
+      ResponseData(std::move(responseData)),
+      EncryptedResponse(std::move(encryptedResponse)),
+      ResponseMessage(std::move(responseMessage)),
+      EncryptPassword(std::move(encryptPassword)) {
+    if (EncryptedResponse.empty()) return;
+    const std::optional<std::string> decrypted = DecyrptResponseData(EncryptedResponse);
+    ResponseData = decrypted.value_or("");
+    if (!decrypted) Error = true;
+}
+
+APIResponse APIResponse::FromBody(std::string_view body, std::string encryptPassword) {
+    const std::optional<json::Value> envelope = json::TryParse(body);
+    if (!envelope || !envelope->IsObject()) {
+        log::Error("Error on serializing message: the reply is not a JSON object");
+        return APIResponse(true, "", "", "", std::move(encryptPassword));
+    }
+    const auto member = [&](std::string_view name) {
+        return envelope->Contains(name) ? Convert::ToJson((*envelope)[name]) : "";
+    };
+    return APIResponse(text::EqualsIgnoringCase((*envelope)["error"].ToText(), "true"),
+                       member("message"), member("response"), member("encryptedResponse"),
+                       std::move(encryptPassword));
+}
+
+std::string APIResponse::Message() const {
+    const std::optional<json::Value> message = json::TryParse(ResponseMessage);
+    return message ? message->ToText() : ResponseMessage;
+}
+
+std::optional<std::string> APIResponse::DecyrptResponseData(
+    std::string_view encryptedResponse) const {
+    if (encryptedResponse == "null" || Convert::TrimQuotes(encryptedResponse).empty()) {
+        log::Info("No encrypted value");
+        return "";
+    }
+    const auto parts = APIEncrypter::GetQuotedIVAndData(encryptedResponse);
+    if (!parts) return std::nullopt;
+    return APIEncrypter::Decrypt(parts->cipherText, parts->iv, EncryptPassword);
+}
+
+}  // namespace game

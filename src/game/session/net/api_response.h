@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The backend's reply to one request, or a failure put in its place.
+struct APIResponse {
+    /// With an `encryptedResponse`, its decryption replaces `responseData`; if it does not
+    /// decrypt, the reply is an error.
+    explicit APIResponse(bool error, std::string responseMessage = {},
+                         std::string responseData = {}, std::string encryptedResponse = {},
+                         std::string encryptPassword = {});
+
+    /// Reads the reply envelope. A body that is not a JSON object is an error.
+    static APIResponse FromBody(std::string_view body, std::string encryptPassword);
+
+    /// `ResponseMessage` as the player should read it: no quotes, no escapes.
+    std::string Message() const;
+
+    /// Takes the JSON text of an `encryptedResponse`. Empty if that holds no value; none if it
+    /// does not decrypt.
+    std::optional<std::string> DecyrptResponseData(std::string_view encryptedResponse) const;
+
+    bool Error;
+
+    /// The payload's JSON text; empty if there is none.
+    std::string ResponseData;
+
+    std::string EncryptedResponse;
+
+    /// The JSON text of the server's message, quotes included, or the plain text of a failure.
+    std::string ResponseMessage;
+
+    std::string EncryptPassword;
+};
+
+/// May be empty.
+using ReplyCallback = std::function<void(const APIResponse&)>;
+
+}  // namespace game
