@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/json_records.h"
+#include "engine/core/log.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/net/convert.h"
+
+/// What the operations of ServerManager are made of. For its own source files.
+namespace game::operations {
+
+/// The game cannot go on without the answer: a failure shows the server-down popup.
+inline constexpr RequestFlags kVital{.affectGameFlow = true, .canShowNoInternetPopup = true};
+
+/// The same, but a lost network shows nothing.
+inline constexpr RequestFlags kVitalQuiet{.affectGameFlow = true};
+
+/// The caller deals with a failure.
+inline constexpr RequestFlags kOrdinary{.canShowNoInternetPopup = true};
+
+/// Logs `complaint` if the argument is empty.
+inline bool Missing(std::string_view argument, std::string_view complaint) {
+    if (argument.empty()) log::Error("{}", complaint);
+    return argument.empty();
+}
+
+/// Logs the message if the reply is an error.
+inline bool Failed(const APIResponse& reply) {
+    if (reply.Error) log::Error("Error: {}", reply.ResponseMessage);
+    return reply.Error;
+}
+
+template <class Callback, class... Values>
+void Tell(const Callback& callback, const Values&... values) {
+    if (callback) callback(values...);
+}
+
+/// None for an empty text and, with a line in the log, for one that does not fit the record.
+template <class Record>
+std::optional<Record> ReadJson(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return json::Read<std::optional<Record>>(text);
+    } catch (const json::Error& error) {
+        log::Error("Error: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+/// The reply's payload; none if it is an error.
+template <class Record>
+std::optional<Record> Read(const APIResponse& reply) {
+    if (Failed(reply)) return std::nullopt;
+    return ReadJson<Record>(Convert::TrimQuotes(reply.ResponseData));
+}
+
+template <class Record>
+ReplyCallback Parsed(RecordCallback<Record> callback) {
+    return [callback](const APIResponse& reply) { Tell(callback, Read<Record>(reply)); };
+}
+
+inline ReplyCallback Succeeded(SuccessCallback callback) {
+    return [callback](const APIResponse& reply) { Tell(callback, !Failed(reply)); };
+}
+
+}  // namespace game::operations

@@ -1,0 +1,170 @@
+#include "game/session/facade/server_manager.h"
+
+#include "engine/assets/asset.h"
+#include "engine/scene/objects.h"
+#include "game/home/popups/generic_popup.h"
+#include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/auth/account_blocked_popup.h"
+#include "game/session/auth/no_internet_popup.h"
+#include "game/session/auth/scene_loading_panel.h"
+#include "game/session/auth/toast.h"
+#include "game/session/auth/update_popup.h"
+#include "game/session/facade/operations.h"
+#include "game/session/net/auth_player_prefbs.h"
+#include "game/session/net/custom_www_form.h"
+#include "game/session/services/analytics_event_recorder.h"
+#include "game/session/store/data_bank_manager.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "platform/storage/data_files.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kAuthenticationScene = "AuthenticationScene";
+constexpr const char* kHomeScene = "MainScene_NFTMode";
+
+}  // namespace
+
+REGISTER(ServerManager);
+
+void ServerManager::Awake() {
+    BecomePersistentInstance(Instance, this);
+    platform::Services::GetDevice().KeepScreenAwake(true);
+}
+
+bool ServerManager::IsInternetAvailable() {
+    return platform::Services::GetDevice().IsNetworkReachable();
+}
+
+bool ServerManager::Check_IsInternetAvailable() {
+    if (IsInternetAvailable()) return true;
+    ShowNoInternetPopup();
+    return false;
+}
+
+void ServerManager::ShowNoInternetPopup() {
+    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_Foul();
+    _noInternetPopup->ShowPopup();
+}
+
+void ServerManager::ShowSceneLoadingPanel() {
+    _dataLoadingPanel->SetActive(true);
+}
+
+void ServerManager::CloseSceneLoadingPanelSimulation() {
+    _dataLoadingPanel->FinishSimulation();
+    StartTask(CloseSceneLoadingPanelAfter(_dataLoadingPanel->FillTime()));
+}
+
+Routine ServerManager::CloseSceneLoadingPanelAfter(float seconds) {
+    co_await RealSeconds(seconds);
+    CloseSceneLoadingPanel();
+}
+
+void ServerManager::CloseSceneLoadingPanel() {
+    _dataLoadingPanel->SetActive(false);
+}
+
+void ServerManager::ShowStumpLoadingPanel(bool value) {
+    const bool worldCup = DataBankManager::Instance->GetCurrentGameMode() == GameMode::WorldCup;
+    stumpLoadingPanel->SetActive(value && !worldCup);
+    circleLoadingPanel->SetActive(value && worldCup);
+}
+
+void ServerManager::ShowPrizePoolPopup() {
+    _PrizePoolPopup->SetActive(true);
+}
+
+void ServerManager::HidePrizePoolPopup() {
+    _PrizePoolPopup->SetActive(false);
+}
+
+void ServerManager::ForgetUser() {
+    AuthPlayerPrefbs::ClearPlayerAuth();
+    APIRequestHandler::ClearAuthHeader();
+    platform::DataFiles::Remove(kWorldCupProgressFile);
+}
+
+void ServerManager::ShowLoggedOutPopup() {
+    ForgetUser();
+    GenericPopup::instance->ShowPopup({
+        .Header = "Logged out",
+        .Content = "You've Been Logged Out.Please log back in.",
+        .YesButtonString = "OK",
+        .YesButtonCallback = WhileAlive(this, &ServerManager::CloseLoggedOutPopup),
+    });
+    CloseSceneLoadingPanel();
+}
+
+void ServerManager::CloseLoggedOutPopup() {
+    LoadSceneAsyncCaller(kAuthenticationScene);
+    ShowStumpLoadingPanel(false);
+}
+
+void ServerManager::ShowServerDownPopup() {
+    AnalyticsEventRecorder::LogEvent(AnalyticsEvent::show_server_down_popup);
+    OnServerDown.Raise();
+    GenericPopup::instance->ShowPopup({
+        .Header = "Connection Error",
+        .Content = "The game has encountered a connection error. Please try again.",
+        .YesButtonString = "OK",
+        .YesButtonCallback = WhileAlive(this, &ServerManager::OnServerDownCloseButtonClick),
+    });
+}
+
+void ServerManager::OnServerDownCloseButtonClick() {
+    // Both outlive the scene, and the request that showed them will never hide them.
+    CloseSceneLoadingPanel();
+    ShowStumpLoadingPanel(false);
+    LoadSceneAsyncCaller(scenes::Current() == kAuthenticationScene ? kAuthenticationScene
+                                                                   : kHomeScene);
+}
+
+void ServerManager::ShowToast(const std::string& message) {
+    _toast->Show(message);
+}
+
+void ServerManager::ShowAccountBlockedPopup(const std::string& message) {
+    _accountBlockedPopup->Show(message);
+}
+
+void ServerManager::CheckVersion(const VersionControl& versionControl,
+                                 std::function<void()> successFunction) {
+    _updatePopup->CheckVersion(versionControl, std::move(successFunction));
+}
+
+std::optional<VersionControl> ServerManager::DeserializeVersionControl(const APIResponse& reply) {
+    return operations::ReadJson<VersionControl>(Convert::TrimQuotes(reply.ResponseData));
+}
+
+Routine ServerManager::LoadSceneAsync(std::string sceneName, bool showLoadingScreen,
+                                      scenes::Mode loadSceneMode) {
+    const auto loading = scenes::LoadAsync(sceneName, loadSceneMode);
+    while (!loading->done) co_await NextFrame();
+    if (showLoadingScreen) assets::ReleaseUnused();
+}
+
+void ServerManager::LoadSceneAsyncCaller(std::string sceneName, bool showLoadingScreen,
+                                         scenes::Mode loadSceneMode) {
+    StartRoutine(LoadSceneAsync(std::move(sceneName), showLoadingScreen, loadSceneMode));
+}
+
+void ServerManager::Get(std::string url, ReplyCallback callback, RequestFlags flags) {
+    StartRoutine(
+        APIRequestHandler::Get(std::move(url), AfterAuthWWWForm(), std::move(callback), flags));
+}
+
+void ServerManager::Post(std::string url, json::Object fields, ReplyCallback callback,
+                         RequestFlags flags) {
+    StartRoutine(APIRequestHandler::Post(std::move(url), AfterAuthWWWForm(std::move(fields)),
+                                         std::move(callback), flags));
+}
+
+void ServerManager::Put(std::string url, json::Object fields, ReplyCallback callback,
+                        RequestFlags flags) {
+    StartRoutine(APIRequestHandler::Put(std::move(url), AfterAuthWWWForm(std::move(fields)),
+                                        std::move(callback), flags));
+}
+
+}  // namespace game

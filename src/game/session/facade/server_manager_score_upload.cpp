@@ -1,0 +1,164 @@
+#include "game/home/popups/generic_popup.h"
+#include "game/session/facade/operations.h"
+#include "game/session/net/custom_www_form.h"
+#include "game/session/store/data_bank_manager.h"
+#include "platform/rooms/room_client.h"
+
+namespace game {
+
+using namespace operations;
+
+namespace {
+
+/// Every failure comes back to the reply handler, which has a popup of its own.
+constexpr RequestFlags kAlwaysAnswered{.canGetForceCallback = true};
+
+std::string_view ScorePath(GameMode mode) {
+    switch (mode) {
+        case GameMode::OneVsOne: return "api/v2/onevsone/pots/{}/updatescore";
+        case GameMode::PracticeMode: return "api/v2/nonvrd/practise/pots/{}/updatescore";
+        case GameMode::PlayStore: return "api/v2/nonvrd/pots/{}/updatescore";
+        default: return "api/v2/pots/{}/updatescore";
+    }
+}
+
+/// The ticket that names the game: two players share the one that the room's creator put there.
+GameAuth SharedTicket(bool isBot, const GameAuth& own) {
+    const protocol::Room* room = platform::RoomClient::Instance().CurrentRoom();
+    if (isBot || !room) return own;
+    const auto id = room->properties.find("GAME_AUTH_GAME_ID");
+    const auto key = room->properties.find("GAME_AUTH_GAME_KEY");
+    if (id == room->properties.end() || key == room->properties.end()) return own;
+    return {protocol::ToString(id->second), protocol::ToString(key->second)};
+}
+
+/// Lists travel as JSON texts inside the form's JSON.
+template <class List>
+std::string AsText(const List& list) {
+    return Convert::ToJson(json::ToValue(list));
+}
+
+std::string GameText(const MatchFacts& match, const GameAuth& ticket) {
+    json::Object game{{"gameAuthId", ticket.game_key}};
+    if (match.isBot) {
+        game["isBot"] = true;
+        game["botName"] = match.botName;
+    } else {
+        game["opponentId"] = match.opponentId;
+    }
+    return Convert::ToJson(game);
+}
+
+json::Object ScoreFields(const ScoreUpload& upload, const GameAuth& ticket, GameMode mode) {
+    const MatchFacts& match = upload.match;
+    json::Object fields{
+        {"pot_id", upload.pot_id},
+        {"game_id", ticket.game_id},
+        {"game", GameText(match, ticket)},
+        {"six", upload.six},
+        {"four", upload.four},
+        {"three", upload.three},
+        {"two", upload.two},
+        {"one", upload.one},
+        {"dot", upload.dot},
+        {"wicket_taken", match.totalWicketsTaken},
+        {"wicket_loose", match.playerLostWickets},
+        {"win_status", match.playerWon ? 1 : 0},
+        {"wicket_score", upload.wicket_score},
+        {"reward_board", 0},
+        {"overwise_batting_history", AsText(upload.overwise_batting_history)},
+        {"overwise_bowling_history", AsText(upload.overwise_bowling_history)},
+        {"dl_method", match.dl_method},
+        {"isAbandoned", match.isAbandoned},
+        {"runs", AsText(upload.runs)},
+        {"six_distance_list", AsText(match.sixDistanceList)},
+        {"twoX_list", AsText(match.twoXList)},
+        {"special_shot_list", AsText(match.specialShotList)},
+        {"fielding_nft_list", AsText(match.fieldingNftList)},
+        {"used2x", match.powerUpUsed},
+    };
+    if (mode == GameMode::PracticeMode) fields.erase("isAbandoned");
+    return fields;
+}
+
+void RequestHome() {
+    ServerManager::OnHomeRequested.Raise();
+}
+
+}  // namespace
+
+void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback) {
+    if (Missing(upload.pot_id, "Pot id required")) return Tell(callback, std::nullopt);
+    const GameMode mode = DataBankManager::Instance->GetCurrentGameMode();
+    const game::GameAuth own = DataBankManager::Instance->GetGameAuth();
+    const GameAuthWWWForm form(own,
+                               ScoreFields(upload, SharedTicket(upload.match.isBot, own), mode));
+    const auto onReply = WhileAlive(this, [=, this](const APIResponse& reply) {
+        // The room is left even if the caller's handler fails.
+        errors::Guard("score upload", [&] { OnScoreReply(reply, upload, callback); });
+        OnScoreUploadAnswered.Raise();
+    });
+    StartRoutine(APIRequestHandler::Post(APIs::Url(ScorePath(mode), upload.pot_id), form, onReply,
+                                         kAlwaysAnswered));
+}
+
+void ServerManager::OnScoreReply(const APIResponse& reply, const ScoreUpload& upload,
+                                 const RecordCallback<GameResult>& callback) {
+    if (const std::optional<GameResult> result = Read<GameResult>(reply)) {
+        return Tell(callback, result);
+    }
+    if (!reply.Error && (reply.ResponseData.empty() || reply.ResponseData == "null")) {
+        log::Error("The score upload was answered without a result");
+        return Tell(callback, std::nullopt);
+    }
+    GenericPopup::instance->ShowPopup({
+        .Header = "NOTICE",
+        .Content = "Score synchronization was unsuccessful due to an unstable internet connection. "
+                   "Please check your internet connection and click try again to update your "
+                   "results.",
+        .YesButtonString = "RETRY",
+        .NoButtonString = "HOME",
+        .YesButtonCallback = WhileAlive(this, [=, this] { UpdateScore(upload, callback); }),
+        .NoButtonCallback = RequestHome,
+    });
+}
+
+void ServerManager::FailOver(std::string potId, const FailOverData& report, int attemptNumber,
+                             ReplyCallback callback) {
+    ++NoOfTimesUpdateScoreApiCalled;
+    if (potId.empty()) {
+        potId = DataBankManager::Instance->SessionTournament().value_or(Tournament())._id;
+    }
+    if (NoOfTimesUpdateScoreApiCalled > 1 && !FailoverResponseId.empty()) {
+        return Put(APIs::Url("api/v2/pots/{}/failover/{}", potId, FailoverResponseId),
+                   {{"error", report.error}, {"attemptNumber", std::to_string(attemptNumber)}},
+                   callback, kAlwaysAnswered);
+    }
+    json::Object fields{{"gameId", report.gameId}};
+    if (!report.reqData.empty()) fields["reqData"] = report.reqData;
+    if (!report.resdata.empty()) fields["resdata"] = report.resdata;
+    if (!report.encyptedResData.empty()) fields["encyptedResData"] = report.encyptedResData;
+    fields["requestUrl"] = report.requestUrl;
+    fields["error"] = report.error;
+    fields["attemptNumber"] = attemptNumber;
+    Post(APIs::Url("api/v2/pots/{}/failover", potId), fields, callback, kAlwaysAnswered);
+}
+
+void ServerManager::FailApiResponse(const APIResponse& failoverResponse) {
+    const auto report = ReadJson<FailOverData>(failoverResponse.ResponseData);
+    if (report) FailoverResponseId = report->_id;
+    const bool stored = report && !report->_id.empty();
+    ShowStumpLoadingPanel(false);
+    GenericPopup::instance->ShowPopup({
+        .Header = "NOTICE",
+        .Content = stored ? "Points Updated Successfully" : "Points Updation Failed",
+        .YesButtonString = "OK",
+        .YesButtonCallback = RequestHome,
+    });
+    if (report && !stored && NoOfTimesUpdateScoreApiCalled <= MaxLimitForUpdateScoreApi) {
+        FailOver("", *report, NoOfTimesUpdateScoreApiCalled,
+                 WhileAlive(this, &ServerManager::FailApiResponse));
+    }
+}
+
+}  // namespace game
