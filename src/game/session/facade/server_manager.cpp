@@ -67,7 +67,7 @@ void ServerManager::CloseSceneLoadingPanel() {
 }
 
 void ServerManager::ShowStumpLoadingPanel(bool value) {
-    const bool worldCup = DataBankManager::Instance->GetCurrentGameMode() == GameMode::WorldCup;
+    const bool worldCup = DataBankManager::Instance()->GetCurrentGameMode() == GameMode::WorldCup;
     stumpLoadingPanel->SetActive(value && !worldCup);
     circleLoadingPanel->SetActive(value && worldCup);
 }

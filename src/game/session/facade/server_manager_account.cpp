@@ -91,7 +91,7 @@ void ServerManager::FindUserById(const LoginSuccess& loginSuccess, ReplyCallback
 
 void ServerManager::RefreshUserData(SuccessCallback callback) {
     const auto store = [callback](const std::optional<FindUser>& found) {
-        if (found) DataBankManager::Instance->SetUserData(found->userdata);
+        if (found) DataBankManager::Instance()->SetUserData(found->userdata);
         Tell(callback, found.has_value());
     };
     Get(APIs::Url("api/v1/user/find"), Parsed<FindUser>(store), kVital);
@@ -113,7 +113,7 @@ void ServerManager::GetHomeScreenDynamicImage(ReplyCallback callback,
 }
 
 void ServerManager::Logout() {
-    DataBankManager::Instance->BattingAnimationsNFT_IDS.clear();
+    DataBankManager::Instance()->BattingAnimationsNFT_IDS.clear();
     const auto leave = WhileAlive(this, [this](bool /*serverAgreed*/) {
         ForgetUser();
         LoadSceneAsyncCaller("AuthenticationScene");
@@ -163,7 +163,7 @@ void ServerManager::UpdateUserKitBagData(const UserKitBagData& userKitBagData,
 
 void ServerManager::OpenKitBagSlotWithCash(int cash, const UserKitBagData& updatedUserKitBagData,
                                            ReplyCallback callback) {
-    UpdateDetails({{"nonvrd_cash", DataBankManager::Instance->GetUserData().nonvrd_cash - cash},
+    UpdateDetails({{"nonvrd_cash", DataBankManager::Instance()->Cash() - cash},
                    {"kitBagData", json::Write(updatedUserKitBagData)}},
                   callback);
 }

@@ -66,7 +66,7 @@ void ServerManager::UpdateMyTeamData(const std::vector<SaveCardData>& vrd_myTeam
 void ServerManager::GetMyTeam(TeamCallback callback, GameMode gameMode) {
     if (gameMode == GameMode::NonVrd || gameMode == GameMode::PlayStore) {
         const auto tellFree = [callback](const std::optional<MyTeam_NVRD>& team) {
-            if (team) DataBankManager::Instance->UpdatePowerUpCount(team->nonVrd2xPowerup);
+            if (team) DataBankManager::Instance()->UpdatePowerUpCount(team->nonVrd2xPowerup);
             Tell(callback, team.value_or(MyTeam_NVRD()).teamData, BatCardData());
         };
         return Get(APIs::Url("api/v2/nonvrd/user/getTeamData"), Parsed<MyTeam_NVRD>(tellFree),

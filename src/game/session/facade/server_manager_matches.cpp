@@ -13,7 +13,7 @@ constexpr std::string_view kNoPot = "Tournament id required.";
 constexpr int kShortestRoomCode = 8;
 
 bool IsPractice() {
-    return DataBankManager::Instance->GetCurrentGameMode() == GameMode::PracticeMode;
+    return DataBankManager::Instance()->GetCurrentGameMode() == GameMode::PracticeMode;
 }
 
 json::Object GameFields(const std::string& potId, const std::string& gameId,

@@ -89,8 +89,9 @@ void RequestHome() {
 
 void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback) {
     if (Missing(upload.pot_id, "Pot id required")) return Tell(callback, std::nullopt);
-    const GameMode mode = DataBankManager::Instance->GetCurrentGameMode();
-    const game::GameAuth own = DataBankManager::Instance->GetGameAuth();
+    const GameMode mode = DataBankManager::Instance()->GetCurrentGameMode();
+    const auto held = DataBankManager::Instance()->_gameAuth;
+    const game::GameAuth own = held ? *held : game::GameAuth();
     const GameAuthWWWForm form(own,
                                ScoreFields(upload, SharedTicket(upload.match.isBot, own), mode));
     const auto onReply = WhileAlive(this, [=, this](const APIResponse& reply) {
@@ -127,7 +128,7 @@ void ServerManager::FailOver(std::string potId, const FailOverData& report, int 
                              ReplyCallback callback) {
     ++NoOfTimesUpdateScoreApiCalled;
     if (potId.empty()) {
-        potId = DataBankManager::Instance->SessionTournament().value_or(Tournament())._id;
+        potId = DataBankManager::Instance()->Pot()._id;
     }
     if (NoOfTimesUpdateScoreApiCalled > 1 && !FailoverResponseId.empty()) {
         return Put(APIs::Url("api/v2/pots/{}/failover/{}", potId, FailoverResponseId),

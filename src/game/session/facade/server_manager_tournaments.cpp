@@ -88,7 +88,7 @@ void ServerManager::GetHomeScreenData(RecordCallback<HomeScreenData> callback) {
 }
 
 void ServerManager::GetMatchHistory(ReplyCallback callback, const std::string& potId) {
-    Get(APIs::Url("api/v2/users/{}/pots/{}/details", DataBankManager::Instance->GetMyUserId(),
+    Get(APIs::Url("api/v2/users/{}/pots/{}/details", DataBankManager::Instance()->GetMyUserId(),
                   potId),
         callback, kVital);
 }
@@ -124,7 +124,7 @@ void ServerManager::GetTournamentUserStats(const std::string& pot_id,
     if (Missing(pot_id + pot_name_id, "Pot id missing")) return;
     if (!pot_id.empty() && !pot_name_id.empty()) return log::Error("Invalid call for api request");
     const std::string url =
-        APIs::Url("api/v2/users/{}/pots/{}/stats", DataBankManager::Instance->GetMyUserId(),
+        APIs::Url("api/v2/users/{}/pots/{}/stats", DataBankManager::Instance()->GetMyUserId(),
                   pot_id.empty() ? "0" : pot_id);
     Get(pot_id.empty() ? OfPotName(url, pot_name_id, previous) : url, ParsedUnlessEmpty(callback),
         kOrdinary);

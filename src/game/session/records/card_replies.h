@@ -7,11 +7,12 @@
 #include "engine/core/reflection.h"
 #include "game/cards/records/bat_card_data.h"
 #include "game/cards/records/save_card_data.h"
+#include "game/cards/records/shot_card_data.h"
 #include "game/prelude.h"
 #include "game/session/records/orva_user_data.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

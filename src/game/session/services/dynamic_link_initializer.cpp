@@ -53,8 +53,8 @@ void DynamicLinkInitializer::ParseDynamicLink(std::function<void()> onNoRoom) {
 
 void DynamicLinkInitializer::JoinRoom(Tournament tournament, const std::string& roomCode) {
     tournament.room_code = roomCode;
-    DataBankManager::Instance->EncryptSessionTournamentData(tournament);
-    DataBankManager::Instance->oneVsOneConnectionType = OneVsOneConnectionType::Join;
+    DataBankManager::Instance()->EncryptSessionTournamentData(tournament);
+    DataBankManager::oneVsOneConnectionType = DataBankManager::OneVsOneConnectionType::Join;
     StartRoutine(ServerManager::LoadSceneAsync("OneVsOne", true));
 }
 
