@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/behaviour.h"
+#include "game/foundation/players/match_player.h"
+#include "game/multiplayer/records/opponent_team.h"
+
+namespace game {
+
+struct UserPlayerCard;
+
+/// Builds the two sides of a match from the user's cards and the opponent's. Sides are small, and
+/// either may lack a captain or a keeper; that record is then empty.
+class XMLGamePlayers : public Behaviour {
+public:
+    using Player = MatchPlayer;
+    using Team = MatchTeam;
+
+    Team MyTeam, OpponentTeam;
+    /// After a build these are the lists of the two teams.
+    PlayerList MyTeamPlayers = MakePlayerList(), OpponentTeamPlayers = MakePlayerList();
+    PlayerList MyTeamFullSquad = MakePlayerList(), OpponentTeamFullSquad = MakePlayerList();
+    Player playerTeamCaptain, playerTeamWicketKeeper, opponentTeamCaptain, opponentTeamWicketKeeper;
+    /// In batting order: "3;7;12;".
+    std::string playerTeamPlayerIds, opponentTeamPlayerIds;
+    std::string lastUsedPlayerTeam, lastUsedOpponentTeam;
+    std::string xmlRootName = "groups/teams";
+    bool isAuctionMode = false;
+    std::vector<OppoFinalTeam_FYRLive> _oppoFinalData;
+
+    /// Builds both sides. Throws if a card of the user's or the bot's is unknown or malformed.
+    void LoadAllPlayers();
+    void SetRootName();
+    void LoadCricketUISprites();
+    void LoadPlayerTeamToList(const std::string& teamType);
+    void LoadOpponentTeamToList(const std::string& teamType);
+    /// Also prepares the opponent's rows.
+    void LoadPlayerTeamData(std::vector<Player>& myPlayerList);
+    void LoadOppoTeamData();
+    /// Falls back on the bot's team if the other player's squad is missing or unusable.
+    void LoadRealOppoTeam();
+    void LoadAITeams();
+    void SetFinalPlayingXIData();
+    /// Works out the skills at the card's level as it stands, even if that is 0.
+    static void UpdateCardLevel(UserPlayerCard& card);
+    /// The players in batting order; notes the side's captain, keeper and ids.
+    PlayerList GetPlayingXI(const std::vector<Player>& players, bool isPlayerTeam);
+
+    // Among the master cards of the current mode: by `unique_id`, `name` and `id`.
+    static std::optional<PlayerCard> PlayerCardWithId(std::string_view id);
+    static std::optional<PlayerCard> OppoCardWithName(std::string_view name);
+    static std::optional<PlayerCard> OppoCardWithID(std::string_view id);
+
+    static Asset<Sprite> GetTeamFlag(std::string_view teamType, std::string_view teamId);
+    Asset<Sprite> GetSkillSprite(float battingSkill, float bowlingSkill) const;
+
+    /// An empty record if the squad has no such player.
+    Player GetMyTeamPlayerFromId(int id) const;
+    Player GetOpponentPlayerFromId(int id) const;
+    Player GetPlayerTeamCaptain() const { return playerTeamCaptain; }
+    Player GetOpponentTeamCaptain() const { return opponentTeamCaptain; }
+    Player GetPlayerTeamWicketKeeper() const { return playerTeamWicketKeeper.Normalize(); }
+    Player GetOpponentTeamWicketKeeper() const { return opponentTeamWicketKeeper.Normalize(); }
+    Team GetMyCurrentTeam() const { return MyTeam; }
+    Team GetMyOpponentTeam() const { return OpponentTeam; }
+    PlayerList GetMyCurrentTeamPlayers() const { return MyTeamPlayers; }
+    PlayerList GetMyCurrentTeamFullSquad() const { return MyTeamFullSquad; }
+    PlayerList GetMyOpponentTeamPlayers() const { return OpponentTeamPlayers; }
+    PlayerList GetMyOpponentFullSquad() const { return OpponentTeamFullSquad; }
+    const std::string& GetPlayerTeamPlayerIds() const { return playerTeamPlayerIds; }
+    const std::string& GetOpponentTeamPlayerIds() const { return opponentTeamPlayerIds; }
+
+    void SetMyCurrentTeamPlayers(PlayerList players) { MyTeamPlayers = std::move(players); }
+    void SetMyTeamFullSquad(PlayerList players) { MyTeamFullSquad = std::move(players); }
+    void SetMyOpponentTeamPlayers(PlayerList players) { OpponentTeamPlayers = std::move(players); }
+    void SetMyOpponentTeamFullSquad(PlayerList players) {
+        OpponentTeamFullSquad = std::move(players);
+    }
+    void SetPlayerTeamPlayerIds(std::string ids) { playerTeamPlayerIds = std::move(ids); }
+    void SetOpponentTeamPlayerIds(std::string ids) { opponentTeamPlayerIds = std::move(ids); }
+    void SetPlayerTeamCaptain(const Player& player) { playerTeamCaptain = player; }
+    void SetPlayerTeamWicketKeeper(const Player& player) { playerTeamWicketKeeper = player; }
+    void SetOpponentTeamCaptain(const Player& player) { opponentTeamCaptain = player; }
+    void SetOpponentTeamWicketKeeper(const Player& player) { opponentTeamWicketKeeper = player; }
+    void SetPlayerTeamCaptainAndWicketKeeper(int capId, int wkId);
+    void SetOpponentTeamCaptainAndWicketKeeper(int capId, int wkId);
+
+    // For restoring a saved match. These throw on a captain's or keeper's id that is no number.
+    void SetPlayerTeamCaptain(std::string_view id);
+    void SetPlayerTeamWicketKeeper(std::string_view id);
+    void SetOpponentTeamCaptain(std::string_view id);
+    void SetOpponentTeamWicketKeeper(std::string_view id);
+    void SetSavedPlayerTeamCaptainAndKeeper(std::string_view capId, std::string_view wkId);
+    void SetSavedOpponentTeamCaptainAndKeeper(std::string_view capId, std::string_view wkId);
+    void SetSavedMyTeamPlayers(std::string_view ids, std::string_view capId, std::string_view wkId);
+    void SetSavedOpponentTeamPlayers(std::string_view ids, std::string_view capId,
+                                     std::string_view wkId);
+
+private:
+    void NoteLastUsedTeams();
+    void SetOpponentRows(std::vector<OppoFinalTeam_FYRLive> rows);
+    Player MakePlayer(const UserPlayerCard& card, int battingOrder, int copyNumber,
+                      const std::string& teamId) const;
+
+    /// The path of the text asset that lists the bots' teams.
+    std::string AiTeams = "AiTeams";
+    OppoTeamData _oppoCardsPack;
+    Asset<Sprite> spriteWicketKeeperBatsman, spriteBatsman, spriteBowler, spriteAllRounder;
+    bool isChecked = false;
+
+    REFLECT(XMLGamePlayers, AiTeams);
+};
+
+}  // namespace game

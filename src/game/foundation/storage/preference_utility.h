@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The local progress of the single-player modes, kept in the stored settings.
+class PreferenceUtility {
+public:
+    static constexpr auto kStadiumUnlocksKey = "PREFS_STADIUMS_UNLOCKSTATUS";
+    static constexpr auto kTournamentUnlocksKey = "PREFS_TOURNAMENTS_UNLOCKSTATUS";
+
+    /// Deletes every stored setting and all local progress.
+    static void ResetAllPrefs();
+    static void ResetAllPrefsOnLoginAfterGuest() { ResetAllPrefs(); }
+    /// Forgets the saved match, the career and every league.
+    static void ClearAllXMLStates();
+
+    static void ResetAllStadiums();
+    static void ResetAllTournaments();
+    static void UnlockAllStadiums();
+    /// These take over the server's lists; ids that do not fit are ignored.
+    static void SetUnlockStadiumsToLocalPrefs();
+    static void SetUnlockedTournamentsToLocalPrefs();
+    /// Each id followed by ";".
+    static std::string GetUnlockedStadiumIdsInServerFormat();
+    static std::string GetUnlockedTournamentIdsInServerFormat();
+
+    static int GetCurrentCoins();
+    static void AddCoins(int coins);
+    static void DeductCoins(int coins) { AddCoins(-coins); }
+    static void SetCurrentXPLevel();
+    static void AddXPs(int xps);
+    static void DeductXPs(int xps) { AddXPs(-xps); }
+    static int GetCurXPLevel();
+
+    static int GetTotalMatchesPlayed();
+    static int GetTotalMatchesWon();
+    static int GetTotalMatchesLost();
+    static int GetTotalMatchesTied();
+    static int GetTotalTournamentsWon();
+    static int GetTotalFours();
+    static int GetTotalSixes();
+    static int GetTotalCenturies();
+    static int GetTotalDoubleCenturies();
+    static void IncrementRewardVideoCount();
+    static void IncrementInterstiialAdCount();
+    /// The single-player modes have no store to open.
+    static void OpenStore() {}
+};
+
+}  // namespace game
