@@ -5,7 +5,7 @@
 namespace game {
 
 using namespace operations;
-using CardType = CardFilter::CardType;
+using Kind = CardFilter::CardType;
 
 namespace {
 
@@ -16,13 +16,12 @@ bool TellPage(const APIResponse& reply, const RecordCallback<Page>& callback) {
     return page.has_value();
 }
 
-bool TellPageOfType(const APIResponse& reply, CardType type,
-                    const CardFilter::Callbacks& callbacks) {
+bool TellPageOfType(const APIResponse& reply, Kind type, const CardFilter::Callbacks& callbacks) {
     switch (type) {
-        case CardType::Player: return TellPage(reply, callbacks.player);
-        case CardType::Bat: return TellPage(reply, callbacks.bat);
-        case CardType::Shot: return TellPage(reply, callbacks.shot);
-        case CardType::Fielding: return TellPage(reply, callbacks.fielding);
+        case Kind::Player: return TellPage(reply, callbacks.player);
+        case Kind::Bat: return TellPage(reply, callbacks.bat);
+        case Kind::Shot: return TellPage(reply, callbacks.shot);
+        case Kind::Fielding: return TellPage(reply, callbacks.fielding);
     }
     return false;
 }
@@ -112,9 +111,9 @@ void ServerManager::FilterNFT(GameMode gameMode, const CardFilter& filter,
     FilterNFT(filter.type, url, std::move(callbacks));
 }
 
-void ServerManager::FilterNFT(CardType type, const std::string& filterUrl,
+void ServerManager::FilterNFT(Kind type, const std::string& filterUrl,
                               CardFilter::Callbacks callbacks) {
-    if (type < CardType::Player || type > CardType::Fielding) return log::Error("Invalid type");
+    if (type < Kind::Player || type > Kind::Fielding) return log::Error("Invalid type");
     const auto onReply = [type, callbacks](const APIResponse& reply) {
         if (TellPageOfType(reply, type, callbacks)) return;
         Tell(callbacks.player, std::nullopt);

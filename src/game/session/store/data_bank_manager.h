@@ -38,6 +38,7 @@ struct GameAuth;
 struct GameResult;
 struct LeaderboardInfo;
 struct LoginSuccess;
+struct MatchFacts;
 struct MatchPlayer;
 struct RandomNFT;
 struct StoreDataCreator;
@@ -148,6 +149,12 @@ public:
     void UpdatePowerUpCount(int powerUps);
     /// Only logs: the server keeps the statistics.
     void MatchCompleted(bool isWin, int score, int playerXP);
+
+    /// Uploads the match from the two players' score texts, "<runs>/<runs>/..._<total>/<wickets>".
+    /// If they cannot be read, nothing is sent and the callback gets none at once.
+    void UpdateTournamentScore(std::string_view playerScoreData, std::string_view opponentScoreData,
+                               const MatchFacts& match,
+                               std::function<void(const std::optional<GameResult>&)> callback = {});
 
     /// An empty name becomes "USER_" and a number.
     void SetRandomBotName(std::string botName);
