@@ -5,6 +5,16 @@
 namespace builder {
 namespace {
 
+/// The synthesisers leave an offset, which adds up when a crowd of voices is mixed.
+void RemoveRumble(Track& track) {
+    constexpr float kCutOffRadians = 400;
+    glm::vec2 drift(0);
+    for (glm::vec2& frame : track.frames) {
+        drift = glm::mix(drift, frame, kCutOffRadians / track.rate);
+        frame -= drift;
+    }
+}
+
 std::string SpeakEnglish(const std::string& text, float excitement) {
     const auto setting = [&](const char* name, float calm, float excited) {
         return fmt::format("{}={:.2f}", name, glm::mix(calm, excited, excitement));
@@ -28,6 +38,7 @@ std::string SpeakOther(const std::string& text, const std::string& language, flo
 Track Speak(const std::string& text, const std::string& language, float excitement) {
     Track track = Track::Decode(language == "en" ? SpeakEnglish(text, excitement)
                                                  : SpeakOther(text, language, excitement));
+    RemoveRumble(track);
     track.Trim();
     return track;
 }

@@ -8,7 +8,7 @@ constexpr float kLoudnessSeconds = 0.25f;
 constexpr float kSilence = 0.002f;
 constexpr float kFadeSeconds = 0.01f;
 /// Peaks bend from the knee to the ceiling, which leaves room for the encoder's overshoot.
-constexpr float kKnee = 0.5f, kCeiling = 0.8f;
+constexpr float kKnee = 0.45f, kCeiling = 0.75f;
 
 /// Lengths that share no rhythm, in seconds.
 constexpr std::array kEchoes = {0.0297f, 0.0371f, 0.0411f, 0.0437f,
