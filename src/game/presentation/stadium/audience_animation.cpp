@@ -1,0 +1,7 @@
+#include "game/presentation/stadium/audience_animation.h"
+
+namespace game {
+
+REGISTER(AudienceAnimation);
+
+}  // namespace game
