@@ -14,7 +14,7 @@ void BannersOffset::Awake() {
 
 void BannersOffset::Update() {
     material->offset = {offsetX, 0};
-    offsetX -= offsetSpeed * DELTA;
+    offsetX -= offsetSpeed * Clock::Delta();
 }
 
 }  // namespace game
