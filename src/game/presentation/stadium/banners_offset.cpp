@@ -14,7 +14,7 @@ void BannersOffset::Awake() {
 
 void BannersOffset::Update() {
     material->offset = {offsetX, 0};
-    offsetX -= offsetSpeed * Clock::Delta();
+    offsetX -= offsetSpeed * Time::Delta();
 }
 
 }  // namespace game

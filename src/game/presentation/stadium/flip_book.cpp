@@ -6,7 +6,7 @@ namespace game {
 
 void FlipBook::Advance(const std::vector<Asset<Texture>>& frames, float secondsPerFrame,
                        Material& material) {
-    secondsLeft -= Clock::Delta();
+    secondsLeft -= Time::Delta();
     const int last = static_cast<int>(frames.size()) - 1;
     if (secondsLeft > 0 || last < 1) return;
     secondsLeft = secondsPerFrame;

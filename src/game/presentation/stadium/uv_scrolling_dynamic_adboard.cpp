@@ -38,7 +38,7 @@ void UVScrollingDynamicAdboard::Start() {
 
 void UVScrollingDynamicAdboard::Update() {
     if (!startAnimating) return;
-    const float rolled = offSet.x + Clock::Delta() * scrollSpeed;
+    const float rolled = offSet.x + Time::Delta() * scrollSpeed;
     updateUVal(rolled >= 1 ? 0 : rolled);
 }
 
