@@ -13,6 +13,7 @@ using testing::HasSubstr;
 /// Each file of content/ gives one of the same name, with "!" added. One that says "bad" fails.
 void PlanShouts(Plan& plan) {
     for (const Path& file : FilesBelow(plan.content)) {
+        if (!file.has_extension()) continue;
         plan.Add({.name = file.filename(), .inputs = {file}, .make = [=](Outputs& outputs) {
                       if (ReadFile(file) == "bad") throw std::runtime_error("no good");
                       outputs[file.stem()] = ReadFile(file) + "!";
@@ -43,7 +44,7 @@ protected:
     }
 
     TemporaryFolder folder;
-    const Path root = folder.Path();
+    const Path root = folder.path;
 };
 
 TEST_F(BuildTest, RedoesOnlyWhatAChangeReaches) {
@@ -79,6 +80,16 @@ TEST_F(BuildTest, ASecondCheckoutIsFilledFromTheCache) {
     Run("out", root / "cache");
     EXPECT_EQ(Run("other", root / "cache").fromCache, 3);
     EXPECT_EQ(ReadFile(root / "other/joined"), ReadFile(root / "out/joined"));
+}
+
+TEST_F(BuildTest, AReplacementHoldsUntilItIsDeletedAndNeverEntersTheCache) {
+    WriteFile(root / "content/replacements/a", "by hand,");
+    Run("out", root / "cache");
+    EXPECT_EQ(ReadFile(root / "out/joined"), "by hand,two!");
+
+    remove(root / "content/replacements/a");
+    Run("out", root / "cache");
+    EXPECT_EQ(ReadFile(root / "out/joined"), "one!two!");
 }
 
 TEST_F(BuildTest, FailuresAreReportedUntilTheyAreMended) {

@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kManifestName = ".manifest";
+/// Below the sources: finished files that take the place of the outputs with the same paths.
+constexpr std::string_view kReplacementsName = "replacements";
 
 /// The paths that each job wrote, by the job's key.
 using Manifest = std::map<std::string, std::vector<std::string>>;
@@ -42,7 +44,8 @@ public:
         : settings(settings),
           cache(settings.cache),
           manifestFile(settings.output / kManifestName),
-          previous(ReadManifest(manifestFile)) {}
+          previous(ReadManifest(manifestFile)),
+          replacements(settings.content / kReplacementsName) {}
 
     BuildReport Run(const std::vector<Step>& steps) {
         // An interrupted build must not leave old keys vouching for new files.
@@ -89,21 +92,23 @@ private:
     }
 
     void RunTask(const Task& task) try {
-        const std::string key = KeyOf(task);
+        const std::string jobKey = KeyOf(task);
+        const std::string key = jobKey + fingerprints.Of(replacements);
         if (const auto found = previous.find(key);
             found != previous.end() && Exist(found->second)) {
             Claim(task, key, found->second, report.upToDate);
             return;
         }
-        std::optional<Outputs> outputs = cache.Fetch(key);
+        std::optional<Outputs> outputs = cache.Fetch(jobKey);
         const bool cached = outputs.has_value();
         if (!cached) {
             task.job.make(outputs.emplace());
-            if (task.job.worthCaching) cache.Store(key, *outputs);
+            if (task.job.worthCaching) cache.Store(jobKey, *outputs);
         }
         std::vector<std::string> paths;
         for (const auto& [path, bytes] : *outputs) {
-            WriteFile(settings.output / path, bytes);
+            const Path replacement = replacements / path;
+            WriteFile(settings.output / path, exists(replacement) ? ReadFile(replacement) : bytes);
             paths.push_back(path);
         }
         Claim(task, key, paths, cached ? report.fromCache : report.built);
@@ -161,6 +166,7 @@ private:
     const OutputCache cache;
     const Path manifestFile;
     const Manifest previous;
+    const Path replacements;
     Fingerprints fingerprints;
 
     /// Guards the rest while jobs run.
