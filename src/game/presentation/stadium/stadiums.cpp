@@ -5,7 +5,7 @@
 namespace game {
 
 const StadiumData& Stadiums::Named(std::string_view stadium) {
-    const std::string key = text::Upper(stadium);
+    const std::string key = engine::text::Upper(stadium);
     for (const StadiumData* ground : {&stadium_Mumbai, &stadium_Sydney}) {
         if (ground->key_stadium == key) return *ground;
     }
