@@ -15,6 +15,7 @@ namespace {
 class AudioTest : public WorldTest {
 protected:
     AudioTest() {
+        setenv("ALSOFT_DRIVERS", "null", 1);  // Speakers that need no sound card.
         Build(R"(<Node name="Speaker"><AudioSource/></Node>)");
         source = The<AudioSource>();
         source->SetClip(Tone(1));
@@ -58,7 +59,6 @@ class AudioTimingTest : public AudioTest,
                         public testing::WithParamInterface<std::optional<AudioOutput>> {};
 
 TEST_P(AudioTimingTest, IsTheSameOnEveryOutputAndAtAnyTimeScale) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
     ASSERT_TRUE(!GetParam() || audio.Open(*GetParam()));
     Time::SetScale(0);
 
