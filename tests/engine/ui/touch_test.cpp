@@ -83,11 +83,11 @@ TEST_F(TouchTest, AListTakesADragFromItsButtonAndCoastsToItsEnd) {
     EXPECT_EQ(clicks, 1);
 }
 
-constexpr auto kPad = R"(
+constexpr auto kPad = R"xml(
     <Node name="Stick" anchor="bottom-left" size="200"><Joystick handle="@Handle"/>
         <KeyFinger steers="true"/><Node name="Handle" size="50"/></Node>
     <Node name="Play" size="200"><Button/><KeyFinger key="Return" setting="loft" padButton="PadA"/></Node>
-    <Node name="Cover" active="false"><Button onClick="@.SetActive(false)"/></Node>)";
+    <Node name="Cover" active="false"><Button onClick="@.SetActive(false)"/></Node>)xml";
 
 TEST_F(TouchTest, OneFingerSteersWhileAnotherTaps) {
     BuildCanvas(kPad);
