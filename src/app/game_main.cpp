@@ -1,0 +1,51 @@
+#include <random>
+#include <thread>
+
+#include "app/shell/command_line.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/clock.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scenes.h"
+#include "platform/window/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void RunFrames(app::Application& game, platform::Window& window) {
+    Clock::time_point last = Clock::now();
+    while (!game.GetWorld().QuitRequested()) {
+        window.PollEvents();
+        const Clock::time_point now = Clock::now();
+        game.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        if (!window.IsMinimised()) {
+            engine::World::Get<engine::RenderSystem>().Draw();
+            window.Present();
+        }
+        if (const int rate = engine::Time::targetFrameRate; rate > 0) {
+            std::this_thread::sleep_until(now + Clock::duration(std::chrono::seconds(1)) / rate);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Application::Options options{.seed = std::random_device()()};
+    platform::Window::Options windowOptions{.title = "Orvanta Cricket"};
+    CLI::App flags("Orvanta Cricket", "orvanta");
+    app::AddGameFlags(flags, options, windowOptions.size);
+    flags.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the display");
+
+    return app::RunProgram(flags, argc, argv, [&] {
+        platform::Window window(windowOptions);
+        app::Application game(options);
+        if (!engine::scenes::Exists(options.firstScene)) {
+            throw std::runtime_error("the content is incomplete: build it with ./run");
+        }
+        window.Connect();
+        engine::World::Get<engine::AudioSystem>().Open(engine::AudioOutput::Speakers);
+        RunFrames(game, window);
+        return EXIT_SUCCESS;
+    });
+}

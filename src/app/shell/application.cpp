@@ -1,0 +1,73 @@
+#include "app/shell/application.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/input/input_system.h"
+#include "engine/scene/scenes.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/prefs.h"
+#include "protocol/settings.h"
+#include "server/server.h"
+
+namespace app {
+
+using platform::Services;
+
+Application::Application(const Options& options)
+    : calendar(engine::DateTime::SystemNow().milliseconds) {
+    if (!std::filesystem::is_directory(engine::paths::Content())) {
+        throw std::runtime_error(fmt::format("the content is missing from {}: build it with ./run",
+                                             engine::paths::Content().string()));
+    }
+    const std::filesystem::path folder =
+        options.dataFolder.empty() ? Services::DefaultDataFolder() : options.dataFolder;
+    // Opened before anything is put in it, so that it is private to the user from the start.
+    platform::DataFiles::Open(folder);
+    engine::log::OpenFile(folder / "game.log");
+    if (options.serverUrl.empty() && protocol::Settings::Load(folder).serverUrl.empty()) {
+        StartServer(options, folder / "server");
+    }
+
+    world = std::make_unique<engine::World>(engine::World::Options{options.seed, {calendar}});
+    world->Install<Services>(
+        Services::Options{.dataFolder = options.dataFolder,
+                          .serverUrl = server ? server->Url() : options.serverUrl,
+                          .link = options.link,
+                          .recordInsteadOfOpen = options.scripted,
+                          .reportCrashes = !options.scripted});
+    ConnectInput();
+    if (!options.firstScene.empty()) engine::scenes::Load(options.firstScene);
+}
+
+Application::~Application() = default;
+
+void Application::StartServer(const Options& options, const std::filesystem::path& folder) {
+    server::ServerOptions serving{.dataDir = folder, .newcomerMatches = options.newcomerMatches};
+    if (options.scripted) {
+        serving.seed = options.seed;
+        serving.clock = [this] {
+            return std::chrono::system_clock::time_point(std::chrono::milliseconds(calendar));
+        };
+    }
+    server = std::make_unique<server::Server>(std::move(serving));
+}
+
+void Application::ConnectInput() {
+    engine::input::Host& host = engine::World::Get<engine::input::InputSystem>().host;
+    host.readClipboard = [] { return Services::GetDevice().LastCopied(); };
+    host.writeClipboard = [](const std::string& text) {
+        Services::GetDevice().CopyToClipboard(text);
+    };
+    host.storedKey = platform::Prefs::GetString;
+}
+
+void Application::Step(float realSeconds) {
+    // Moved on first, so that what this frame sends never races with the server's clock.
+    calendar = engine::Time::Utc().AddSeconds(realSeconds).milliseconds;
+    world->Step(realSeconds);
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class World;
+}
+namespace server {
+class Server;
+}
+
+namespace app {
+
+/// The whole game but for its window: the world, the platform's services and, unless another is
+/// named, a server of its own. The player's program, the driver and the tests all run this.
+class Application {
+public:
+    static constexpr std::string_view kFirstScene = "StartUp";
+
+    struct Options {
+        /// Empty for the user's own folders.
+        std::filesystem::path dataFolder;
+        /// Empty for that of the settings or, failing that, the embedded server.
+        std::string serverUrl;
+        std::string link;
+        /// Loaded in the first frame; empty for none.
+        std::string firstScene{kFirstScene};
+        uint64_t seed = 1;
+        /// Run by a script: the embedded server follows the game's clock and seed, addresses are
+        /// recorded instead of opened, and a crash is left to whoever runs the script.
+        bool scripted = false;
+        /// The stadium matches that a new account of the embedded server starts with.
+        int newcomerMatches = 0;
+    };
+
+    /// Throws std::runtime_error with one line for the player.
+    explicit Application(const Options& options);
+    ~Application();
+
+    engine::World& GetWorld() { return *world; }
+    /// Runs one frame, without drawing.
+    void Step(float realSeconds);
+
+private:
+    void StartServer(const Options& options, const std::filesystem::path& folder);
+    void ConnectInput();
+
+    /// The game's calendar time in milliseconds, for the server's thread.
+    std::atomic<int64_t> calendar;
+    // The server outlives the world, whose last words may be for it.
+    std::unique_ptr<server::Server> server;
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace app

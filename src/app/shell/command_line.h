@@ -1,0 +1,47 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <glm/glm.hpp>
+
+#include "app/shell/application.h"
+#include "engine/core/text.h"
+
+/// What the programs that run the game have in common.
+namespace app {
+
+inline void AddGameFlags(CLI::App& flags, Application::Options& options, glm::ivec2& size) {
+    static constexpr int kSmallestSide = 64, kLargestSide = 8192;
+    const auto readSize = [&size](const std::string& text) {
+        const std::vector<std::string> sides = engine::text::Split(text, "x");
+        for (int i = 0; i < 2; ++i) {
+            size[i] = sides.size() == 2 ? engine::text::ToInt(sides[i]).value_or(0) : 0;
+            if (size[i] < kSmallestSide || size[i] > kLargestSide) {
+                throw CLI::ValidationError("--size", "give a width and a height, such as 1280x720");
+            }
+        }
+    };
+    flags.set_version_flag("--version", "Orvanta Cricket " ORVANTA_VERSION);
+    flags.add_option("--server", options.serverUrl, "Play on this server (default: embedded)")
+        ->type_name("URL");
+    flags.add_option("--data-dir", options.dataFolder, "Keep the player's data here")
+        ->type_name("DIR");
+    flags.add_option_function<std::string>("--size", readSize, "In pixels (default: 1280x720)")
+        ->type_name("WxH");
+    flags.add_option("--seed", options.seed, "Fix the game's chance")->type_name("N");
+    flags.add_option("--link", options.link, "Start as if opened by this link")->type_name("URL");
+}
+
+/// Reads the flags and runs `body`. Whatever goes wrong gives one line and a non-zero result.
+inline int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<int()>& body) {
+    try {
+        flags.parse(argc, argv);
+        return body();
+    } catch (const CLI::Success& helpOrVersion) {
+        return flags.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", flags.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <SDL_opengles2.h>
+
+#include <cstdlib>
+
+#include "engine/input/input_system.h"
+#include "engine/render/gl_object.h"
+#include "engine/render/screen.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "platform/window/event_feed.h"
+
+namespace platform {
+namespace {
+
+constexpr glm::ivec2 kSmallestSize{640, 360};
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
+}
+
+/// SDL's video for as long as this lives.
+struct Video {
+    explicit Video(bool offscreen) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+                   !std::getenv("SDL_VIDEODRIVER")) {
+            throw std::runtime_error("there is no display to open a window on");
+        }
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+        // Without gamepads the game is still playable.
+        if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    ~Video() { SDL_Quit(); }
+
+    /// When no display answers, SDL quietly takes a driver that shows nothing.
+    bool FellBackToNothing() const {
+        return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+               SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
+    }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    constexpr std::pair<SDL_GLattr, int> kAttributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 24},
+        {SDL_GL_STENCIL_SIZE, 8}};
+    for (const auto& [attribute, value] : kAttributes) SDL_GL_SetAttribute(attribute, value);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.size.x, options.size.y, flags);
+}
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+template <class Function>
+Function* FindGl(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : video(options.offscreen), offscreen(options.offscreen) {}
+
+    /// Tells the engine the size in pixels, and gives the pixels to one of the window's points.
+    float Measure() const {
+        int width = 0, height = 0, points = 0;
+        SDL_GL_GetDrawableSize(window.get(), &width, &height);
+        SDL_GetWindowSize(window.get(), &points, nullptr);
+        engine::Screen::Resize(width, height);
+        return float(width) / std::max(points, 1);
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
+    EventFeed feed;
+    bool offscreen, minimised = false;
+};
+
+Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+    if (parts->video.FellBackToNothing()) throw std::runtime_error("the display does not answer");
+    parts->window.reset(OpenWindow(options));
+    if (!parts->window) Fail("cannot open a window");
+    parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
+    if (!parts->context) Fail("OpenGL ES 3.0 is not available");
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(parts->window.get(), kSmallestSize.x, kSmallestSize.y);
+        // A late frame is shown at once where the driver can, so as not to halve the rate.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    }
+    SDL_StopTextInput();
+    parts->Measure();
+}
+
+Window::~Window() {
+    engine::gl::ForgetContext();
+}
+
+void Window::Connect() {
+    engine::input::Host& host = engine::World::Get<engine::input::InputSystem>().host;
+    host.readClipboard = ReadClipboard;
+    host.setTyping = [](bool typing) { typing ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        host.hasTouchScreen |=
+            SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
+    }
+
+    Device& device = Services::GetDevice();
+    device.window = {
+        .setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+        .rumble = [this](int milliseconds) { parts->feed.Rumble(milliseconds); },
+        .keepScreenAwake =
+            [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }};
+    device.facts.graphicsDevice = FindGl<const char*(GLenum)>("glGetString")(GL_RENDERER);
+}
+
+void Window::PollEvents() {
+    engine::World& world = engine::World::Current();
+    SDL_PumpEvents();
+    const float pixelsPerPoint = parts->Measure();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            world.RequestQuit();
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            engine::World::Get<engine::input::InputSystem>().ReleaseAll();
+        } else {
+            parts->feed.Feed(event, pixelsPerPoint);
+        }
+    }
+    const bool minimised = SDL_GetWindowFlags(parts->window.get()) & SDL_WINDOW_MINIMIZED;
+    if (std::exchange(parts->minimised, minimised) != minimised) world.SetMinimised(minimised);
+}
+
+void Window::Present() {
+    parts->offscreen ? FindGl<void()>("glFinish")() : SDL_GL_SwapWindow(parts->window.get());
+}
+
+bool Window::IsMinimised() const {
+    return parts->minimised;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+/// The game's window, with its GL context current on this thread. It must outlive the world.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        glm::ivec2 size{1280, 720};
+        bool fullscreen = false;
+        /// Draws into memory and needs no display.
+        bool offscreen = false;
+    };
+
+    /// Throws std::runtime_error, with one line for the player, if there is no display or no GL.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Lends the world's input and device the clipboard, the text keyboard and the gamepad.
+    void Connect();
+    /// Passes what has happened since the last call on to the world.
+    void PollEvents();
+    /// Shows the frame. Offscreen, it waits until the frame is drawn.
+    void Present();
+    bool IsMinimised() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace platform

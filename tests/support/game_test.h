@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/driver/driver.h"
+#include "drive/driver/sight.h"
+#include "engine/core/errors.h"
+#include "engine/scene/objects.h"
+
+/// A test of the whole game in this process, with its embedded server and a fresh data folder, on a
+/// stepped clock and without drawing. Any error that the engine catches fails it at once.
+class GameTest : public testing::Test {
+protected:
+    GameTest() { engine::errors::Reset(); }
+    void TearDown() override {
+        driver.reset();
+        EXPECT_EQ(engine::errors::Count(), 0) << engine::errors::Last();
+    }
+
+    /// May be changed until the game is launched. An empty `game.firstScene` gives an empty world.
+    drive::SteppedGame::Options options{.drawing = drive::SteppedGame::Drawing::Never};
+
+    /// Launches the game at the first call; its first scene loads in the first frame.
+    drive::Driver& Game() {
+        if (!driver) driver.emplace(options, answers);
+        return *driver;
+    }
+    /// Ends the game. With `options.game.dataFolder` set, the next launch finds its data.
+    void Quit() { driver.reset(); }
+
+    /// Runs lines of driver commands and gives what they print. Throws `drive::Failure`.
+    std::string Drive(const std::string& commands) {
+        std::istringstream lines(commands);
+        answers.str("");
+        Game().RunLines(lines, "test");
+        return answers.str();
+    }
+    /// Runs a script below tests/flows, such as "steps/log_in.drive".
+    void DriveFile(std::string_view name) {
+        Game().RunFile(std::filesystem::path(ORVANTA_TESTS_FOLDER) / "flows" / name);
+    }
+    /// Adds and wakes the nodes of a scene text, given without its `<Scene>` element.
+    void Build(const std::string& nodes) {
+        Game();
+        engine::World::Current().AddScene("<Scene>" + nodes + "</Scene>");
+    }
+
+    void Step(int frames = 1) { Game().Step(frames); }
+    void RunFor(float seconds) { Game().RunFor(seconds); }
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 30) {
+        return Game().RunUntil(condition, limitSeconds);
+    }
+
+    static bool Shows(std::string_view text) { return drive::sight::Shows(text); }
+    template <class T>
+    static engine::Ref<T> The() {
+        return engine::FindByType<T>(engine::Inactive::Include);
+    }
+
+private:
+    std::ostringstream answers;
+    std::optional<drive::Driver> driver;
+};

@@ -1,0 +1,113 @@
+#include "drive/driver/driver.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "engine/assets/resources.h"
+#include "engine/core/enums.h"
+#include "engine/core/files.h"
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+
+namespace drive {
+
+Driver::Driver(const Options& options, std::ostream& output)
+    : SteppedGame(options), output(output), monkeyChance(options.game.seed) {}
+
+void Driver::RunCommand(std::string_view line) {
+    static const std::map<std::string, void (Driver::*)(Arguments&)> kCommands{
+        {"drag", &Driver::Drag},   {"include", &Driver::Include},
+        {"key", &Driver::Key},     {"monkey", &Driver::Monkey},
+        {"mount", &Driver::Mount}, {"quality", &Driver::SetQuality},
+        {"scene", &Driver::Scene}, {"screen", &Driver::DescribeScreen},
+        {"shot", &Driver::Shot},   {"stats", &Driver::ReportStats},
+        {"tap", &Driver::Tap},     {"type", &Driver::Type},
+        {"wait", &Driver::Wait},
+    };
+    Arguments arguments(line);
+    if (arguments.Empty()) return;
+    const auto command = kCommands.find(arguments.Word());
+    if (command == kCommands.end()) throw Failure("there is no such command");
+    (this->*command->second)(arguments);
+    arguments.ExpectEnd();
+}
+
+void Driver::RunLines(std::istream& lines, std::string_view name) {
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        try {
+            RunCommand(line);
+        } catch (const std::exception& error) {
+            throw Failure(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
+        }
+    }
+}
+
+void Driver::RunFile(const std::filesystem::path& file) {
+    std::ifstream lines(file);
+    if (!std::filesystem::is_regular_file(file) || !lines)
+        throw Failure("cannot read " + file.string());
+    const std::filesystem::path script = std::filesystem::canonical(file);
+    if (std::ranges::count(scripts, script) > 0) throw Failure("the script includes itself");
+    scripts.push_back(script);
+    try {
+        RunLines(lines, file.filename().string());
+    } catch (const Failure&) {
+        scripts.pop_back();
+        throw;
+    }
+    scripts.pop_back();
+}
+
+std::filesystem::path Driver::Resolve(const std::string& path) const {
+    return scripts.empty() ? std::filesystem::absolute(path) : scripts.back().parent_path() / path;
+}
+
+void Driver::Answer(const engine::json::Value& answer) {
+    output << answer.Dump() << std::endl;
+}
+
+void Driver::Include(Arguments& arguments) {
+    RunFile(Resolve(arguments.Word()));
+}
+
+void Driver::Mount(Arguments& arguments) {
+    const std::filesystem::path folder = Resolve(arguments.Word());
+    if (!std::filesystem::is_directory(folder)) throw Failure("there is no such folder");
+    engine::resources::Mount(folder);
+}
+
+void Driver::Scene(Arguments& arguments) {
+    const bool additive = arguments.Take("add");
+    OpenScene(arguments.Word(), additive);
+}
+
+void Driver::OpenScene(const std::string& name, bool additive) {
+    namespace scenes = engine::scenes;
+    if (!scenes::Exists(name)) throw Failure("there is no scene " + name);
+    if (additive) {
+        const auto loading = scenes::LoadAsync(name, scenes::Mode::Additive);
+        if (!RunUntil([&] { return loading->done; }, 10)) throw Failure(name + " did not load");
+    } else {
+        scenes::Load(name);
+        Step();
+    }
+}
+
+void Driver::SetQuality(Arguments& arguments) {
+    const auto level = engine::enums::Parse<engine::QualityLevel>(arguments.Word(), true);
+    if (!level) throw Failure("the levels are Fastest, Fast and Simple");
+    engine::Quality::level = *level;
+}
+
+void Driver::Shot(Arguments& arguments) {
+    const std::filesystem::path file = std::filesystem::absolute(arguments.Word());
+    if (const auto picture = TakeShot()) engine::files::Write(file, picture->EncodePng());
+}
+
+void Driver::ReportStats(Arguments& arguments) {
+    arguments.Take("reset") ? ResetStats() : Answer(Stats());
+}
+
+}  // namespace drive

@@ -1,0 +1,90 @@
+#include "drive/driver/driver.h"
+#include "drive/driver/sight.h"
+#include "engine/input/input_system.h"
+#include "engine/render/screen.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kFinger = 0;
+/// Frames for which a finger or key stays down, and that pass after it for the game to answer.
+constexpr int kHeldFrames = 3, kAnswerFrames = 2;
+/// Like a person, a tap gives a panel a moment to slide in.
+constexpr float kTapPatience = 2;
+constexpr float kDragSeconds = 0.3f, kMonkeyPause = 0.3f;
+
+engine::input::InputSystem& Input() {
+    return engine::World::Get<engine::input::InputSystem>();
+}
+
+/// Scripts count pixels from the top left, as screenshots do.
+Vec2 ReadPoint(Arguments& arguments) {
+    const float x = arguments.Number();
+    return {x, engine::Screen::Height() - arguments.Number()};
+}
+
+}  // namespace
+
+void Driver::TapAt(Vec2 point) {
+    Input().PointerDown(kFinger, point);
+    Step(kHeldFrames);
+    Input().PointerUp(kFinger, point);
+    Step(kAnswerFrames);
+}
+
+void Driver::Tap(Arguments& arguments) {
+    if (arguments.NextIsNumber()) return TapAt(ReadPoint(arguments));
+    const auto name = sight::ControlName::Read(arguments);
+    std::optional<engine::ui::Survey::Pressable> control, before;
+    // One that is on the move would slip from under the finger, but some pulse for ever.
+    const auto atRest = [&] {
+        before = std::exchange(control, name.Find());
+        return control && before && engine::math::Distance(control->point, before->point) < 1;
+    };
+    if (!RunUntil(atRest, kTapPatience) && !control) {
+        throw Failure("there is no such control that can be pressed; " + sight::Summary());
+    }
+    TapAt(control->point);
+}
+
+void Driver::Drag(Arguments& arguments) {
+    const Vec2 from = ReadPoint(arguments), to = ReadPoint(arguments);
+    const int frames =
+        std::max(engine::math::RoundToInt(arguments.NumberOr(kDragSeconds) / kFrame), 1);
+    Input().PointerDown(kFinger, from);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input().PointerMove(kFinger, engine::math::Lerp(from, to, float(frame) / frames));
+        Step();
+    }
+    Input().PointerUp(kFinger, to);
+    Step(kAnswerFrames);
+}
+
+void Driver::Type(Arguments& arguments) {
+    Input().Type(arguments.Word());
+    Step(kAnswerFrames);
+}
+
+void Driver::Key(Arguments& arguments) {
+    const std::string action = arguments.Word(), key = arguments.Word();
+    if (action != "down" && action != "up" && action != "press") {
+        throw Failure("a key goes down, up or press");
+    }
+    if (action != "up") Input().KeyDown(key);
+    if (action == "press") Step(kHeldFrames);
+    if (action != "down") Input().KeyUp(key);
+    Step(action == "press" ? kAnswerFrames : 1);
+}
+
+void Driver::Monkey(Arguments& arguments) {
+    for (int taps = engine::math::RoundToInt(arguments.Number()); taps > 0; --taps) {
+        const auto controls = engine::ui::Survey::Take().controls;
+        if (!controls.empty()) TapAt(monkeyChance.Pick(controls).point);
+        RunFor(kMonkeyPause);
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,123 @@
+#include "drive/driver/stepped_game.h"
+
+#include <sys/resource.h>
+
+#include <thread>
+
+#include "engine/core/errors.h"
+#include "engine/render/screen.h"
+#include "platform/services.h"
+
+namespace drive {
+namespace {
+
+void ThrowCaughtError() {
+    if (engine::errors::Count() > 0) throw Failure("the engine caught " + engine::errors::Last());
+}
+
+double Rounded(double milliseconds) {
+    return std::round(milliseconds * 1000) / 1000;
+}
+
+int64_t PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+const std::filesystem::path& SteppedGame::ScratchFolder::Make() {
+    std::string name = std::filesystem::temp_directory_path() / "orvanta-drive-XXXXXX";
+    if (!mkdtemp(name.data())) throw Failure("cannot make a temporary folder");
+    return path = name;
+}
+
+SteppedGame::ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+void SteppedGame::Timing::AddSince(Clock::time_point start) {
+    const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    ++count;
+    total += spent;
+    longest = std::max(longest, spent);
+}
+
+SteppedGame::SteppedGame(Options wanted) : options(std::move(wanted)) {
+    options.game.scripted = true;
+    if (options.game.dataFolder.empty()) options.game.dataFolder = scratch.Make();
+    engine::Screen::Resize(options.size.x, options.size.y);
+    game.emplace(options.game);
+}
+
+void SteppedGame::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        AwaitNextFrame();
+        const Clock::time_point start = Clock::now();
+        game->Step(kFrame);
+        tally.logic.AddSince(start);
+        if (options.drawing == Drawing::EveryFrame) Draw();
+        ThrowCaughtError();
+    }
+}
+
+void SteppedGame::AwaitNextFrame() {
+    if (options.speed <= 0) {
+        if (!platform::Services::WaitUntilIdle()) throw Failure("a request was never answered");
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame);
+    const auto length = std::chrono::duration<double>(kFrame / options.speed);
+    const auto period = std::chrono::duration_cast<Clock::duration>(length);
+    // It makes up for a late frame, but does not rush after a long pause.
+    nextFrame = std::max(nextFrame + period, Clock::now() - std::chrono::milliseconds(250));
+}
+
+void SteppedGame::RunFor(float seconds) {
+    Step(engine::math::RoundToInt(seconds / kFrame));
+}
+
+bool SteppedGame::RunUntil(const std::function<bool()>& condition, float limitSeconds) {
+    for (int left = engine::math::CeilToInt(limitSeconds / kFrame); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void SteppedGame::Draw() {
+    if (!window) window.emplace(platform::Window::Options{.size = options.size, .offscreen = true});
+    const Clock::time_point start = Clock::now();
+    tally.last = engine::World::Get<engine::RenderSystem>().Draw();
+    window->Present();
+    tally.drawing.AddSince(start);
+    tally.most = {std::max(tally.most.drawCalls, tally.last.drawCalls),
+                  std::max(tally.most.triangles, tally.last.triangles)};
+}
+
+std::shared_ptr<engine::Texture> SteppedGame::TakeShot() {
+    if (options.drawing == Drawing::Never) return nullptr;
+    if (tally.logic.count == 0) Step();
+    Draw();
+    ThrowCaughtError();
+    return engine::World::Get<engine::RenderSystem>().ReadScreen();
+}
+
+engine::json::Value SteppedGame::Stats() const {
+    return engine::json::Object{{"frames", tally.logic.count},
+                                {"logicMs", Rounded(tally.logic.Mean())},
+                                {"maxLogicMs", Rounded(tally.logic.longest)},
+                                {"drawnFrames", tally.drawing.count},
+                                {"drawMs", Rounded(tally.drawing.Mean())},
+                                {"maxDrawMs", Rounded(tally.drawing.longest)},
+                                {"drawCalls", tally.last.drawCalls},
+                                {"maxDrawCalls", tally.most.drawCalls},
+                                {"triangles", tally.last.triangles},
+                                {"maxTriangles", tally.most.triangles},
+                                {"peakMemoryMiB", PeakMemoryMiB()},
+                                {"errors", engine::errors::Count()}};
+}
+
+}  // namespace drive

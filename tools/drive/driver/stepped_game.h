@@ -1,0 +1,82 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "app/shell/application.h"
+#include "engine/core/json.h"
+#include "engine/render/render_system.h"
+#include "platform/window/window.h"
+
+namespace drive {
+
+/// A command could not be carried out, or the engine caught an error meanwhile.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The game on a stepped clock, without a window.
+class SteppedGame {
+public:
+    static constexpr float kFrame = 1.0f / 70;
+
+    enum class Drawing { EveryFrame, ShotsOnly, Never };
+
+    struct Options {
+        /// Without a data folder it gets a fresh one, which goes with it.
+        app::Application::Options game;
+        glm::ivec2 size{1280, 720};
+        Drawing drawing = Drawing::EveryFrame;
+        /// Game seconds to a second of wall time; 0 for as fast as it can.
+        float speed = 0;
+    };
+
+    explicit SteppedGame(Options options);
+
+    /// The clock stands still while a request is in flight. These three throw `Failure` when the
+    /// engine has caught an error.
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds);
+
+    /// Draws the world as it stands; null when drawing is off.
+    std::shared_ptr<engine::Texture> TakeShot();
+    engine::json::Value Stats() const;
+    void ResetStats() { tally = {}; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Timing {
+        int count = 0;
+        double total = 0, longest = 0;  ///< Milliseconds.
+
+        void AddSince(Clock::time_point start);
+        double Mean() const { return count ? total / count : 0; }
+    };
+    struct Tally {
+        Timing logic, drawing;
+        engine::DrawStats last, most;
+    };
+    struct ScratchFolder {
+        std::filesystem::path path;
+
+        const std::filesystem::path& Make();
+        ~ScratchFolder();
+    };
+
+    void AwaitNextFrame();
+    void Draw();
+
+    Options options;
+    ScratchFolder scratch;
+    /// Made at the first drawing.
+    std::optional<platform::Window> window;
+    std::optional<app::Application> game;
+    Tally tally;
+    Clock::time_point nextFrame;
+};
+
+}  // namespace drive
