@@ -8,6 +8,7 @@
 #include "drive/driver/sight.h"
 #include "engine/core/errors.h"
 #include "engine/scene/objects.h"
+#include "support/tests_folder.h"
 
 /// A test of the whole game in this process, with its embedded server and a fresh data folder, on a
 /// stepped clock and without drawing. Any error that the engine catches fails it at once.
@@ -38,9 +39,7 @@ protected:
         return answers.str();
     }
     /// Runs a script below tests/flows, such as "steps/log_in.drive".
-    void DriveFile(std::string_view name) {
-        Game().RunFile(std::filesystem::path(ORVANTA_TESTS_FOLDER) / "flows" / name);
-    }
+    void DriveFile(std::string_view name) { Game().RunFile(TestsFolder() / "flows" / name); }
     /// Adds and wakes the nodes of a scene text, given without its `<Scene>` element.
     void Build(const std::string& nodes) {
         Game();
