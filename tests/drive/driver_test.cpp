@@ -10,7 +10,7 @@ class DriverTest : public GameTest {
 protected:
     DriverTest() {
         options.game.firstScene.clear();
-        Build(R"(<Node name="Menu"><Canvas/>
+        Build(R"xml(<Node name="Menu"><Canvas/>
           <Node name="Play" anchor="top-left" size="300 150">
             <Image/><Button onClick="@Done.SetActive(true)" /
               > <Node><Label text = "Play now" /></ Node></ Node>

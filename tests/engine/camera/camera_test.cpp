@@ -1,6 +1,7 @@
 #include "engine/camera/camera.h"
 
 #include "engine/camera/camera_brain.h"
+#include "engine/core/clock.h"
 #include "engine/render/screen.h"
 #include "support/world_test.h"
 
