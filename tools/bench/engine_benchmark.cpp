@@ -31,11 +31,11 @@ void BusyFrameWithoutDrawing(benchmark::State& state) {
         tween::LocalMove(nodes[kNodes / 2 + i], kRight, 1).Loops(-1, tween::Loop::Yoyo);
     }
     world.AddScene(fmt::format(R"(<Scene><Repeat count="{}"><Node>
-        <Model file="@MODEL@"/><Animator controller="@ANIMATOR@"/>
+        <Model file="Models/Figures/MaleFielder"/><Animator controller="@ANIMATOR@"/>
     </Node></Repeat></Scene>)",
                                kFigures));
     const auto figures = FindAllByType<Animator>();
-    for (const Ref<Animator>& figure : figures) figure->Play("@RUN@");
+    for (const Ref<Animator>& figure : figures) figure->Play("RunCycle");
     world.Step(kFrame);
 
     for ([[maybe_unused]] auto frame : state) world.Step(kFrame);
