@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 
+#include <charconv>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -115,6 +117,37 @@ int Length(std::string_view text) {
 
 std::string Left(std::string_view text, int characters) {
     return Encode(Decode(text).substr(0, std::max(characters, 0)));
+}
+
+std::string PercentEncode(std::string_view text) {
+    constexpr std::string_view kUnreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string encoded;
+    for (const char c : text) {
+        if (kUnreserved.find(c) != std::string_view::npos) {
+            encoded += c;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return encoded;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = text[i];
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const char* end = text.data() + i + 3;
+            unsigned char escaped = 0;
+            if (std::from_chars(end - 2, end, escaped, 16).ptr == end) {
+                byte = escaped;
+                i += 2;
+            }
+        }
+        decoded += static_cast<char>(byte);
+    }
+    return decoded;
 }
 
 }  // namespace engine::text

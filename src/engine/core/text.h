@@ -22,6 +22,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 /// The pieces between runs of white space.
 std::vector<std::string> Words(std::string_view text);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
+/// For one path segment or form value of an address.
+std::string PercentEncode(std::string_view text);
+std::string PercentDecode(std::string_view text);
 
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string Decode(std::string_view text);
