@@ -1,0 +1,125 @@
+#include "platform/services.h"
+
+#include "engine/core/files.h"
+#include "platform/device/app_services.h"
+#include "platform/device/crash_reports.h"
+#include "platform/device/device.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/prefs.h"
+#include "protocol/settings.h"
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// One run of the game on a data folder.
+struct GameRun {
+    explicit GameRun(const fs::path& folder, const std::string& link = {}) {
+        world.Install<Services>(Services::Options{folder, "http://127.0.0.1:1", link, true});
+    }
+
+    engine::World world;
+};
+
+class PlatformServicesTest : public testing::Test {
+protected:
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.path / "data";
+};
+
+TEST_F(PlatformServicesTest, SettingsAndTheDeviceIdOutliveARunInPrivateFiles) {
+    std::string id;
+    {
+        const GameRun run(folder);
+        id = Services::GetDevice().facts.uniqueIdentifier;
+        Prefs::SetString("volume", "loud");
+        Prefs::SetInt("volume", 7);
+        Prefs::SetFloat("speed", 1.1f);
+        Prefs::SetString("name", "Zoë \"Z\"\n");
+    }
+    {
+        const GameRun run(folder);
+        EXPECT_EQ(Services::GetDevice().facts.uniqueIdentifier, id);
+        EXPECT_EQ(Prefs::GetInt("volume"), 7);
+        EXPECT_EQ(Prefs::GetString("volume", "another kind"), "another kind");
+        EXPECT_EQ(Prefs::GetFloat("speed"), 1.1f);
+        EXPECT_EQ(Prefs::GetString("name"), "Zoë \"Z\"\n");
+    }
+    for (const fs::path& path : {folder, folder / "prefs.json", folder / "device_id"}) {
+        EXPECT_EQ(status(path).permissions() & ~fs::perms::owner_all, fs::perms::none) << path;
+    }
+    const GameRun elsewhere(temporary.path / "other");
+    EXPECT_NE(Services::GetDevice().facts.uniqueIdentifier, id);
+    EXPECT_FALSE(Prefs::HasKey("volume"));
+}
+
+TEST_F(PlatformServicesTest, ADamagedStoreIsSetAsideAndTheGameStarts) {
+    engine::files::Write(folder / "prefs.json", "{\"integers\":{\"coins\":");
+    GameRun run(folder);
+    EXPECT_EQ(DataFiles::Read("prefs.json.damaged"), "{\"integers\":{\"coins\":");
+    Prefs::SetInt("coins", 3);
+    run.world.Step(1);
+    EXPECT_THAT(DataFiles::Read("prefs.json").value_or(""), HasSubstr("\"coins\":3"));
+}
+
+TEST_F(PlatformServicesTest, ANameCannotLeaveTheDataFolder) {
+    const GameRun run(folder);
+    EXPECT_TRUE(DataFiles::Write("images/card", "png"));
+    for (const std::string& name : std::vector<std::string>{
+             "../x", "images/../../x", temporary.path / "x", "", ".", {"x\0y", 3}}) {
+        EXPECT_FALSE(DataFiles::Write(name, "evil")) << name;
+        EXPECT_FALSE(DataFiles::Remove(name)) << name;
+    }
+    EXPECT_FALSE(exists(temporary.path / "x"));
+    EXPECT_EQ(DataFiles::Read("images/card"), "png");
+}
+
+TEST_F(PlatformServicesTest, TheDataFolderOverridesOnlyTheSettingsThatItNames) {
+    engine::files::Write(folder / "settings.json", R"({"imageApiUrl": "https://img.example/"})");
+    {
+        const GameRun run(folder);
+        const protocol::Settings& settings = protocol::Settings::Current();
+        EXPECT_EQ(settings.imageApiUrl, "https://img.example/");
+        EXPECT_EQ(settings.apiUrl, "http://127.0.0.1:1/");
+        EXPECT_EQ(settings.beforeLoginKey, protocol::Settings::Load().beforeLoginKey);
+    }
+    for (const char* unsound : {"{", R"({"beforeLoginKey": "short"})"}) {
+        engine::files::Write(folder / "settings.json", unsound);
+        EXPECT_THAT([&] { GameRun run(folder); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.json")));
+    }
+}
+
+TEST_F(PlatformServicesTest, OnlyWebAndMailAddressesAreOpened) {
+    const GameRun run(folder);
+    Device& device = Services::GetDevice();
+    for (const char* url : {"file:///etc/passwd", "--help", "", "javascript:x", "http://a\nb",
+                            "HTTPS://a.example/b c", "mailto:a@b.example"}) {
+        device.OpenUrl(url);
+    }
+    EXPECT_THAT(device.OpenedUrls(),
+                testing::ElementsAre("HTTPS://a.example/b%20c", "mailto:a@b.example"));
+}
+
+TEST_F(PlatformServicesTest, TheStartingLinkWaitsForASubscriberAndComesOnce) {
+    const std::string target = "https://site.example/?0,pot,A&B";
+    GameRun run(folder, AppServices::LongLink("https://link.example", target, "app", "fallback"));
+    run.world.Step(1);
+    std::vector<std::string> received;
+    Services::App().linkReceived.Add([&](const std::string& link) { received.push_back(link); });
+    run.world.Step(1);
+    run.world.Step(1);
+    EXPECT_THAT(received, testing::ElementsAre(target));
+}
+
+TEST_F(PlatformServicesTest, ACrashLeavesAReportAndStillEndsTheProcess) {
+    const fs::path report = temporary.path / "crashes.txt";
+    EXPECT_EXIT((CollectCrashReports(report), std::abort()), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(engine::files::Read(report).value_or(""), HasSubstr("Crash: abort"));
+}
+
+}  // namespace
+}  // namespace platform
