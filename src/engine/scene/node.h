@@ -89,6 +89,7 @@ public:
     Vec3 Up() const { return Rotation() * kUp; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
+    void SetWorldScale(Vec3 scale);
     void SetEulerAngles(Vec3 degrees) { SetRotation(math::Euler(degrees)); }
     void LookAt(Vec3 point, Vec3 up = kUp);
     /// Along and about the node's own axes.
@@ -169,6 +170,7 @@ private:
     Node& AttachChild(std::string childName);
     std::unique_ptr<Node> Detach();
     void RefreshWorldMatrix() const;
+    Quat ToLocal(Quat world) const;
 
     /// A scene is a hidden node whose children are its roots.
     Node* parent = nullptr;
