@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
 #include "engine/core/errors.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
@@ -31,11 +32,13 @@ void BusyFrameWithoutDrawing(benchmark::State& state) {
         tween::LocalMove(nodes[kNodes / 2 + i], kRight, 1).Loops(-1, tween::Loop::Yoyo);
     }
     world.AddScene(fmt::format(R"(<Scene><Repeat count="{}"><Node>
-        <Model file="Models/Figures/MaleFielder"/><Animator controller="@ANIMATOR@"/>
+        <Model file="Models/Figures/MaleFielder"/><Animator/>
     </Node></Repeat></Scene>)",
                                kFigures));
     const auto figures = FindAllByType<Animator>();
-    for (const Ref<Animator>& figure : figures) figure->Play("RunCycle");
+    const auto running = StateMachine::FromXml(
+        R"(<Animator start="RunCycle"><Clips from="Models/Clips/General"/></Animator>)");
+    for (const Ref<Animator>& figure : figures) figure->SetController(running);
     world.Step(kFrame);
 
     for ([[maybe_unused]] auto frame : state) world.Step(kFrame);
