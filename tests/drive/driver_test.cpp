@@ -12,14 +12,16 @@ protected:
         options.game.firstScene.clear();
         Build(R"xml(<Node name="Menu"><Canvas/>
           <Node name="Play" anchor="top-left" size="300 150">
-            <Image/><Button onClick="@Done.SetActive(true)" /
-              > <Node><Label text = "Play now" /></ Node></ Node>
-              <Node name = "Locked" pos = "0 300"><Image /><Button interactable = "false" /></ Node>
-              <Node name = "Hidden"><Image /><Button onClick = "@Done.SetActive(true)" /></ Node>
-              <Node name = "Cover" size = "200 200"><Image /></ Node>
-              <Node name = "Done" active = "false" anchor = "bottom" size = "600 80">
-              <Label text = "Well played" /></ Node></ Node>) ");
-            Step();
+            <Image/><Button onClick="@Done.SetActive(true)"/><Node><Label text="Play now"/></Node>
+          </Node>
+          <Node name="Locked" pos="0 300"><Image/><Button interactable="false"/></Node>
+          <Node name="Hidden"><Image/><Button onClick="@Done.SetActive(true)"/></Node>
+          <Node name="Cover" size="200 200"><Image/></Node>
+          <Node name="Done" active="false" anchor="bottom" size="600 80">
+            <Label text="Well played"/>
+          </Node>
+        </Node>)xml");
+        Step();
     }
 
     std::string FailureOf(const std::string& commands) {
