@@ -15,7 +15,7 @@ protected:
             <Image/><Button onClick="@Done.SetActive(true)"/><Node><Label text="Play now"/></Node>
           </Node>
           <Node name="Locked" pos="0 300"><Image/><Button interactable="false"/></Node>
-          <Node name="Hidden"><Image/><Button onClick="@Done.SetActive(true)"/></Node>
+          <Node name="Hidden" size="100 100"><Image/><Button onClick="@Done.SetActive(true)"/></Node>
           <Node name="Cover" size="200 200"><Image/></Node>
           <Node name="Done" active="false" anchor="bottom" size="600 80">
             <Label text="Well played"/>

@@ -179,8 +179,10 @@ private:
 }  // namespace
 
 BuildReport Build(const BuildSettings& settings, const std::vector<Step>& steps) {
-    const bool isOurs = !fs::exists(settings.output) || FilesBelow(settings.output).empty() ||
-                        fs::exists(settings.output / kManifestName);
+    // The settings are put there when the build is configured, before the builder first runs.
+    const auto isSettings = [](const fs::path& file) { return file.filename() == "settings.json"; };
+    const bool isOurs = fs::exists(settings.output / kManifestName) ||
+                        std::ranges::all_of(FilesBelow(settings.output), isSettings);
     if (!isOurs) {
         throw std::runtime_error(settings.output.string() +
                                  " holds files that the builder did not make; remove it first");
