@@ -1,0 +1,220 @@
+#include "server/server_test.h"
+
+namespace {
+
+using Accounts = ServerTest;
+
+TEST_F(Accounts, AGuestIsKnownByDeviceAndHasOneValidToken) {
+    const ApiClient first = ApiClient::Guest(server.Url(), "phone");
+    const ApiClient again = ApiClient::Guest(server.Url(), "phone");
+    EXPECT_EQ(again.userId, first.userId);
+    EXPECT_NE(Guest().userId, first.userId);
+    EXPECT_THAT(first.Get("v1/user/find"), IsRefusedWith("Please authenticate"));
+    EXPECT_THAT(Anonymous().Get("v1/getconfig"), IsRefusedWith("Please authenticate"));
+
+    again.Get("v1/user/logout").Ok();
+    EXPECT_THAT(again.Get("v1/user/find"), IsRefusedWith("Please authenticate"));
+    EXPECT_EQ(again.Get("v1/home/")["eventStatus"], false) << "a stale token must not matter here";
+}
+
+TEST_F(Accounts, ANewGuestCanPlayTheFirstStadium) {
+    const ApiClient guest = Guest();
+    const Json user = User(guest);
+    EXPECT_EQ(user["usertype"], "guest");
+    EXPECT_EQ(user["nonVrdStats"]["totalMatches"], 0);
+    EXPECT_EQ(user["nonVrdTeam"], guest.Get("v2/nonvrd/user/getTeamData")["teamData"]);
+
+    std::vector<std::string> roles;
+    for (const Json& card : user["nonVrdTeam"].AsArray())
+        roles.push_back(card["playerRole"].AsString());
+    EXPECT_THAT(roles, testing::ElementsAre("batsman", "bowler", "bowler", "bowler"));
+
+    const Json pot = guest.Get("v1/user/getpots")["ongoing"].AsArray().at(0);
+    EXPECT_EQ(pot["_id"], kStadium);
+    EXPECT_EQ(pot["is_bot"], true);
+    EXPECT_LE(5 * pot["paidAmount"].AsInt(), Coins(guest));
+}
+
+TEST_F(Accounts, ACodeExpiresAllowsFewTriesAndWorksOnce) {
+    const ApiClient client = Anonymous();
+    const Form address{{"email", "Asha@Example.org"}};
+    const auto login = [&](const std::string& code) {
+        return client.Post("v1/user/login", {{"email", "asha@example.org"}, {"otp", code}});
+    };
+    const auto newCode = [&] {
+        client.Post("v1/user/email_otp", address).Ok();
+        return TakeMailedCode();
+    };
+    EXPECT_THAT(client.Post("v1/user/email_otp", address), IsRefusedWith("register first"));
+    client.Post("v1/user/normal/register", address).Ok();
+
+    std::string code = newCode();
+    EXPECT_THAT(client.Post("v1/user/email_otp", address),
+                IsRefusedWith("OTP has already been sent"));
+    Advance(11min);
+    EXPECT_THAT(login(code), IsRefusedWith("no longer valid"));
+
+    code = newCode();
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(login("guess!"), IsRefusedWith("not right"));
+    EXPECT_THAT(login(code), IsRefusedWith("no longer valid"));
+
+    Advance(1min);
+    code = newCode();
+    EXPECT_FALSE(login(code).error);
+    EXPECT_THAT(login(code), IsRefusedWith("no longer valid"));
+    EXPECT_THAT(client.Post("v1/user/normal/register", address), IsRefusedWith("exist"));
+}
+
+TEST_F(Accounts, ALinkedGuestKeepsItsProgressAndLosesTheDeviceLogin) {
+    const ApiClient guest = ApiClient::Guest(server.Url(), "phone");
+    PlayBot(guest, kStadium, Innings(true));
+    const Form address{{"email", "link@example.org"}};
+    EXPECT_THAT(guest.Post("v1/user/emailverification", address), IsRefusedWith("not found"));
+    guest.Post("v1/user/guestUserSendOtp", address).Ok();
+    guest
+        .Post("v1/user/guestUserSendOtpVerify",
+              {{"email", "link@example.org"}, {"otp", TakeMailedCode()}})
+        .Ok();
+
+    const Json user = User(guest);
+    EXPECT_EQ(user["usertype"], "email");
+    EXPECT_EQ(user["nonVrdStats"]["wins"], 1);
+    EXPECT_EQ(user["vrd_myTeamData"].AsArray().size(), 4u);
+    EXPECT_NE(user["vrd_myTeamBatData"]["orva_id"], "");
+    EXPECT_GT(Points(guest), 0);
+    EXPECT_NE(ApiClient::Guest(server.Url(), "phone").userId, guest.userId);
+    EXPECT_THAT(Guest().Post("v1/user/emailverification", address), IsRefusedWith("exist"));
+}
+
+TEST_F(Accounts, ClaimingSomebodyElsesAddressGainsNothing) {
+    const ApiClient squatter = ApiClient::Guest(server.Url(), "squatter");
+    const Form address{{"email", "owner@example.org"}};
+    squatter.Post("v1/user/register", address).Ok();
+
+    ApiClient owner = Anonymous();
+    owner.Post("v1/user/email_otp", address).Ok();
+    owner.Adopt(
+        owner.Post("v1/user/login", {{"email", "owner@example.org"}, {"otp", TakeMailedCode()}}));
+    EXPECT_THAT(squatter.Get("v1/user/find"), IsRefusedWith("Please authenticate"));
+    EXPECT_NE(ApiClient::Guest(server.Url(), "squatter").userId, owner.userId);
+}
+
+TEST_F(Accounts, DetailsAreMergedAndOnlyKnownOnesKept) {
+    const ApiClient guest = Guest();
+    const int coins = Coins(guest);
+    guest
+        .Post("v1/user/updateDetails", {{"nickName", "Asha Rao"},
+                                        {"selectedAvatarProfilePic", "3"},
+                                        {"is_VRD_WelcomeKit_Opened", "true"},
+                                        {"kitBagData", R"({"currentOpenKitBagSlot":2})"},
+                                        {"nonVrdWallet", Form{{"coins", 999999}}}})
+        .Ok();
+    const Json user = User(guest);
+    EXPECT_EQ(user["nickName"], "Asha Rao");
+    EXPECT_EQ(user["selectedAvatarProfilePic"], 3);
+    EXPECT_EQ(user["is_VRD_WelcomeKit_Opened"], true);
+    EXPECT_EQ(user["kitBagData"]["currentOpenKitBagSlot"], 2);
+    EXPECT_EQ(Coins(guest), coins);
+
+    EXPECT_FALSE(
+        guest.Post("v1/user/updateDetails", {{"nickName", "Asha Rao"}, {"flagId", "NZ"}}).error);
+    EXPECT_THAT(guest.Post("v1/user/updateDetails", {{"nickName", "Asha Two"}}),
+                IsRefusedWith("once a week"));
+    EXPECT_THAT(Guest().Post("v1/user/updateDetails", {{"nickName", "ASHA RAO"}}),
+                IsRefusedWith("taken"));
+}
+
+TEST_F(Accounts, BadInputGetsAnErrorEnvelopeAndChangesNothing) {
+    const ApiClient guest = Guest();
+    const Json before = User(guest);
+    const std::string details = "v1/user/updateDetails";
+    const auto post = [&](std::string body) {
+        return guest.Request("POST", details, std::move(body));
+    };
+    const platform::HttpRequest requests[] = {
+        guest.Request("GET", "v1/no/such/route"),
+        guest.Request("GET", details),
+        guest.Request("GET", "v1/user/potwinnings?type=vrd&page=-1"),
+        guest.Request("GET", "v1/user/filterNfts?type=9"),
+        guest.Request("GET", "v2/pots/daily-dash-99999999999/leaderboard"),
+        post(""),
+        post("data=00qpxogxvlx00"),
+        post(Anonymous().Body({{"flagId", "NZ"}})),
+        post("data=" + protocol::SealEnvelope("[1]", guest.Key())),
+        post(guest.Body({{"nickName", "Good Name"}, {"flagId", "'; DROP TABLE accounts;--"}})),
+        post(guest.Body({{"nickName", "<size=900>big"}})),
+        post(guest.Body({{"flagId", "NZ"}, {"selectedAvatarProfilePic", 16}})),
+        post(guest.Body({{"nonvrd_cash", -1}})),
+        post(guest.Body({{"kitBagData", "{"}})),
+        guest.Request("POST", "v1/user/geolocation/update",
+                      guest.Body({{"lat", "12"}, {"long", "nan"}})),
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(&request - requests);
+        const auto reply = guest.Send(request);
+        EXPECT_THAT(reply, IsRefusedWith(""));
+        EXPECT_THAT(reply.message, testing::Not(HasSubstr("went wrong")));
+    }
+    EXPECT_EQ(User(guest), before);
+}
+
+TEST_F(Accounts, AnotherUsersIdsAreRefused) {
+    const ApiClient owner = Member(), thief = Member();
+    const Json ticket = Authorise(owner, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+    owner.Upload(kStadium, ticket, Innings(true)).Ok();
+    const std::string game = ticket["game_id"].AsString();
+    const std::string search = Authorise(owner, {{"pot_id", kStadium}})["game_id"].AsString();
+    const std::string run =
+        owner
+            .Get("v2/nonvrd/user/world-cup-easy/cricketLeagues?type=ENTRY")["leaguesDetails"]["_id"]
+            .AsString();
+    const Json before = User(owner), thiefBefore = User(thief);
+    const auto firstId = [](const Json& list) { return list.AsArray().at(0)["_id"].AsString(); };
+    const std::string card = firstId(before["nonVrdTeam"]);
+    const std::string bag =
+        firstId(owner.Get("v2/nonvrd/user/kitbag/availableKitbags")["slotDetails"]);
+    const std::string mail =
+        firstId(owner.Get("v2/nonvrd/user/notificationList")["myNotifications"]);
+    const std::string cup = OngoingPot(owner, "Daily Dash");
+
+    const std::pair<ApiClient::Reply, std::string> attempts[] = {
+        {thief.Upload(kStadium, ticket, Innings(true)), "not one of your matches"},
+        {thief.Post("v1/user/kitbag", {{"pot_id", kStadium}, {"game_id", game}}),
+         "not one of your matches"},
+        {thief.Post("v2/pots/0/failover", {{"gameId", game}}), "not one of your matches"},
+        {thief.Put("v2/onevsone/user/gamestatus", {{"game_id", search}, {"game_cancel", true}}),
+         "not one of your matches"},
+        {Authorise(thief, {{"pot_id", kStadium}, {"game_id", game}}), "no longer open"},
+        {Authorise(thief, {{"pot_id", kStadium}, {"game_id", search}, {"is_bot", "1"}}),
+         "no longer open"},
+        {thief.Get("v2/nonvrd/upgrade/cards/" + card), "don't own"},
+        {thief.Get("v2/nonvrd/user/myteam/removePlayer/" + card), "don't own"},
+        {thief.Post("v1/user/nft/upgrade", {{"from", firstId(before["vrd_myTeamData"])}}),
+         "don't own"},
+        {thief.Post("v1/user/update/teamPlayer",
+                    {{"vrd_myTeamData", before["vrd_myTeamData"].Dump()}}),
+         "don't own"},
+        {thief.Post(
+             "v1/user/update/teamPlayer",
+             {{"vrd_myTeamData", "[]"}, {"vrd_myTeamBatData", before["vrd_myTeamBatData"].Dump()}}),
+         "don't own"},
+        {thief.Post("v2/nonvrd/user/kitbag/getCards", {{"kitbagId", bag}, {"unlockType", "coin"}}),
+         "not in your slots"},
+        {thief.Get("v2/nonvrd/user/notification/" + mail), "not in your inbox"},
+        {thief.Post("v2/nonvrd/user/notification/destroy", {{"notificationId", mail}, {"type", 0}}),
+         "not in your inbox"},
+        {thief.Get("v2/users/" + owner.userId + "/pots/" + cup + "/details"), "your own"},
+        {thief.Get("v2/users/" + owner.userId + "/pots/" + cup + "/stats"), "your own"},
+        {thief.Get("v2/nonvrd/user/" + owner.userId + "/leaguesLeaderboard/stats"), "your own"},
+        {thief.Post("v2/nonvrd/user/" + run + "/updateDetail",
+                    {{"isCompleted", true}, {"position", 1}}),
+         "not your World Cup"},
+        {thief.Get("v2/nonvrd/user/world-cup-easy/cricketLeagues?type=SIM&leaguesDetailId=" + run),
+         "not your World Cup"},
+    };
+    for (const auto& [reply, message] : attempts) EXPECT_THAT(reply, IsRefusedWith(message));
+    EXPECT_EQ(User(owner), before);
+    EXPECT_EQ(User(thief), thiefBefore);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "server/server_test.h"
+
+namespace {
+
+class Matches : public ServerTest {
+protected:
+    static ApiClient::Reply Cancel(const ApiClient& client, const Json& ticket) {
+        return client.Put("v2/onevsone/user/gamestatus",
+                          {{"game_id", ticket["game_id"]}, {"game_cancel", true}});
+    }
+
+    static Form Scoring(int runs, bool won) {
+        return {{"runs", fmt::format(R"(["{}"])", runs)}, {"win_status", int{won}}};
+    }
+};
+
+TEST_F(Matches, AWonBotMatchIsChargedOnceAndPaidOnce) {
+    const ApiClient guest = Guest();
+    const int coins = Coins(guest);
+    const Json ticket = Authorise(guest, {{"pot_id", kStadium}}).Ok();
+    EXPECT_EQ(ticket["game_key"].AsString().size(), 32u);
+    EXPECT_EQ(
+        Authorise(guest, {{"pot_id", kStadium}, {"game_id", ticket["game_id"]}, {"is_bot", "1"}})
+            .Ok(),
+        ticket);
+    EXPECT_EQ(Coins(guest), coins - kStadiumFee);
+
+    Form innings = Innings(true);
+    innings["used2x"] = 2;
+    const int powerUps = User(guest)["nonVrd2xPowerup"].AsInt();
+    EXPECT_EQ(Race(guest, guest.UploadRequest(kStadium, ticket, innings)), 8);
+
+    const Json result = guest.Upload(kStadium, ticket, Innings(false)).Ok();
+    EXPECT_EQ(result["userScoreData"]["win_status"], true) << "the first answer is repeated";
+    EXPECT_EQ(result["userScoreData"]["score"], 5);
+    EXPECT_EQ(result["userPriceData"]["paidAmount"], 2 * kStadiumFee);
+    EXPECT_EQ(result["user2xPowerUp"], powerUps - 2);
+    EXPECT_EQ(result["kitBagData"], Json(Form{{"status", true}, {"kitbagType", 1}}));
+
+    const Json user = User(guest);
+    EXPECT_EQ(Coins(guest), coins + kStadiumFee);
+    EXPECT_EQ(user["nonVrdWallet"], result["nonVrdWallet"]);
+    EXPECT_EQ(user["nonVrdMmr"], result["userMmr"]);
+    EXPECT_EQ(user["current_vrd_xps"], result["userScoreData"]["current_vrd_xps"]);
+    EXPECT_EQ(user["nonVrdStats"]["totalMatches"], 1);
+    EXPECT_EQ(guest.Get("v2/nonvrd/user/kitbag/availableKitbags")["slotDetails"].AsArray().size(),
+              1u);
+}
+
+TEST_F(Matches, TwoPlayersShareATicketAndOnlyOneCanWin) {
+    const ApiClient host = Guest(), joiner = Guest();
+    const int coins = Coins(host);
+    const Json ticket = Authorise(host, {{"pot_id", kStadium}}).Ok();
+    const Form join{{"pot_id", kStadium}, {"game_id", ticket["game_id"]}, {"is_bot", "0"}};
+    EXPECT_EQ(Race(joiner, joiner.Request("POST", "v2/nonvrd/user/gameauth", joiner.Body(join))),
+              8);
+    EXPECT_EQ(Authorise(joiner, join).Ok(), ticket);
+    EXPECT_THAT(Authorise(Guest(), join), IsRefusedWith("no longer open"));
+
+    host.Upload(kStadium, ticket, Innings(true)).Ok();
+    EXPECT_EQ(joiner.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], false);
+    EXPECT_EQ(Coins(host), coins + kStadiumFee);
+    EXPECT_EQ(Coins(joiner), coins - kStadiumFee);
+}
+
+TEST_F(Matches, ASearchThatEndsWithoutAMatchIsRefundedOnce) {
+    const ApiClient guest = Guest();
+    const int coins = Coins(guest);
+    const Json cancelled = Authorise(guest, {{"pot_id", kStadium}}).Ok();
+    Cancel(guest, cancelled).Ok();
+    Cancel(guest, cancelled).Ok();
+    EXPECT_EQ(Coins(guest), coins);
+    EXPECT_THAT(guest.Upload(kStadium, cancelled, Innings(true)), IsRefusedWith("not played"));
+
+    Authorise(guest, {{"pot_id", kStadium}}).Ok();
+    Authorise(guest, {{"pot_id", kStadium}}).Ok();
+    EXPECT_EQ(Coins(guest), coins - kStadiumFee) << "a new search replaces the old";
+    Advance(1h);
+    EXPECT_EQ(Coins(guest), coins) << "a forgotten search lapses";
+}
+
+TEST_F(Matches, AMatchUnderWayCannotBeCalledOffButAnAbandonedOneIsRefunded) {
+    const ApiClient host = Guest(), joiner = Guest();
+    const int coins = Coins(host);
+    const Json ticket = Authorise(host, {{"pot_id", kStadium}}).Ok();
+    Authorise(joiner, {{"pot_id", kStadium}, {"game_id", ticket["game_id"]}}).Ok();
+    Advance(1min);
+    EXPECT_THAT(Cancel(joiner, ticket), IsRefusedWith("already begun"));
+
+    const Form abandoned{{"isAbandoned", 1}, {"win_status", 1}, {"runs", "null"}};
+    host.Upload(kStadium, ticket, abandoned).Ok();
+    EXPECT_EQ(Coins(host), coins);
+    EXPECT_EQ(User(host)["nonVrdStats"]["totalMatches"], 0);
+
+    PlayBot(host, kStadium, {{"isAbandoned", 1}});
+    EXPECT_EQ(Coins(host), coins - kStadiumFee) << "a bot never walks out";
+}
+
+TEST_F(Matches, LossesStopAtZeroAndLockedStadiumsStayShut) {
+    const ApiClient guest = Guest();
+    EXPECT_THAT(Authorise(guest, {{"pot_id", "gateway-arena"}}), IsRefusedWith("Reach level"));
+    EXPECT_THAT(Authorise(guest, {{"pot_id", "quick-duel"}}), IsRefusedWith("e-mail"));
+    for (int left = Coins(guest); left > 0; left -= kStadiumFee)
+        PlayBot(guest, kStadium, Innings(false));
+    EXPECT_THAT(Authorise(guest, {{"pot_id", kStadium}}), IsRefusedWith("enough"));
+    const Json user = User(guest);
+    EXPECT_EQ(user["nonVrdWallet"]["coins"], 0);
+    EXPECT_EQ(user["nonVrdMmr"], 0);
+
+    // 200 experience is 60 + 100 for two levels, and 40 over.
+    EXPECT_EQ(user["vrd_level"], 3);
+    EXPECT_EQ(user["current_vrd_xps"], 40);
+    EXPECT_EQ(Race(guest, guest.Request("POST", "v1/user/kitbag/levelup", guest.Body({}))), 2);
+}
+
+TEST_F(Matches, AnImpossibleReportIsRefusedAndCanBeSentAgain) {
+    const ApiClient guest = Guest();
+    const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+    const Form reports[] = {{{"six", -1}},    {{"four", 4'000'000'000}}, {{"used2x", -5}},
+                            {{"runs", "{}"}}, {{"runs", R"(["999"])"}},  {{"runs", R"(["x"])"}}};
+    for (const Form& report : reports) {
+        EXPECT_THAT(guest.Upload(kStadium, ticket, report), IsRefusedWith("not valid"));
+    }
+    EXPECT_THAT(guest.Upload("southern-lights", ticket, Innings(true)), IsRefusedWith("another"));
+    EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], true);
+}
+
+TEST_F(Matches, APrivateBattleTakesItsStakeFromTheHost) {
+    const ApiClient host = Member(), joiner = Member();
+    const int points = Points(host);
+    const std::string pot = "friends-duel";
+    for (const int stake : {-5, 0, 21}) {
+        EXPECT_THAT(Authorise(host, {{"pot_id", pot}, {"paidAmount", stake}}),
+                    IsRefusedWith("paidAmount"));
+    }
+    const Json ticket = Authorise(host, {{"pot_id", pot}, {"paidAmount", 10}, {"overs", 3}}).Ok();
+    const std::string details = "v2/onevsone/user/" + ticket["roomCode"].AsString() + "/details";
+    EXPECT_EQ(joiner.Get(details)["paidAmount"], "10");
+    EXPECT_EQ(joiner.Get(details)["overs"], "3");
+    EXPECT_THAT(Authorise(host, {{"pot_id", pot}, {"is_bot", "1"}}),
+                IsRefusedWith("real opponent"));
+
+    Authorise(joiner, {{"pot_id", pot}, {"game_id", ticket["game_id"]}, {"paidAmount", 1}}).Ok();
+    EXPECT_THAT(joiner.Get(details), IsRefusedWith("closed"));
+    EXPECT_EQ(
+        joiner.Upload(pot, ticket, Innings(true))["userPriceData"]["winning_amount"].AsDouble(),
+        19);
+    EXPECT_EQ(Points(host), points - 100'000);
+    EXPECT_EQ(Points(joiner), points + 90'000);
+    const Json won =
+        joiner.Get("v1/user/potwinnings?type=battle&page=1")["myPotWinings"].AsArray().at(0);
+    EXPECT_EQ(won["opponentName"], User(host)["nickName"]);
+}
+
+TEST_F(Matches, ABattlesBotRequestFindsTheSearchThatWasPaidFor) {
+    const ApiClient member = Member();
+    const int points = Points(member);
+    const Json ticket = Authorise(member, {{"pot_id", "quick-duel"}}).Ok();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Authorise(member, {{"pot_id", "quick-duel"}, {"is_bot", "1"}}).Ok(), ticket);
+    }
+    EXPECT_EQ(Points(member), points - 10'000);
+}
+
+TEST_F(Matches, APassOrACodeOpensATournament) {
+    const ApiClient member = Member();
+    const int points = Points(member);
+    const std::string paid = OngoingPot(member, "Premier Pass");
+    EXPECT_THAT(member.Get("v1/user/check/myteam/" + paid), IsRefusedWith("pass"));
+    Race(member, member.Request("POST", "v2/pots/" + paid + "/pay/entryfee", member.Body({})));
+    EXPECT_EQ(Points(member), points - 20'000);
+    const Json pot = member.Post("v1/user/pot", {{"pot_id", paid}}).Ok();
+    EXPECT_EQ(pot["buyCouponPass"], true);
+    EXPECT_EQ(pot["attributes"]["availableSlot"], 63);
+    for (int i = 0; i < pot["matchLimitCount"].AsInt(); ++i) PlayBot(member, paid, Innings(false));
+    EXPECT_THAT(Authorise(member, {{"pot_id", paid}, {"is_bot", "true"}}),
+                IsRefusedWith("all your matches"));
+
+    const std::string club = OngoingPot(member, "Club Invitational");
+    const auto apply = [&](const std::string& id, const char* code) {
+        return member.Post("v1/user/couponcode", {{"pot_id", id}, {"couponcode", code}});
+    };
+    EXPECT_THAT(apply(club, "GUESS"), IsRefusedWith("not valid"));
+    EXPECT_THAT(apply(paid, " "), IsRefusedWith("not valid"));
+    EXPECT_THAT(member.Get("v1/user/check/myteam/" + club), IsRefusedWith("entry code"));
+    apply(club, "howzat").Ok();
+    EXPECT_FALSE(member.Get("v1/user/check/myteam/" + club)["shotsData"].AsArray().empty());
+}
+
+TEST_F(Matches, ATournamentCountsTheBestMatchesAndPaysOnceAtItsEnd) {
+    const ApiClient first = Member(), second = Member();
+    const int points = Points(first);
+    const std::string pot = OngoingPot(first, "Daily Dash");
+    for (const int runs : {1, 2, 3, 4, 5, 6}) PlayBot(second, pot, Scoring(runs, false));
+
+    const Json ticket = Authorise(second, {{"pot_id", pot}, {"opponent_id", first.userId}}).Ok();
+    EXPECT_EQ(first.Upload(pot, ticket, Scoring(30, true))["userScoreData"]["points"], 80);
+    const Form bag{{"pot_id", pot}, {"game_id", ticket["game_id"]}};
+    EXPECT_EQ(first.Post("v1/user/kitbag", bag).Ok(), first.Post("v1/user/kitbag", bag).Ok());
+    EXPECT_THAT(second.Post("v1/user/kitbag", bag), IsRefusedWith("no kit bag"));
+
+    const Json own = second.Get("v2/users/" + second.userId + "/pots/" + pot + "/stats").Ok();
+    EXPECT_EQ(own["userPosition"], 2);
+    EXPECT_EQ(own["userPoints"]["points"], 2 + 3 + 4 + 5 + 6);
+
+    Advance(24h);
+    EXPECT_THAT(Authorise(first, {{"pot_id", pot}, {"is_bot", "true"}}), IsRefusedWith("over"));
+    second.Upload(pot, ticket, Scoring(50, false)).Ok();  // Too late to count, or to pay again.
+    EXPECT_EQ(Points(first), points + 30'000);
+    EXPECT_EQ(Points(second), points + 15'000);
+    const std::string board = "v2/pots/0/leaderboard?potNameId=daily-dash";
+    EXPECT_EQ(first.Get(board)["top_10"].AsArray().size(), 0u);
+    EXPECT_EQ(first.Get(board + "&previous=true")["top_10"].AsArray().at(0)["user_id"]["_id"],
+              first.userId);
+    EXPECT_EQ(first.Get("v1/user/potwinnings?type=vrd")["myPotWiningsCount"], 1);
+}
+
+TEST_F(Matches, OfEqualPointsTheEarlierRanksHigher) {
+    const ApiClient players[] = {Guest(), Guest(), Guest()};
+    for (const ApiClient& player : players) {
+        PlayBot(player, kStadium, Innings(true));
+        Advance(1s);
+    }
+    const Json rows = players[0].Get("v2/nonvrd/user/leaderboard/all?limit=100&page=1")["top_10"];
+    const std::string place = "v2/nonvrd/user/:userId/leaderboard/stats";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows.AsArray().at(i)["user_id"]["_id"], players[i].userId);
+        EXPECT_EQ(players[i].Get(place)["userPosition"], i + 1);
+    }
+    EXPECT_EQ(Guest().Get(place)["userPosition"], 0);
+}
+
+TEST_F(Matches, AWorldCupRunKeepsItsProgressAndPaysOnce) {
+    const ApiClient guest = Guest();
+    const int coins = Coins(guest), gems = Gems(guest);
+    const std::string fee = "v2/nonvrd/user/world-cup-medium/cricketLeagues?type=";
+    const auto enter = [&] { return guest.Get(fee + "ENTRY")["leaguesDetails"]["_id"].AsString(); };
+    const auto update = [&](const std::string& run, const Form& form) {
+        return guest.Request("POST", "v2/nonvrd/user/" + run + "/updateDetail", guest.Body(form));
+    };
+    const Form champion{{"isCompleted", true}, {"position", 1}};
+    const std::string left = enter(), run = enter();
+    guest.Send(update(left, champion)).Ok();
+    guest.Get(fee + "SIM&leaguesDetailId=" + run).Ok();
+    EXPECT_EQ(Coins(guest), coins - 500);
+    EXPECT_EQ(Gems(guest), gems - 3) << "the run that was left pays nothing";
+
+    guest.Send(update(run, {{"leaguesData", R"({"round":2})"}, {"isCompleted", false}})).Ok();
+    const Json saved = guest.Get("v2/nonvrd/user/leagues/list").Ok();
+    EXPECT_EQ(saved["leaguesData"], R"({"round":2})");
+    EXPECT_EQ(saved["_id"], "world-cup-medium");
+
+    EXPECT_EQ(Race(guest, update(run, champion)), 8);
+    EXPECT_EQ(Gems(guest), gems - 3 + 90);
+    EXPECT_EQ(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"], "");
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include "platform/rooms/room_client.h"
+#include "platform/web_socket/web_socket.h"
+#include "protocol/room_message.h"
+#include "server/server_test.h"
+
+namespace {
+
+using namespace platform;
+using protocol::RoomMessage;
+using protocol::ToString;
+using testing::ElementsAre;
+
+/// A room client that writes down what it hears, and how the room stood then.
+struct Player : RoomClient, RoomListener {
+    void OnRoomServiceConnected() override { heard.push_back("connected"); }
+    void OnRandomJoinFailed(JoinError, const std::string&) override { heard.push_back("no match"); }
+    void OnJoinFailed(JoinError, const std::string& why) override { heard.push_back(why); }
+    void OnRoomJoined() override { Note("joined"); }
+    void OnRoomLeft() override { heard.push_back("left"); }
+    void OnPlayerEntered(const RoomPlayer&) override { Note("entered"); }
+    void OnPlayerLeft(const RoomPlayer& who) override {
+        Note(who.isInactive ? "inactive" : "gone");
+    }
+    void OnRoomPropertiesChanged(const RoomProperties& all) override {
+        heard.push_back(ToString(all));
+    }
+
+    void OnRoomEvent(int code, const RoomValue& payload) override {
+        heard.push_back(fmt::format("event {} {}", code, ToString(payload)));
+    }
+
+    void OnRemoteCall(const std::string& name, const std::vector<RoomValue>& arguments) override {
+        heard.push_back(fmt::format("{}/{}", name, arguments.size()));
+    }
+
+    void OnDisconnected(DisconnectCause cause) override {
+        heard.push_back("disconnected " + engine::enums::Name(cause));
+    }
+
+    void Note(std::string_view what) {
+        heard.push_back(fmt::format("{} {}{}", what, PlayerCount(), IsMaster() ? " master" : ""));
+    }
+
+    std::deque<std::string> heard;
+};
+
+class Rooms : public ServerTest {
+protected:
+    Player& Connect(const std::string& token, const std::string& version = "1") {
+        Player& player = players.emplace_back();
+        player.AddListener(player);
+        player.SetAddress(server.Url() + "/rooms");
+        player.SetBearerToken(token);
+        player.SetAppVersion(version);
+        player.Connect();
+        return player;
+    }
+
+    Player& Connected(const std::string& version = "1") {
+        Player& player = Connect(Guest().token, version);
+        EXPECT_EQ(Next(player), "connected");
+        return player;
+    }
+
+    static std::string Next(Player& player) {
+        Await([&] { return !player.heard.empty(); });
+        std::string first = std::move(player.heard.front());
+        player.heard.pop_front();
+        return first;
+    }
+
+    static RoomOptions Options() {
+        return {.playerTtlMs = 15'000,
+                .emptyRoomTtlMs = 20'000,
+                .properties = {{"C0", 7}, {"GAME_AUTH_GAME_ID", std::string("g")}},
+                .lobbyProperties = {"C0"}};
+    }
+
+    Player& Host(const RoomOptions& options = Options(), const std::string& lobby = "lobby") {
+        Player& host = Connected();
+        host.CreateRoom(lobby, options);
+        EXPECT_EQ(Next(host), "joined 1 master");
+        return host;
+    }
+
+    static std::string Search(Player& player, const std::string& filter = "") {
+        player.JoinRandomRoom("lobby", filter, 2, RoomMatching::Serial);
+        return Next(player);
+    }
+
+    Player& Joiner(Player& host) {
+        Player& joiner = Connected();
+        EXPECT_EQ(Search(joiner), "joined 2");
+        EXPECT_EQ(Next(host), "entered 2 master");
+        return joiner;
+    }
+
+    static void Drop(Player& player) {
+        player.Disconnect();
+        EXPECT_FALSE(player.IsConnected());
+        EXPECT_TRUE(player.heard.empty()) << "nothing is heard inside a call";
+        EXPECT_EQ(Next(player), "left");
+        EXPECT_EQ(Next(player), "disconnected OwnDisconnect");
+    }
+
+    std::deque<Player> players;
+};
+
+TEST_F(Rooms, OnlyASignedInUserGetsIn) {
+    EXPECT_EQ(Next(Connect("forged")), "disconnected SignInRefused");
+}
+
+TEST_F(Rooms, ARandomJoinPassesOverRoomsThatDoNotFit) {
+    RoomOptions hidden = Options(), otherLevel = Options();
+    hidden.isVisible = false;
+    otherLevel.properties["C0"] = 8;
+    Host(hidden);
+    Host(Options(), "another lobby");
+    Joiner(Host());
+    Host(otherLevel);
+    Player& closed = Host();
+    closed.SetRoomOpen(false);
+    Player& deserted = Host();
+    deserted.LeaveRoom(true);
+    EXPECT_EQ(Next(deserted), "left");
+    EXPECT_EQ(Next(deserted), "connected");
+    closed.SetRoomProperties({{"sync", 1}});
+    EXPECT_EQ(Next(closed), "{sync=1}") << "closing is not a property change";
+
+    Player& seeker = Connected();
+    EXPECT_EQ(Search(seeker, "C0 = 7"), "no match");
+    Player& host = Host();
+    EXPECT_EQ(Search(Connected("2"), "C0 = 7"), "no match");
+    EXPECT_EQ(Search(seeker, "C0 = 1;C0 = 7;C0 = 8"), "joined 2");
+    EXPECT_EQ(seeker.CurrentRoom()->name, host.CurrentRoom()->name);
+}
+
+TEST_F(Rooms, TwoWhoSearchAtOnceMeetOnceTheTicketIsIn) {
+    Player &first = Connected(), &second = Connected();
+    EXPECT_EQ(Search(first), "no match");
+    second.SetLocalPlayerProperties({{"squad", std::string(50'000, 'x')}});
+    second.JoinRandomRoom("lobby", "", 2, RoomMatching::Fill);
+    first.CreateRoom("lobby", {});
+    EXPECT_EQ(Next(first), "joined 1 master");
+    first.SetRoomProperties({{"GAME_AUTH_GAME_ID", std::string("g")}});
+
+    EXPECT_EQ(Next(second), "joined 2");
+    EXPECT_TRUE(second.CurrentRoom()->properties.contains("GAME_AUTH_GAME_ID"));
+    Await([&] { return first.PlayerCount() == 2; });
+    EXPECT_EQ(first.OtherPlayers().at(0).userId, second.LocalPlayer().userId);
+    EXPECT_EQ(first.OtherPlayers().at(0).properties, second.LocalPlayer().properties);
+}
+
+TEST_F(Rooms, PropertiesKeepTheirTypesAreMergedAndEchoedWhole) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    const RoomProperties typed{{"a", true}, {"b", std::string("true")}, {"c", 1.0f}, {"d", 1}};
+    for (int i = 0; i < 2; ++i) {
+        host.SetRoomProperties(typed);
+        EXPECT_EQ(Next(host), "{a=True, b=true, c=1, d=1}");
+        EXPECT_EQ(Next(joiner), "{a=True, b=true, c=1, d=1}");
+    }
+    joiner.SetRoomProperties({{"e", 2}});
+    EXPECT_EQ(Next(host), "{e=2}");
+
+    RoomProperties expected = Options().properties;
+    expected.insert(typed.begin(), typed.end());
+    expected["e"] = 2;
+    EXPECT_EQ(host.CurrentRoom()->properties, expected);
+}
+
+TEST_F(Rooms, EventsAndCallsArriveInOrderEvenWhenTheSenderThenDisconnects) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    joiner.RaiseEvent(33, true);
+    joiner.CallRemote("ShowOpponentEmoji", RoomClient::CallTarget::Others, {4});
+    joiner.CallRemote("ShowResult", RoomClient::CallTarget::All);
+    EXPECT_EQ(Next(joiner), "ShowResult/0");
+    joiner.RaiseEvent(10, std::string("false"));
+    joiner.Disconnect();
+    Await([&] { return host.heard.size() == 5; });
+    EXPECT_THAT(host.heard, ElementsAre("event 33 True", "ShowOpponentEmoji/1", "ShowResult/0",
+                                        "event 10 false", "inactive 2 master"));
+}
+
+TEST_F(Rooms, ADroppedMasterHandsOverAndCanRejoin) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    host.SetRoomOpen(false);
+    Drop(host);
+    EXPECT_EQ(Next(joiner), "inactive 2 master");
+    joiner.SetRoomProperties({{"missed", 1}});
+    Next(joiner);
+
+    Advance(14s);
+    ASSERT_TRUE(host.ReconnectAndRejoin());
+    EXPECT_EQ(Next(host), "joined 2");
+    EXPECT_EQ(host.LocalPlayer().number, 1);
+    EXPECT_TRUE(host.CurrentRoom()->properties.contains("missed"));
+    EXPECT_EQ(Next(joiner), "entered 2 master");
+    EXPECT_FALSE(joiner.OtherPlayers().at(0).isInactive);
+}
+
+TEST_F(Rooms, AKeptSeatExpires) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    Drop(joiner);
+    EXPECT_EQ(Next(host), "inactive 2 master");
+    Advance(15s);
+    EXPECT_EQ(Next(host), "gone 1 master");
+    joiner.ReconnectAndRejoin();
+    EXPECT_EQ(Next(joiner), "Your seat in the room is gone");
+}
+
+TEST_F(Rooms, APlainLeaveFreesTheSeatAndAnEmptyRoomExpires) {
+    Player &first = Connected(), &second = Connected();
+    const auto enter = [](Player& player) {
+        player.JoinOrCreateRoom("named", Options());
+        return Next(player);
+    };
+    const auto leave = [](Player& player) {
+        player.LeaveRoom();
+        EXPECT_EQ(Next(player), "left");
+        EXPECT_EQ(Next(player), "connected");
+    };
+    EXPECT_EQ(enter(first), "joined 1 master");
+    EXPECT_EQ(enter(second), "joined 2");
+    EXPECT_EQ(enter(Connected()), "The room is full");
+    Next(first);
+    leave(first);
+    EXPECT_EQ(Next(second), "gone 1 master");
+
+    second.SetRoomOpen(false);
+    leave(second);
+    EXPECT_EQ(enter(first), "The room is closed");
+    Advance(20s);
+    while (enter(first) != "joined 1 master") ASSERT_LT(++users, 100'000);
+}
+
+TEST_F(Rooms, OnlyItsOwnerRetakesASeatEvenFromALineThatSeemsAlive) {
+    const ApiClient owner = Guest();
+    Player& host = Connect(owner.token);
+    Next(host);
+    host.CreateRoom("lobby", Options());
+    Next(host);
+    const RoomMessage rejoin{.kind = RoomMessage::Kind::Rejoin,
+                             .name = host.CurrentRoom()->name,
+                             .player = host.LocalPlayer()};
+    const auto answerTo = [&](const std::string& token) {
+        WebSocket line(server.Url() + "/rooms");
+        line.Send(
+            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = token}.Encode());
+        line.Send(rejoin.Encode());
+        std::vector<WebSocket::Event> events;
+        Await([&] {
+            std::ranges::copy(line.Poll(), std::back_inserter(events));
+            return events.size() >= 3;  // Opened, signed in, and the answer.
+        });
+        return RoomMessage::Decode(events[2].text).value().kind;
+    };
+    EXPECT_EQ(answerTo(Guest().token), RoomMessage::Kind::JoinFailed);
+    EXPECT_EQ(answerTo(owner.token), RoomMessage::Kind::Joined);
+    EXPECT_EQ(Next(host), "left");
+    EXPECT_EQ(Next(host), "disconnected ServerLogic");
+}
+
+TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    joiner.RaiseEvent(256, true);
+    EXPECT_EQ(Next(host), "inactive 2 master");
+    EXPECT_TRUE(host.InRoom());
+}
+
+TEST_F(Rooms, ASeatOutlastsALongStallOfTheMainThread) {
+    Player& host = Host();
+    std::this_thread::sleep_for(14s);  // Longer than the server waits for a heartbeat.
+    host.SetRoomProperties({{"loaded", 1}});
+    EXPECT_EQ(Next(host), "{loaded=1}");
+}
+
+TEST_F(Rooms, TheConnectionEndsAfterTooLongInTheBackground) {
+    Player& host = Host();
+    host.SetKeepAliveInBackground(0);
+    host.SetInBackground(true);
+    EXPECT_EQ(Next(host), "left");
+    Next(host);
+    EXPECT_TRUE(host.ReconnectAndRejoin());
+    EXPECT_EQ(Next(host), "joined 1 master");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+#include <regex>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "server/server.h"
+#include "support/api_client.h"
+#include "support/temporary_folder.h"
+
+using Json = ApiClient::Json;
+using Form = ApiClient::Form;
+using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+namespace engine::json {
+inline void PrintTo(const Value& value, std::ostream* out) {
+    *out << value.Dump();
+}
+}  // namespace engine::json
+
+MATCHER_P(IsRefusedWith, text, "") {
+    *result_listener << "status " << arg.status << ", message: " << arg.message;
+    return arg.error && arg.status / 100 == 4 && arg.status != 404 &&
+           arg.message.find(text) != std::string::npos;
+}
+
+/// A real server on loopback, with the game's own data and a clock that the test moves.
+class ServerTest : public testing::Test {
+protected:
+    static constexpr const char* kStadium = "marina-maidan";
+    static constexpr int kStadiumFee = 50;
+
+    void Advance(std::chrono::milliseconds time) { nowMs += time.count(); }
+
+    ApiClient Anonymous() const { return {.serverUrl = server.Url()}; }
+
+    ApiClient Guest() {
+        return ApiClient::Guest(server.Url(), "device-" + std::to_string(++users));
+    }
+
+    ApiClient Member() {
+        const std::string email = fmt::format("member{}@example.org", ++users);
+        ApiClient client = Anonymous();
+        client.Post("v1/user/normal/register", {{"email", email}}).Ok();
+        client.Post("v1/user/email_otp", {{"email", email}}).Ok();
+        client.Adopt(client.Post("v1/user/login", {{"email", email}, {"otp", TakeMailedCode()}}));
+        return client;
+    }
+
+    /// Reads and removes the only mail in the outbox.
+    std::string TakeMailedCode() const {
+        for (const auto& mail : std::filesystem::directory_iterator(folder.path / "outbox")) {
+            const std::string text = engine::files::Read(mail).value();
+            std::filesystem::remove(mail);
+            std::smatch match;
+            if (std::regex_search(text, match, std::regex(R"(code is (\d{6}))"))) return match[1];
+        }
+        throw std::runtime_error("no code was mailed");
+    }
+
+    static Json User(const ApiClient& client) { return client.Get("v1/user/find")["userdata"]; }
+    static int Coins(const ApiClient& client) {
+        return User(client)["nonVrdWallet"]["coins"].AsInt();
+    }
+    static int Gems(const ApiClient& client) {
+        return User(client)["nonVrdWallet"]["gems"].AsInt();
+    }
+
+    static int Points(const ApiClient& client) {
+        return std::stoi(client.Get("v1/user/coins/details")["vorlin_point_balance"].AsString());
+    }
+
+    static std::string OngoingPot(const ApiClient& client, std::string_view name) {
+        const Json pots = client.Get("v1/user/getpots")["ongoing"];
+        for (const Json& pot : pots.AsArray()) {
+            if (pot["name"] == name) return pot["_id"].AsString();
+        }
+        throw std::runtime_error("no such pot");
+    }
+
+    static ApiClient::Reply Authorise(const ApiClient& client, const Form& form) {
+        return client.Post("v2/nonvrd/user/gameauth", form);
+    }
+
+    /// 4 + 6 - 6 + 1 runs, with the empty entries that a real history has.
+    static Form Innings(bool won) {
+        return {{"runs", R"(["4","6","-6","1","",null])"},
+                {"six", 1},
+                {"four", 1},
+                {"one", 1},
+                {"win_status", int{won}},
+                {"game", R"({"isBot":true,"botName":"Tin"})"}};
+    }
+
+    static Json PlayBot(const ApiClient& client, const std::string& pot, const Form& innings) {
+        return client
+            .Upload(pot, Authorise(client, {{"pot_id", pot}, {"is_bot", "1"}}).Ok(), innings)
+            .Ok();
+    }
+
+    /// Sends the same request on eight connections at once, and counts the successes.
+    static int Race(const ApiClient& client, const platform::HttpRequest& request) {
+        std::vector<std::future<ApiClient::Reply>> replies;
+        for (int i = 0; i < 8; ++i) {
+            replies.push_back(std::async(std::launch::async, [&] { return client.Send(request); }));
+        }
+        return std::ranges::count_if(replies, [](auto& reply) { return !reply.get().error; });
+    }
+
+    /// Pumps the network clients until the condition holds.
+    static void Await(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (; !condition(); platform::NetworkClient::PumpAll()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("waited in vain");
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    std::atomic<std::int64_t> nowMs = 1'772'355'600'000;  // 2026-03-01 09:00 UTC
+    int users = 0;
+    TemporaryFolder folder;
+    server::Server server{{
+        .dataDir = folder.path,
+        .clock = [this] { return std::chrono::system_clock::time_point(nowMs.load() * 1ms); },
+        .seed = 7,
+    }};
+};

@@ -1,0 +1,117 @@
+#include "engine/core/paths.h"
+#include "server/rules/rulebook.h"
+#include "server/server_test.h"
+#include "server/store/database.h"
+#include "support/server_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Storage = ServerTest;
+
+TEST_F(Storage, AKilledServerHasLostNothingThatItAnswered) {
+    const TemporaryFolder data;
+    std::optional<ServerProcess> process(data.path);
+    ApiClient guest = ApiClient::Guest(process->url, "phone");
+    for (int match = 1; match <= 3; ++match) {
+        const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+        guest.serverUrl = process.emplace(data.path).url;
+        const Json result = guest.Upload(kStadium, ticket, Innings(true)).Ok();
+        guest.serverUrl = process.emplace(data.path).url;
+
+        EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true)).Ok(), result);
+        EXPECT_EQ(Coins(guest), 1000 + match * kStadiumFee);
+    }
+}
+
+TEST_F(Storage, CredentialsAreNotStoredAsTheyAre) {
+    const ApiClient guest = ApiClient::Guest(server.Url(), "a-secret-device");
+    std::string stored;
+    for (const auto& file : fs::directory_iterator(folder.path)) {
+        if (file.is_regular_file()) stored += engine::files::Read(file).value();
+    }
+    EXPECT_NE(stored.find(guest.userId), stored.npos);
+    EXPECT_EQ(stored.find(guest.Key()), stored.npos);
+    EXPECT_EQ(stored.find("a-secret-device"), stored.npos);
+}
+
+TEST_F(Storage, ANewerSchemaIsLeftAlone) {
+    const TemporaryFolder data;
+    server::Database(data.path / "server.sqlite").RunScript("PRAGMA user_version = 99");
+    EXPECT_THAT([&] { server::Server({.dataDir = data.path}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("version 99")));
+}
+
+/// A content folder of its own, with a copy of the game data.
+class Content : public testing::Test {
+protected:
+    Content() { fs::copy(engine::paths::Content() / "data", content.path / "data"); }
+
+    void Change(const char* file, const char* from, const char* to) const {
+        const fs::path path = content.path / "data" / file;
+        engine::files::Write(
+            path, std::regex_replace(engine::files::Read(path).value(), std::regex(from), to));
+    }
+
+    server::ServerOptions Options() const {
+        return {.dataDir = data.path, .contentDir = content.path};
+    }
+
+    TemporaryFolder content, data;
+};
+
+TEST_F(Content, OnlyFilesBelowServedAreServed) {
+    engine::files::Write(content.path / "served/images/cards/a.png", "picture");
+    const server::Server server(Options());
+    const auto get = [&](const char* path) {
+        return platform::HttpClient::SendBlocking({.url = server.Url() + path});
+    };
+    EXPECT_EQ(get("/images/cards/a.png").body, "picture");
+    EXPECT_EQ(get("/images/cards/a.pngx256").Header("Content-Type"), "image/png");
+    for (const char* path : {"/images/cards", "/images/b.png", "/images/..%2f..%2fdata/pots.json",
+                             "/%2fetc/passwd", "/images/cards/a.png%00"}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
+}
+
+TEST_F(Content, AnOutdatedClientIsToldToUpdate) {
+    Change("config.json", R"("1\.0\.0"(.*)" forceUpdate ": false)",
+           R"("1.10.0"$1"forceUpdate": true)");
+    const server::Server server(Options());
+    const ApiClient client{.serverUrl = server.Url()};
+    const auto ask = [&](const char* version) {
+        return client.Send(
+            {.url = server.Url() + "/api/v1/home/", .headers = {{"Version", version}}});
+    };
+    EXPECT_EQ(ask("1.9.5").status, 428);
+    EXPECT_EQ(ask("1.9.5").payload["version"], "1.10.0");
+    EXPECT_EQ(ask("1.10").status, 200);
+}
+
+TEST_F(Content, AMistakeInTheGameDataStopsTheStart) {
+    Change("economy.json", "BW-RK-2", "BW-XX-2");
+    EXPECT_THAT([&] { server::Server{Options()}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("BW-XX-2")));
+}
+
+TEST(GameData, FitsWhatTheMatchExpects) {
+    const auto rules = server::Rulebook::Load(engine::paths::Content() / "data");
+    for (const char* table : {"strokeOutputData", "loftOutputData"}) {
+        for (const Json& row : rules.outcomes[table].AsArray()) {
+            double sum = 0;
+            for (const Json& odds : row["probabilityMatrix"].AsArray())
+                sum += odds["probability"].AsDouble();
+            EXPECT_EQ(sum, 100) << table;
+        }
+    }
+    std::set<std::string> ids;
+    for (const server::MasterCard& card : rules.cards) {
+        EXPECT_TRUE(ids.insert(card.id).second) << card.id;
+        EXPECT_LE(card.id.size(), 3u);
+        EXPECT_NE(card.IsBowler(), card.record["battingskill"].AsInt() > 0) << card.name;
+        EXPECT_TRUE(rules.NextUpgrade(card, 14) && !rules.NextUpgrade(card, 15)) << card.name;
+    }
+    EXPECT_THAT(ids, testing::IsSupersetOf({"11", "15"})) << "the practice opponents";
+}
+
+}  // namespace

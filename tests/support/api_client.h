@@ -1,0 +1,100 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/json.h"
+#include "platform/http/http_client.h"
+#include "protocol/envelope.h"
+#include "protocol/settings.h"
+#include "protocol/url.h"
+
+/// One user of the REST API, without the game around it. Paths are below "/api/".
+struct ApiClient {
+    using Json = engine::json::Value;
+    using Form = engine::json::Object;
+
+    struct Reply {
+        int status = 0;
+        bool error = true;
+        std::string message;
+        Json payload;
+
+        /// A member of the payload. Throws if the request was refused.
+        Json operator[](std::string_view key) const { return Ok()[key]; }
+
+        const Json& Ok() const {
+            if (error) throw std::runtime_error("refused: " + message);
+            return payload;
+        }
+    };
+
+    std::string serverUrl;
+    std::string token;  ///< Empty before login.
+    std::string userId;
+    protocol::Settings settings = protocol::Settings::Load();
+
+    static ApiClient Guest(std::string serverUrl, const std::string& device) {
+        ApiClient client{.serverUrl = std::move(serverUrl)};
+        client.Adopt(client.Post("v1/guest/login", {{"device_id", device}}));
+        return client;
+    }
+
+    void Adopt(const Reply& login) {
+        token = login["auth_token"].AsString();
+        userId = login["user_id"].AsString();
+    }
+
+    std::string Key() const {
+        return protocol::KeyFromToken(token, settings.tokenKeyOffset)
+            .value_or(settings.beforeLoginKey);
+    }
+
+    platform::HttpRequest Request(std::string method, const std::string& path,
+                                  std::string body = {}) const {
+        return {.method = std::move(method),
+                .url = serverUrl + "/api/" + path,
+                .headers = {{"Authorization", "Bearer " + token}},
+                .body = std::move(body)};
+    }
+
+    std::string Body(const Form& form) const {
+        return "data=" + protocol::SealEnvelope(Json(form).Dump(), Key());
+    }
+
+    platform::HttpRequest UploadRequest(const std::string& potId, const Json& ticket,
+                                        const Form& form) const {
+        return Request(
+            "POST", "v2/pots/" + potId + "/updatescore",
+            "game_id=" + protocol::SealEnvelope(ticket["game_id"].AsString(), Key()) + "&data=" +
+                protocol::SealEnvelope(Json(form).Dump(), ticket["game_key"].AsString()));
+    }
+
+    Reply Read(const platform::HttpResponse& response) const {
+        if (response.IsConnectionError()) throw std::runtime_error(response.connectionError);
+        const Json envelope = engine::json::Parse(response.body);
+        const Json& sealed = envelope["encryptedResponse"];
+        return {response.status, envelope["error"].AsBool(), envelope["message"].ToText(),
+                sealed.IsNull() ? envelope["response"]
+                                : engine::json::Parse(
+                                      protocol::OpenEnvelope(sealed.AsString(), Key()).value())};
+    }
+
+    Reply Send(platform::HttpRequest request) const {
+        return Read(platform::HttpClient::SendBlocking(std::move(request)));
+    }
+
+    Reply Get(const std::string& path) const { return Send(Request("GET", path)); }
+
+    Reply Post(const std::string& path, const Form& form = {}) const {
+        return Send(Request("POST", path, Body(form)));
+    }
+
+    Reply Put(const std::string& path, const Form& form = {}) const {
+        return Send(Request("PUT", path, Body(form)));
+    }
+
+    Reply Upload(const std::string& potId, const Json& ticket, const Form& form) const {
+        return Send(UploadRequest(potId, ticket, form));
+    }
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/paths.h"
+
+/// The orvanta-server program on a free loopback port. It is killed outright with this object.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataFolder) {
+        const std::string program = engine::paths::Programs() / "orvanta-server";
+        int ends[2];
+        if (pipe(ends) != 0 || (pid = fork()) < 0)
+            throw std::runtime_error("cannot start a process");
+        if (pid == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
+                  dataFolder.c_str(), nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        output = ends[0];
+
+        std::string line;
+        for (char next; read(output, &next, 1) == 1 && next != '\n';) line += next;
+        constexpr std::string_view kReady = "listening on ";
+        if (!line.starts_with(kReady)) {
+            Kill();
+            throw std::runtime_error(program + " did not start");
+        }
+        url = line.substr(kReady.size());
+    }
+
+    ~ServerProcess() { Kill(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    pid_t pid = 0;
+    std::string url;
+
+private:
+    void Kill() {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        close(output);
+    }
+
+    int output = -1;
+};

@@ -1,0 +1,155 @@
+// Loads a real orvanta-server over loopback: first with signed-in requests at a fixed rate, then
+// with two-player rooms that each play a match. Exits with 1 if a target is missed.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include "platform/rooms/room_client.h"
+#include "support/api_client.h"
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double kTargetP99Ms = 25;
+constexpr double kTargetMiB = 200;
+constexpr int kBalls = 30;
+constexpr std::size_t kProfileBytes = 6000;  ///< About what a team's cards come to.
+
+/// What a player asks for between matches; the last one writes.
+platform::HttpRequest NthRequest(const ApiClient& user, int n) {
+    constexpr const char* kReads[] = {
+        "v1/user/find",
+        "v1/user/home",
+        "v2/nonvrd/user/indicator",
+        "v1/user/getpots",
+        "v2/nonvrd/user/getTeamData",
+        "v2/nonvrd/user/kitbag/availableKitbags",
+        "v1/user/servertime",
+        "v1/user/randomName",
+        "v2/nonvrd/user/:userId/leaderboard/stats",
+    };
+    const std::size_t turn = n % (std::size(kReads) + 1);
+    if (turn < std::size(kReads)) return user.Request("GET", kReads[turn]);
+    return user.Request("POST", "v2/nonvrd/user/gameauth",
+                        user.Body({{"pot_id", "marina-maidan"}}));
+}
+
+/// Latency counts from when a request was due, so a server that falls behind cannot hide it.
+bool MeasureRequests(const std::vector<ApiClient>& users, int rate, int seconds) {
+    const int total = rate * seconds;
+    platform::HttpClient http;
+    std::vector<double> latencies;
+    int sent = 0, failed = 0;
+    const auto start = Clock::now();
+    const auto dueTime = [&](int n) { return start + n * std::chrono::nanoseconds(1s) / rate; };
+    while (std::ssize(latencies) < total) {
+        for (; sent < total && dueTime(sent) <= Clock::now(); ++sent) {
+            http.Send(NthRequest(users[sent / 10 % users.size()], sent),
+                      [&, due = dueTime(sent)](const platform::HttpResponse& response) {
+                          latencies.push_back(Milliseconds(Clock::now() - due).count());
+                          failed += !response.Ok();
+                      });
+        }
+        http.Pump();
+        std::this_thread::sleep_for(50us);
+    }
+    const double elapsed = Milliseconds(Clock::now() - start).count() / 1000;
+    std::ranges::sort(latencies);
+    const double p99 = latencies[total * 99LL / 100];
+    fmt::print(
+        "requests: {:.0f} a second, {} failed, p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
+        total / elapsed, failed, latencies[total / 2], p99, latencies.back());
+    return failed == 0 && p99 < kTargetP99Ms;
+}
+
+using Players = std::deque<platform::RoomClient>;
+
+void AwaitAll(Players& players, const std::function<bool(const platform::RoomClient&)>& condition) {
+    const auto deadline = Clock::now() + 60s;
+    while (!std::ranges::all_of(players, condition)) {
+        if (Clock::now() > deadline) throw std::runtime_error("a room stalled");
+        platform::NetworkClient::PumpAll();
+    }
+}
+
+double PeakMiB(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string word; status >> word;) {
+        if (double kib = 0; word == "VmHWM:" && status >> kib) return kib / 1024;
+    }
+    throw std::runtime_error("cannot read the server's memory");
+}
+
+bool MeasureRooms(const ServerProcess& server, const std::vector<ApiClient>& users) {
+    Players players;
+    for (const ApiClient& user : users) {
+        platform::RoomClient& player = players.emplace_back();
+        player.SetAddress(server.url + "/rooms");
+        player.SetBearerToken(user.token);
+        player.SetLocalPlayerProperties({{"squad", std::string(kProfileBytes, 'x')}});
+        player.Connect();
+        while (player.Busy()) player.Pump();
+    }
+    for (std::size_t i = 0; i < players.size(); ++i)
+        players[i].JoinOrCreateRoom(std::to_string(i / 2), {});
+    AwaitAll(players, [](const auto& player) { return player.PlayerCount() == 2; });
+
+    // As in the game, each ball adds two keys a player, and everyone writes the whole table.
+    const auto start = Clock::now();
+    for (int ball = 1; ball <= kBalls; ++ball) {
+        for (platform::RoomClient& player : players) {
+            platform::RoomProperties table = player.CurrentRoom()->properties;
+            const auto key = fmt::format("BallCompleted_{}_{}", player.LocalPlayer().userId, ball);
+            table[key] = 1;
+            table[key + "_Data"] = std::string(20 + 5 * ball, '4');
+            player.SetRoomProperties(table);
+        }
+        AwaitAll(players, [ball](const auto& player) {
+            return player.InRoom() && std::ssize(player.CurrentRoom()->properties) == 4 * ball;
+        });
+    }
+    const double peak = PeakMiB(server.pid);
+    fmt::print("rooms: {} played {} balls each in {:.1f} s, server peak {:.1f} MiB\n",
+               players.size() / 2, kBalls, Milliseconds(Clock::now() - start).count() / 1000, peak);
+    return peak < kTargetMiB;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rate = 2000, seconds = 10, rooms = 500;
+    CLI::App app("Measures orvanta-server on loopback.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--rate", rate, "Requests a second")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", seconds, "How long to send them")->check(CLI::PositiveNumber);
+    app.add_option("--rooms", rooms, "Two-player rooms at once")->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    try {
+        const TemporaryFolder data;
+        const ServerProcess server(data.path);
+        std::vector<ApiClient> users;
+        for (int i = 0; i < 2 * rooms; ++i)
+            users.push_back(ApiClient::Guest(server.url, std::to_string(i)));
+        const bool fast = MeasureRequests(users, rate, seconds);
+        const bool small = MeasureRooms(server, users);
+        return fast && small ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orvanta-server-bench: {}\n", error.what());
+        return 1;
+    }
+}
