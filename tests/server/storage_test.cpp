@@ -75,8 +75,8 @@ TEST_F(Content, OnlyFilesBelowServedAreServed) {
 }
 
 TEST_F(Content, AnOutdatedClientIsToldToUpdate) {
-    Change("config.json", R"("1\.0\.0"(.*)" forceUpdate ": false)",
-           R"("1.10.0"$1"forceUpdate": true)");
+    Change("config.json", "1\\.0\\.0", "1.10.0");
+    Change("config.json", R"("forceUpdate": false)", R"("forceUpdate": true)");
     const server::Server server(Options());
     const ApiClient client{.serverUrl = server.Url()};
     const auto ask = [&](const char* version) {

@@ -46,7 +46,7 @@ json::Value DescribeBags(const Economy& economy) {
         bags.push_back(json::Object{
             {"_id", bag.id},
             {"name", bag.name},
-            {"kitId", "pk1-Vrd"},
+            {"kitId", bag.art},
             {"totalCards", std::reduce(bag.cards.begin(), bag.cards.end())},
             {"unlockTimeInSecs", bag.unlockSeconds},
             {"unlockNowGemCount", bag.unlockGems},
@@ -63,7 +63,8 @@ json::Value DescribeBags(const Economy& economy) {
 /// A mistake in the data stops the start, rather than some player's request much later.
 void CheckConsistency(const Rulebook& rules) {
     const Economy& economy = rules.economy;
-    for (const auto& codes : {economy.newcomer.team, economy.member.team, economy.member.reserves}) {
+    for (const auto& codes :
+         {economy.newcomer.team, economy.member.team, economy.member.reserves}) {
         for (const std::string& code : codes) rules.Card(code);
     }
     for (int grade = 0; grade < kGrades; ++grade) {
@@ -141,7 +142,8 @@ const BagRules& Rulebook::TradeableBag(std::string_view id) const {
 
 std::optional<Rulebook::UpgradeCost> Rulebook::NextUpgrade(const MasterCard& card,
                                                            int level) const {
-    const auto& byGrade = card.vrd ? tables.playerCardUpgradeData : tables.nonVrdplayerCardUpgradeData;
+    const auto& byGrade =
+        card.vrd ? tables.playerCardUpgradeData : tables.nonVrdplayerCardUpgradeData;
     const auto found = byGrade.find(std::string(kGradeNames.at(card.card_grade)));
     if (found == byGrade.end()) return std::nullopt;
     const auto& [copies, prices] = found->second;

@@ -84,10 +84,11 @@ struct PotRules {
 
 struct BagRules {
     std::string id, name;
+    std::string art;  ///< Names the client's pictures of the bag.
     PerGrade cards{};
     int unlockSeconds = 0, unlockGems = 0;
 
-    REFLECT(BagRules, id, name, cards, unlockSeconds, unlockGems);
+    REFLECT(BagRules, id, name, art, cards, unlockSeconds, unlockGems);
 };
 
 struct ShopItem {
