@@ -2,7 +2,7 @@
 
 namespace builder {
 
-RecipeBook ReadRecipes(const Path& folder, std::string_view extension) {
+RecipeBook ReadRecipeBook(const Path& folder, std::string_view extension) {
     RecipeBook book;
     for (const Path& file : FilesBelow(folder, extension)) {
         book.Read(ReadFile(file), file.filename().string());
@@ -14,8 +14,17 @@ std::vector<FigurePart> BuildParts(const Recipe& model, const RecipeBook& book, 
     std::vector<FigurePart> parts;
     for (RecipeLine& line : model.Lines()) {
         const std::string word = line.Word();
-        if (word != "part" && word != "add") line.Fail("expected \"part\" or \"add\"");
         const std::string name = line.Word();
+        if (word == "mount") {
+            const std::string mount = line.Word();
+            const Recipe& prop = book.Find(line.Word());
+            for (FigurePart& part : BuildParts(prop, book, detail)) {
+                parts.push_back({name, part.material, std::move(part.mesh), mount,
+                                 prop.flags.contains("whole")});
+            }
+            continue;
+        }
+        if (word != "part" && word != "add") line.Fail("expected part, add or mount");
         if (word == "part") parts.push_back({name, line.Word()});
         const auto backwards = parts | std::views::reverse;
         const auto part = std::ranges::find(backwards, name, &FigurePart::name);

@@ -11,10 +11,14 @@ struct FigurePart {
     std::string name;
     std::string material;
     Mesh mesh;
+    /// The bone or socket that carries it as a rigid piece; empty for a skinned part.
+    std::string mount;
+    /// Has no levels of detail, so that the game can hide it through one renderer.
+    bool whole = false;
 };
 
 /// Reads every file of the folder that has the extension, in the order of their names.
-RecipeBook ReadRecipes(const Path& folder, std::string_view extension);
+RecipeBook ReadRecipeBook(const Path& folder, std::string_view extension);
 
 /// The parts of a `figure` or `prop` recipe, in the space in which their shapes are written.
 std::vector<FigurePart> BuildParts(const Recipe& model, const RecipeBook& book, Detail detail);

@@ -29,7 +29,8 @@ const std::array<BoneInfo, bone::Count>& Skeleton() {
         {"RightLowerLeg", RightUpperLeg, {0.85f, 5.15f, 0}},
         {"RightFoot", RightLowerLeg, {0.85f, 0.85f, 0}},
         {"RightToes", RightFoot, {0.85f, 0.2f, 1.35f}},
-        {"Bat", LeftHand, {-1.6f, 7.1f, 0.05f}},
+        // At the origin, so that a bat's own space is the figure's. Every clip puts it in the hand.
+        {"Bat", LeftHand, {0, 0, 0}},
     }};
     return kBones;
 }

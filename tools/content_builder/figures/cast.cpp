@@ -1,0 +1,137 @@
+#include "content_builder/figures/cast.h"
+
+#include "content_builder/formats/recipe.h"
+#include "engine/core/json.h"
+
+namespace builder {
+namespace {
+
+using engine::json::Value;
+
+constexpr std::string_view kBald = "NULL";
+/// What a country's women wear when no card of theirs says.
+constexpr int kPonytail = 5;
+
+/// The words on a card that decide a face.
+struct Features {
+    std::string tone, hairColour, beard;
+    bool female = false;
+    bool bald = false;
+};
+
+class CastReader {
+public:
+    explicit CastReader(Element looks) : looks(looks) {
+        for (Element hair : looks.children("hair")) {
+            cast.hairColours.emplace_back(hair.attribute("name").value(),
+                                          hair.attribute("hair").value());
+        }
+        for (Element extra : looks.children("extra")) {
+            FaceNumber({extra.attribute("faceid").value(), extra.attribute("haircolor").value(),
+                        extra.attribute("facehair_id").value(),
+                        extra.attribute("char_type").as_bool()});
+        }
+        cast.extras = static_cast<int>(cast.faces.size());
+    }
+
+    void AddCard(const Value& card) {
+        const std::string style = card["hairstyle_id"].AsString();
+        Features features{card["faceid"].AsString(), card["haircolor"].AsString(),
+                          card["facehair_id"].AsString(), card["char_type"].AsInt() == 1,
+                          style == kBald};
+        Look look{.id = card["unique_id"].AsString(),
+                  .bowler = card["bowlingskill"].AsInt() > 0,
+                  .jersey = card["jersey"].AsString(),
+                  .hairStyle = features.bald ? 0 : std::stoi(style.substr(1))};
+        cast.cards.push_back(Completed(look, features));
+        firstOfCountry.emplace(card["country"].AsString() + (features.female ? "_F" : ""),
+                               std::pair(look, features));
+        countries.insert(card["country"].AsString());
+    }
+
+    Cast Finish() {
+        for (const std::string& country : countries) {
+            AddCountry(country, country, country + "_F", false);
+            AddCountry(country, country + "_F", country, true);
+        }
+        return cast;
+    }
+
+private:
+    /// A country looks like its first card of that sex, or takes after the first of the other.
+    void AddCountry(const std::string& country, const std::string& id, const std::string& other,
+                    bool female) {
+        auto [look, features] = firstOfCountry.at(firstOfCountry.contains(id) ? id : other);
+        if (features.female != female) {
+            features = {features.tone, features.hairColour, "none", female};
+            look.hairStyle = female ? kPonytail : 1;
+        }
+        look.id = id;
+        look.jersey = country;
+        cast.countries.push_back(Completed(look, features));
+    }
+
+    Look Completed(Look look, const Features& features) {
+        look.female = features.female;
+        look.hairColour = features.hairColour;
+        look.face = FaceNumber(features);
+        const std::vector<float> heads = Numbers(Row("sex", SexOf(features)), "heads");
+        look.head = static_cast<int>(Dice(look.id).Pick(heads));
+        return look;
+    }
+
+    static std::string SexOf(const Features& features) {
+        return features.female ? "female" : "male";
+    }
+
+    Element Row(const char* table, const std::string& name) const {
+        const Element row = looks.find_child_by_attribute(table, "name", name.c_str());
+        if (!row) throw std::runtime_error(fmt::format("looks.xml has no {} \"{}\"", table, name));
+        return row;
+    }
+
+    int FaceNumber(const Features& features) {
+        Variables face{{"sex", SexOf(features)},
+                       {"beard", features.beard},
+                       {"scalp", features.bald ? "0.12" : "0.9"}};
+        for (Element row : {Row("tone", features.tone), Row("hair", features.hairColour),
+                            Row("sex", SexOf(features))}) {
+            for (pugi::xml_attribute value : row.attributes()) face[value.name()] = value.value();
+        }
+        face.erase("name");
+        const auto number = std::ranges::find(cast.faces, face) - cast.faces.begin();
+        if (number == std::ssize(cast.faces)) cast.faces.push_back(face);
+        return static_cast<int>(number) + 1;
+    }
+
+    Element looks;
+    Cast cast;
+    std::set<std::string> countries;
+    std::map<std::string, std::pair<Look, Features>> firstOfCountry;
+};
+
+}  // namespace
+
+std::vector<Path> Cast::Sources(const Path& content) {
+    return {content / "models/looks.xml", content / "data/cards.json"};
+}
+
+Cast Cast::Read(const Path& content) {
+    const std::vector<Path> sources = Sources(content);
+    const auto looks = ReadRecipe(sources[0]);
+    const Value catalogue = engine::json::Parse(ReadFile(sources[1]));
+    CastReader reader(looks->document_element());
+    for (const char* economy : {"nonVrdPlayerCards", "vrdPlayerCards"}) {
+        for (const Value& card : catalogue[economy].AsArray()) reader.AddCard(card);
+    }
+    return reader.Finish();
+}
+
+int Cast::HairNumber(int style, std::string_view colour) const {
+    const auto row =
+        std::ranges::find_if(hairColours, [&](const auto& each) { return each.first == colour; });
+    return static_cast<int>((style - 1) * std::ssize(hairColours) + (row - hairColours.begin())) +
+           1;
+}
+
+}  // namespace builder
