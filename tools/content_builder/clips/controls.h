@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <glm/glm.hpp>
 
 #include "content_builder/figures/skeleton.h"

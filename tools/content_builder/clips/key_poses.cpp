@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "content_builder/clips/pose_solver.h"
 
@@ -213,7 +214,9 @@ Controls KeyPoses::At(float time) const {
     // A figure that enters a clip in its stride is already moving forward.
     if (curves[kGait].Held(0) > 0)
         values[kHips + 2] = curves[kHips + 2].At(time, Curve::Ends::Moving);
-    return std::bit_cast<Controls>(values);
+    Controls controls;
+    std::memcpy(static_cast<void*>(&controls), values.data(), sizeof(controls));
+    return controls;
 }
 
 }  // namespace builder
