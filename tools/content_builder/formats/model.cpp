@@ -173,7 +173,11 @@ private:
             if (!surface.mesh.indices.empty()) primitives.push_back(Primitive(surface));
         }
         if (!primitives.empty()) {
-            json["mesh"] = Push("meshes", {{"name", node.name}, {"primitives", primitives}});
+            // Nodes of one shape share a mesh, so that the game can draw them in one call.
+            const auto [known, isNew] = meshes.try_emplace(primitives.dump());
+            if (isNew)
+                known->second = Push("meshes", {{"name", node.name}, {"primitives", primitives}});
+            json["mesh"] = known->second;
             if (node.skin >= 0) json["skin"] = node.skin;
         }
         SetExtras(json, node.extras);
@@ -244,7 +248,7 @@ private:
     /// The node, skin or animation being written, for errors.
     std::string owner;
     std::unordered_map<std::string, int> accessors;
-    std::map<std::string, int> materials;
+    std::map<std::string, int> materials, meshes;
 };
 
 }  // namespace

@@ -222,9 +222,11 @@ Mesh MakeLawn(const Shape& shape) {
         return mesh;
     }
     for (int row = -bands; row < bands; ++row) {
-        for (int column = -bands; column < bands; ++column) {
-            if (glm::length(vec2(column, row) + 0.5f) * band > radius + band * 0.71f) continue;
-            const auto point = [&](int x, int z) { return vec3(column + x, 0, row + z) * band; };
+        for (int column = -bands; column <= bands; ++column) {
+            if (glm::length(vec2(column, row + 0.5f)) * band > radius + band * 0.71f) continue;
+            const auto point = [&](int x, int z) {
+                return vec3(column + x - 0.5f, 0, row + z) * band;
+            };
             addPatch({point(0, 0), point(0, 1), point(1, 1), point(1, 0)},
                      mowing == "checks" ? ((row & 1) + (column & 1)) / 2.0f : column & 1);
         }
