@@ -1,0 +1,220 @@
+#include "game/backend/fake_backend_test.h"
+
+namespace game {
+namespace {
+
+using Kind = CardFilter::CardType;
+using testing::HasSubstr;
+
+class OperationsTest : public FakeBackendTest {
+protected:
+    static constexpr std::string_view kGameKey = "gamekeygamekeygamekeygamekeygame";
+
+    /// "<method> <target> <fields>" of the one request that has been made.
+    std::string Request() {
+        const auto request = Sent();
+        return text::Trim(fmt::format("{} {} {}", request.method, request.target, Opened(request)));
+    }
+
+    void EnterPot(const std::string& group, const std::string& category) {
+        Tournament pot;
+        pot._id = "p1";
+        pot.tournamentGroupType = group;
+        pot.tournament_category = category;
+        Store().EncryptSessionTournamentData(pot);
+        Store().SetGameAuth({"g1", std::string(kGameKey)});
+    }
+
+    /// What the operation gives for each of the payloads, and for an error.
+    template <class Answer, class... Call>
+    std::vector<Answer> AnswersTo(std::initializer_list<const char*> payloads,
+                                  const Call&... call) {
+        std::vector<Answer> answers;
+        for (const char* payload : payloads) {
+            server.Answer(Success(payload));
+            answers.push_back(Ask<Answer>(call...));
+        }
+        server.Answer({400, R"({"error":true,"response":{"page":3}})"});
+        answers.push_back(Ask<Answer>(call...));
+        return answers;
+    }
+
+    template <class Record, class... Call>
+    void ExpectNoneUnlessReadable(const Call&... call) {
+        for (const auto& answer :
+             AnswersTo<std::optional<Record>>({"[[1]]", "\"\"", "7"}, call...)) {
+            EXPECT_FALSE(answer) << TypeName<Record>();
+        }
+    }
+};
+
+TEST_F(OperationsTest, OptionalPartsOfAddressesAndFormsComeOnlyWhenGiven) {
+    ServerManager& backend = Backend();
+    backend.GetTournamentLeaderboard("t", 0, 25, {});
+    EXPECT_EQ(Request(), "GET /api/v2/pots/t/leaderboard?limit=25");
+    backend.GetAllLeaderboard("n", true, 2, 0, {});
+    EXPECT_EQ(Request(), "GET /api/v2/pots/0/leaderboard?potNameId=n&previous=true&page=2");
+    backend.GetTournamentUserStats("", "n", true, {});
+    EXPECT_EQ(Request(), "GET /api/v2/users/me/pots/0/stats?potNameId=n&previous=true");
+    backend.GetTournamentUserStats("p", "", true, {});
+    EXPECT_EQ(Request(), "GET /api/v2/users/me/pots/p/stats");
+    backend.GetMyWinnings(GameMode::PlayStore, 0, {});
+    EXPECT_EQ(Request(), "GET /api/v1/user/potwinnings?type=vrd&page=1");
+    backend.GetMyWinnings(GameMode::OneVsOne, 10, {});
+    EXPECT_EQ(Request(), "GET /api/v1/user/potwinnings?type=battle&page=1&limit=10");
+    backend.FilterNFT(GameMode::NonVrd, {.type = Kind::Bat, .batType = "Power"}, {});
+    EXPECT_EQ(Request(), "GET /api/v2/nonvrd/user/filterNfts?type=2&bat_type=Power");
+    backend.GameAuth("p", "", true, 5, 2.9f, {});
+    EXPECT_EQ(Request(), R"(POST /api/v2/onevsone/user/gameauth {"pot_id":"p","is_bot":"1",)"
+                         R"("overs":5,"paidAmount":2})");
+    backend.IsAbandoned("p", "them", {});
+    EXPECT_EQ(Request(), "PUT /api/v2/game/p/IsAbandoned {}");
+    backend.WorldCupSetPlayerData("w", "x", {}, {});
+    EXPECT_THAT(Request(), testing::EndsWith(R"({"leaguesData":"x","isCompleted":false})"));
+}
+
+TEST_F(OperationsTest, AValueCannotChangeThePathOrAddAParameter) {
+    Backend().GetRoomCode("../../logout?x=", {});
+    EXPECT_EQ(Request(), "GET /api/v2/onevsone/user/..%2F..%2Flogout%3Fx%3D/details");
+    Backend().NVRD_TeamUpdate_Swap("..", "{}", {});
+    EXPECT_EQ(Request(), "GET /api/v2/nonvrd/user/myteam/swapPlayer/%2E%2E/%7B%7D");
+    Backend().FilterNFT(GameMode::VRD, {.names = "a b&type=2", .length = 20}, {});
+    EXPECT_EQ(Request(), "GET /api/v1/user/filterNfts?type=1&name=a%20b%26type%3D2&length=20");
+}
+
+TEST_F(OperationsTest, MissingArgumentsSendNothingAndOnlySomeCallBack) {
+    ServerManager& backend = Backend();
+    const auto never = [](const auto&) { ADD_FAILURE(); };
+    backend.NormalRegister("", never);
+    backend.LoginUsingEmailAndOTP("a@b.example", "", never);
+    backend.UpdateProfileData("Asha", "", 0, never);
+    backend.UpdateLocation("12.5", "abc");
+    backend.GetTournamentUserStats("p", "n", false, never);
+    backend.GetTournamentUserStats("", "", false, never);
+    backend.GameAuthPlayStore("", "", {}, never);
+    backend.FilterNFT(GameMode::VRD, {.type = static_cast<Kind>(5)}, {.player = never});
+
+    int refused = 0;
+    const auto error = [&](const APIResponse& reply) { refused += reply.Error; };
+    const auto none = [&](const auto& record) { refused += !record; };
+    backend.GameAuth("p", "", false, "", error);
+    backend.GetRoomCode("ABCDEFG", error);
+    backend.CheckMyTeam("", none);
+    backend.GetWinResultKitBag("p", "", none);
+    backend.UpdateScore({}, none);
+    EXPECT_EQ(refused, 5);
+    RunOnlineFor(2);
+    EXPECT_TRUE(server.TakeRequests().empty());
+}
+
+TEST_F(OperationsTest, AnUnreadableReplyStillAnswersTheScreen) {
+    ExpectNoneUnlessReadable<HomeScreenData>(&ServerManager::GetHomeScreenData);
+    ExpectNoneUnlessReadable<LeaderboardInfo>(&ServerManager::GetLeaderboardDataForNvrd);
+    ExpectNoneUnlessReadable<NvrdLeaderBoardUserData>(&ServerManager::GetNvrdUserData);
+    ExpectNoneUnlessReadable<LiveLeaderBoardData>(&ServerManager::GetLiveLeaderboard, "p");
+    ExpectNoneUnlessReadable<KitBagOpeningResult>(&ServerManager::GetKidBag, "k");
+    ExpectNoneUnlessReadable<FilterBatNFT>([](ServerManager& backend, auto callback) {
+        backend.FilterNFT(GameMode::VRD, {.type = Kind::Player}, {.bat = callback});
+    });
+
+    const auto winnings = [](ServerManager& backend, auto callback) {
+        backend.GetMyWinnings(GameMode::VRD, 0, callback);
+    };
+    for (const MyWinnings& page : AnswersTo<MyWinnings>({R"({"page":[]})"}, winnings)) {
+        EXPECT_EQ(page.page, 0);
+    }
+    EXPECT_THAT(AnswersTo<std::string>({"\"\""}, &ServerManager::GetRandomBotName),
+                testing::Each(testing::MatchesRegex("USER_[1-9][0-9]?")));
+    EXPECT_THAT(AnswersTo<bool>({"[1]"}, &ServerManager::RefreshUserData), testing::Each(false));
+    EXPECT_EQ(Store().GetMyUserId(), "me");
+}
+
+TEST_F(OperationsTest, OverlappingRefreshesEachAnswerTheirOwnCaller) {
+    server.Answer(Success(R"({"userdata":{"_id":"fresh"}})"));
+    std::array<int, 2> answers{};
+    for (int& count : answers) Backend().RefreshUserData([&count](bool ok) { count += ok; });
+    RunOnlineFor(2);
+    EXPECT_THAT(answers, testing::ElementsAre(1, 1));
+    EXPECT_EQ(Store().GetMyUserId(), "fresh");
+}
+
+TEST_F(OperationsTest, TheScoreGoesUpInOversUnderTheGameKey) {
+    EnterPot("nonvrd", "BATTLE");
+    for (const int runs : {4, 6, 1, 2}) Store().SetMatchStats(runs);
+    Store().UpdateTournamentScore(
+        "4/0/6/1/0/2/0_13/1", "1/1/1/1/1/1/2/2/2/2/2/2/3_21/0",
+        {.isBot = true, .botName = "Bo", .playerWon = true, .sixDistanceList = {88}});
+    const auto request = Sent();
+    EXPECT_EQ(request.target, "/api/v2/nonvrd/pots/p1/updatescore");
+    EXPECT_EQ(Opened(request, kKey, "game_id"), "g1");
+    const json::Value fields = json::Parse(Opened(request, kGameKey));
+    for (const auto& [name, value] : json::Object{
+             {"game",
+              fmt::format(R"({{"gameAuthId":"{}","isBot":true,"botName":"Bo"}})", kGameKey)},
+             {"overwise_batting_history",
+              R"([["4","0","6","1","0","2"],["0",null,null,null,null,null]])"},
+             {"overwise_bowling_history",
+              R"([["1","1","1","1","1","1"],["2","2","2","2","2","2"]])"},
+             {"six_distance_list", "[88]"},
+             {"six", 1},
+             {"three", 0},
+             {"dot", 3},
+             {"wicket_score", -5},
+             {"win_status", 1},
+             {"isAbandoned", 0}}) {
+        EXPECT_EQ(fields[name].Dump(), value.Dump()) << name;
+    }
+}
+
+TEST_F(OperationsTest, ADismissalThatCostsNothingIsNoDotBall) {
+    EnterPot("vrd", "PRACTICE");
+    Store().m_PracticeBat = {.orva_id = "bat", .cardProperties = BatCardProperties()};
+    Store().UpdateTournamentScore("0/0/0/4/_4/2", "", {.isAbandoned = 1});
+    const json::Value fields = json::Parse(Opened(Sent(), kGameKey));
+    EXPECT_EQ(fields["dot"], 1);
+    EXPECT_EQ(fields["runs"], R"(["0","0","0","4",""])");
+    EXPECT_FALSE(fields.Contains("isAbandoned"));
+}
+
+TEST_F(OperationsTest, AScoreThatCannotBeReadIsNotUploaded) {
+    int refused = 0;
+    const auto none = [&](const auto& result) { refused += !result; };
+    Store().UpdateTournamentScore("4_4/0", "1_1/0", {}, none);
+    EnterPot("vrd", "");
+    Store().UpdateTournamentScore("4/1", "1_1/0", {}, none);
+    Store().UpdateTournamentScore("4_4/0", "1_1", {}, none);
+    EXPECT_EQ(refused, 3);
+    EXPECT_FALSE(platform::Services::Busy());
+}
+
+TEST_F(OperationsTest, AFailedUploadLeavesTheRoomAndCanBeRetriedOnceATap) {
+    EnterPot("vrd", "");
+    int left = 0, wentHome = 0;
+    ServerManager::OnScoreUploadAnswered.Add(&Backend(), [&] { ++left; });
+    ServerManager::OnHomeRequested.Add(&Backend(), [&] { ++wentHome; });
+    std::optional<GameResult> result;
+
+    server.Answer({.manner = Reply::Manner::Reset});
+    Store().UpdateTournamentScore("4_4/0", "1_1/0", {}, [&](auto& answer) { result = answer; });
+    const std::string first = Opened(Sent(), kGameKey);
+    for (const Reply& next : {Success("[1]"), Success(R"({"userMmr":12})")}) {
+        ASSERT_TRUE(RunOnlineUntil([] { return Popup() == "NOTICE"; }));
+        server.Answer(next);
+        GenericPopup::instance->YesButtonClicked();
+        AnswerPopup();
+        EXPECT_EQ(Opened(Sent(), kGameKey), first);
+    }
+    RunOnlineFor(1);
+    EXPECT_EQ(result.value().userMmr, 12);
+    EXPECT_EQ(left, 3);
+
+    server.Answer({500});
+    Store().UpdateTournamentScore("4_4/0", "1_1/0", {}, [](auto&) { ADD_FAILURE(); });
+    ASSERT_TRUE(RunOnlineUntil([] { return Popup() == "NOTICE"; }));
+    AnswerPopup(false);
+    EXPECT_EQ(wentHome, 1);
+    EXPECT_THAT(Logged(), testing::Not(HasSubstr(kGameKey)));
+}
+
+}  // namespace
+}  // namespace game

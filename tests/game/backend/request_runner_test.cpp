@@ -1,0 +1,213 @@
+#include "game/backend/fake_backend_test.h"
+#include "game/session/auth/no_internet_popup.h"
+#include "game/session/net/auth_player_prefbs.h"
+#include "game/session/net/convert.h"
+#include "platform/device/device.h"
+#include "platform/storage/data_files.h"
+
+namespace game {
+namespace {
+
+using Manner = FakeHttpServer::Reply::Manner;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class RequestRunnerTest : public FakeBackendTest {
+protected:
+    /// Runs one request to its end. Gives who heard what, and which popup shows.
+    std::vector<std::string> Outcome(std::string_view method, RequestFlags flags,
+                                     bool withServerDownCallback = false) {
+        std::vector<std::string> heard;
+        const auto listener = [&](std::string name) -> ReplyCallback {
+            return [&heard, name](const APIResponse& reply) {
+                heard.push_back(reply.Error ? name + " " + reply.Message() : reply.ResponseData);
+            };
+        };
+        const AfterAuthWWWForm form;
+        const ReplyCallback down = withServerDownCallback ? listener("down") : nullptr;
+        const RoutineHandle request = Backend().StartRoutine(
+            method == "GET"
+                ? APIRequestHandler::Get(server.Url(), form, listener("error"), flags, down)
+            : method == "POST"
+                ? APIRequestHandler::Post(server.Url(), form, listener("error"), flags)
+                : APIRequestHandler::Put(server.Url(), form, listener("error"), flags));
+        if (answers) platform::Services::WaitUntilIdle();
+        EXPECT_TRUE(RunUntil([&] { return !request.IsRunning(); }, 62));
+        if (!Popup().empty()) heard.push_back("popup " + Popup());
+        if (Showing("Update")) heard.push_back("popup " + TextOf("Update/Title"));
+        NodeAt("Popup")->SetActive(false);
+        NodeAt("Update")->SetActive(false);
+        return heard;
+    }
+
+    bool answers = true;
+};
+
+TEST_F(RequestRunnerTest, SendsTheHeadersAndTheFieldsInTheirEnvelope) {
+    Backend().UpdateProfileData("Zoë/\"😀\"", "IN", 3);
+    const auto request = Sent();
+    EXPECT_EQ(Opened(request), R"({"nickName":"Zo\u00eb/\"\ud83d\ude00\"","flagId":"IN",)"
+                               R"("selectedAvatarProfilePic":"3"})");
+    EXPECT_EQ(request.headers.at("Authorization"), "Bearer " + token);
+    EXPECT_EQ(request.headers.at("Platform"), "AndroidPlaystore");
+    EXPECT_EQ(request.headers.at("Version"), protocol::Settings::Current().appVersion);
+    EXPECT_EQ(text::Split(request.headers.at("SystemInfo"), "||").size(), 5);
+
+    CustomWWWForm::SetPassword("too short for a key");
+    EXPECT_EQ(AfterAuthWWWForm().Password(), kKey);
+
+    Backend().SendEmailOTP("a@b.example", {});
+    const auto beforeLogin = Sent();
+    EXPECT_EQ(Opened(beforeLogin, CustomWWWForm::BeforeAuthPassword()),
+              R"({"email":"a@b.example"})");
+    EXPECT_FALSE(beforeLogin.headers.contains("Authorization"));
+}
+
+TEST_F(RequestRunnerTest, OnlyASoundReplyCountsAsSuccess) {
+    const auto sealed = [](std::string_view key) {
+        return fmt::format(R"({{"response":1,"encryptedResponse":"{}"}})",
+                           protocol::SealEnvelope("[2]", key));
+    };
+    const std::pair<Reply, const char*> cases[] = {
+        {{200, R"({"response": { "a": 1 }})"}, R"({"a":1})"},
+        {{200, sealed(kKey)}, "[2]"},
+        {{200, R"({"response":1,"encryptedResponse":null})"}, ""},
+        {{400, R"({"error":"True","message":"Zoë says no"})"}, "error Zoë says no"},
+        {{200, sealed(std::string(32, 'x'))}, "error "},
+        {{200, R"({"encryptedResponse":"no separator"})"}, "error "},
+        {{200, "<html>"}, "error "},
+        {{200, "[1]"}, "error "},
+        {{200, ""}, "error "},
+        {{428, R"({"response":{"version":"2.0","forceUpdate":true}})"}, "popup Update Available"},
+        {{428, R"({"response":{"version":"2","forceUpdate":true,"underMaintenance":true}})"},
+         "popup UNDER MAINTENANCE"},
+        {{428, R"({"response":{"version":"2.0"}})"}, "error "},
+        {{428, R"({"response":{"version":"2b","forceUpdate":true}})"}, "error "},
+        {{428, "garbage"}, "error "},
+        {{200, R"({"message":"PLEASE AUTHENTICATE"})"}, "popup Logged out"},
+    };
+    for (const auto& [reply, expected] : cases) {
+        server.Answer(reply);
+        EXPECT_THAT(Outcome("GET", {.affectGameFlow = true}), ElementsAre(expected)) << reply.body;
+    }
+}
+
+TEST_F(RequestRunnerTest, EveryFailureEndsInAPopupOrInOneCallback) {
+    const std::string popup = "popup Connection Error";
+    const struct {
+        Reply reply;
+        std::string vital, plain, forcedPost, forcedPut;
+    } cases[] = {
+        {{404}, popup, "error URL not found", "error Timeout E-104", "error "},
+        {{503}, popup, "error Server Down", "error Timeout E-103", "error "},
+        {{.manner = Manner::Reset},
+         "error Connection Error",
+         "error Connection Error",
+         "error E-102 ",
+         "error "},
+        {{.manner = Manner::Silence},
+         popup,
+         "error Timeout",
+         "error Timeout E-101",
+         "error Timeout"},
+    };
+    for (const auto& [reply, vital, plain, forcedPost, forcedPut] : cases) {
+        server.Answer(reply);
+        answers = reply.manner != Manner::Silence;
+        for (const char* method : {"GET", "POST", "PUT"}) {
+            SCOPED_TRACE(method + (" " + plain));
+            EXPECT_THAT(Outcome(method, {.affectGameFlow = true}), ElementsAre(vital));
+            EXPECT_THAT(Outcome(method, {.showLoadingScreen = true}),
+                        ElementsAre(StartsWith(plain)));
+            RunFor(0.2f);
+            EXPECT_FALSE(Showing("Loading"));
+        }
+        const RequestFlags forced{.canGetForceCallback = true};
+        EXPECT_THAT(Outcome("POST", forced), ElementsAre(StartsWith(forcedPost)));
+        EXPECT_THAT(Outcome("PUT", forced), ElementsAre(StartsWith(forcedPut)));
+        EXPECT_FALSE(platform::Services::Busy());
+    }
+}
+
+TEST_F(RequestRunnerTest, TheServerDownCallbackTakesThePlaceOfTheOtherButForATimeOut) {
+    server.Answer({500});
+    EXPECT_THAT(Outcome("GET", {}, true), ElementsAre("down Server Down"));
+    server.Answer({.manner = Manner::Silence});
+    answers = false;
+    const double start = Time::RealNow();
+    Time::SetScale(0);
+    EXPECT_THAT(Outcome("GET", {}, true), ElementsAre("down Timeout", "error Timeout"));
+    EXPECT_NEAR(Time::RealNow() - start, 60, 1);
+}
+
+TEST_F(RequestRunnerTest, TheServerDownPopupLeadsToAnUncoveredScene) {
+    server.Answer({500});
+    for (const auto& [from, to] : {std::pair{"AuthenticationScene", "AuthenticationScene"},
+                                   std::pair{"GameScene", "MainScene_NFTMode"}}) {
+        GoTo(from);
+        Backend().ShowSceneLoadingPanel();
+        Backend().ShowStumpLoadingPanel(true);
+        Backend().GetConfigData([](auto&) { ADD_FAILURE(); });
+        ASSERT_TRUE(RunOnlineUntil([] { return !Popup().empty(); }));
+        AnswerPopup();
+        EXPECT_EQ(scenes::Current(), to);
+        EXPECT_FALSE(Showing("Loading") || Showing("Stumps") || Showing("Popup"));
+    }
+}
+
+TEST_F(RequestRunnerTest, ARefusedSessionIsForgottenAndLeadsToTheLogin) {
+    AuthPlayerPrefbs::SavePlayerAuth({"me", token});
+    platform::DataFiles::Write(ServerManager::kWorldCupProgressFile, "{}");
+    server.Answer({401, R"({"error":true,"message":"Please authenticate"})"});
+    Backend().ShowSceneLoadingPanel();
+    Backend().GetTournaments([](auto&) { ADD_FAILURE(); });
+    ASSERT_TRUE(RunOnlineUntil([] { return Popup() == "Logged out"; }));
+    AnswerPopup();
+    EXPECT_EQ(scenes::Current(), "AuthenticationScene");
+    EXPECT_FALSE(Showing("Loading"));
+    EXPECT_FALSE(AuthPlayerPrefbs::GetPlayerAuth());
+    EXPECT_FALSE(platform::DataFiles::Exists(ServerManager::kWorldCupProgressFile));
+}
+
+TEST_F(RequestRunnerTest, TheNoInternetPopupStaysUntilTheNetworkIsBack) {
+    platform::Services::GetDevice().SetNetworkCut(true);
+    EXPECT_THAT(Outcome("GET", {}), ElementsAre("{}"));
+    EXPECT_THAT(Outcome("GET", {.canShowNoInternetPopup = true, .showLoadingScreen = true}),
+                IsEmpty());
+    The<NoInternetPopup>()->Close();
+    EXPECT_TRUE(Showing("NoInternet"));
+
+    platform::Services::GetDevice().SetNetworkCut(false);
+    The<NoInternetPopup>()->Close();
+    Step(3);
+    EXPECT_EQ(scenes::Current(), "MainScene_NFTMode");
+    EXPECT_FALSE(Showing("NoInternet") || Showing("Loading"));
+}
+
+TEST_F(RequestRunnerTest, APopupOpenedFromAButtonOrDuringTheHideStays) {
+    const auto show = [](const std::string& header, std::function<void()> then = {}) {
+        GenericPopup::instance->ShowPopup(
+            {.Header = header, .YesButtonString = "OK", .YesButtonCallback = then});
+    };
+    show("First", [&] { show("Second"); });
+    AnswerPopup();
+    EXPECT_EQ(Popup(), "Second");
+
+    GenericPopup::instance->YesButtonClicked();
+    Step();
+    show("Third");
+    RunFor(1);
+    EXPECT_EQ(Popup(), "Third");
+    EXPECT_EQ(NodeAt("Popup")->LocalScale(), Vec3(1));
+}
+
+TEST(Convert, OnlyAnObjectOrListWithSomethingInItIsValidJson) {
+    for (const char* valid : {" {\"a\":1} ", "[0]"}) EXPECT_TRUE(Convert::IsValidJson(valid));
+    for (const char* invalid : {"", "{}", " [] ", "word", "7", "{\"a\":1"}) {
+        EXPECT_FALSE(Convert::IsValidJson(invalid)) << invalid;
+    }
+}
+
+}  // namespace
+}  // namespace game
