@@ -20,7 +20,8 @@ class Texture {
 public:
     static constexpr std::string_view kExtension = ".png";
 
-    enum class Wrap { Repeat, Clamp };
+    /// `Sideways` repeats u and clamps v.
+    enum class Wrap { Repeat, Clamp, Sideways };
     enum class Filter { Smooth, Point };
 
     Texture(int width, int height, Color fill = kClear);

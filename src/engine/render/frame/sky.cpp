@@ -16,8 +16,8 @@ DrawItem StreamSky(DrawList& list, const Environment& environment, float radius)
     static const Material gradient;
     const Material& material = environment.sky.Get() ? *environment.sky : gradient;
     Texture* panorama = material.texture.Get();
-    // Repeating would bleed the zenith into the horizon.
-    if (panorama) panorama->SetWrap(Texture::Wrap::Clamp);
+    // Repeating upwards would bleed the zenith into the horizon.
+    if (panorama) panorama->SetWrap(Texture::Wrap::Sideways);
 
     const auto corner = [&](int sector, float elevation) {
         const Vec2 uv(float(sector) / kSectors, std::min(1 - elevation / 90, 1.0f));
