@@ -3,11 +3,18 @@
 #include "app/shell/command_line.h"
 #include "drive/driver/driver.h"
 #include "engine/assets/resources.h"
+#include "engine/core/paths.h"
 #include "engine/scene/scene_check.h"
 
 namespace {
 
 int CheckScenes() {
+    // What the game would download is checked too, in its unpacked form.
+    std::error_code none;
+    for (const auto& bundle :
+         std::filesystem::directory_iterator(engine::paths::Content() / "bundles", none)) {
+        engine::resources::Mount(bundle);
+    }
     const std::vector<std::string> problems = engine::CheckScenes();
     for (const std::string& problem : problems) std::cerr << problem << '\n';
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
