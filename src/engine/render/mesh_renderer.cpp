@@ -32,10 +32,7 @@ void MeshRenderer::Submit(DrawList& list) {
 }
 
 void MeshRenderer::SubmitSurfaces(DrawList& list, DrawItem item, Vec3 centre, Roles roles) const {
-    if (roles.shadow) {
-        item.surface = {0, static_cast<uint32_t>(item.mesh->indices.size())};
-        list.casters.push_back(item);
-    }
+    if (roles.shadow) list.AddCaster(item);
     for (int slot = 0; roles.seen && slot < std::ssize(item.mesh->surfaces); ++slot) {
         item.surface = item.mesh->surfaces[slot];
         item.material = &MaterialFor(slot);

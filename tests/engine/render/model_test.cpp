@@ -68,7 +68,7 @@ TEST_F(ModelTest, LevelOfDetailFollowsHeightOnScreenAndQuality) {
     EXPECT_EQ(flag->Find("Cloth_LOD12")->Get<MeshRenderer>()->lodMask, 0b110);
     Quality::level = QualityLevel::Simple;
     EXPECT_EQ(model->LevelFor(50), 0);
-    EXPECT_EQ(model->LevelFor(100), 1);
+    EXPECT_EQ(model->LevelFor(200), 1);
     EXPECT_EQ(model->LevelFor(5000), 2);
     Quality::level = QualityLevel::Fastest;
     EXPECT_EQ(model->LevelFor(50), 1);

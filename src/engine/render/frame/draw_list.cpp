@@ -16,6 +16,7 @@ void StreamCorners(std::vector<Vertex>& stream, const std::array<Vertex, 4>& cor
 void DrawList::Begin(const Camera& camera) {
     for (auto* items : {&solids, &casters, &seeThrough}) items->clear();
     stream.clear();
+    streamedCasters.indices.clear();
     shadows.clear();
 
     viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -62,6 +63,17 @@ void DrawList::Add(DrawItem item, Vec3 centre) {
     item.distance = math::Distance(centre, eye);
     item.order += item.material->order;
     (item.material->IsSolid() ? solids : seeThrough).push_back(item);
+}
+
+void DrawList::AddCaster(DrawItem item) {
+    if (item.streamStart == DrawItem::kOwnVertices || item.mirrored) {
+        item.surface = {0, static_cast<uint32_t>(item.mesh->indices.size())};
+        casters.push_back(item);
+        return;
+    }
+    for (const uint32_t index : item.mesh->indices) {
+        streamedCasters.indices.push_back(item.streamStart + index);
+    }
 }
 
 void DrawList::StreamQuad(Vec3 centre, Vec3 across, Vec3 upward, Color color) {

@@ -52,6 +52,8 @@ public:
     std::vector<DrawItem> solids, casters, seeThrough;
     /// Vertices in world space that are made anew each frame.
     std::vector<Vertex> stream;
+    /// Holds only indices into the stream: every posed figure casts its shadow in one call.
+    Mesh streamedCasters;
 
     /// Empties the list.
     void Begin(const Camera& camera);
@@ -63,6 +65,8 @@ public:
     float ViewHeightAt(Vec3 place) const;
 
     void Add(DrawItem item, Vec3 centre);
+    /// Adds the shadow of the whole of its mesh.
+    void AddCaster(DrawItem item);
     /// Streams a quad that reaches `across` to the right and `upward` to the top.
     void StreamQuad(Vec3 centre, Vec3 across, Vec3 upward, Color color);
     void StreamRibbon(std::span<const RibbonPoint> points);

@@ -62,9 +62,9 @@ void BindFilled(GLenum target, gl::Object& buffer, const std::vector<T>& content
 }
 
 template <class T>
-void Refill(gl::Object& buffer, const std::vector<T>& contents) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
-    glBufferData(GL_ARRAY_BUFFER, contents.size() * sizeof(T), contents.data(), GL_STREAM_DRAW);
+void Refill(gl::Object& buffer, const std::vector<T>& contents, GLenum target = GL_ARRAY_BUFFER) {
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, contents.size() * sizeof(T), contents.data(), GL_STREAM_DRAW);
 }
 
 const void* Offset(size_t bytes) {
@@ -132,6 +132,10 @@ void ViewPainter::Collect(const Camera& camera, const RenderSystem& world) {
         if (!(camera.layers >> renderer->node->layer & 1)) continue;
         errors::Guard("drawing", [&] { renderer->Submit(list); });
     }
+    if (const auto count = static_cast<uint32_t>(list.streamedCasters.indices.size())) {
+        list.casters.push_back(
+            {.mesh = &list.streamedCasters, .surface = {0, count}, .streamStart = 0});
+    }
 }
 
 std::vector<ViewPainter::Batch> ViewPainter::BatchNeighbours(std::span<const DrawItem> items) {
@@ -164,6 +168,7 @@ void ViewPainter::Upload() {
     }
     Refill(streamBuffer, list.stream);
     Refill(matrixBuffer, matrices);
+    Refill(list.streamedCasters.indexBuffer, list.streamedCasters.indices, GL_ELEMENT_ARRAY_BUFFER);
 }
 
 void ViewPainter::PaintSurfaces(std::span<const Batch> batches) {
