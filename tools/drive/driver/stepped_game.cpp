@@ -27,17 +27,6 @@ int64_t PeakMemoryMiB() {
 
 }  // namespace
 
-const std::filesystem::path& SteppedGame::ScratchFolder::Make() {
-    std::string name = std::filesystem::temp_directory_path() / "orvanta-drive-XXXXXX";
-    if (!mkdtemp(name.data())) throw Failure("cannot make a temporary folder");
-    return path = name;
-}
-
-SteppedGame::ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-}
-
 void SteppedGame::Timing::AddSince(Clock::time_point start) {
     const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     ++count;
@@ -47,7 +36,7 @@ void SteppedGame::Timing::AddSince(Clock::time_point start) {
 
 SteppedGame::SteppedGame(Options wanted) : options(std::move(wanted)) {
     options.game.scripted = true;
-    if (options.game.dataFolder.empty()) options.game.dataFolder = scratch.Make();
+    if (options.game.dataFolder.empty()) options.game.dataFolder = scratch.emplace().path;
     engine::Screen::Resize(options.size.x, options.size.y);
     game.emplace(options.game);
 }

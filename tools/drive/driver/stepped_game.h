@@ -7,6 +7,7 @@
 
 #include "app/shell/application.h"
 #include "engine/core/json.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/render/render_system.h"
 #include "platform/window/window.h"
 
@@ -60,18 +61,12 @@ private:
         Timing logic, drawing;
         engine::DrawStats last, most;
     };
-    struct ScratchFolder {
-        std::filesystem::path path;
-
-        const std::filesystem::path& Make();
-        ~ScratchFolder();
-    };
 
     void AwaitNextFrame();
     void Draw();
 
     Options options;
-    ScratchFolder scratch;
+    std::optional<engine::TemporaryFolder> scratch;
     /// Made at the first drawing.
     std::optional<platform::Window> window;
     std::optional<app::Application> game;
