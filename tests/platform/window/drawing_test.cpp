@@ -77,6 +77,26 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowChanges) {
     EXPECT_THAT(At(20, 20), Looks(kWhite));
 }
 
+TEST_F(DrawingTest, MaterialsMixWithWhatIsBehind) {
+    using Blend = Material::Blend;
+    constexpr Color kFaintYellow{1, 1, 0, 0.25f};
+    const auto dim = std::make_shared<Texture>(1, 1, Color{0.25f, 0.25f, 0.25f});
+    const std::pair<Material, Color> cases[] = {
+        {{.blend = Blend::Opaque, .color = kFaintYellow}, {1, 1, 0}},
+        {{.blend = Blend::Cutout, .color = kFaintYellow}, kBlue},
+        {{.blend = Blend::Alpha, .color = kFaintYellow}, {0.25f, 0.25f, 0.75f}},
+        {{.blend = Blend::Additive, .color = kFaintYellow}, {0.25f, 0.25f, 1}},
+        {{.blend = Blend::Multiply, .color = kFaintYellow}, {0, 0, 0.75f}},
+        {{.detail = dim}, {0.5f, 0.5f, 0.5f}},
+        {{.bob = 500}, kWhite},  // Vertices of full alpha stay where they are.
+    };
+    Build(R"(<Node name="Card" scale="80"><MeshRenderer shape="Quad"/></Node>)");
+    for (const auto& [material, wanted] : cases) {
+        (The<Renderer>()->OwnMaterial() = material).shading = Material::Shading::Unlit;
+        EXPECT_THAT(At(0, 0), Looks(wanted));
+    }
+}
+
 TEST_F(DrawingTest, DrawsLikeThingsInOneCallAndSkipsTheUnseen) {
     Build(
         R"(<Repeat count="5"><Node position="${i}0 0 0"><MeshRenderer shape="Cube"/></Node></Repeat>
