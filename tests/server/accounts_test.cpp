@@ -158,6 +158,15 @@ TEST_F(Accounts, BadInputGetsAnErrorEnvelopeAndChangesNothing) {
     EXPECT_EQ(User(guest), before);
 }
 
+TEST_F(Accounts, AnOversizedRequestIsTurnedAway) {
+    platform::HttpRequest request = Guest().Request("GET", "v1/user/find");
+    request.headers.emplace_back("SystemInfo", std::string(9000, 'x'));
+    EXPECT_THAT(Anonymous().Send(request), IsRefusedWith("too large"));
+
+    request = Anonymous().Request("POST", "v1/guest/login", std::string(2 << 20, 'x'));
+    EXPECT_THAT(Anonymous().Send(request), IsRefusedWith("too large"));
+}
+
 TEST_F(Accounts, AnotherUsersIdsAreRefused) {
     const ApiClient owner = Member(), thief = Member();
     const Json ticket = Authorise(owner, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();

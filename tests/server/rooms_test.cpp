@@ -234,7 +234,9 @@ TEST_F(Rooms, APlainLeaveFreesTheSeatAndAnEmptyRoomExpires) {
     leave(second);
     EXPECT_EQ(enter(first), "The room is closed");
     Advance(20s);
-    while (enter(first) != "joined 1 master") ASSERT_LT(++users, 100'000);
+    std::string answer;
+    for (int i = 0; i < 10'000 && answer != "joined 1 master"; ++i) answer = enter(first);
+    EXPECT_EQ(answer, "joined 1 master") << "the name is free again after the next sweep";
 }
 
 TEST_F(Rooms, OnlyItsOwnerRetakesASeatEvenFromALineThatSeemsAlive) {

@@ -42,6 +42,25 @@ TEST_F(Storage, ANewerSchemaIsLeftAlone) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("version 99")));
 }
 
+TEST_F(Storage, EveryPictureThatTheApiNamesIsServed) {
+    const ApiClient member = Member();
+    std::string replies;
+    for (const char* path :
+         {"v1/user/find", "v1/user/getpots", "v1/user/home", "v1/user/check/myteam/quick-duel",
+          "v2/nonvrd/user/shop", "v2/nonvrd/spinwheel/list", "v2/nonvrd/user/dailyObjectives"}) {
+        replies += member.Get(path).Ok().Dump();
+    }
+    const std::regex picture(R"(http:[^"]+\.png)");
+    std::set<std::string> urls(std::sregex_token_iterator(replies.begin(), replies.end(), picture),
+                               {});
+    EXPECT_GT(urls.size(), 20u);
+    for (const auto& card : server::Rulebook::Load(engine::paths::Content() / "data").cards) {
+        urls.insert(server.Url() + "/images/cards/" + card.unique_id + ".png");
+    }
+    for (const std::string& url : urls)
+        EXPECT_EQ(platform::HttpClient::SendBlocking({.url = url}).status, 200) << url;
+}
+
 /// A content folder of its own, with a copy of the game data.
 class Content : public testing::Test {
 protected:

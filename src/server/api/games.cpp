@@ -9,6 +9,15 @@ namespace {
 
 constexpr int kLongestSearchMinutes = 30;
 
+void RequireTeam(const Call& call, const Account& account, const Pot& pot) {
+    if (pot.rules->kind == PotKind::Practice) return;  // The client brings a team of its own.
+    const bool tradeable = pot.rules->UsesTradeableCards();
+    Require(!tradeable || !account.IsGuest(),
+            "Link an e-mail address in the settings to get a team for this mode.");
+    Require(IsPlayable(tradeable ? account.tradeableTeam : account.freeTeam, call.rules),
+            "Your team needs a batsman and at least one bowler.");
+}
+
 void RequireEntry(const Call& call, const Account& account, const Pot& pot) {
     const std::optional<int> begun = call.store.FindEntry(pot.id, account.id);
     Require(begun || !pot.NeedsEntry(), pot.SellsPasses() ? "This tournament needs a pass."
@@ -23,18 +32,9 @@ int PassesLeft(Store& store, const Pot& pot) {
     return std::max(0, pot.rules->passes - store.CountEntries(pot.id));
 }
 
-void RequireTeam(const Call& call, const Account& account, const Pot& pot) {
-    if (pot.rules->kind == PotKind::Practice) return;  // The client brings a team of its own.
-    const bool tradeable = pot.rules->UsesTradeableCards();
-    Require(!tradeable || !account.IsGuest(),
-            "Link an e-mail address in the settings to get a team for this mode.");
-    Require(IsPlayable(tradeable ? account.tradeableTeam : account.freeTeam, call.rules),
-            "Your team needs a batsman and at least one bowler.");
-}
-
 void RequireMayPlay(const Call& call, const Account& account, const Pot& pot) {
-    Require(pot.IsRunning(call.now),
-            call.now < pot.start ? "This tournament has not started yet." : "This tournament is over.");
+    Require(pot.IsRunning(call.now), call.now < pot.start ? "This tournament has not started yet."
+                                                          : "This tournament is over.");
     RequireTeam(call, account, pot);
     if (const json::Value& level = pot.rules->record["minUserLevel"]; !level.IsNull()) {
         Require(account.level >= level.AsInt(),

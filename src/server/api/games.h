@@ -7,9 +7,6 @@ namespace server {
 
 int PassesLeft(Store& store, const Pot& pot);
 
-/// Refuses unless the account has a playable team of the pot's economy.
-void RequireTeam(const Call& call, const Account& account, const Pot& pot);
-
 /// Refuses unless the account may begin a match in the pot now.
 void RequireMayPlay(const Call& call, const Account& account, const Pot& pot);
 

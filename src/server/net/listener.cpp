@@ -31,6 +31,7 @@ constexpr std::size_t kMaxQueuedBytes = 16 << 20;
 constexpr std::size_t kKeptBufferBytes = 4 << 10;
 constexpr auto kRequestTimeout = 30s;
 constexpr auto kResponseTimeout = 10min;  // A whole bundle over a slow line.
+constexpr auto kLingerTimeout = 2s;
 constexpr auto kSignInTimeout = 10s;
 constexpr auto kSocketIdleTimeout = 12s;  // A ping goes out after half of it.
 constexpr auto kTickInterval = 100ms;
@@ -224,8 +225,24 @@ private:
         stream.expires_after(kResponseTimeout);
         http::async_write(stream, *message,
                           [self = shared_from_this(), message](error_code error, std::size_t) {
-                              if (!error && message->keep_alive()) self->Read();
+                              if (error) return;
+                              message->keep_alive() ? self->Read() : self->Linger();
                           });
+    }
+
+    /// Closing with bytes unread would reset the line, and the client could lose the answer.
+    void Linger() {
+        error_code ignored;
+        stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream.expires_after(kLingerTimeout);
+        Discard();
+    }
+
+    void Discard() {
+        stream.async_read_some(buffer.prepare(kKeptBufferBytes),
+                               [self = shared_from_this()](error_code error, std::size_t) {
+                                   if (!error) self->Discard();
+                               });
     }
 
     beast::tcp_stream stream;

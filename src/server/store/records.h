@@ -14,15 +14,15 @@ struct Seat {
 
     // Set by the score upload.
     json::Value result;  ///< The answer, kept to be given again.
-    bool won = false, byDefault = false, abandoned = false;
+    bool won = false, byDefault = false;
     int score = 0, points = 0;
     std::string opponentName;
     json::Value winBag;  ///< The opened bag, kept to be given again.
 
     bool IsSettled() const { return !result.IsNull(); }
 
-    REFLECT(Seat, userId, invited, refunded, result, won, byDefault, abandoned, score, points,
-            opponentName, winBag);
+    REFLECT(Seat, userId, invited, refunded, result, won, byDefault, score, points, opponentName,
+            winBag);
 };
 
 enum class GameState { Waiting, Running, Cancelled };

@@ -95,7 +95,6 @@ private:
         if (report.abandoned) report.won = false;
         seat.won = report.won;
         seat.byDefault = report.won && report.byDefault;
-        seat.abandoned = report.abandoned;
         seat.score = averageScore = report.score;
     }
 
@@ -106,7 +105,8 @@ private:
     }
 
     void BookCareer() {
-        Career& career = pot.rules->UsesTradeableCards() ? user.tradeableCareer : user.stadiumCareer;
+        Career& career =
+            pot.rules->UsesTradeableCards() ? user.tradeableCareer : user.stadiumCareer;
         ++career.matches;
         career.wins += report.won;
         Credit(career.runs, std::max(0, report.score));
@@ -136,7 +136,8 @@ private:
         AddSeasonPoints(call, StadiumSeason(call), coins, report.won);
         if (report.won && user.bagSlots.size() < kBagSlots) {
             // The first bag is always the cheapest, which the tutorial opens with gems.
-            bagGrade = user.stadiumCareer.wins == 1 ? 0 : DrawWeighted(pot.rules->bagOdds, call.random);
+            bagGrade =
+                user.stadiumCareer.wins == 1 ? 0 : DrawWeighted(pot.rules->bagOdds, call.random);
             user.bagSlots.push_back({.id = user.NewId(), .grade = *bagGrade});
         }
     }
@@ -206,10 +207,11 @@ private:
                                            {"current_vrd_xps", user.xp},
                                            {"levelUpKitbag", user.levelUpBags > 0}}},
             {"userPotScoreData",
-             json::Object{{"points", standing.points},
-                          {"mmr_points", pot.rules->kind == PotKind::Tournament ? standing.rating
-                                                                                : user.rating},
-                          {"totalMatchConnected", call.store.FindEntry(pot.id, user.id).value_or(0)}}},
+             json::Object{
+                 {"points", standing.points},
+                 {"mmr_points",
+                  pot.rules->kind == PotKind::Tournament ? standing.rating : user.rating},
+                 {"totalMatchConnected", call.store.FindEntry(pot.id, user.id).value_or(0)}}},
             {"getMatchCoin", json::Object{{"vorlin_points", battle ? prize : 0}}},
             // In a stadium `paidAmount` is what was won, not what was paid.
             {"userPriceData",
@@ -246,9 +248,10 @@ json::Value UploadScore(Call& call) {
 }
 
 json::Value KeepReport(Call& call, const std::string& id, FailureReport report) {
-    for (const std::string_view name :
-         {"gameId", "reqData", "resdata", "encyptedResData", "requestUrl", "error", "attemptNumber"}) {
-        if (call.form.Has(name)) report.fields.Set(name, call.form.TextOrEmpty(name, kMaxListBytes));
+    for (const std::string_view name : {"gameId", "reqData", "resdata", "encyptedResData",
+                                        "requestUrl", "error", "attemptNumber"}) {
+        if (call.form.Has(name))
+            report.fields.Set(name, call.form.TextOrEmpty(name, kMaxListBytes));
     }
     report.fields.Set("_id", id);
     call.store.Put(id, report);
