@@ -42,6 +42,7 @@ Object::~Object() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Sampler: glDeleteSamplers(1, &name); break;
         case Kind::Program: glDeleteProgram(name); break;
     }
 }
@@ -58,6 +59,7 @@ unsigned Object::Name() {
         case Kind::VertexArray: glGenVertexArrays(1, &name); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Sampler: glGenSamplers(1, &name); break;
         case Kind::Program: name = glCreateProgram(); break;
     }
     context = currentContext;

@@ -4,7 +4,7 @@
 
 namespace engine::gl {
 
-enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Sampler, Program };
 
 /// Owns one GL name, made at first use. It may outlive its context, and then starts afresh.
 class Object {

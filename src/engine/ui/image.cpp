@@ -128,7 +128,10 @@ void Image::Paint(Painter& painter, const Box& box) const {
     } else if (picture) {
         brush.kind = Brush::Kind::Picture;
     }
-    if (picture) brush.texture = picture->texture.get();
+    if (picture) {
+        brush.texture = picture->texture.get();
+        brush.fullSize = painter.ShowsLarge(*brush.texture);
+    }
     if (additive) brush.blend = Brush::Blend::Additive;
     if (painter.IsCover()) brush.blend = Brush::Blend::None;
     painter.EndShape(brush);

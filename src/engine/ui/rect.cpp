@@ -6,12 +6,9 @@ REGISTER(Rect);
 
 Ref<Rect> Rect::Of(NodeOf node) {
     if (Rect* placed = Find(*node)) return placed;
-    Ref<Rect> rect = node->Get<Rect>();
-    if (!rect) {
-        rect = node->Add<Rect>();
-        rect->anchor = {.min = Vec2(0), .max = Vec2(1)};
-    }
-    node->SetPlacement(rect.Get());
+    const Ref<Rect> rect = node->Add<Rect>();
+    rect->anchor = {.min = Vec2(0), .max = Vec2(1)};
+    node->MarkMoved();
     return rect;
 }
 

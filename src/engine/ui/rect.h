@@ -56,10 +56,6 @@ public:
     void SetPlacedPosition(Vec2 local) override;
 
 private:
-    void OnBuilt() override { node->SetPlacement(this); }
-    void OnCloned(const Component&) override { node->SetPlacement(this); }
-    void Awake() override { node->SetPlacement(this); }
-
     Box ParentBox() const;
     void Place(Vec2 newPivot, Vec2 position, Vec2 delta);
 

@@ -57,5 +57,15 @@ TEST_F(PainterTest, AFillShowsItsShareOfTheRectangle) {
     }
 }
 
+TEST_F(PainterTest, ACanvasInTheWorldIsSeenThroughTheCamera) {
+    Build(R"(<Node name="Eye"><Camera fieldOfView="90"/></Node>
+        <Node name="Sign" size="20" position="0 0 100"><Canvas inWorld="true"/><Image/></Node>)");
+    const Box sign = Paint("").at(0).shapes.at(0);
+    EXPECT_NEAR(sign.min.x, 960 - 54, 0.1f);
+    EXPECT_NEAR(sign.max.y, 540 + 54, 0.1f);
+    NodeAt("Eye")->Rotate({0, 180, 0});
+    EXPECT_TRUE(Paint("").empty());
+}
+
 }  // namespace
 }  // namespace engine::ui

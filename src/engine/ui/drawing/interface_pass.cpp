@@ -93,6 +93,7 @@ void InterfacePass::Submit(std::span<const Batch> batches, DrawStats& stats) {
         stats.triangles += count / 3;
     }
     glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 
@@ -117,6 +118,15 @@ void InterfacePass::Upload(std::span<const Batch> batches) {
     describe(2, 4, offsetof(Vertex, color));
 }
 
+unsigned InterfacePass::FullSizeSampler() {
+    if (!sampler.Exists()) {
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return sampler.Name();
+}
+
 void InterfacePass::Use(const Brush& brush) {
     const auto kind = static_cast<size_t>(brush.kind);
     gl::Object& program = programs[kind];
@@ -124,6 +134,7 @@ void InterfacePass::Use(const Brush& brush) {
         gl::Link(program, kVertexShader, std::string(kFragmentHead).append(kFragmentBodies[kind]));
     glUseProgram(program.Name());
     SetBlend(brush.blend);
+    glBindSampler(0, brush.fullSize ? FullSizeSampler() : 0);
     if (brush.texture) brush.texture->Handle();
     if (brush.kind == Brush::Kind::Glyphs) atlas.Bind();
     if (brush.kind == Brush::Kind::Effects) {

@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/painter.h"
 
 #include "engine/camera/camera.h"
+#include "engine/render/texture.h"
 #include "engine/ui/runtime/ui_system.h"
 #include "engine/ui/text_field.h"
 
@@ -90,6 +91,17 @@ void Painter::AddScreenQuad(const Box& box, const Box& uv, Vec4 foot, Vec4 top) 
 void Painter::FillBox(const Box& box, Color color) {
     AddQuad(box, {}, color.ToVector(), color.ToVector());
     EndShape({});
+}
+
+bool Painter::ShowsLarge(const Texture& texture) const {
+    if (shape.empty()) return false;
+    const auto area = [this](Vec2 Vertex::* point) {
+        return std::abs(glm::determinant(
+            glm::mat2(shape[1].*point - shape[0].*point, shape[2].*point - shape[0].*point)));
+    };
+    constexpr float kMostTexelsToAPixel = 4;
+    return area(&Vertex::uv) * texture.Width() * texture.Height() <=
+           kMostTexelsToAPixel * area(&Vertex::position);
 }
 
 void Painter::EndShape(const Brush& brush) {

@@ -28,6 +28,8 @@ struct Brush {
     Kind kind = Kind::Solid;
     const Texture* texture = nullptr;
     Blend blend = Blend::Alpha;
+    /// Clamps the texture and ignores its mip levels, which is sharper and much cheaper.
+    bool fullSize = false;
     /// Shine, fade and grey, and the glow, as in `Image`.
     Vec3 effects, glow;
 
@@ -67,6 +69,8 @@ public:
     void AddQuad(const Box& box, const Box& uv, Vec4 foot, Vec4 top, float slant = 0);
     /// The same for a box that is on the screen already.
     void AddScreenQuad(const Box& box, const Box& uv, Vec4 foot, Vec4 top);
+    /// Whether the shape in hand shows a texture at half its size or more.
+    bool ShowsLarge(const Texture& texture) const;
     void EndShape(const Brush& brush);
     void FillBox(const Box& box, Color color);
 
