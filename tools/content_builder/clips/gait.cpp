@@ -58,11 +58,12 @@ void ApplyGait(Controls& controls, float steps, glm::vec3 heading) {
         const glm::vec3 place = controls.hips + heading * fall.ahead +
                                 front * (1.0f - pace * 0.7f) + right * (kHalfTrack * SignOf(side));
         Controls::Leg& leg = controls.LegOn(side);
-        Blend(leg.foot.x, place.x, weight);
-        Blend(leg.foot.z, place.z, weight);
-        Blend(leg.foot.yaw, controls.body.x + 5 * SignOf(side), weight);
-        Blend(leg.foot.heel, fall.heel * std::max(forward, 0.3f), weight);
-        Blend(leg.foot.lift, fall.lift, weight);
+        const float share = weight / glm::mix(leg.plant, 1.0f, weight);
+        Blend(leg.foot.x, place.x, share);
+        Blend(leg.foot.z, place.z, share);
+        Blend(leg.foot.yaw, controls.body.x + 5 * SignOf(side), share);
+        Blend(leg.foot.heel, fall.heel * std::max(forward, 0.3f), share);
+        Blend(leg.foot.lift, fall.lift, share);
         Blend(leg.plant, 1, weight);
 
         Controls::Arm& arm = controls.ArmOn(side);

@@ -168,6 +168,12 @@ void KeyPoses::HoldUnkeyedChannels() {
         for (Side side : kSides) {
             const size_t plant = LegChannel(side, offsetof(Leg, plant));
             hold(ArmChannel(side, offsetof(Arm, hold)), time);
+            if (striding && !curves[plant].Has(time)) {
+                // Under the gait a leg already does whatever it will do when the gait lets go.
+                const auto next = keyTimes.upper_bound(time);
+                const bool keyed = next != keyTimes.end() && curves[plant].Has(*next);
+                curves[plant].Set(time, keyed ? curves[plant].Held(*next) : 0);
+            }
             hold(plant, time);
             if (striding || curves[plant].Held(time) == 0) continue;
             for (size_t channel : Run(LegChannel(side, offsetof(Leg, foot)), kFootChannels)) {

@@ -35,6 +35,8 @@ public:
     float length = 0;
     std::vector<ClipEvent> events;
     std::optional<ClipMark> mark;
+    /// Where a stroke is meant to meet the ball.
+    std::optional<glm::vec3> contact;
     /// From this time on the figure's node travels with the hips; never, when absent.
     std::optional<float> travelFrom;
     /// The ground's speed under a figure that runs on the spot; negative walks backward.
@@ -54,7 +56,6 @@ private:
     std::string name;
     std::array<Curve, kChannelCount> curves;
     std::set<float> keyTimes;
-    std::optional<glm::vec3> contact;
 };
 
 }  // namespace builder

@@ -17,12 +17,23 @@ constexpr quat kUnturned{1, 0, 0, 0};
 /// A limb is never pulled quite straight, so that its joint doesn't snap.
 constexpr float kFullStretch = 0.995f;
 constexpr int kReachPasses = 10;
+constexpr int kPalmPasses = 3;
+constexpr float kPalmLength = 0.9f;
 constexpr float kMaxNeckYaw = 85;
 constexpr float kMaxNeckPitch = 60;
-constexpr float kLowestWrist = 0.45f;
+constexpr float kLowestWrist = 0.6f;
 constexpr float kLowestKnee = 0.6f;
 constexpr float kLowestAnkle = 0.85f;
 constexpr vec3 kBatToe{0, -6.9f, 0};
+constexpr float kBatTop = 1.4f;
+
+struct Sphere {
+    bone::Id carrier;
+    vec3 offset;
+    float radius;
+};
+constexpr Sphere kInTheBatsWay[] = {{bone::Head, {0, 1.1f, 0.2f}, 2.2f},
+                                    {bone::Chest, {0, 0.6f, 0}, 1.5f}};
 
 /// The handle runs slantwise through the fist. In the hand's space: towards the blade, and
 /// square to that towards the wrist.
@@ -91,6 +102,7 @@ public:
     Pose Solve() {
         for (int pass = 0; pass < kReachPasses; ++pass) {
             PlaceTrunk();
+            KeepBatClear();
             for (Side side : kSides) LeanTowardsHand(side);
             PlaceTrunk();
             for (Side side : kSides) SinkTowardsFoot(side);
@@ -189,7 +201,7 @@ private:
         const vec3 shoulder = pose[ArmLimb(side).upper].position;
         LimbGoal goal = JointGoal(ArmLimb(side), chest, arm.joints, side);
 
-        const vec3 reached = arm.palm - DirectionOr(arm.palm - shoulder, kFront) * 0.85f;
+        const vec3 reached = arm.palm - DirectionOr(arm.palm - shoulder, kFront) * kPalmLength;
         const vec3 holding = bat * HandleGrip(side) - GripRotation(side) * PalmOffset(side);
         goal.end += (reached - goal.end) * arm.reach + (holding - goal.end) * arm.hold;
         goal.end.y = std::max(goal.end.y, kLowestWrist);
@@ -228,6 +240,21 @@ private:
         return DirectionOr(to, kUp) * std::max(0.0f, glm::length(to) - limb.Reach());
     }
 
+    /// Eases the bat and the hands on it out of the helmet and the chest.
+    void KeepBatClear() {
+        const Placement& chest = pose[bone::Chest];
+        const vec3 hands = chest.Inverse() * bat.position - vec3(0, 1, 0);
+        const float aside = glm::smoothstep(2.0f, 5.0f, std::hypot(hands.x, hands.y));
+        bat.position +=
+            chest.rotation * kFront * std::max(0.0f, glm::mix(2.7f, 0.9f, aside) - hands.z);
+        for (const auto& [id, offset, radius] : kInTheBatsWay) {
+            const vec3 centre = pose[id] * offset;
+            const float along = std::clamp((bat.Inverse() * centre).y, kBatToe.y, kBatTop);
+            const vec3 away = bat * vec3(0, along, 0) - centre;
+            bat.position += DirectionOr(away, kUp) * std::max(0.0f, radius - glm::length(away));
+        }
+    }
+
     void LeanTowardsHand(Side side) {
         const vec3 gap = Shortfall(ArmLimb(side), ArmGoal(side).end) * HandWeight(side);
         const vec3 lever = pose[ArmLimb(side).upper].position - pose[bone::Spine].position;
@@ -263,6 +290,16 @@ private:
         PlaceTurned(limb.upper + 1, pointing(along * span - joint));
     }
 
+    static void KeepToesUp(Placement& foot) {
+        const vec3 toes = foot.rotation * RestOffset(bone::LeftToes);
+        const float lowest = Skeleton()[bone::LeftToes].rest.y - foot.position.y;
+        if (toes.y >= lowest || lowest >= 0) return;
+        const vec3 level = DirectionOr(SquareTo(toes, kUp), kFront);
+        const vec3 raised =
+            level * std::sqrt(glm::dot(toes, toes) - lowest * lowest) + kUp * lowest;
+        foot.rotation = quat(glm::normalize(toes), glm::normalize(raised)) * foot.rotation;
+    }
+
     void PlaceLeg(Side side) {
         const Controls::Leg& leg = controls.LegOn(side);
         const Limb limb = LegLimb(side);
@@ -278,6 +315,7 @@ private:
         }
         const quat relaxed = pose[limb.upper + 1].rotation * About(kRight, 25);
         PlaceTurned(limb.upper + 2, glm::slerp(relaxed, PlantedFoot(side).rotation, leg.plant));
+        KeepToesUp(pose[limb.upper + 2]);
         const float pressed = leg.plant * (1 - glm::smoothstep(0.0f, 0.8f, leg.foot.lift));
         const float heel = leg.foot.heel + extraHeel[static_cast<size_t>(side)];
         Place(limb.upper + 3, About(kRight, -std::clamp(heel, 0.0f, 70.0f) * pressed));
@@ -286,11 +324,19 @@ private:
     void PlaceArm(Side side) {
         const Controls::Arm& arm = controls.ArmOn(side);
         const Limb limb = ArmLimb(side);
-        Bend(limb, ArmGoal(side));
         const float sign = SignOf(side);
-        const quat free = pose[limb.upper + 1].rotation * About(kUp, -sign * arm.wristRoll) *
-                          About(kFront, -sign * arm.wristBend);
-        PlaceTurned(limb.upper + 2, glm::slerp(free, GripRotation(side), arm.hold));
+        const quat wrist = About(kUp, -sign * arm.wristRoll) * About(kFront, -sign * arm.wristBend);
+        const LimbGoal wanted = ArmGoal(side);
+        LimbGoal goal = wanted;
+        // Where the palm lies depends on how the forearm comes in, so the wrist homes in on it.
+        for (int pass = 0; pass < kPalmPasses; ++pass) {
+            Bend(limb, goal);
+            const quat free = pose[limb.upper + 1].rotation * wrist;
+            PlaceTurned(limb.upper + 2, glm::slerp(free, GripRotation(side), arm.hold));
+            const vec3 guessed =
+                DirectionOr(arm.palm - pose[limb.upper].position, kFront) * kPalmLength;
+            goal.end = wanted.end + (guessed - free * PalmOffset(side)) * arm.reach;
+        }
         Place(limb.upper + 3, About(kFront, -sign * 105 * std::max(arm.fist, arm.hold)));
     }
 

@@ -29,7 +29,7 @@ std::string Portrait(const Look& look, const Path& content, const Path& built) {
 std::string BatPicture(const std::string& bat, const Path& content, const Path& built) {
     Pose pose = RestPose();
     const glm::quat turn = glm::angleAxis(glm::radians(42.0f), glm::vec3(0, 0, 1)) *
-                           glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0));
+                           glm::angleAxis(glm::radians(-14.0f), glm::vec3(0, 1, 0));
     pose[bone::Bat] = {turn * glm::vec3(0, 2.8f, 0), turn};
     return Png(
         Photograph(Posed(Dresser(content, built).Plain(bat, Detail::Portrait), pose), kBatCamera));

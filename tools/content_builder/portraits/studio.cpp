@@ -119,7 +119,7 @@ vec3 Shade(vec3 albedo, float gloss, vec3 normal, float light) {
     const vec3 halfway = glm::normalize(kKeyLight + vec3(0, 0, -1));
     const float shine = std::pow(std::max(0.0f, glm::dot(normal, halfway)), 14 + 60 * gloss);
     return albedo * (ambient + vec3(0.56f, 0.52f, 0.45f) * key) + vec3(0.4f, 0.52f, 0.7f) * rim +
-           shine * gloss * light * 0.6f;
+           shine * gloss * light * 0.4f;
 }
 
 void DrawGroundShadow(Image& image, Mesh mesh, const Lens& lens) {

@@ -67,7 +67,7 @@ constexpr Showing kShowings[] = {
     {"umpiring", "Figures/MaleUmpire", {20, 14, 85}},
 };
 
-/// Frames crowd round the moment that the ball is met.
+/// Nine frames; where there is a ball, the fourth is the one that meets it.
 std::vector<float> MomentsOf(const BakedClip& clip) {
     if (!clip.mark) {
         std::vector<float> moments;
@@ -77,8 +77,10 @@ std::vector<float> MomentsOf(const BakedClip& clip) {
     const float at = clip.mark->time;
     const float lead = std::min(at, 0.6f);
     const float rest = clip.Length() - at;
-    return {at - lead,  at - lead * 0.47f, at - lead * 0.2f,  at,       at + 0.12f,
-            at + 0.32f, at + rest * 0.4f,  at + rest * 0.65f, at + rest};
+    const float follow = std::min(rest, 1.7f);
+    return {
+        at - lead,           at - lead * 0.47f, at - lead * 0.2f,  at,       at + follow * 0.07f,
+        at + follow * 0.19f, at + rest * 0.4f,  at + rest * 0.65f, at + rest};
 }
 
 void AddStrip(Sheet& sheet, const BakedClip& clip, const std::vector<PaintedMesh>& figure,
@@ -89,8 +91,8 @@ void AddStrip(Sheet& sheet, const BakedClip& clip, const std::vector<PaintedMesh
         const vec3 hips = pose[bone::Hips].position;
         const vec3 target(hips.x, std::max(10.5f, hips.y), hips.z);
         sheet.Add(Photograph(Posed(figure, pose),
-                             {target + from, target, 27, width, width * 9 / 8, true}),
-                  fmt::format("{:.2f} {}", moment, std::exchange(caption, "")));
+                             {target + from, target, 25, width, width * 9 / 8, true}),
+                  std::exchange(caption, ""));
     }
 }
 
