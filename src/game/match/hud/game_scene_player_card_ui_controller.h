@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/cards/records/user_player_card.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// A player's card as the match shows it: the prefab Match/PlayerCard.
+class GameScenePlayerCard_UiController : public Behaviour {
+public:
+    UserPlayerCard m_UserPlayerCard;
+
+    void Set_Data(const UserPlayerCard& card);
+    void Set_Data(PlayerCard masterCard);
+    std::string Get_PlayerCard_Rarity() const;
+    std::string Get_PlayerName() const;
+
+private:
+    /// How the cards of one grade look.
+    struct GradeLook {
+        Color rarityColor;
+        Asset<Sprite> inGameCardBG;
+
+        REFLECT(GradeLook, rarityColor, inGameCardBG);
+    };
+
+    void Set_PlayerSprite();
+    void ShowPicture(const Asset<Sprite>& picture);
+    void Setup_CardUi(int level);
+    Asset<Sprite> Get_LocalSprite() const;
+
+    /// By `CardLevel`.
+    std::vector<GradeLook> grades;
+    Asset<Sprite> defaultSprite, batsmanSprite, bowlerSprite;
+    Ref<ui::Image> img_cardBG, img_NFTPlayer, img_Role, img_Border;
+    Ref<Node> img_LoadingCircle;
+    Ref<ui::Label> txt_Name, txt_Rarity, txt_Cardlevel;
+    std::vector<Ref<ui::Label>> txts_ToChangeColors;
+
+    REFLECT(GameScenePlayerCard_UiController, grades, defaultSprite, batsmanSprite, bowlerSprite,
+            img_cardBG, img_NFTPlayer, img_Role, img_Border, img_LoadingCircle, txt_Name,
+            txt_Rarity, txt_Cardlevel, txts_ToChangeColors);
+};
+
+}  // namespace game
