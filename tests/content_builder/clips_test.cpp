@@ -1,7 +1,7 @@
 #include "content_builder/clips/baked_clip.h"
 #include "content_builder/clips/pose_solver.h"
 #include "content_builder/figures/figure_parts.h"
-#include "engine/core/paths.h"
+#include "support/tests_folder.h"
 
 namespace builder {
 namespace {
@@ -12,8 +12,7 @@ using ::testing::ThrowsMessage;
 constexpr std::array kKinds{"general", "batting", "bowling", "fielding", "keeping", "umpiring"};
 
 const RecipeBook& Clips() {
-    static const RecipeBook book =
-        ReadRecipeBook(engine::paths::Programs() / "../test_sources/../content/animation", ".clip");
+    static const RecipeBook book = ReadRecipeBook(TestsFolder() / "../content/animation", ".clip");
     return book;
 }
 
