@@ -20,7 +20,7 @@ TEST_F(FigurePrefabs, EveryStrokeBringsTheBatToItsGrabPointForALeftHanderToo) {
     const auto animator = The<Animator>();
     ASSERT_GE(NodeAt("GrabPoints")->Children().size(), 93u);
     for (const auto& point : NodeAt("GrabPoints")->Children()) {
-        const std::string name = point->Name();
+        const std::string name = point->name;
         const std::string state = std::isdigit(name.front()) ? "#" + name : name;
         const std::optional<float> hit = animator->EventTime(state, "AnimationClipFrame");
         ASSERT_TRUE(hit) << state;
