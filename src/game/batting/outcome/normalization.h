@@ -26,6 +26,8 @@ public:
     static int SetNormalizedValue(int value, CardLevel category);
     /// For "12" or "12/80"; the first number decides whether the card has the skill.
     static std::string SetNormalizedValue(std::string_view value, CardLevel category);
+    /// The best skill that a card of the grade can have.
+    static int SkillCeiling(CardLevel category);
     static int SetLevelNumber(CardLevel category);
     static int SetGrade(CardLevel category);
 };

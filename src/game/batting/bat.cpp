@@ -1,0 +1,9 @@
+#include "game/batting/bat.h"
+
+#include "engine/render/renderer.h"
+
+namespace game {
+
+REGISTER(Bat);
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/foundation/storage/my_xml_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/core/xml.h"
+#include "game/foundation/crypto/file_cipher.h"
+#include "game/prelude.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+namespace {
+
+using platform::DataFiles;
+using State = MyXMLPrefs::PrefsState;
+using Field = std::string State::*;
+
+constexpr auto kRootName = "PrefsState";
+constexpr std::pair<const char*, Field> kFields[] = {
+    {"deviceId", &State::deviceId},
+    {"prefs_tokens", &State::prefs_tokens},
+    {"is_prefs_tokens_used", &State::is_prefs_tokens_used},
+    {"prefs_coins", &State::prefs_coins}};
+
+State Stored() {
+    return State::Load(MyXMLPrefs::XML_FILE).value_or(State{});
+}
+
+int Number(const std::string& decimal, int whenEmpty) {
+    return decimal.empty() ? whenEmpty : std::stoi(decimal);
+}
+
+void SaveBalance(Field balance, int amount) {
+    State state = Stored();
+    state.deviceId = platform::Services::GetDevice().facts.uniqueIdentifier;
+    state.*balance = std::to_string(amount);
+    MyXMLPrefs::SaveMyPrefs(state);
+}
+
+}  // namespace
+
+void State::Save(std::string_view fileName) const {
+    xml::Element root{.name = kRootName};
+    for (const auto& [name, field] : kFields) {
+        if (!(this->*field).empty()) root.children.push_back({.name = name, .text = this->*field});
+    }
+    DataFiles::Write(fileName, file_cipher::Encrypt(root.Dump()));
+}
+
+std::optional<State> State::Load(std::string_view fileName) {
+    const std::optional<std::string> bytes = DataFiles::Read(fileName);
+    if (!bytes) return std::nullopt;
+    xml::Element root;
+    try {
+        root = xml::Parse(file_cipher::Decrypt(*bytes));
+    } catch (const std::runtime_error& error) {
+        log::Warning("{} can't be read: {}", fileName, error.what());
+    }
+    if (root.name != kRootName) return std::nullopt;
+    State state;
+    for (const auto& [name, field] : kFields) {
+        if (const xml::Element* child = root.Child(name)) state.*field = child->text;
+    }
+    return state;
+}
+
+std::filesystem::path MyXMLPrefs::GetFilePath() {
+    return DataFiles::Path(XML_FILE);
+}
+void MyXMLPrefs::SaveMyPrefs(const State& state) {
+    state.Save(XML_FILE);
+}
+void MyXMLPrefs::DeleteFile() {
+    DataFiles::Remove(XML_FILE);
+}
+
+int MyXMLPrefs::GetPrefsTokens() {
+    return Number(Stored().prefs_tokens, -1);
+}
+void MyXMLPrefs::SavePrefsTokens(int tokens) {
+    SaveBalance(&State::prefs_tokens, tokens);
+}
+void MyXMLPrefs::AddTokens(int tokens) {
+    SavePrefsTokens(Number(Stored().prefs_tokens, 0) + tokens);
+}
+
+void MyXMLPrefs::SetPrefsTokensUsed(int value) {
+    std::optional<State> state = State::Load(XML_FILE);
+    if (!state) return;
+    state->is_prefs_tokens_used = std::to_string(value);
+    SaveMyPrefs(*state);
+}
+
+int MyXMLPrefs::GetPrefsCoins() {
+    const std::optional<State> state = State::Load(XML_FILE);
+    return state ? Number(state->prefs_coins, platform::Prefs::GetInt("S_PREFS_TOTAL_COINS")) : 0;
+}
+
+void MyXMLPrefs::SavePrefsCoins(int coins) {
+    SaveBalance(&State::prefs_coins, coins);
+}
+void MyXMLPrefs::AddCoins(int coins) {
+    SavePrefsCoins(Number(Stored().prefs_coins, 0) + coins);
+}
+
+}  // namespace game
