@@ -35,6 +35,7 @@ struct Settings {
 
     std::string siteUrl;
     std::string marketplaceUrl;
+    std::string instagramUrl, twitterUrl, facebookUrl, discordUrl;
     std::string supportMail;
     std::string linkDomain;
     std::string appIdentifier;
@@ -53,7 +54,8 @@ struct Settings {
 
     REFLECT(Settings, serverUrl, apiUrl, liveApiUrl, stagingApiUrl, imageApiUrl, contentUrl,
             roomsUrl, timeUrl, beforeLoginKey, tokenKeyOffset, textPassPhrase, filePassPhrase,
-            siteUrl, marketplaceUrl, supportMail, linkDomain, appIdentifier, appVersion);
+            siteUrl, marketplaceUrl, instagramUrl, twitterUrl, facebookUrl, discordUrl, supportMail,
+            linkDomain, appIdentifier, appVersion);
 };
 
 }  // namespace protocol

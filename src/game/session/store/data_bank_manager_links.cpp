@@ -1,0 +1,75 @@
+#include "game/session/store/data_bank_manager.h"
+
+#include "game/session/records/card_replies.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "protocol/settings.h"
+#include "protocol/url.h"
+
+namespace game {
+namespace {
+
+using protocol::Settings;
+
+void Open(std::string_view url) {
+    platform::Services::GetDevice().OpenUrl(url);
+}
+
+void OpenMarketplacePage(std::string_view page) {
+    std::string_view root = Settings::Current().marketplaceUrl;
+    if (root.ends_with('/')) root.remove_suffix(1);
+    Open(fmt::format("{}/{}?from=game_app", root, page));
+}
+
+std::string SupportMail(std::string_view subject) {
+    return fmt::format("mailto:{}?subject={}", Settings::Current().supportMail,
+                       protocol::PercentEncode(subject));
+}
+
+}  // namespace
+
+void DataBankManager::Open_InstaPage() {
+    Open(Settings::Current().instagramUrl);
+}
+void DataBankManager::Open_TwitterPage() {
+    Open(Settings::Current().twitterUrl);
+}
+void DataBankManager::Open_FaceBookPage() {
+    Open(Settings::Current().facebookUrl);
+}
+void DataBankManager::Open_DiscordPage() {
+    Open(Settings::Current().discordUrl);
+}
+void DataBankManager::Open_TC() {
+    OpenMarketplacePage("terms-and-conditions");
+}
+void DataBankManager::Open_PrivacyPolicy() {
+    OpenMarketplacePage("privacy-policy");
+}
+void DataBankManager::Open_MarketPlace() {
+    OpenMarketplacePage("nft-marketplace");
+}
+void DataBankManager::Open_RentalPlace() {
+    OpenMarketplacePage("nft-rental");
+}
+
+void DataBankManager::Open_MarketPlace_RandomNft() {
+    if (_randomNFT) Open(_randomNFT->order.visit_url);
+}
+
+void DataBankManager::SendMailTo_Harlowen_EmailId() {
+    const platform::DeviceFacts& device = platform::Services::GetDevice().facts;
+    const std::string body = fmt::format(
+        " ***************** \n VEK version {}\n User id: {}\n Device Model  :- {}\n OS     :- {}"
+        "\n RAM           :- {}\n CPU Model     :- {}\n CPU core      :- {}\n GPU           :- {}"
+        "\n ***************** \n Please Keep the above details .",
+        Settings::Current().appVersion, GetMyUserId(), device.model, device.operatingSystem,
+        device.memoryMegabytes, device.processorType, device.processorCount, device.graphicsDevice);
+    Open(SupportMail("VEK FEEDBACK") + "&body=" + protocol::PercentEncode(body));
+}
+
+void DataBankManager::SendMailTo_CalimFile() {
+    Open(SupportMail("VEK FILE CLAIM"));
+}
+
+}  // namespace game
