@@ -1,5 +1,6 @@
 #include "game/batting/outcome/normalization.h"
 
+#include "engine/core/ordered_map.h"
 #include "engine/core/text.h"
 #include "game/cards/records/card_levels.h"
 #include "game/foundation/players/match_player.h"

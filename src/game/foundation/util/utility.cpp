@@ -1,5 +1,6 @@
 #include "game/foundation/util/utility.h"
 
+#include "engine/core/ordered_map.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"

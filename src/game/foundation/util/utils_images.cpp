@@ -43,7 +43,7 @@ void Utils::DownloadSponsorShipArt(const Tournament& tournament) {
         {"stumps", art.stumps},       {"boundaryRope", art.boundaryRope},
         {"led1", art.led1},           {"led2", art.led2}};
     for (const auto& [slot, url] : slots)
-        SpriteDownloadManager::Instance()->DownloadImage(url, tournament._id + slot);
+        SpriteDownloadManager::Instance->DownloadImage(url, tournament._id + slot);
 }
 
 void Utils::SaveImage(const Texture& texture, std::string_view key) {

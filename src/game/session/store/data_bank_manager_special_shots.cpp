@@ -122,8 +122,10 @@ void DataBankManager::SetRandomNFT(std::shared_ptr<RandomNFT> card) {
     order.visit_url =
         fmt::format("{}{}/{}", Config().marketplace_nft_url, order.slug, order.order_slug);
     const std::string url = order.cover_url.empty() ? order.asset_url : order.cover_url;
-    SpriteDownloadManager::Instance()->DownloadImage(
-        url, order.slug, [card](const Asset<Sprite>& sprite) { card->order.sprite = sprite; });
+    SpriteDownloadManager::Instance->Get_Player_Sprite(
+        url,
+        [card](const Asset<Sprite>& sprite, const std::string&) { card->order.sprite = sprite; },
+        order.slug, true);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/tournaments/records/tournament.h"
 
+#include "engine/core/ordered_map.h"
 #include "engine/core/text.h"
 #include "game/foundation/util/utils.h"
 #include "game/session/store/data_bank_manager.h"
