@@ -83,6 +83,12 @@ public:
     static inline Ref<MatchManager> Instance;
     /// Once a ball, when it has been put away and before the next is prepared.
     static inline Event<> OnBallReset;
+    /// The controls that the guide of a first match points at.
+    struct TaughtControls {
+        Ref<Node> direction, loft, stroke, doubleRuns;
+    };
+    /// Before every online ball, until the guide has stored that it is done.
+    static inline Event<const TaughtControls&> OnControlsToTeach;
 
     // ---- The rest of the scene.
 

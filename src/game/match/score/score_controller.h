@@ -65,6 +65,8 @@ public:
     /// Books the over once, however often it is called.
     void OverComplete();
     void DoVibration(int milliseconds) const;
+    /// Long for a six, short for a four, else not at all.
+    void VibrateFor(int runs) const;
 
     void InningsReset(int totalOvers, int totalWickets, int targetRuns, float potentialRunRate,
                       game::Innings innings, bool resetScore);
