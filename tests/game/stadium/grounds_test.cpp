@@ -1,0 +1,62 @@
+#include "engine/assets/resources.h"
+#include "engine/core/paths.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "game/foundation/config/game_data.h"
+#include "game/presentation/stadium/uv_scrolling_dynamic_adboard.h"
+#include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/records/tournament.h"
+#include "support/session_test.h"
+
+namespace game {
+namespace {
+
+class GroundsTest : public SessionTest {
+protected:
+    GroundsTest() { resources::Mount(paths::Content() / "bundles/Stadiums"); }
+
+    void BuildGround(const std::string& ground) {
+        Build(R"(<Node name="Ground" prefab="Ground/Stadium" ground=")" + ground + R"("/>)");
+    }
+    static std::string TextureOf(const std::string& material) {
+        return Asset<Material>::Find("Materials/Ground/" + material)->texture.Name();
+    }
+};
+
+TEST_F(GroundsTest, ThePotChoosesTheLightAndThePitch) {
+    const struct {
+        std::string ground, matchTime, pitchType, light, pitch;
+    } cases[] = {{"Chennai", "Day/Night", "GREEN", "Day", "PitchGreen"},
+                 {"Mumbai", "night", "dry", "Night", "PitchDry"},
+                 {"Sydney", "", "wet", "Night", "PitchNormal"}};
+    for (const auto& each : cases) {
+        DataBankManager::Instance()->EncryptSessionTournamentData(
+            Tournament{._id = "pot", .match_time = each.matchTime, .pitch_type = each.pitchType});
+        BuildGround(each.ground);
+        EXPECT_EQ(NodeAt("Ground/Day")->ActiveSelf(), each.light == "Day");
+        EXPECT_EQ(NodeAt("Ground/Night")->ActiveSelf(), each.light == "Night");
+        EXPECT_EQ(Environment::Current()->sky.Path(),
+                  "Stadium/" + each.ground + "/Sky" + each.light);
+        EXPECT_EQ(TextureOf("Pitch"), each.pitch);
+        DestroyNow(NodeAt("Ground"));
+    }
+}
+
+TEST_F(GroundsTest, ASixRaisesTheCrowdAndTheFireworksUntilTheBoardsReset) {
+    GameData::AudienceAnimationEnabled = true;
+    BuildGround("Mumbai");
+    RunFor(1);
+    const Ref<Node> fireworks = NodeAt("Ground/SixCelebration/Fireworks");
+    EXPECT_FALSE(fireworks->ActiveSelf());
+
+    UVScrollingDynamicAdboard::instance->SetValueFor6();
+    RunFor(0.2f);
+    EXPECT_TRUE(fireworks->ActiveSelf());
+    const auto calm = [] { return TextureOf("Crowd").starts_with("CrowdCalm"); };
+    EXPECT_FALSE(RunUntil(calm, 3.5f));
+    EXPECT_TRUE(RunUntil(calm, 1));
+    EXPECT_FALSE(fireworks->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
