@@ -6,14 +6,18 @@
 #include "game/presentation/stadium/uv_scrolling_dynamic_adboard.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/records/tournament.h"
-#include "support/session_test.h"
+#include "support/services_test.h"
 
 namespace game {
 namespace {
 
-class GroundsTest : public SessionTest {
+class GroundsTest : public ServicesTest {
 protected:
-    GroundsTest() { resources::Mount(paths::Content() / "bundles/Stadiums"); }
+    GroundsTest() {
+        StartServices();
+        resources::Mount(paths::Content() / "bundles/Stadiums");
+        Build(R"(<Node name="Store" prefab="Session/Store"/>)");
+    }
 
     void BuildGround(const std::string& ground) {
         Build(R"(<Node name="Ground" prefab="Ground/Stadium" ground=")" + ground + R"("/>)");

@@ -21,6 +21,8 @@ public:
                            const std::string& orvaId, bool canUseCompress);
     /// Fetches a sponsor's picture and keeps it under that id.
     void DownloadImage(const std::string& url, const std::string& imageId);
+    /// Unset for an unknown id, and while the picture is still on its way.
+    Asset<Texture> Get_SponsorshipArt(const std::string& texId);
 
     REFLECT(SpriteDownloadManager);
 };
