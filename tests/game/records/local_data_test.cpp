@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "crypto/cipher.h"
+#include "engine/render/texture.h"
+#include "game/foundation/crypto/xml_encryptor_helper.h"
+#include "game/foundation/storage/my_xml_prefs.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/foundation/storage/prefs_lists.h"
+#include "game/foundation/util/utils.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/prefs.h"
+#include "protocol/settings.h"
+#include "support/fake_http_server.h"
+#include "support/services_test.h"
+
+namespace game {
+namespace {
+
+using platform::DataFiles;
+using platform::Prefs;
+
+class LocalDataTest : public ServicesTest {
+protected:
+    LocalDataTest() { StartServices(); }
+};
+
+TEST_F(LocalDataTest, TextsAreEncryptedAfreshUnderThePassPhraseOfTheSettings) {
+    // Made with the openssl command.
+    const std::string known = "AAECAwQFBgcICQoLDA0ODw==@@@@@FzyZjd1ArL56Ao5LOr9NlA==";
+    EXPECT_EQ(XmlEncryptorHelper::DecryptString(known + "@@@@@ignored"), "howzat");
+    const std::string sealed = XmlEncryptorHelper::EncryptString("छक्का");
+    EXPECT_NE(sealed, XmlEncryptorHelper::EncryptString("छक्का"));
+    EXPECT_EQ(XmlEncryptorHelper::DecryptString(sealed), "छक्का");
+    EXPECT_EQ(XmlEncryptorHelper::EncryptString(""), "");
+    for (const char* damaged : {"no separator", "!@@@@@!", "AAAA@@@@@AAAA"}) {
+        EXPECT_THROW(XmlEncryptorHelper::DecryptString(damaged), crypto::CipherError) << damaged;
+    }
+    protocol::Settings::Current().textPassPhrase = "another";
+    EXPECT_THROW(XmlEncryptorHelper::DecryptString(known), crypto::CipherError);
+}
+
+TEST_F(LocalDataTest, ADocumentKeepsOnlyItsRootInTheClear) {
+    xml::Element root = xml::Parse(R"(<table mode="a"><row runs="4">1 &lt; 2</row><row/></table>)");
+    const std::string before = root.Dump();
+    XmlEncryptorHelper::Encrypt(root);
+    EXPECT_TRUE(root.children.empty());
+    root = xml::Parse(root.Dump());
+    EXPECT_EQ(root.Attribute("mode"), "a");
+    XmlEncryptorHelper::Decrypt(root);
+    EXPECT_EQ(root.Dump(), before);
+}
+
+TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneCountsAsNone) {
+    using namespace std::string_view_literals;
+    Prefs::SetInt("S_PREFS_TOTAL_COINS", 9);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 0);
+    MyXMLPrefs::DeductTokens(3);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 9);
+    MyXMLPrefs::AddCoins(50);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 50);
+    constexpr auto kKey =
+        "4\0"
+        "7\0Q\0R\0T\0"
+        "9\0"
+        "3\0#\0"sv;
+    EXPECT_THAT(
+        crypto::Decrypt(crypto::Cipher::AesCbc, DataFiles::Read("myps.xml").value(), kKey, kKey),
+        testing::HasSubstr("<prefs_tokens>-3</prefs_tokens>"));
+
+    DataFiles::Write("myps.xml", "sixteen bytes!!!");
+    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
+}
+
+TEST_F(LocalDataTest, UnlockListsTakeWhatFitsAndAResetLeavesTheFreeStadium) {
+    Prefs::SetString("S_UNLOCKED_STADIUM_IDS", "s1;s2;s3;");
+    Prefs::SetString("S_UNLOCKED_FORMAT_IDS", "1;2;3;4;5;6;7;8;9;10;11;12;");
+    PreferenceUtility::SetUnlockStadiumsToLocalPrefs();
+    PreferenceUtility::SetUnlockedTournamentsToLocalPrefs();
+    EXPECT_EQ(PreferenceUtility::GetUnlockedStadiumIdsInServerFormat(), "4;s2;s3;");
+    EXPECT_EQ(PreferenceUtility::GetUnlockedTournamentIdsInServerFormat(), "1;2;3;4;5;6;7;8;9;10;");
+    PreferenceUtility::AddXPs(700);
+    PreferenceUtility::DeductXPs(1);
+    EXPECT_EQ(PreferenceUtility::GetCurXPLevel(), 1);
+
+    PreferenceUtility::AddCoins(5);
+    DataFiles::Write("pmc.xml", "x");
+    PreferenceUtility::ResetAllPrefs();
+    EXPECT_FALSE(DataFiles::Exists("myps.xml") || DataFiles::Exists("pmc.xml"));
+    EXPECT_EQ(PreferenceUtility::GetCurXPLevel(), 0);
+    EXPECT_EQ(PreferenceUtility::GetUnlockedStadiumIdsInServerFormat(), "4;");
+    EXPECT_EQ(prefs_lists::Get(PreferenceUtility::kStadiumUnlocksKey).size(), 22);
+}
+
+TEST_F(LocalDataTest, PicturesStayInsideTheirFolder) {
+    const Texture picture(3, 2, kWhite);
+    for (const std::string& key :
+         {std::string("../up"), std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3)}) {
+        Utils::SaveImage(picture, key);
+        EXPECT_FALSE(Utils::GetImage(key));
+    }
+    EXPECT_FALSE(DataFiles::Exists("DownloadedImages") || DataFiles::Exists("up.png"));
+
+    Utils::SaveImage(picture, "Popup_1");
+    EXPECT_EQ(Utils::GetImage("Popup_1")->Width(), 3);
+    Utils::DeleteImage("Popup_1");
+    EXPECT_FALSE(Utils::GetImage("Popup_1"));
+}
+
+Routine Download(std::string url, Pending<int> width) {
+    const auto texture = co_await Utils::DownloadImageAsync(url);
+    width(texture ? texture->Width() : 0);
+}
+
+TEST_F(LocalDataTest, OnlyAGoodAnswerWithAPictureGivesATexture) {
+    FakeHttpServer server;
+    const std::string png = Texture(3, 2).EncodePng();
+    for (const auto& [status, body, expected] :
+         {std::tuple{200, png, 3}, {404, png, 0}, {200, "text", 0}}) {
+        server.Answer(FakeHttpServer::Reply{status, body});
+        Pending<int> width;
+        StartDetached(Download(server.Url(), width));
+        ASSERT_TRUE(RunOnlineUntil([&] { return width.IsReady(); }));
+        EXPECT_EQ(width.await_resume(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace game
