@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/text.h"
+#include "engine/core/files.h"
+#include "engine/core/paths.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
@@ -155,6 +156,23 @@ TEST_F(MatchmakingTest, SidesAreBuiltFromBothPlayersCards) {
     EXPECT_TRUE(sides.MyTeamPlayers->at(0).isCaptain);
     EXPECT_TRUE(sides.MyTeamPlayers->at(1).isWicketKeeper);
     EXPECT_FALSE(sides.GetMyTeamPlayerFromId(211).isCaptain) << "the full squad stays as it was";
+}
+
+TEST_F(MatchmakingTest, EveryCardOfTheCatalogueCanTakeTheField) {
+    config = json::Read<ORVA_ConfigData>(files::Read(paths::Content() / "data/cards.json").value());
+    for (const bool isVrd : {true, false}) {
+        auto& team = isVrd ? user.vrd_myTeamData : user.nonVrdTeam;
+        team.clear();
+        for (const PlayerCard& card : isVrd ? config.vrdPlayerCards : config.nonVrdPlayerCards)
+            team.push_back(OwnedCard(card.unique_id, 10));
+        Save();
+        Enter(isVrd ? "" : kStadium);
+        const XMLGamePlayers& sides =
+            BuildSides(GameData::kFormatPlayerVsPlayer, json::Write(PlayerTeam{team}));
+        ASSERT_EQ(sides.OpponentTeamPlayers->size(), team.size());
+        for (size_t i = 0; i < team.size(); ++i)
+            EXPECT_EQ(sides.OpponentTeamPlayers->at(i).unique_id, team[i].cardId);
+    }
 }
 
 TEST_F(MatchmakingTest, AnUnusableSquadGivesWayToTheBotsTeam) {

@@ -45,6 +45,7 @@ TEST_F(StoreOnlineTest, AKitBagGoesRoundItsSlotAndIsNotLostToAFailedPost) {
 }
 
 TEST_F(StoreOnlineTest, ANameChangesOnlyOnceTheServerAgrees) {
+    Store().SetUserData({._id = "me", .flagId = "IN"});
     std::string outcome;
     const auto rename = [&] {
         Store().UpdateUserName("Asha", [&] { outcome += "no "; }, [&] { outcome += "yes"; });

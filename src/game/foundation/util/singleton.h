@@ -13,7 +13,8 @@ public:
     /// The one that woke, or else the scene's, or else a new one.
     static Ref<T> Instance() {
         if (!instance) instance = FindByType<T>();
-        if (!instance) instance = Node::Create(std::string(TypeName<T>()))->template Add<T>();
+        if (!instance)
+            instance = Node::Create(std::string(registry::Get(typeid(T)).name))->template Add<T>();
         return instance;
     }
 
