@@ -153,7 +153,7 @@ TEST_F(RealServerTest, AGuestSignsInAgainFromTheSavedSignInUntilLoggingOut) {
 
 TEST_F(RealServerTest, AGuestLinksAnAddressWithTheMailedCode) {
     SignInAsGuest();
-    Ok(&Op::CanUserLinkEmail, kEmail);
+    EXPECT_THAT(Ask(&Op::CanUserLinkEmail, kEmail).Message(), HasSubstr("not found"));
     Ok(&Op::SpecialRegister, kEmail);
     Ok(&Op::SendGuestEmailOTP, kEmail);
     EXPECT_TRUE(Ask(&Op::GuestUserOtpValidation, kEmail, "not it").Error);
@@ -319,6 +319,9 @@ TEST_F(RealServerTest, TheFreeTeamIsChangedCardByCard) {
     EXPECT_EQ(Ok<MyTeam_NVRD>(&Op::NVRD_TeamUpdate_Add, second).teamData.size(), team.size());
     EXPECT_THAT(Ask(&Op::UpgradeCard_NVRD, first).Message(), Not(HasSubstr("own")));
 
+    Backend().Test_AddPlayer();  // The overlay names no card.
+    EXPECT_TRUE(RunOnlineUntil([] { return Popup() == "NVRD Team Update"; }));
+
     const auto page = Filter(GameMode::NonVrd, {.length = 2}, &CardFilter::Callbacks::player);
     const auto next = Got<FilterPlayerNFT>([&](Op& op, auto done) {
         op.FilterNFT(Kind::Player, page.next_page_url, {.player = done});
@@ -341,7 +344,7 @@ TEST_F(RealServerTest, AMemberHasTradeableCardsOfEveryKind) {
     EXPECT_EQ(Team(kMode).vrd_myTeamData.size(), cards.size());
     EXPECT_EQ(Team(kMode).vrd_myTeamBatData.orva_id, bat.orva_id);
 
-    Got<KitBagOpeningResult>(&Op::GetKidBag, "WelcomeKitbag_VRD");
+    Got<KitBagOpeningResult>(&Op::GetKidBag, "vrd-welcome");
     EXPECT_THAT(Ask<std::vector<VrdUpgradableCards>>(&Op::GetUpgradeList), Not(IsEmpty()));
     EXPECT_THAT(Ask(&Op::UpgradeCard_VRD, cards.at(0).orva_id).Message(), Not(HasSubstr("own")));
 }
