@@ -208,7 +208,7 @@ private:
 
         // An elbow hangs down and out from an arm that points ahead, and keeps that bearing.
         const vec3 along = DirectionOr(goal.end - shoulder, kFront);
-        const vec3 hanging = chest * vec3(0.6f * SignOf(side), -0.8f, 0);
+        const vec3 hanging = chest * vec3(glm::mix(0.2f, 0.6f, arm.hold) * SignOf(side), -0.8f, 0);
         const vec3 pole =
             About(along, SignOf(side) * arm.elbow) * (quat(chest * kFront, along) * hanging);
         goal.pole = glm::mix(goal.pole, pole, HandWeight(side));

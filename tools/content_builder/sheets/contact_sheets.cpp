@@ -89,9 +89,9 @@ void AddStrip(Sheet& sheet, const BakedClip& clip, const std::vector<PaintedMesh
     for (float moment : MomentsOf(clip)) {
         const Pose& pose = clip.PoseAt(moment);
         const vec3 hips = pose[bone::Hips].position;
-        const vec3 target(hips.x, std::max(10.5f, hips.y), hips.z);
+        const vec3 target(hips.x, std::max(11.5f, hips.y), hips.z);
         sheet.Add(Photograph(Posed(figure, pose),
-                             {target + from, target, 25, width, width * 9 / 8, true}),
+                             {target + from, target, 26, width, width * 9 / 8, true}),
                   std::exchange(caption, ""));
     }
 }
