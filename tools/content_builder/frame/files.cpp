@@ -2,29 +2,21 @@
 
 #include <unistd.h>
 
-#include <fstream>
+#include "engine/core/files.h"
 
 namespace builder {
 
 namespace fs = std::filesystem;
 
 std::string ReadFile(const Path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
-    std::string bytes(fs::file_size(file), '\0');
-    if (!stream.read(bytes.data(), std::ssize(bytes))) {
-        throw std::runtime_error("cannot read all of " + file.string());
-    }
-    return bytes;
+    std::optional<std::string> bytes = engine::files::Read(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
     const Path partial = fmt::format("{}.{}.partial", file.string(), gettid());
-    std::ofstream stream(partial, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
-    if (!stream) throw std::runtime_error("cannot write " + file.string());
+    engine::files::Write(partial, bytes);
     fs::rename(partial, file);
 }
 
