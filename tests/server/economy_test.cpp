@@ -152,6 +152,23 @@ TEST_F(Economy, AnUpgradeSpendsCopiesAndCoins) {
     EXPECT_EQ(FreeCards(guest, "&sort_by=level").at(0)["_id"], card["_id"]);
 }
 
+TEST_F(Economy, TheWelcomeBagOpensOnceAndFeedsTradeableUpgrades) {
+    const ApiClient member = Member();
+    const Form welcome{{"kitbag_id", "vrd-welcome"}};
+    EXPECT_THAT(guest.Post("v1/user/kitbag", welcome), IsRefusedWith("don't have"));
+    EXPECT_EQ(Race(member, member.Request("POST", "v1/user/kitbag", member.Body(welcome))), 1);
+
+    const Json cards = User(member)["vrd_allCardsData"];
+    const auto ready = std::ranges::find_if(cards.AsArray(), [](const Json& card) {
+        return card["level"] == 1 && card["upgradable_cards"]["user_owned"].AsInt() >= 2;
+    });
+    ASSERT_NE(ready, cards.AsArray().end());
+    const int points = Points(member);
+    const Json upgraded = member.Post("v1/user/nft/upgrade", {{"from", (*ready)["orva_id"]}}).Ok();
+    EXPECT_EQ(upgraded["upgraded_card"]["cardProperties"]["currentLevel"], 2);
+    EXPECT_EQ(upgraded["balance"], std::to_string(points - 200));
+}
+
 TEST_F(Economy, ATeamStaysOneBatsmanFirstAndUpToThreeBowlers) {
     const Json team = User(guest)["nonVrdTeam"];
     const std::string batsman = team.AsArray()[0]["_id"].AsString();
