@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/bowling_fielding/field_setting/fielding_profile.h"
+#include "game/bowling_fielding/fielders/fielder.h"
+
+namespace game {
+
+class BattingController;
+class Bowling;
+class BowlingController;
+class CameraManager;
+class CatchPoint;
+class FieldingProfileSelector;
+class MatchManager;
+class NewKeeper;
+class Stump;
+class StumpController;
+class XMLGamePlayers;
+
+/// The fielding side: its eleven characters and their records, the profile for each ball, and the
+/// keeper's take of a ball that nobody hit.
+class FielderController : public Behaviour {
+public:
+    using FieldingGapAngle = game::FieldingGapAngle;
+    using Fielders = std::vector<Ref<Fielder>>;
+
+    /// A throw that has passed its target by this squared distance is an overthrow.
+    static constexpr float OVERTHROW_SQR_RANGE = 1000;
+
+    Ref<BattingController> battingController;
+    Ref<StumpController> stumpController;
+    /// One bowler, one keeper and nine others, who take a profile's locations in this order.
+    Fielders fielders;
+    Ref<Fielder> bowler, keeper;
+    Ref<NewKeeper> newKeeper;
+    /// The direct throw, the one that bounces, and a ball that runs from the hand.
+    Ref<BallPath> bpThrow, bpThrowpitch, catchMiss;
+    Ref<FieldingProfile> fieldingProfile;
+    std::vector<Ref<FieldingProfile>> selectableFieldingProfiles;
+    Fielders backupFielders;
+    int inFieldersCount = 0, outFieldersCount = 0;
+    bool isSpinBowling = false, isBallMissedByBatsman = false;
+
+    // ---- The roster.
+    void AssignPlayers(const XMLGamePlayers& gamePlayers, const MatchPlayer& bowlerProfile,
+                       TeamRole playerTeam);
+    void AssignFaceToPlayers(const XMLGamePlayers& gamePlayers, TeamRole playerTeam);
+    /// The fielder who had that record takes the old bowler's.
+    void SelectBowler(const MatchPlayer& newBowlerProfile);
+    void AssignCostumeToTeam(const MatchTeam& team);
+    /// Puts the man or the woman in the roster's place for the bowler.
+    void SetBowlerCharacter(Ref<Fielder> character);
+    Ref<Fielder> GetDRSCaptainOrFielder() const;
+    void SetShadows();
+    void Enable(bool enable) { SetActive(enable); }
+    void EnableFieldingMarkers(bool enable) { FiedlingPosMarkers->SetActive(enable); }
+    void StopAllCouroutinesOfActiveFielders();
+
+    // ---- The field.
+    /// Works out the profiles that the coming over allows.
+    void OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete);
+    void InningsComplete();
+    /// Among the selectable ones; any other index is ignored.
+    void SelectFieldingProfile(int index);
+    void SelectFieldingProfile(Ref<FieldingProfile> profile);
+    void SelectManualFieldingProfile(Ref<FieldingProfile> profile);
+
+    // ---- Each ball.
+    void Ready();
+    void BallDelivered(Ref<Ball> ball, Ref<Bowling> bowling);
+    /// Results below a defence are ignored, so the keeper still ends that ball.
+    void BallPlayed(Ref<Ball> ball, bool isLoft, float shotAngle, StrikeResult strikeResult,
+                    Ref<BallPath> curBallPath, float curBallAngle);
+    /// Puts it in the keeper's glove.
+    void DisableBall();
+    void UnAttendBall();
+    void Reset();
+    void HandleOverThrow(Vec3 destination, Ref<Fielder> thrower, Ref<Ball> ball);
+    void CancelOverThrowCheck() { overThrowCorutine.Stop(); }
+    void OverThrow();
+    void StumpHit();
+    void StopFielding();
+    void WicketCelebrate();
+    void WicketByFielder(Ref<Fielder> fielder);
+    void Appeal(NodeOf appealTarget, Fielder::AppealType appealType);
+    void HitStump(Ref<Stump> stump, Ref<Ball> ball);
+    bool IsBatsmanRunning() const;
+    bool CanFielderCatchBall() const;
+    void BeginNextBall();
+
+    // ---- Angles, which do not wrap at 360.
+    /// For the striker's place and the sectors of his strokes.
+    FieldingGaps Gaps() const;
+    static float FindAngle(Vec3 from, Vec3 to) { return FieldingGaps::FindAngle(from, to); }
+    const std::vector<FieldingGapAngle>& GetFieldingGapAngles(bool isBatsmanLeftHand,
+                                                              FieldType type, GapSide side) const {
+        return fieldingProfile->GetFieldingGapAngles(isBatsmanLeftHand, type, side);
+    }
+    const AngleMap& GetInfieldAngles(bool isBatsmanLeftHand, GapSide side) const {
+        return fieldingProfile->GetInFieldingAngles(isBatsmanLeftHand, side);
+    }
+    const AngleMap& GetOutfieldAngles(bool isBatsmanLeftHand, GapSide side) const {
+        return fieldingProfile->GetOutFieldingAngles(isBatsmanLeftHand, side);
+    }
+    bool IsInfielderInAngle(float angle) const {
+        return IsInAngle(FieldPosition::Infield, angle, 3);
+    }
+    bool IsOutfielderInAngle(float angle) const {
+        return IsInAngle(FieldPosition::Outfield, angle, 9);
+    }
+    bool IsSlipfielderInAngle(float angle) const {
+        return IsInAngle(FieldPosition::Slip, angle, 9);
+    }
+    bool IsStrikerLeftHand() const;
+
+private:
+    void Awake() override;
+    bool IsInAngle(FieldPosition position, float angle, float tolerance) const;
+    bool IsTimeForNewField() const;
+    int ChooseComputerField() const;
+    Routine StartNextBallBowling(Ref<Bowling> bowling);
+    void PlanBackup(Ref<BallPath> path, float angle);
+    Routine CheckOverThrow(Vec3 destination, Ref<Fielder> thrower, Ref<Ball> ball);
+
+    Ref<MatchManager> matchManager;
+    Ref<CameraManager> cameraManager;
+    std::vector<FieldingProfile::Properties> fieldingProfileProperties;
+    std::vector<Ref<FieldingProfile>> autoFieldingProfiles;
+    Ref<FieldingProfile> manualFieldingProfile;
+    Ref<FieldingProfileSelector> fieldingProfileSelector;
+    Ref<Node> FiedlingPosMarkers;
+
+    Fielders nineFielders;
+    int lastFieldingIndex = -1, selectedFieldingProfileIndex = 0;
+    /// Of this innings.
+    int ballPlayCount = 0;
+    bool ballPlayed = false, isLastBallLoftShot = false;
+    float lastBallShotAngle = 0;
+    /// A stunt moves the end of its path, which is put back before the next ball.
+    Ref<BallPath> lastUsedBallPath;
+    Vec3 lastBallPathPos;
+    RoutineHandle keeperTake, overThrowCorutine;
+
+    REFLECT(FielderController, battingController, stumpController, fielders, newKeeper, bpThrow,
+            bpThrowpitch, catchMiss, matchManager, cameraManager, fieldingProfileProperties,
+            autoFieldingProfiles, manualFieldingProfile, fieldingProfileSelector,
+            FiedlingPosMarkers);
+};
+
+}  // namespace game

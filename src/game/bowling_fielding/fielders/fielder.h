@@ -1,0 +1,203 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/behaviour.h"
+#include "game/bowling_fielding/field_setting/fielding_position.h"
+#include "game/bowling_fielding/fielders/stunt.h"
+#include "game/bowling_fielding/i_player.h"
+#include "game/match/match_enums.h"
+
+namespace engine {
+class Animator;
+class Renderer;
+struct Material;
+}  // namespace engine
+
+namespace game {
+
+class Ball;
+class BallPath;
+class CharacterCustomizer;
+class FielderBodyCamera;
+class FielderController;
+struct CricketPlayer;
+
+/// One cricketer of the fielding side: his record, his jersey and his place, and the set pieces
+/// that he can act out. The chase that is seen in a match is `VEK_FielderController`'s.
+class Fielder : public Behaviour, public IPlayer {
+public:
+    using Stunt = game::Stunt;
+    enum class State {
+        IdleWatchTarget,
+        ActiveWatchTarget,
+        Idle,
+        Fielding,
+        Bowling,
+        InFieldTakeDown,
+        MoveTowardsBallPath,
+        MoveTowardsBall,
+        MoveToBallCatchPoint,
+        MoveToStump,
+        TargetAcquired,
+        AcquireTarget,
+        AcquireInFieldTarget,
+        CatchOrSaveBall,
+        WaitToStumpHit,
+        DoStumpHit,
+        TakePosition
+    };
+    enum class AppealType { bowled, lbw, runout_upper, runout_lower, nick, stumphit, caught };
+
+    /// Units a second.
+    static constexpr float maxRunSpeed = 60, minRunSpeed = 30, giveupSpeed = 5;
+    static constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
+
+    PlayerType player = PlayerType::Fielder;
+    Ref<Ball> ball;
+    /// Of his location in the profile.
+    FieldPosition fieldPos{};
+    float fieldingAngle = 0;
+    bool isInField = false;
+    bool isGiveUpTriggered = false, isCatchWithReaction = false;
+
+    bool IsBowler() const { return player == PlayerType::Bowler; }
+    bool IsKeeper() const { return player == PlayerType::WicketKeeper; }
+    PlayerType GetPlayer() const { return player; }
+    /// 0 is the present one, up to 3.
+    State CurrentState(int changesAgo = 0) const { return states.at(changesAgo); }
+    void ChangeState(State state);
+    /// Squared; 0 without a ball.
+    float DistanceToTarget() const;
+
+    // ---- The record and the jersey. Whoever is dressed last decides what all fielders wear.
+    Ref<Node> Avatar() const override { return node; }
+    Ref<Node> LookTarget() const override { return head; }
+    MatchPlayer GetProfile() const override { return playerProfile.Normalize(); }
+    void UpdateProfile(const MatchPlayer& profile) override { playerProfile = profile; }
+    Vec3 GetBallThrowTarget() const override { return ballThrowTarget->Position(); }
+    void SetProfile(const MatchPlayer& profile);
+    /// Leaves his face and hair alone.
+    void SetProfileAndCostume(const MatchPlayer& profile);
+    void SetCricketPlayer(const CricketPlayer& cricketPlayer);
+    void SetWorldCupJerseyOpp(const std::string& teamName);
+    void Wear(const Asset<Material>& jersey);
+    void DecideOnFakeShadow();
+
+    // ---- Each ball.
+    void Ready();
+    void BallDelivered(Ref<Ball> delivered) { ball = delivered; }
+    void BallPlayed();
+    void MoveToStump();
+    void StumpHit() { ChangeState(State::Idle); }
+    void ReactionWicket() { ChangeState(State::Idle); }
+    void UmpireDecision(bool /*isOut*/) { ChangeState(State::Idle); }
+    void Appeal();
+    void Reset();
+    void StopFielderCoroutines();
+    /// It becomes his home, from where he faces the striker.
+    void TakePosition(Vec3 position);
+    void UpdateFielderPosInfo(FieldPosition position, float angle);
+
+    // ---- Catches and throws.
+    /// One of his stunts of that kind; null when he has none.
+    const Stunt* GetStunt(StuntType stuntType) const;
+    void DoStuntCatch(Ref<Ball> hit, Ref<BallPath> ballPath, Ref<Fielder> backupFielder);
+    void DoStuntDiveWithThrow(Ref<BallPath> ballPath);
+    void FielderAnimationFrameReachCallback();
+    void DiveAnimationClipFrameCallback() { Grab(); }
+    void FielderThrowAnimationFrameReachCallback();
+    Vec3 GetFielderThrowTargetPosition() const;
+    void ThrowToTarget(Vec3 target, Ref<Ball> held);
+    void FielderThrowBallToStump(Ref<Ball> held, bool enableOverthrow);
+    Routine ReactionThrowUpBall(float waitTime);
+
+    // ---- Run-outs.
+    void CheckRunOut(Ref<Ball> held);
+    Routine DoRunOut(Ref<Ball> held);
+    void CheckStumpHit(Ref<Ball> held);
+    void WaitToRunOut(Ref<Ball> held, bool enableOverThrow);
+    Routine RunToStumpCoroutine(Ref<Ball> thrown, float runSpeed);
+
+    // ---- Plain fielding.
+    Routine PickUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath, Ref<Fielder> backupFielder);
+    Routine BackUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath);
+    void SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath);
+    void SimpleCatch(Ref<Ball> hit, float waitTime, Ref<BallPath> ballPath);
+    void PlaySitAndPickupAnimation();
+    void SimpleGiveUp();
+    /// `range` is a squared distance along the ground.
+    bool SimpleFielderDistanceInRange(Vec3 point, float range) const;
+    void TurnInstantTowardsPos(Vec3 point);
+
+private:
+    void Start() override;
+    void LoadStuntAnimationsXML();
+    void SetNameAndJerseyNum(MatchPlayer profile);
+    Asset<Material> PremiumJersey() const;
+    void DressFemale(std::string jersey);
+    void TakeKeeperStance();
+    void PlayFieldingAnimation();
+    void PlayCasualStandAnimation();
+    void Play(const std::string& state);
+    void PlayOneOf(const std::vector<std::string>& choices);
+
+    /// The end that the bowler or the keeper looks after.
+    StumpLocation OwnEnd() const {
+        return IsKeeper() ? StumpLocation::Upper : StumpLocation::Lower;
+    }
+    Vec3 OwnStumpsTarget() const;
+    bool IsSafelyIn(StumpLocation end) const;
+    bool HasReached(Vec3 point) const { return SimpleFielderDistanceInRange(point, 2); }
+    Vec3 BallPosition() const;
+    /// One frame's worth.
+    void TurnTowards(Vec3 point);
+    void RunTowards(Vec3 point, float speed);
+    void Grab();
+    void HoldToThrow();
+    /// `farReach` gives the seconds of a throw of `farFrom` units or more.
+    void Release(Vec3 target, float farFrom, float farReach);
+    void PlayThrowBallAnimation(bool longThrow);
+    Routine StuntCatch(Ref<BallPath> ballPath, Ref<Fielder> backupFielder, bool runToIt);
+    Routine PostStuntCatch(float wait);
+    Routine Throw(Vec3 target);
+    Routine ThrowWithoutAnim(Vec3 target);
+    Routine WatchCrease();
+    Routine AwaitRunOut(bool enableOverThrow);
+    Routine FinishSimpleCatch(float waitTime, Ref<BallPath> ballPath);
+    Routine GiveUp();
+
+    Ref<FielderController> fielderController;
+    Ref<Animator> animator;
+    Ref<Node> head, ballThrowTarget, rightHand, leftHand;
+    std::vector<Ref<Renderer>> costumeRenderers;
+    OptionalRef<Renderer> shadowRenderer;
+    OptionalRef<CharacterCustomizer> characterCustomizer;
+    OptionalRef<FielderBodyCamera> fielderBodyCamera;
+    OptionalRef<Node> keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition;
+    OptionalRef<Node> keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition;
+    Asset<Material> premiumMaterial;
+    std::vector<Stunt> fielderStunts;
+    bool isLeftHandGrab = false;
+    float turnSpeed = 10;
+
+    MatchPlayer playerProfile;
+    /// The newest first.
+    std::array<State, 4> states{State::Fielding, State::Fielding, State::Fielding, State::Fielding};
+    Vec3 initPosition, strikerPlace;
+    Quat initRotation;
+    bool fielderWaitingToStumpHit = false;
+    /// These end with each ball,
+    RoutineHandle doStumpHitCoroutine, doRunOutCoroutine, throwCoroutine;
+    /// and these with `StopFielderCoroutines`.
+    RoutineHandle simpleCatchCoroutine, simpleGiveUpCoroutine, stuntCatchCoroutine,
+        postStuntCatchCoroutine, doQuickRunOutCoroutine;
+
+    REFLECT(Fielder, player, fielderController, animator, head, ballThrowTarget, rightHand,
+            leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
+            keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
+            keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
+            fielderStunts, isLeftHandGrab, turnSpeed);
+};
+
+}  // namespace game

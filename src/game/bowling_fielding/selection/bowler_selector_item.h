@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/cards/records/user_player_card.h"
+#include "game/foundation/players/match_player.h"
+
+namespace game {
+
+class BowlerSelector;
+class GameScenePlayerCard_UiController;
+
+/// One bowler on the selection screen. Its node carries a toggle or a button, or neither when it
+/// only shows a card.
+class BowlerSelectorItem : public Behaviour {
+public:
+    Ref<BowlerSelector> bowlerSelector;
+    /// That he has bowled so far.
+    int overs = 0;
+    /// Among the bowlers: his card's place in the team less 1.
+    int indexInTeam = 0;
+    UserPlayerCard m_UserPlayerCard;
+
+    void SetProfile(const MatchPlayer& player) { profile = player; }
+    MatchPlayer GetProfile() const { return profile.Normalize(); }
+    void Set_PlayerCardUi(const UserPlayerCard& userCard);
+
+    bool Disabled() const { return disabled; }
+    void SetDisabled(bool value);
+    bool GrayOut() const { return grayOut; }
+    void SetGrayOut(bool value);
+    /// Whether it takes taps.
+    void Enable(bool enable);
+    void Toggle(bool on);
+    bool IsToggled() const { return toggled; }
+    void OnClick();
+
+private:
+    OptionalRef<Node> disabledImg, grayOutImg, selectedImg;
+    OptionalRef<GameScenePlayerCard_UiController> card;
+    MatchPlayer profile;
+    bool toggled = false, disabled = false, grayOut = false;
+
+    REFLECT(BowlerSelectorItem, disabledImg, grayOutImg, selectedImg, card, OnClick);
+};
+
+}  // namespace game
