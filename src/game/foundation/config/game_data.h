@@ -14,8 +14,29 @@ namespace game {
 
 /// The constants that the whole game shares, and the few flags that outlive a scene.
 struct GameData {
-    enum class TeamType { ODI, Test, MPL, CSL, ICL, SBL, GWK, HPL, STREET, SCHOOL, CLUB, STATE, U19, TEAMA };
-    enum class FYRLive_MatchMode { Local, RandomOpponent, Friend, TournamentPlayer, TournamentLocal };
+    enum class TeamType {
+        ODI,
+        Test,
+        MPL,
+        CSL,
+        ICL,
+        SBL,
+        GWK,
+        HPL,
+        STREET,
+        SCHOOL,
+        CLUB,
+        STATE,
+        U19,
+        TEAMA
+    };
+    enum class FYRLive_MatchMode {
+        Local,
+        RandomOpponent,
+        Friend,
+        TournamentPlayer,
+        TournamentLocal
+    };
     using Names = std::vector<std::string>;
     using NameTable = OrderedMap<std::string, std::string>;
     using ColorTable = OrderedMap<std::string, Color>;
@@ -52,7 +73,8 @@ struct GameData {
 
     // Match formats, as stored under `PREFS_MATCH_FORMAT`.
     static constexpr int kFormatScoreMode = 1;  ///< Against a bot's score; also the default.
-    static constexpr int kFormatAuction = 19;
+    static constexpr int kFormatTestSeries = 2, kFormatChallenges = 15, kFormatAuction = 19;
+    static constexpr int kFormatCareerHub = 21, kFormatLiveEvents = 22, kFormatCareer = 23;
     static constexpr int kFormatPlayerVsPlayer = 24;
     static const Names MATCH_FORMAT_NAMES;  ///< At the format's id less 1.
     static constexpr std::array FYR_TOURNAMENT_FORMAT_IDS{11, 3, 4, 5, 6, 7, 17, 12, 9, 8};
@@ -71,20 +93,25 @@ struct GameData {
     // Stadiums, by id.
     static constexpr auto FREE_STADIUM_ID = "4";
     static constexpr int STADIUM_COINS_COST = 50000;
-    static const NameTable intl_stadiumsdata, intl_stadiums_day_skyboxdata, intl_stadiums_night_skyboxdata, intl_stadiums_afternoon_skyboxdata, intl_stadiums_evening_skyboxdata, intl_stadiums_dusk_skyboxdata;
+    static const NameTable intl_stadiumsdata, intl_stadiums_day_skyboxdata,
+        intl_stadiums_night_skyboxdata, intl_stadiums_afternoon_skyboxdata,
+        intl_stadiums_evening_skyboxdata, intl_stadiums_dusk_skyboxdata;
 
     // Pieces of resource paths: "costumes/" "odi/" "IND" "/" "gencostume_rh".
     static constexpr auto DIR_COSTUMES = "costumes/";
     static constexpr auto DIR_ODI = "odi/", DIR_TEST = "test/", DIR_GWK = "gwk/";
-    static constexpr auto DIR_MPL = "mpl/", DIR_CSL = "csl/", DIR_ICL = "icl/", DIR_SBL = "sbl/", DIR_HPL = "hpl/";
-    static constexpr auto DIR_STREET = "street/", DIR_SCHOOL = "school/", DIR_CLUB = "club/", DIR_STATE = "state/";
+    static constexpr auto DIR_MPL = "mpl/", DIR_CSL = "csl/", DIR_ICL = "icl/", DIR_SBL = "sbl/",
+                          DIR_HPL = "hpl/";
+    static constexpr auto DIR_STREET = "street/", DIR_SCHOOL = "school/", DIR_CLUB = "club/",
+                          DIR_STATE = "state/";
     static constexpr auto DIR_FACES = "faces/";
     static constexpr auto DIR_UMPIRE_COSTUMES = "umpirecostumes/";
     static constexpr auto DIR_DRESSING_ROOM_THEME = "dressingroom/";
     static constexpr auto DIR_COMMENTARY_COSTUMES_ENGLISH = "commentarycostumes/english/";
     static constexpr auto DIR_COMMENTARY_COSTUMES_HINDI = "commentarycostumes/hindi/";
     static constexpr auto DIR_TOSS_PC_COSTUMES = "tosspresentationcostumes/";
-    static constexpr auto COSTUME = "gencostume_rh", COSTUME_R = COSTUME, COSTUME_L = "gencostume_lh";
+    static constexpr auto COSTUME = "gencostume_rh", COSTUME_R = COSTUME,
+                          COSTUME_L = "gencostume_lh";
     static constexpr auto COSTUME_BATSMAN_KEEPER_PROPS = "batkeeper_props";
     static constexpr auto COSTUME_PLAYERSKIN = COSTUME_BATSMAN_KEEPER_PROPS;
     static constexpr auto COSTUME_LEGPAD = "legpad", COSTUME_HELMET = "helmet";
@@ -125,7 +152,10 @@ struct GameData {
 
     // Set by the graphics quality.
     static inline bool realTimeShadowEnabled = false, fogEnabled = false;
-    static inline bool fireworkParticleEnabled = true, AudienceAnimationEnabled = true, ambienceObjEnabled = true, alphaForAudienceEnabled = true, battingParticleEnabled = true, ballTrailEnabled = true, adBoardAnimationEnabled = true, stumpLedEnabled = true;
+    static inline bool fireworkParticleEnabled = true, AudienceAnimationEnabled = true,
+                       ambienceObjEnabled = true, alphaForAudienceEnabled = true,
+                       battingParticleEnabled = true, ballTrailEnabled = true,
+                       adBoardAnimationEnabled = true, stumpLedEnabled = true;
 
     /// The stored match format.
     static int MatchFormat();
