@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+/// The top bar of the single-player screens.
+class TopbarManager : public Behaviour {
+public:
+    void UpdateTopBar();
+    void UpdateXPLevel();
+    void UpdateUserProfileTopPanel();
+    void SetCoinsEarnedUI(int totCoins);
+    void SetXPSEarnedUI(int totXPS);
+
+private:
+    void Start() override { UpdateTopBar(); }
+    void OnApplicationFocus(bool focused) override;
+
+    /// Their parents are the whole counters.
+    OptionalRef<ui::Label> textTotCoins, textTotCash;
+    OptionalRef<ui::Label> txt_VrdUt;
+    Ref<ui::Image> sliderXPs, img_ProfilePic;
+    Ref<ui::Label> txtXPProgress, txtLevel, txt_NickName;
+    bool isNFTMode = false;
+
+    REFLECT(TopbarManager, textTotCoins, textTotCash, txt_VrdUt, sliderXPs, img_ProfilePic,
+            txtXPProgress, txtLevel, txt_NickName, isNFTMode, UpdateTopBar);
+};
+
+}  // namespace game
