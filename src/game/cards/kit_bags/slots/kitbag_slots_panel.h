@@ -1,0 +1,27 @@
+namespace game {
+
+class KitbagSlotData;
+
+/// The row of kit-bag slots on the home screen: the prefab Cards/KitbagSlots.
+class KitbagSlotsPanel : public Behaviour {
+public:
+    /// Builds the row anew from the server's answer.
+    void GetKitbagSlots();
+    void ShowGemTutorial();
+
+private:
+    void Start() override { GetKitbagSlots(); }
+    void OnSlots(const APIResponse& reply);
+    void ShowLoading(bool loading);
+    void ShowKitBagTutorial();
+    std::function<void()> TapOnFirstSlot();
+
+    /// A holder's one authored child is its loading indicator; the slot's widget comes second.
+    std::vector<Ref<ui::Image>> img_SlotHolders;
+    Ref<KitbagSlotData> slotTemplate;
+    std::vector<Ref<KitbagSlotData>> kitbagSlotsData;
+
+    REFLECT(KitbagSlotsPanel, img_SlotHolders, slotTemplate, GetKitbagSlots);
+};
+
+}  // namespace game
