@@ -1,3 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "game/prelude.h"
+
 namespace game {
 
 class KitbagSlotData;

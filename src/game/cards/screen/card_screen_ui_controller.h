@@ -1,3 +1,20 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/batting/bat.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/cards/records/bat_card_data.h"
+#include "game/cards/records/player_card.h"
+#include "game/cards/records/shot_card_data.h"
+#include "game/cards/records/user_player_card.h"
+#include "game/cards/screen/current_fillter.h"
+#include "game/cards/screen/drop_down_ui.h"
+#include "game/session/records/card_replies.h"
+#include "game/session/records/game_mode.h"
+
 namespace game {
 
 class BatcardInfo_Controller;

@@ -1,3 +1,10 @@
+#pragma once
+
+#include "game/batting/bat.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/session/records/game_mode.h"
+
 namespace game {
 
 /// What the card screen shows. `NoNFT` is the page that says that there are no cards.

@@ -1,3 +1,10 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "game/prelude.h"
+
 namespace game {
 
 /// A tab of the card lists: its button while it is closed, and its filter options while it is open.

@@ -1,3 +1,10 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/cards/records/bat_card_data.h"
+#include "game/cards/widgets/card_widget.h"
+
 namespace game {
 
 class CardPicture;

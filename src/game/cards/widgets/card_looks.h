@@ -1,3 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/color.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/behaviour.h"
+#include "game/cards/records/card.h"
+
 namespace game {
 
 // Tables of art. Each is a prefab of its own below Cards/Looks, shared through its template.

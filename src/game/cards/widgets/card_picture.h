@@ -1,3 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "game/prelude.h"
+
 namespace game {
 
 /// The picture on a card, and the spinner that stands in while it is on its way.

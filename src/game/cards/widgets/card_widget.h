@@ -1,3 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group.h"
+#include "engine/ui/rect.h"
+#include "game/prelude.h"
+
 namespace game {
 
 class CardScreenManager;

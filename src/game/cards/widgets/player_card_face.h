@@ -1,3 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/cards/records/card.h"
+#include "game/cards/records/player_card.h"
+
 namespace game {
 
 class CardPicture;

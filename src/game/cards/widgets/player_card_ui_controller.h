@@ -1,3 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/cards/records/player_card.h"
+#include "game/cards/records/user_player_card.h"
+#include "game/cards/widgets/card_widget.h"
+
 namespace game {
 
 class PlayerCardFace;

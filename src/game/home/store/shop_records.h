@@ -1,3 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
 namespace game {
 
 /// Something that the store grants or takes.

@@ -241,6 +241,9 @@ public:
     /// an empty team and an empty bat.
     void GetMyTeam(TeamCallback callback, GameMode gameMode);
 
+    /// The same, but a failure can be told from an empty team.
+    void FetchMyTeam(GameMode gameMode, RecordCallback<MyTeam> callback);
+
     /// The reply is a MyTeam_NVRD.
     void GetMyNonvrdTeam(ReplyCallback callback);
     void NVRD_TeamUpdate_Add(const std::string& playerId, ReplyCallback callback);

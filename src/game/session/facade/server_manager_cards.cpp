@@ -63,19 +63,22 @@ void ServerManager::UpdateMyTeamData(const std::vector<SaveCardData>& vrd_myTeam
 }
 
 void ServerManager::GetMyTeam(TeamCallback callback, GameMode gameMode) {
-    if (gameMode == GameMode::NonVrd || gameMode == GameMode::PlayStore) {
-        const auto tellFree = [callback](const std::optional<MyTeam_NVRD>& team) {
-            if (team) DataBankManager::Instance()->UpdatePowerUpCount(team->nonVrd2xPowerup);
-            Tell(callback, team.value_or(MyTeam_NVRD()).teamData, BatCardData());
-        };
-        return Get(APIs::Url("api/v2/nonvrd/user/getTeamData"), Parsed<MyTeam_NVRD>(tellFree),
-                   kVital);
-    }
-    const auto tellTradeable = [callback](const std::optional<MyTeam>& read) {
+    FetchMyTeam(gameMode, [callback](const std::optional<MyTeam>& read) {
         const MyTeam team = read.value_or(MyTeam());
         Tell(callback, team.vrd_myTeamData, team.vrd_myTeamBatData);
+    });
+}
+
+void ServerManager::FetchMyTeam(GameMode gameMode, RecordCallback<MyTeam> callback) {
+    if (gameMode != GameMode::NonVrd && gameMode != GameMode::PlayStore) {
+        return Get(APIs::Url("api/v1/user/myteam?type=vrd"), Parsed<MyTeam>(callback), kVital);
+    }
+    const auto tellFree = [callback](const std::optional<MyTeam_NVRD>& team) {
+        if (!team) return Tell(callback, std::optional<MyTeam>());
+        DataBankManager::Instance()->UpdatePowerUpCount(team->nonVrd2xPowerup);
+        Tell(callback, std::optional(MyTeam{.vrd_myTeamData = team->teamData}));
     };
-    Get(APIs::Url("api/v1/user/myteam?type=vrd"), Parsed<MyTeam>(tellTradeable), kVital);
+    Get(APIs::Url("api/v2/nonvrd/user/getTeamData"), Parsed<MyTeam_NVRD>(tellFree), kVital);
 }
 
 void ServerManager::GetMyNonvrdTeam(ReplyCallback callback) {

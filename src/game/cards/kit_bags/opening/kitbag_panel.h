@@ -1,3 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/cards/kit_bags/slots/kitbag_slot_records.h"
+#include "game/cards/records/available_card.h"
+#include "game/cards/records/kit_bag_records.h"
+#include "game/foundation/util/singleton.h"
+#include "game/home/store/shop_records.h"
+
 namespace game {
 
 class KitbagAnimator;

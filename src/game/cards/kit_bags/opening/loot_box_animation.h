@@ -1,3 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "game/prelude.h"
+
 namespace game {
 
 /// Runs through the frames of a bag being opened, on an overlay: the prefab Cards/LootBox.

@@ -1,3 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/date_time.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/cards/records/kit_bag_records.h"
+#include "game/session/net/api_response.h"
+
 namespace game {
 
 class KitbagLayouts;

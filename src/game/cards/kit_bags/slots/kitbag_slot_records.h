@@ -1,3 +1,16 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/core/text.h"
+#include "game/cards/records/available_card.h"
+#include "game/cards/records/kit_bag_records.h"
+#include "game/home/store/shop_records.h"
+
 namespace game {
 
 /// A won kit bag that waits in one of the free side's slots.

@@ -1,3 +1,12 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "game/session/net/api_response.h"
+
 namespace game {
 
 class KitbagSlotData;

@@ -1,3 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/label.h"
+#include "game/cards/records/kit_bag_records.h"
+
 namespace game {
 
 class BatCard_UiController;
