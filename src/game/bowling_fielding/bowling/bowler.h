@@ -90,10 +90,12 @@ private:
         Vec3 scale{1};
     };
 
-    void Start() override;
+    void Awake() override;
     Ref<Fielder> AsFielder() const;
     void ChooseRunUp(BowlingType type, BowlingSide side);
     void TakeBall(Ball& ball);
+    /// Waits until that share of the run-up has played.
+    Routine RunUpTo(float share);
     Routine ReleaseBall(Ref<Ball> ball, Vec3 pitch, Ref<CatchPoint> target, bool noBall);
     Routine FreezeForTutorial();
     void TakePose(const Pose& pose);

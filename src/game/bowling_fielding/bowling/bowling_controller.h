@@ -185,7 +185,7 @@ private:
     Ref<PitchTarget> GetFYRLiveAIPitchTarget(BowlingType type) const;
     Ref<PitchTarget> ChoosePitchTarget();
     bool IsSuperOverWicketBall() const;
-    bool IsWicketBall();
+    bool IsWicketBall() const;
     void AimAt(Vec3 pitchPoint, BowlingDirection direction);
     void PlayBowlingCamera();
     void StartManualBowling();
@@ -212,7 +212,7 @@ private:
     float FASTEST_BALL_IN_KMPH = FASTBOWL_FASTEST_BALL_IN_KMPH;
     /// The run rate that the user's side is expected to reach.
     float MYTEAMPOTRR = 0;
-    int casualBallsCount = 0, maxStumpBallCountPerOver = 1;
+    int casualBallsCount = 0;
     /// Of the last ball that the user bowled; the computer uses it too.
     float bowlingSpeedRatio = 0;
     bool playedReceiveAnimation = false, isBowlerMoving = false;

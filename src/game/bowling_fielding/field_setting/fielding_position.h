@@ -13,10 +13,10 @@ public:
     using FieldPosition = game::FieldPosition;
 
     FieldPosition fieldPos{};
-    /// As the striker sees it.
+    /// As a right-hander sees it; the profile works it out.
     float angle = 0;
 
-    REFLECT(FieldingPosition, fieldPos, angle);
+    REFLECT(FieldingPosition, fieldPos);
 };
 
 }  // namespace game

@@ -131,16 +131,14 @@ public:
     void TurnInstantTowardsPos(Vec3 point);
 
 private:
-    void Start() override;
+    void Awake() override;
     void LoadStuntAnimationsXML();
     void SetNameAndJerseyNum(MatchPlayer profile);
     Asset<Material> PremiumJersey() const;
     void DressFemale(std::string jersey);
     void TakeKeeperStance();
-    void PlayFieldingAnimation();
     void PlayCasualStandAnimation();
     void Play(const std::string& state);
-    void PlayOneOf(const std::vector<std::string>& choices);
 
     /// The end that the bowler or the keeper looks after.
     StumpLocation OwnEnd() const {
@@ -184,7 +182,7 @@ private:
     MatchPlayer playerProfile;
     /// The newest first.
     std::array<State, 4> states{State::Fielding, State::Fielding, State::Fielding, State::Fielding};
-    Vec3 initPosition, strikerPlace;
+    Vec3 initPosition;
     Quat initRotation;
     bool fielderWaitingToStumpHit = false;
     /// These end with each ball,

@@ -19,6 +19,8 @@ public:
     void ResetBall();
     /// A throw has reached him, which ends the ball.
     void OnBowlerReceive();
+    /// Has the runs booked in a moment.
+    void EndBall();
 
 private:
     Ref<Fielder> fielder;

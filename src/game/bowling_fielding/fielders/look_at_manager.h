@@ -8,6 +8,9 @@ namespace game {
 /// Turns a fielder's whole body about the vertical, to face a node or a point.
 class LookAtManager : public Behaviour {
 public:
+    /// The setters multiply the speed that they are given by this.
+    static constexpr float kSpeedFactor = 10;
+
     Ref<Node> BowlerStump;
     Ref<Node> lookObj;
     Vec3 lookAtVec;
@@ -19,7 +22,6 @@ public:
 
     /// Turns at once.
     void SetLookAtTransformOnce(Ref<Node> target, bool rotate);
-    /// These three take a tenth of `rotateSpeed`.
     void SetLookAtTransform(Ref<Node> target, bool rotate, float speed);
     void SetLookAtPosition(Vec3 point, bool rotate, float speed);
     void SetLookAtPositionOnce(Vec3 point, bool rotate, float speed);

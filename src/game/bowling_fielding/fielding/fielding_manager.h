@@ -125,6 +125,8 @@ public:
     void StopAllFielderMoving();
     void StopAllFielder();
     void StopAllFielderMovingExcept(const VEK_FielderController* keep);
+    /// The other chasers stop, and are out of this ball.
+    void LeaveBallTo(VEK_FielderController& fielder);
     /// Lets the ball run from the hand of the fielder who missed it.
     void StartCatchMiss(bool isDive);
     /// Starts the first pick-up that suits a ball at that point.
@@ -170,6 +172,7 @@ public:
     /// Shows, in the inset, the user's card catching the opponent.
     void ShowOppoFielderCatch(Vec3 point, int catchId);
     void ShowOppoFielderBoundaryCatch(int catchId);
+    void AimOppoFielderCamera() { OppoFielderCamera->LookAt(OppoFieldercameraLookAt->Position()); }
     void OffDisplay();
     void OffBoundaryDisplay();
     void SetOffAllFusorBoundaryFielder();

@@ -47,8 +47,6 @@ public:
     bool forcedWait = false;
     bool didCatchBall = false, canUpdateCatchPosition = true;
     bool isCatchMiss = false, isDiveCatchMiss = false, CanCatchBall = true;
-    /// Cleared to let the next clip slide his hand onto the ball.
-    bool isMatchTargeted = true;
 
     Vec3 Position() const { return node->Position(); }
     bool IsFielderOutFielder() const;
@@ -66,7 +64,8 @@ public:
     void StopMoving();
     /// Makes him the only one who goes for the ball, wherever it lies now.
     void TakeOverChase();
-    void PlayFielderRunAndPickAnimation();
+    /// Ends his run, and those of the others, and starts that pick-up.
+    void PickUp(FielderAnimation pick);
     void PlayFielderReadyForCatch();
 
     // ---- The catch and the throw.
@@ -87,8 +86,6 @@ public:
     void MarkOnMiniMap(bool hasCard);
 
 private:
-    void Awake() override;
-    void Start() override;
     void Update() override;
 
     Ball& TheBall() const;
@@ -100,6 +97,10 @@ private:
     bool IsFielderFrontOfBall() const;
     bool IsBallAcrossHisPath() const;
     bool IsBallOnHisRight() const;
+    /// The ball will reach the rope, whatever he does.
+    bool IsBoundaryBall() const;
+    /// Where the ball will be when a pick-up that starts now takes it.
+    Vec3 BallPositionAtPick() const;
 
     void setInitialTargetMovePoint();
     void SetTarget(Vec3 point);
@@ -111,21 +112,20 @@ private:
     void FollowBall();
     void Arrive();
     void CheckForBallPicking();
-    bool TryToStopLoftedFour();
+    void TryToStopLoftedFour();
     void ReadyHimself();
     void Pick();
     void RunAndPick();
-    /// He has the ball to himself: his run ends, and so do those of the others.
-    void Commit();
-    void PlayFielderPickBallComingAnimation(FielderAnimation value);
-    void PlayFielderReadyToPickAnimation();
-    void PlayDiveAnimation();
-    void PlayFielderCatchJumpAnimation();
+    void EndRun();
+    /// `speed` is the share of the way that he turns in a second.
+    void Watch(Vec3 point, float speed);
+    void ResumeChase();
+    void Lunge(FielderAnimation lunge);
 
     void PlayFielderCatchCelebration();
     void CatchCommentary() const;
     bool MissesTheBall();
-    void HandOverChase();
+    Ref<Node> TakingHand() const;
     Ref<BallPath> PrepareThrowPath() const;
 
     std::vector<Ref<Renderer>> costumeRenderer;
@@ -134,10 +134,11 @@ private:
     Ref<FieldingManager> _fieldingManager;
 
     Ref<BallPath> currBallSplineMove;
-    Vec3 moveEndPositionWithHeight;
+    Vec3 lastBallPosition, ballVelocity;
     bool isWaitingToPickBall = false, crossBallOnce = false;
-    bool OnSlideAndThrow = false, IsSideRunAndPick = false;
-    bool PickBallAfterCatchMiss = false, CheckForBallThrowAfterMiss = false;
+    /// His clip is on its way to the ball, and his hand is steered onto it.
+    bool isReaching = false;
+    bool PickBallAfterCatchMiss = false;
     int celebrationIndex = 0;
 
     REFLECT(VEK_FielderController, isBowler, animator, lookAtManager, rightHandObj, leftHandObj,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/scene/behaviour.h"
@@ -56,6 +57,8 @@ public:
     void OnOK();
 
     // ---- The opponent's choice.
+    /// Reads entries such as "3_2": card 2 on ball 3. Malformed and repeated ones are skipped.
+    static std::map<int, int> ReadBallCards(const std::vector<std::string>& entries);
     void SetOppoBowler(const MatchPlayer& player);
     void Set_SelectedBowlerUi(int index);
 
@@ -89,7 +92,7 @@ private:
     void CheckCurrentUsers();
     void OnOppoBowlerSelected();
     void SendOwnChoice(int over);
-    void ApplyOpponentChoice(const std::string& json);
+    void ApplyOpponentChoice(const std::string& record);
     void EndSelection(const MatchPlayer& keptBowler);
     void StartGame();
     void ApplyPremiumKits();
@@ -104,7 +107,9 @@ private:
     Ref<SkillBars> bowlerSkills, strikerSkills;
     OptionalRef<GameScenePlayerCard_UiController> selectedMyBatsman_MainUi,
         selectedOpponentBowler_MainUi;
-    Ref<Node> BallTypeButtonView;
+    /// All that can be tapped.
+    Ref<ui::Group> choices;
+    Ref<Node> ballCards, BallTypeButtonView;
     std::vector<Ref<Node>> BallListTransformList;
     /// In the order of `BallNftTypes`, without `None`.
     std::vector<Ref<ui::Button>> BallTypeButtonList;

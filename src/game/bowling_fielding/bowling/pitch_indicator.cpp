@@ -1,0 +1,150 @@
+#include "game/bowling_fielding/bowling/pitch_indicator.h"
+
+
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "game/bowling_fielding/bowling/ball_length_indicator.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/util/utility.h"
+#include "game/match/match_mode.h"
+#include "game/session/store/data_bank_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSpinDegreesASecond = 180;
+constexpr float kCallbackDelay = 0.1f;
+
+}  // namespace
+
+REGISTER(PitchIndicator);
+
+Color BallTypePitchPointerColor::Of(BallLength length) const {
+    switch (length) {
+        case BallLength::Yorker: return YorkerBallPitchIndicatorColor;
+        case BallLength::Full: return FullBallPitchIndicatorColor;
+        case BallLength::Good: return GoodBallPitchIndicatorColor;
+        case BallLength::Short: case BallLength::VeryShort: return ShortBallPitchIndicatorColor;
+        default: return DefaultPitchIndicatorColor;
+    }
+}
+
+void PitchIndicator::Start() {
+    const std::string pitchType = IsOnlineMode() ? text::Lower(DataBankManager::Instance()->Pot().pitch_type) : "";
+    _usingPitch = pitchType == "green" ? _greenPitch : pitchType == "dry" ? _dryPitch : _normalPitch;
+    SetPitchIndicatorColor(BowlingDifficultyType::CasualBall);
+}
+
+void PitchIndicator::ShowIndicator(bool show) {
+    ring->SetActive(show);
+    visualIndicator->SetActive(show);
+}
+
+void PitchIndicator::AutoSelectLocation(bool automatic) {
+    autoSelect = automatic;
+    selected = fixPitchLocation = false;
+    startPointer = true;
+    arrowsHolder->SetActive(!automatic);
+    if (!automatic) return;
+    DrawWanderGoal();
+    indicator->SetPosition(randomLocation);
+}
+
+void PitchIndicator::SetIndicatorMoving(bool moving) {
+    tween::Kill(groundIndicator->node);
+    if (moving) {
+        tween::Scale(groundIndicator, GROUND_INDICATOR_MOVEMENT_SCALE, GROUND_INDICATOR_SCALE_SPEED);
+    } else {
+        tween::Scale(groundIndicator, GROUND_INDICATOR_IDLE_SCALE, GROUND_INDICATOR_MARKED_SPEED);
+        tween::Rotate(_pitchIndicator, {0, 180, 0}, GROUND_INDICATOR_MARKED_SPEED);
+    }
+}
+
+void PitchIndicator::SetPitchIndicatorColor(BowlingDifficultyType difficulty) {
+    const bool attack = difficulty >= BowlingDifficultyType::WicketBall_Bowled;
+    const Color calm = difficulty == BowlingDifficultyType::CasualBall ? GameData::COLOR_GREEN : GameData::COLOR_BLUE;
+    groundIndicator->color = _circleSpriteRenderer->color = attack ? GameData::COLOR_RED : calm;
+    _circleSpriteRenderer->SetEnabled(!attack);
+    if (fireBallSprite) fireBallSprite->SetActive(attack);
+}
+
+void PitchIndicator::SetPitchIndicatorColor(BallLength length) { groundIndicator->color = _circleSpriteRenderer->color = _usingPitch.Of(length); }
+
+void PitchIndicator::SetManualBowlingDirections(std::vector<Direction> allowed) {
+    manualBowlingDirections = std::move(allowed);
+    directionPointer = math::Clamp<int>(directionPointer, 0, std::max<int>(manualBowlingDirections.size(), 1) - 1);
+}
+
+void PitchIndicator::HideDirectionsOnBowlingMeter() {
+    for (const Ref<Node>& mark : directionIndicators_GamePlay) mark->SetActive(false);
+}
+
+bool PitchIndicator::MoveMarker(Vec3 goal, float speed) {
+    indicator->SetPosition(math::MoveTowards(indicator->Position(), goal, speed * Time::Delta()));
+    return math::SquaredLength(goal - indicator->Position()) < 1;
+}
+
+void PitchIndicator::Wander() {
+    _pitchIndicator->Rotate({0, kSpinDegreesASecond * Time::Delta(), 0});
+    SetPitchIndicatorColor(ballLengthIndicator->GetBallLength(indicator->Position(), IsSpin(_bowlingController->GetBowlingType())));
+    if (MoveMarker(randomLocation, WANDER_SPEED)) DrawWanderGoal();
+}
+
+void PitchIndicator::Update() {
+    if (selected) return;
+    if (autoSelect && !fixPitchLocation) {
+        Wander();
+    } else if (autoSelect && MoveMarker(pitchLocation, FIX_PITCH_SPEED)) {
+        selected = true;
+        startPointer = false;
+    }
+    if (startPointer && Time::Now() > waitTime) {
+        SwingArrow();
+        waitTime = Time::Now() + directionIndicatorsTimeGap;
+    }
+}
+
+void PitchIndicator::SwingArrow() {
+    if (manualBowlingDirections.empty()) return;
+    const int last = static_cast<int>(manualBowlingDirections.size()) - 1;
+    directionPointer += switchDirection ? -1 : 1;
+    if (directionPointer > last) switchDirection = true;
+    if (directionPointer <= 0) switchDirection = false;
+    directionPointer = std::clamp(directionPointer, 0, last);
+    direction = manualBowlingDirections[directionPointer];
+    for (int i = 0; i < std::ssize(directionIndicators); ++i) directionIndicators[i]->SetActive(i == static_cast<int>(direction));
+    HideDirectionsOnBowlingMeter();
+}
+
+void PitchIndicator::Pressed() {
+    isActive = true;
+    pressTime = Time::Now();
+    lastPointer = input::PointerPosition();
+    ballLengthIndicator->Fade(false);
+}
+
+void PitchIndicator::Dragged() {
+    if (!isActive) return;
+    const Vec2 pointer = input::PointerPosition();
+    const Vec2 move = (pointer - std::exchange(lastPointer, pointer)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
+    const Vec3 point = indicator->Position() + Vec3(move.x, 0, move.y);
+    if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);
+}
+
+void PitchIndicator::Released() {
+    if (!std::exchange(isActive, false)) return;
+    ballLengthIndicator->Fade(true);
+    if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;
+    selected = true;
+    startPointer = false;
+    Utility::InvokeLater(this, [this] {
+        if (pitchSelectedCallback) pitchSelectedCallback(indicator->Position(), direction);
+    }, kCallbackDelay);
+}
+
+}  // namespace game
