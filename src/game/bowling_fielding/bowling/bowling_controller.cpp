@@ -1,8 +1,8 @@
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
+#include "engine/ui/control.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
 #include "game/batting/ball/ball.h"
@@ -17,9 +17,9 @@
 #include "game/bowling_fielding/bowling/bowling_side_controller.h"
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/fielding/ball_meeting.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
-#include "game/bowling_fielding/fielding/ball_meeting.h"
 #include "game/bowling_fielding/ground.h"
 #include "game/bowling_fielding/keeper/bowling_direction_pointer.h"
 #include "game/bowling_fielding/keeper/catch_point.h"
@@ -59,7 +59,8 @@ void BowlingController::Start() {
 }
 
 int BowlingController::SetMatchOvers(MatchOvers oversType) {
-    if (const auto row = FindBy(bowlerOvers, &BowlerOver::oversType, oversType)) maxBowlerOvers = row->maxOvers;
+    if (const auto row = FindBy(bowlerOvers, &BowlerOver::oversType, oversType))
+        maxBowlerOvers = row->maxOvers;
     return maxBowlerOvers;
 }
 
@@ -79,11 +80,14 @@ void BowlingController::Reset() {
 void BowlingController::Ready() {
     isNoBall = false;
     bowler->Ready(ball);
-    BowlingSideChanged(battingController->striker->isLeftHand ? BowlingSide::Right : BowlingSide::Left);
+    BowlingSideChanged(battingController->striker->isLeftHand ? BowlingSide::Right
+                                                              : BowlingSide::Left);
     SetBowlerInitPos();
 }
 
-void BowlingController::SetBowlerInitPos() { bowler->SetBowlingInitPos(bowler->bowling); }
+void BowlingController::SetBowlerInitPos() {
+    bowler->SetBowlingInitPos(bowler->bowling);
+}
 
 void BowlingController::BowlingSideChanged(BowlingSide side) {
     bowlingSide = side;
@@ -103,7 +107,8 @@ void BowlingController::StartBowling() {
     if (controlType == ControlType::Manual) return StartManualBowling();
 
     const std::map<int, int>& cards = DataBankManager::Instance()->currOverBallNft;
-    if (const auto card = cards.find(scoreController->BallsCompletePerOver() + 1); card != cards.end()) {
+    if (const auto card = cards.find(scoreController->BallsCompletePerOver() + 1);
+        card != cards.end()) {
         ballNftTypes = static_cast<BallNftTypes>(card->second);
         SetBallNft();
     }
@@ -114,8 +119,12 @@ void BowlingController::SetBallNft() {
     switch (ballNftTypes) {
         case BallNftTypes::NoPitchIndicatorBall: ballPitchIndicator->Enable(false); break;
         case BallNftTypes::TwoFielderBall: FieldingManager::_instance->SetToNftFielding(); break;
-        case BallNftTypes::HalfScorerBall: DataBankManager::Instance()->ReduceDoubleBallEnabled = true; break;
-        case BallNftTypes::NoLoftBall: FieldingManager::_instance->battingJoystickPad->Btn_Loft->SetInteractable(false); break;
+        case BallNftTypes::HalfScorerBall:
+            DataBankManager::Instance()->ReduceDoubleBallEnabled = true;
+            break;
+        case BallNftTypes::NoLoftBall:
+            FieldingManager::_instance->battingJoystickPad->Btn_Loft->SetInteractable(false);
+            break;
         default: break;  // The scorer sees to the no-running ball.
     }
 }
@@ -126,8 +135,11 @@ void BowlingController::BallNftTest(int card) {
     StartBowling();
 }
 
-void BowlingController::BowlerDecidedBallPitchAndDirection(Ref<Ball> delivered, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, BowlingType type) {
-    matchManager->BowlerDecidedBallPitchAndDirection(delivered, pitchPoint, catchPoint, ballLength, type);
+void BowlingController::BowlerDecidedBallPitchAndDirection(Ref<Ball> delivered, Vec3 pitchPoint,
+                                                           Ref<CatchPoint> catchPoint,
+                                                           BowlingType type) {
+    matchManager->BowlerDecidedBallPitchAndDirection(delivered, pitchPoint, catchPoint, ballLength,
+                                                     type);
 }
 
 void BowlingController::BallDelivered(Ref<Ball> delivered, bool noBall, Ref<Bowling> bowling) {
@@ -137,7 +149,9 @@ void BowlingController::BallDelivered(Ref<Ball> delivered, bool noBall, Ref<Bowl
     BallSpeed_FYRLive->node->GetInParent<Animator>()->SetTrigger("Show");
 }
 
-std::string BowlingController::SpeedText() const { return "BALL SPEED: " + text::Number(GetLastBallSpeed(), "F2") + " kmph"; }
+std::string BowlingController::SpeedText() const {
+    return "BALL SPEED: " + text::Number(GetLastBallSpeed(), "F2") + " kmph";
+}
 
 Routine BowlingController::ShowAndHideBallSpeed() {
     co_await Seconds(kSpeedLabelDelay);
@@ -147,7 +161,9 @@ Routine BowlingController::ShowAndHideBallSpeed() {
     BallSpeedLabel->SetAlpha(0);
 }
 
-void BowlingController::BallFaced() { ballPitchIndicator->Enable(false); }
+void BowlingController::BallFaced() {
+    ballPitchIndicator->Enable(false);
+}
 
 void BowlingController::MoveBowler(Vec3 endPoint) {
     isBowlerMoving = true;
@@ -184,11 +200,14 @@ void BowlingController::FixedUpdate() {
     PaceToMeetBall(*bowler->animator, "ReceiveBall", kBowlerCatchEvent, *ball->ballPath);
 }
 
-void BowlingController::Bowled() { bowler->Bowled(); }
+void BowlingController::Bowled() {
+    bowler->Bowled();
+}
 
 void BowlingController::SetBallComplete(int ballNumber, BallType ballType, int /*runs*/) {
     if (ballType != BallType::GoodBall) return;
-    bowlingRecords.try_emplace(ballNumber, BowlingRecord{pitch, target, bowler->BallReleasePoint()});
+    bowlingRecords.try_emplace(ballNumber,
+                               BowlingRecord{pitch, target, bowler->BallReleasePoint()});
 }
 
 void BowlingController::OverComplete() {
@@ -213,22 +232,40 @@ Routine BowlingController::Rebowl(float delay) {
     lastBowling->Bowl(ball, pitch, target);
 }
 
-void BowlingController::FieldResetDelay() { FieldingManager::_instance->ResetFielderPositions(); }
+void BowlingController::FieldResetDelay() {
+    FieldingManager::_instance->ResetFielderPositions();
+}
 
-void BowlingController::CutSceneBowlerWarmUpBegin(NodeOf place) { bowler->CutSceneBowlerWarmUpBegin(place, ball); }
+void BowlingController::CutSceneBowlerWarmUpBegin(NodeOf place) {
+    bowler->CutSceneBowlerWarmUpBegin(place, ball);
+}
 
-void BowlingController::CutSceneBowlerWarmUpEnd() { bowler->CutSceneBowlerWarmUpEnd(); }
+void BowlingController::CutSceneBowlerWarmUpEnd() {
+    bowler->CutSceneBowlerWarmUpEnd();
+}
 
-void BowlingController::CutSceneBowlerSledgingBatsmanBegin() { bowler->CutSceneBowlerSledgingBatsmanBegin(); }
+void BowlingController::CutSceneBowlerSledgingBatsmanBegin() {
+    bowler->CutSceneBowlerSledgingBatsmanBegin();
+}
 
-void BowlingController::CutSceneBowlerSledgingBatsmanEnd() { bowler->CutSceneBowlerSledgingBatsmanEnd(); }
+void BowlingController::CutSceneBowlerSledgingBatsmanEnd() {
+    bowler->CutSceneBowlerSledgingBatsmanEnd();
+}
 
-bool BowlingController::IsAIBowling() const { return !matchManager->IsAITeamBatting(); }
+bool BowlingController::IsAIBowling() const {
+    return !matchManager->IsAITeamBatting();
+}
 
-BowlingType BowlingController::GetBowlingType() const { return bowler->bowling->bowlingType; }
+BowlingType BowlingController::GetBowlingType() const {
+    return bowler->bowling->bowlingType;
+}
 
-Vec3 BowlingController::GetPitchPointLocation() const { return ballPitchIndicator->GetPicthPointLocation(); }
+Vec3 BowlingController::GetPitchPointLocation() const {
+    return ballPitchIndicator->GetPicthPointLocation();
+}
 
-float BowlingController::GetLastBallSpeed() const { return FASTEST_BALL_IN_KMPH * lastBowling->speedPercentage; }
+float BowlingController::GetLastBallSpeed() const {
+    return FASTEST_BALL_IN_KMPH * lastBowling->speedPercentage;
+}
 
 }  // namespace game

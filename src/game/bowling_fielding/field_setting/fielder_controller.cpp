@@ -41,32 +41,42 @@ void FielderController::Awake() {
     }
 }
 
-bool FielderController::IsStrikerLeftHand() const { return battingController->striker->isLeftHand; }
+bool FielderController::IsStrikerLeftHand() const {
+    return battingController->striker->isLeftHand;
+}
 
 FieldingGaps FielderController::Gaps() const {
     std::vector<FieldingGaps::Sector> sectors;
-    for (const auto& shot : battingController->shotsList) sectors.push_back({shot.fromAngle, shot.toAngle});
+    for (const auto& shot : battingController->shotsList)
+        sectors.push_back({shot.fromAngle, shot.toAngle});
     return {battingController->strikerPlace->Position(), std::move(sectors)};
 }
 
 bool FielderController::IsInAngle(FieldPosition position, float angle, float tolerance) const {
-    return std::ranges::any_of(nineFielders, [&](const Ref<Fielder>& fielder) { return fielder->fieldPos == position && std::abs(fielder->fieldingAngle - angle) <= tolerance; });
+    return std::ranges::any_of(nineFielders, [&](const Ref<Fielder>& fielder) {
+        return fielder->fieldPos == position &&
+               std::abs(fielder->fieldingAngle - angle) <= tolerance;
+    });
 }
 
-void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete) {
+void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversType,
+                                     int oversComplete) {
     selectableFieldingProfiles.clear();
     int fewest = 0, most = 0;
     for (const FieldingProfile::Properties& rule : fieldingProfileProperties) {
         if (rule.oversType != oversType || rule.startingOver > oversComplete) continue;
         for (const Ref<FieldingProfile>& profile : autoFieldingProfiles) {
             const int outside = profile->OutFieldCount();
-            if (!Holds(profile->bowlingTypes, bowlingType) || outside > rule.maxOutFieldCount || Holds(selectableFieldingProfiles, profile)) continue;
+            if (!Holds(profile->bowlingTypes, bowlingType) || outside > rule.maxOutFieldCount ||
+                Holds(selectableFieldingProfiles, profile))
+                continue;
             fewest = selectableFieldingProfiles.empty() ? outside : std::min(fewest, outside);
             most = std::max(most, outside);
             selectableFieldingProfiles.push_back(profile);
         }
     }
-    if (selectableFieldingProfiles.empty()) log::Error("Error: Fielding profile not give for BowlingType:{}", enums::Name(bowlingType));
+    if (selectableFieldingProfiles.empty())
+        log::Error("Error: Fielding profile not give for BowlingType:{}", enums::Name(bowlingType));
     fieldingProfileSelector->SetMinMaxOutFields(fewest, most);
     isSpinBowling = IsSpin(bowlingType);
 }
@@ -96,7 +106,8 @@ void FielderController::SelectFieldingProfile(Ref<FieldingProfile> profile) {
     for (int i = 0; i < profile->LocationsCount(); ++i) {
         Fielder& fielder = *nineFielders.at(i);
         fielder.isInField = i < profile->InFieldCount();
-        const Node& location = fielder.isInField ? *profile->inFieldLocations[inFieldersCount++] : *profile->outFieldLocations[outFieldersCount++];
+        const Node& location = fielder.isInField ? *profile->inFieldLocations[inFieldersCount++]
+                                                 : *profile->outFieldLocations[outFieldersCount++];
         const FieldingPosition& position = *location.Get<FieldingPosition>();
         fielder.TakePosition(location.Position());
         fielder.UpdateFielderPosInfo(position.fieldPos, position.angle);
@@ -105,15 +116,19 @@ void FielderController::SelectFieldingProfile(Ref<FieldingProfile> profile) {
 
 bool FielderController::IsTimeForNewField() const {
     ScoreController& score = *matchManager->scoreController;
-    if (lastFieldingIndex == -1 || score.BallsCompletePerOver() == 0 || score.RunsPerBall() >= 4) return true;
+    if (lastFieldingIndex == -1 || score.BallsCompletePerOver() == 0 || score.RunsPerBall() >= 4)
+        return true;
     const int runs = score.GetBatsmanScore(score.StrikerId()).runs;
-    return runs > 0 && std::ranges::any_of(kNervousScores, [&](int mark) { return runs % mark == 0; });
+    return runs > 0 &&
+           std::ranges::any_of(kNervousScores, [&](int mark) { return runs % mark == 0; });
 }
 
 int FielderController::ChooseComputerField() const {
     std::vector<int> candidates;
     for (int i = 0; i < std::ssize(selectableFieldingProfiles); ++i) {
-        if (selectableFieldingProfiles[i]->OutFieldCount() == fieldingProfileSelector->MaxOutField()) candidates.push_back(i);
+        if (selectableFieldingProfiles[i]->OutFieldCount() ==
+            fieldingProfileSelector->MaxOutField())
+            candidates.push_back(i);
     }
     if (candidates.empty()) return 0;
     if (ballPlayCount < 1) return Random().Pick(candidates);
@@ -123,7 +138,8 @@ int FielderController::ChooseComputerField() const {
     int chosen = 0;
     float best = std::numeric_limits<float>::infinity();
     for (const int index : candidates) {
-        for (const auto& entry : selectableFieldingProfiles[index]->StrikerAngles(isLastBallLoftShot ? FieldType::OutField : FieldType::InField)) {
+        for (const auto& entry : selectableFieldingProfiles[index]->StrikerAngles(
+                 isLastBallLoftShot ? FieldType::OutField : FieldType::InField)) {
             if (std::abs(entry.first - target) >= best) continue;
             best = std::abs(entry.first - target);
             chosen = index;
@@ -134,7 +150,8 @@ int FielderController::ChooseComputerField() const {
 
 void FielderController::Ready() {
     ballPlayed = isBallMissedByBatsman = false;
-    if (lastUsedBallPath && lastUsedBallPath->pickingType >= PickupAnimType::FixedStunt) lastUsedBallPath->SetLastWaypoint(lastBallPathPos);
+    if (lastUsedBallPath && lastUsedBallPath->pickingType >= PickupAnimType::FixedStunt)
+        lastUsedBallPath->SetLastWaypoint(lastBallPathPos);
 
     if (!matchManager->IsAITeamBatting()) {
         if (IsTimeForNewField()) SelectFieldingProfile(ChooseComputerField());
@@ -156,20 +173,23 @@ void FielderController::BallDelivered(Ref<Ball> ball, Ref<Bowling> bowling) {
 
 Routine FielderController::StartNextBallBowling(Ref<Bowling> bowling) {
     const float flight = bowling->ballpath->GetLastWaypointTarget()->BallArrivalTimeRemaining();
-    co_await Seconds((isSpinBowling ? kKeeperHoldSpin : kKeeperHoldPace) + flight - bowling->target->catchFrameTime);
+    co_await Seconds((isSpinBowling ? kKeeperHoldSpin : kKeeperHoldPace) + flight -
+                     bowling->target->catchFrameTime);
     if (ballPlayed) co_return;
     FieldingManager::_instance->_currBallPathType = BallpathType::Dot;
     matchManager->BallCaughtByFielder(keeper, newKeeper->ball);
 }
 
-void FielderController::BallPlayed(Ref<Ball> /*ball*/, bool isLoft, float shotAngle, StrikeResult strikeResult, Ref<BallPath> curBallPath, float curBallAngle) {
+void FielderController::BallPlayed(Ref<Ball> /*ball*/, bool isLoft, float shotAngle,
+                                   StrikeResult strikeResult, Ref<BallPath> curBallPath,
+                                   float curBallAngle) {
     if (strikeResult < StrikeResult::bp0_defense) return;
     lastBallShotAngle = shotAngle;
     isLastBallLoftShot = isLoft;
     ++ballPlayCount;
     ballPlayed = true;
     for (const Ref<Fielder>& fielder : fielders) fielder->BallPlayed();
-    if (curBallPath && !stumpController->isBowled) PlanBackup(curBallPath, curBallAngle);
+    if (curBallPath && !stumpController->stumpHit) PlanBackup(curBallPath, curBallAngle);
     newKeeper->BallPlayed();
 }
 
@@ -177,10 +197,15 @@ void FielderController::PlanBackup(Ref<BallPath> path, float angle) {
     lastUsedBallPath = path;
     lastBallPathPos = path->GetLastWaypointPosition();
     Fielders nearest = nineFielders;
-    std::ranges::stable_sort(nearest, {}, [&](const Ref<Fielder>& fielder) { return std::abs(fielder->fieldingAngle - angle); });
+    std::ranges::stable_sort(nearest, {}, [&](const Ref<Fielder>& fielder) {
+        return std::abs(fielder->fieldingAngle - angle);
+    });
     using enum BallpathType;
     switch (path->ballPathType) {
-        case Dot: case Single: case Double: case Catch: backupFielders = {nearest.at(1), bowler, keeper}; break;
+        case Dot:
+        case Single:
+        case Double:
+        case Catch: backupFielders = {nearest.at(1), bowler, keeper}; break;
         case Four: backupFielders = {nearest.at(0), nearest.at(1), bowler, keeper}; break;
         case Sixer: backupFielders = {nearest.at(0), bowler, keeper}; break;
         case Defense: backupFielders = {keeper}; break;
@@ -188,11 +213,17 @@ void FielderController::PlanBackup(Ref<BallPath> path, float angle) {
     }
 }
 
-void FielderController::DisableBall() { newKeeper->HoldBall(); }
+void FielderController::DisableBall() {
+    newKeeper->HoldBall();
+}
 
-void FielderController::UnAttendBall() { newKeeper->BallPlayed(); }
+void FielderController::UnAttendBall() {
+    newKeeper->BallPlayed();
+}
 
-void FielderController::Reset() { newKeeper->Reset(); }
+void FielderController::Reset() {
+    newKeeper->Reset();
+}
 
 void FielderController::HandleOverThrow(Vec3 destination, Ref<Fielder> thrower, Ref<Ball> ball) {
     CancelOverThrowCheck();
@@ -200,8 +231,10 @@ void FielderController::HandleOverThrow(Vec3 destination, Ref<Fielder> thrower, 
 }
 
 Routine FielderController::CheckOverThrow(Vec3 destination, Ref<Fielder> thrower, Ref<Ball> ball) {
-    while (math::Dot(thrower->node->Position() - destination, ball->Position() - destination) > 0) co_await NextFrame();
-    while (math::SquaredLength(ball->Position() - destination) < OVERTHROW_SQR_RANGE) co_await NextFrame();
+    while (math::Dot(thrower->node->Position() - destination, ball->Position() - destination) > 0)
+        co_await NextFrame();
+    while (math::SquaredLength(ball->Position() - destination) < OVERTHROW_SQR_RANGE)
+        co_await NextFrame();
     matchManager->OverThrow(ball);
 }
 

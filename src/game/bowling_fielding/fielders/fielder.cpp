@@ -60,9 +60,13 @@ void Fielder::ChangeState(State state) {
     states.front() = state;
 }
 
-Vec3 Fielder::BallPosition() const { return ball->Position(); }
+Vec3 Fielder::BallPosition() const {
+    return ball->Position();
+}
 
-float Fielder::DistanceToTarget() const { return ball ? math::SquaredLength(BallPosition() - node->Position()) : 0; }
+float Fielder::DistanceToTarget() const {
+    return ball ? math::SquaredLength(BallPosition() - node->Position()) : 0;
+}
 
 void Fielder::SetProfile(const MatchPlayer& profile) {
     if (characterCustomizer) characterCustomizer->SetUpCharacter(profile);
@@ -88,7 +92,9 @@ void Fielder::SetNameAndJerseyNum(MatchPlayer profile) {
 
 Asset<Material> Fielder::PremiumJersey() const {
     const Ref<PremiumAssetsData> assets = MatchManager::Instance->premiumAssets;
-    if (!assets || !characterCustomizer || !DataBankManager::Instance()->isPremiumPlayer(characterCustomizer->playerId)) return nullptr;
+    if (!assets || !characterCustomizer ||
+        !DataBankManager::Instance()->isPremiumPlayer(characterCustomizer->playerId))
+        return nullptr;
     const PremiumPlayerData* premium = assets->FindPlayer(characterCustomizer->playerId);
     return premium ? jerseys::Premium(premiumMaterial, premium->jerseyAssetReference) : nullptr;
 }
@@ -115,7 +121,9 @@ void Fielder::SetWorldCupJerseyOpp(const std::string& teamName) {
     DressTeamMates(jersey);
 }
 
-void Fielder::Wear(const Asset<Material>& jersey) { jerseys::Apply(costumeRenderers, jersey); }
+void Fielder::Wear(const Asset<Material>& jersey) {
+    jerseys::Apply(costumeRenderers, jersey);
+}
 
 void Fielder::DecideOnFakeShadow() {
     if (shadowRenderer) shadowRenderer->SetActive(!GameData::realTimeShadowEnabled);
@@ -125,12 +133,12 @@ void Fielder::Ready() {
     DecideOnFakeShadow();
     isCatchWithReaction = isGiveUpTriggered = fielderWaitingToStumpHit = false;
     FielderBodyCamera::isCamActive = false;
-    for (RoutineHandle* routine : {&doStumpHitCoroutine, &doRunOutCoroutine, &throwCoroutine}) routine->Stop();
+    for (RoutineHandle* routine : {&doStumpHitCoroutine, &doRunOutCoroutine, &throwCoroutine})
+        routine->Stop();
 
     if (IsKeeper()) {
         TakeKeeperStance();
     } else if (IsBowler()) {
-        fielderController->stumpController->lowerStumpGaurd = nullptr;
         ChangeState(State::Bowling);
     } else {
         ChangeState(State::Fielding);
@@ -140,15 +148,19 @@ void Fielder::Ready() {
 }
 
 void Fielder::TakeKeeperStance() {
-    const bool spin = fielderController->isSpinBowling, left = fielderController->IsStrikerLeftHand();
+    const bool spin = fielderController->isSpinBowling,
+               left = fielderController->IsStrikerLeftHand();
     fielderWaitingToStumpHit = spin;
-    fielderController->stumpController->upperStumpGaurd = spin ? this : nullptr;
-    const Ref<Node> spinStance = left ? keeperSpinBowlingLeftPosition : keeperSpinBowlingRightPosition;
-    const Ref<Node> paceStance = left ? keeperFastBowlingLeftPosition : keeperFastBowlingRightPosition;
+    const Ref<Node> spinStance =
+        left ? keeperSpinBowlingLeftPosition : keeperSpinBowlingRightPosition;
+    const Ref<Node> paceStance =
+        left ? keeperFastBowlingLeftPosition : keeperFastBowlingRightPosition;
     const Node& stance = spin ? *spinStance : *paceStance;
     node->SetPosition(stance.Position());
     node->SetRotation(stance.Rotation());
-    Play(spin ? "KeeperSlowReady" : Random().Range(0, 3) == 0 ? "KeeperFastWave" : "KeeperFastReady");
+    Play(spin                        ? "KeeperSlowReady"
+         : Random().Range(0, 3) == 0 ? "KeeperFastWave"
+                                     : "KeeperFastReady");
 }
 
 void Fielder::BallPlayed() {
@@ -175,7 +187,10 @@ void Fielder::Reset() {
 }
 
 void Fielder::StopFielderCoroutines() {
-    for (RoutineHandle* routine : {&simpleCatchCoroutine, &simpleGiveUpCoroutine, &stuntCatchCoroutine, &postStuntCatchCoroutine, &doQuickRunOutCoroutine}) routine->Stop();
+    for (RoutineHandle* routine :
+         {&simpleCatchCoroutine, &simpleGiveUpCoroutine, &stuntCatchCoroutine,
+          &postStuntCatchCoroutine, &doQuickRunOutCoroutine})
+        routine->Stop();
 }
 
 void Fielder::TakePosition(Vec3 position) {
@@ -192,8 +207,12 @@ void Fielder::UpdateFielderPosInfo(FieldPosition position, float angle) {
     fieldingAngle = angle;
 }
 
-void Fielder::PlayCasualStandAnimation() { animator->CrossFade("stand_idle", kCasualStandFade); }
+void Fielder::PlayCasualStandAnimation() {
+    animator->CrossFade("stand_idle", kCasualStandFade);
+}
 
-void Fielder::Play(const std::string& state) { animator->Play(state); }
+void Fielder::Play(const std::string& state) {
+    animator->Play(state);
+}
 
 }  // namespace game

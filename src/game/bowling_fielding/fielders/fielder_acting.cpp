@@ -27,12 +27,17 @@ constexpr float kChaseReach = 20, kGuardReach = 200;
 
 }  // namespace
 
-bool Fielder::SimpleFielderDistanceInRange(Vec3 point, float range) const { return math::SquaredLength(ground::Flat(point - node->Position())) < range; }
+bool Fielder::SimpleFielderDistanceInRange(Vec3 point, float range) const {
+    return math::SquaredLength(ground::Flat(point - node->Position())) < range;
+}
 
-void Fielder::TurnInstantTowardsPos(Vec3 point) { ground::Face(*node, point); }
+void Fielder::TurnInstantTowardsPos(Vec3 point) {
+    ground::Face(*node, point);
+}
 
 void Fielder::TurnTowards(Vec3 point) {
-    if (!SimpleFielderDistanceInRange(point, 5)) ground::Face(*node, point, math::Clamp01(turnSpeed * Time::Delta()));
+    if (!SimpleFielderDistanceInRange(point, 5))
+        ground::Face(*node, point, math::Clamp01(turnSpeed * Time::Delta()));
 }
 
 void Fielder::RunTowards(Vec3 point, float speed) {
@@ -58,7 +63,8 @@ const Stunt* Fielder::GetStunt(StuntType stuntType) const {
 void Fielder::DoStuntCatch(Ref<Ball> hit, Ref<BallPath> ballPath, Ref<Fielder> backupFielder) {
     ball = hit;
     const bool runToIt = ballPath->pickingType == PickupAnimType::DynamicStunt;
-    if (runToIt || ballPath->pickingType == PickupAnimType::FixedStunt) stuntCatchCoroutine = StartRoutine(StuntCatch(ballPath, backupFielder, runToIt));
+    if (runToIt || ballPath->pickingType == PickupAnimType::FixedStunt)
+        stuntCatchCoroutine = StartRoutine(StuntCatch(ballPath, backupFielder, runToIt));
 }
 
 void Fielder::DoStuntDiveWithThrow(Ref<BallPath> ballPath) {
@@ -75,7 +81,8 @@ Routine Fielder::StuntCatch(Ref<BallPath> ballPath, Ref<Fielder> backupFielder, 
     }
     ballPath->SetLastWaypoint(stunt->ballContactPoint->Position());
     if (runToIt) TurnInstantTowardsPos(BallPosition());
-    const float wait = ballPath->GetLastWaypointTarget()->BallArrivalTimeRemaining() - stunt->ballContactTime;
+    const float wait =
+        ballPath->GetLastWaypointTarget()->BallArrivalTimeRemaining() - stunt->ballContactTime;
     if (wait > 0) co_await Seconds(wait);
     Play(stunt->animation);
     if (backupFielder) backupFielder->isGiveUpTriggered = true;
@@ -84,21 +91,26 @@ Routine Fielder::StuntCatch(Ref<BallPath> ballPath, Ref<Fielder> backupFielder, 
 void Fielder::FielderAnimationFrameReachCallback() {
     Grab();
     isCatchWithReaction = true;
-    postStuntCatchCoroutine = StartRoutine(PostStuntCatch(animator->Length(animator->CurrentState()) - 1));
+    postStuntCatchCoroutine =
+        StartRoutine(PostStuntCatch(animator->Length(animator->CurrentState()) - 1));
 }
 
 Routine Fielder::PostStuntCatch(float wait) {
     co_await Seconds(wait);
-    if (ball->groundPitchCount > 0 && !IsBowler()) ThrowToTarget(GetFielderThrowTargetPosition(), ball);
+    if (ball->groundPitchCount > 0 && !IsBowler())
+        ThrowToTarget(GetFielderThrowTargetPosition(), ball);
 }
 
 Vec3 Fielder::GetFielderThrowTargetPosition() const {
     const StumpController& stumps = *fielderController->stumpController;
     const bool strikersEnd = fieldingAngle >= 270 || fieldingAngle < 130;
-    return strikersEnd ? stumps.New_GetUpperStumpHitPosition() : stumps.New_GetLowerStumpHitPosition();
+    return strikersEnd ? stumps.New_GetUpperStumpHitPosition()
+                       : stumps.New_GetLowerStumpHitPosition();
 }
 
-void Fielder::FielderThrowAnimationFrameReachCallback() { throwCoroutine = StartRoutine(ThrowWithoutAnim(GetFielderThrowTargetPosition())); }
+void Fielder::FielderThrowAnimationFrameReachCallback() {
+    throwCoroutine = StartRoutine(ThrowWithoutAnim(GetFielderThrowTargetPosition()));
+}
 
 void Fielder::ThrowToTarget(Vec3 target, Ref<Ball> held) {
     ball = held;
@@ -118,7 +130,9 @@ void Fielder::Release(Vec3 target, float farFrom, float farReach) {
     const Ref<BallPath> path = fielderController->bpThrow;
     const float distance = math::Distance(node->Position(), target);
     BallWaypointTarget& end = *path->GetLastWaypointTarget();
-    end.reachTime = distance < kShortThrow ? kShortThrowTime : distance < farFrom ? kMiddleThrowTime : farReach;
+    end.reachTime = distance < kShortThrow ? kShortThrowTime
+                    : distance < farFrom   ? kMiddleThrowTime
+                                           : farReach;
     end.speed = 1;
     end.SetPosition(target);
     ball->FollowBallPath(path, PlayerType::Fielder, rightHand->Position(), false);
@@ -126,7 +140,9 @@ void Fielder::Release(Vec3 target, float farFrom, float farReach) {
 
 void Fielder::PlayThrowBallAnimation(bool longThrow) {
     constexpr float kFieldOfView = 65;
-    if (longThrow && fielderBodyCamera && Random().Range(0, 10) <= 4) fielderBodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, kFieldOfView, false);
+    if (longThrow && fielderBodyCamera && Random().Range(0, 10) <= 4)
+        fielderBodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, kFieldOfView,
+                                       false);
     Play(kThrow);
 }
 
@@ -134,7 +150,8 @@ Routine Fielder::Throw(Vec3 target) {
     ChangeState(State::Idle);
     HoldToThrow();
     PlayThrowBallAnimation(!isInField);
-    for (const double finish = Time::Now() + kThrowReleaseTime; Time::Now() + Time::Delta() < finish;) {
+    for (const double finish = Time::Now() + kThrowReleaseTime;
+         Time::Now() + Time::Delta() < finish;) {
         TurnTowards(target);
         co_await NextFrame();
     }
@@ -151,7 +168,8 @@ Routine Fielder::ThrowWithoutAnim(Vec3 target) {
 }
 
 void Fielder::FielderThrowBallToStump(Ref<Ball> held, bool enableOverthrow) {
-    const Vec3 target = fielderController->stumpController->GetLowerStumpTarget(node, enableOverthrow);
+    const Vec3 target =
+        fielderController->stumpController->GetLowerStumpTarget(node, enableOverthrow);
     ThrowToTarget(target, held);
     fielderController->HandleOverThrow(target, this, held);
     fielderController->battingController->BallThrownToStump();
@@ -171,16 +189,19 @@ Routine Fielder::ReactionThrowUpBall(float waitTime) {
 
 Vec3 Fielder::OwnStumpsTarget() const {
     const StumpController& stumps = *fielderController->stumpController;
-    return IsKeeper() ? stumps.UpperStumpBallHitTargetPosition() : stumps.LowerStumpBallHitTargetPosition();
+    return IsKeeper() ? stumps.UpperStumpBallHitTargetPosition()
+                      : stumps.LowerStumpBallHitTargetPosition();
 }
 
 bool Fielder::IsSafelyIn(StumpLocation end) const {
     const BattingController& batting = *fielderController->battingController;
-    return batting.BatsmanInsideCrease(end) && Time::Now() - batting.BatsmanCreaseEnterTime(end) > MAX_BATSMAN_CREASE_REACH_TIME;
+    return batting.BatsmanInsideCrease(end) &&
+           Time::Now() - batting.BatsmanCreaseEnterTime(end) > MAX_BATSMAN_CREASE_REACH_TIME;
 }
 
 void Fielder::CheckRunOut(Ref<Ball> held) {
-    if (IsBowler() && !fielderController->battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
+    if (IsBowler() &&
+        !fielderController->battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
         ChangeState(State::DoStumpHit);
         doQuickRunOutCoroutine = StartRoutine(DoRunOut(held));
     } else if (IsBowler() || IsKeeper()) {
@@ -191,7 +212,8 @@ void Fielder::CheckRunOut(Ref<Ball> held) {
 Routine Fielder::DoRunOut(Ref<Ball> held) {
     if (IsBowler() && !fielderWaitingToStumpHit) co_return ThrowToTarget(OwnStumpsTarget(), held);
     if (!IsBowler() && !IsKeeper()) co_return;
-    const Ref<Stump> stump = IsKeeper() ? fielderController->stumpController->upperStump : fielderController->stumpController->lowerStump;
+    const Ref<Stump> stump = IsKeeper() ? fielderController->stumpController->upperStump
+                                        : fielderController->stumpController->lowerStump;
     TurnInstantTowardsPos(stump->Position());
     animator->CrossFade("BreakStumps", kStumpHitTime);
     co_await Seconds(kStumpHitTime);
@@ -201,14 +223,17 @@ Routine Fielder::DoRunOut(Ref<Ball> held) {
 void Fielder::CheckStumpHit(Ref<Ball> held) {
     if (!IsBowler()) return;
     ball = held;
-    if (fielderWaitingToStumpHit && fielderController->battingController->BatsmanInsideCrease(OwnEnd())) Play("Despair");
+    if (fielderWaitingToStumpHit &&
+        fielderController->battingController->BatsmanInsideCrease(OwnEnd()))
+        Play("Despair");
     doStumpHitCoroutine.Stop();
     doStumpHitCoroutine = StartRoutine(WatchCrease());
 }
 
 Routine Fielder::WatchCrease() {
     while (IsSafelyIn(OwnEnd())) co_await NextFrame();
-    fielderWaitingToStumpHit ? ChangeState(State::DoStumpHit) : ThrowToTarget(OwnStumpsTarget(), ball);
+    fielderWaitingToStumpHit ? ChangeState(State::DoStumpHit)
+                             : ThrowToTarget(OwnStumpsTarget(), ball);
 }
 
 void Fielder::WaitToRunOut(Ref<Ball> held, bool enableOverThrow) {
@@ -219,21 +244,23 @@ void Fielder::WaitToRunOut(Ref<Ball> held, bool enableOverThrow) {
 
 Routine Fielder::AwaitRunOut(bool enableOverThrow) {
     const double limit = Time::Now() + kRunOutPatience;
-    while (IsSafelyIn(StumpLocation::Upper) && IsSafelyIn(StumpLocation::Lower) && Time::Now() <= limit) co_await NextFrame();
+    while (IsSafelyIn(StumpLocation::Upper) && IsSafelyIn(StumpLocation::Lower) &&
+           Time::Now() <= limit)
+        co_await NextFrame();
     FielderThrowBallToStump(ball, enableOverThrow);
 }
 
 Routine Fielder::RunToStumpCoroutine(Ref<Ball> thrown, float runSpeed) {
     ball = thrown;
     StumpController& stumps = *fielderController->stumpController;
-    const Vec3 spot = IsKeeper() ? stumps.New_GetUpperStumpHitPosition() : IsBowler() ? stumps.New_GetLowerStumpHitPosition() : Vec3();
+    const Vec3 spot = IsKeeper()   ? stumps.New_GetUpperStumpHitPosition()
+                      : IsBowler() ? stumps.New_GetLowerStumpHitPosition()
+                                   : Vec3();
     while (!HasReached(spot)) {
         RunTowards(spot, runSpeed);
         co_await NextFrame();
     }
     Play("stand_idle");
-    if (IsKeeper()) stumps.upperStumpGaurd = this;
-    if (IsBowler()) stumps.lowerStumpGaurd = this;
     while (!SimpleFielderDistanceInRange(BallPosition(), kGuardReach)) {
         if (isGiveUpTriggered) co_return;
         TurnTowards(BallPosition());
@@ -243,26 +270,32 @@ Routine Fielder::RunToStumpCoroutine(Ref<Ball> thrown, float runSpeed) {
     Grab();
 }
 
-Routine Fielder::PickUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath, Ref<Fielder> backupFielder) {
+Routine Fielder::PickUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath,
+                                     Ref<Fielder> backupFielder) {
     using enum BallpathType;
     ball = hit;
     const BallpathType type = ballPath->ballPathType;
     const Vec3 target = ballPath->GetLastWaypointPosition();
-    if (type != Catch && ballPath->ballPathDestination == BallpathDestination::Outfield && ballPath->ballBehaviour == Ballpathbehaviour::Rolling) co_await Seconds(0.5f);
+    if (type != Catch && ballPath->ballPathDestination == BallpathDestination::Outfield &&
+        ballPath->ballBehaviour == Ballpathbehaviour::Rolling)
+        co_await Seconds(0.5f);
 
     const bool wasThere = HasReached(target);
     float speed = minRunSpeed;
     while (!HasReached(target)) {
         constexpr float kSprintSpeed = 70;
-        const bool behindTheBall = ground::Distance(node->Position(), target) > ground::Distance(BallPosition(), target);
+        const bool behindTheBall =
+            ground::Distance(node->Position(), target) > ground::Distance(BallPosition(), target);
         speed = type == Catch ? kSprintSpeed : behindTheBall ? maxRunSpeed : minRunSpeed;
         RunTowards(target, speed);
         co_await NextFrame();
     }
     if (!wasThere && backupFielder) backupFielder->SimpleGiveUp();
 
-    const bool mustReachIt = !wasThere || type == Dot || type == Double || type == Catch || type == Defense;
-    while (mustReachIt && !(wasThere ? SimpleFielderDistanceInRange(BallPosition(), kChaseReach) : HasReached(BallPosition()))) {
+    const bool mustReachIt =
+        !wasThere || type == Dot || type == Double || type == Catch || type == Defense;
+    while (mustReachIt && !(wasThere ? SimpleFielderDistanceInRange(BallPosition(), kChaseReach)
+                                     : HasReached(BallPosition()))) {
         wasThere || type != Catch ? RunTowards(BallPosition(), speed) : TurnTowards(BallPosition());
         co_await NextFrame();
     }
@@ -273,13 +306,20 @@ Routine Fielder::BackUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath) {
     ball = hit;
     isGiveUpTriggered = false;
     const Vec3 target = ballPath->GetBackupPointPos();
-    if (ballPath->ballPathDestination == BallpathDestination::Boundary && fieldPos == FieldPosition::Outfield) co_await Seconds(1.75f);
-    if (ballPath->ballPathDestination == BallpathDestination::Outfield && ballPath->ballBehaviour == Ballpathbehaviour::Rolling) co_await Seconds(3.5f);
+    if (ballPath->ballPathDestination == BallpathDestination::Boundary &&
+        fieldPos == FieldPosition::Outfield)
+        co_await Seconds(1.75f);
+    if (ballPath->ballPathDestination == BallpathDestination::Outfield &&
+        ballPath->ballBehaviour == Ballpathbehaviour::Rolling)
+        co_await Seconds(3.5f);
     if (HasReached(target)) co_return TurnInstantTowardsPos(BallPosition());
 
     while (!HasReached(target) && !isGiveUpTriggered) {
         constexpr float kAmbleSpeed = 20;
-        RunTowards(target, ground::Distance(node->Position(), target) > ground::Distance(BallPosition(), target) ? minRunSpeed : kAmbleSpeed);
+        RunTowards(target, ground::Distance(node->Position(), target) >
+                                   ground::Distance(BallPosition(), target)
+                               ? minRunSpeed
+                               : kAmbleSpeed);
         co_await NextFrame();
     }
     // The clip carries him to a halt.
@@ -290,7 +330,8 @@ Routine Fielder::BackUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath) {
 
 void Fielder::SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath) {
     TurnInstantTowardsPos(hit->Position());
-    const bool inTheAir = ballPath->pickingType == PickupAnimType::Stomach || ballPath->pickingType == PickupAnimType::Chest;
+    const bool inTheAir = ballPath->pickingType == PickupAnimType::Stomach ||
+                          ballPath->pickingType == PickupAnimType::Chest;
     Play(inTheAir ? "Catch_LowerHand" : "ReadyToPick");
     SimpleCatch(hit, 1, ballPath);
 }
@@ -309,8 +350,10 @@ Routine Fielder::FinishSimpleCatch(float waitTime, Ref<BallPath> ballPath) {
     Grab();
     co_await Seconds(waitTime);
     if (ball->groundPitchCount <= 0 || IsBowler() || IsKeeper()) co_return;
-    const bool deep = fieldPos == FieldPosition::Outfield || (ballPath && ballPath->ballPathDestination == BallpathDestination::Outfield);
-    if (deep || fielderController->IsBatsmanRunning()) co_return ThrowToTarget(GetFielderThrowTargetPosition(), ball);
+    const bool deep = fieldPos == FieldPosition::Outfield ||
+                      (ballPath && ballPath->ballPathDestination == BallpathDestination::Outfield);
+    if (deep || fielderController->IsBatsmanRunning())
+        co_return ThrowToTarget(GetFielderThrowTargetPosition(), ball);
     co_await Seconds(1);
     fielderController->BeginNextBall();
 }

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/fielding/fielding_animation_manager.h"
 
-
 #include "engine/animation/clip_player.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
@@ -28,12 +27,14 @@ namespace {
 constexpr float kOverTheHead = 15;
 constexpr int kCatchLine = 2;
 
-FieldingManager& Manager() { return *FieldingManager::_instance; }
+FieldingManager& Manager() {
+    return *FieldingManager::_instance;
+}
 
 void EndWithWicket() {
     MatchManager& match = *MatchManager::Instance;
     if (IsOnlineMode()) {
-        match.Wicket(match.battingController->striker->id_, WicketType::Caught);
+        match.Wicket(match.battingController->striker->id, WicketType::Caught);
     } else {
         MatchVault::Current().scoreCard->AddScoreForSecondInnings(0, true);
     }
@@ -44,7 +45,9 @@ void EndWithWicket() {
 
 REGISTER(FieldingAnimationManager);
 
-void FieldingAnimationManager::Awake() { _controller = node->Get<VEK_FielderController>(); }
+void FieldingAnimationManager::Awake() {
+    _controller = node->Get<VEK_FielderController>();
+}
 
 void FieldingAnimationManager::AssignBallToFieldersHand() {
     if (_controller) return _controller->AssignBallToFieldersHand();
@@ -57,21 +60,31 @@ void FieldingAnimationManager::OnFielderThrowBall() {
     if (!Manager().cricketBall->reachedBoundary) ManuallyThrowBall();
 }
 
-void FieldingAnimationManager::ManuallyThrowBall() { _controller->ThrowBallToStumps(); }
+void FieldingAnimationManager::ManuallyThrowBall() {
+    _controller->ThrowBallToStumps();
+}
 
-void FieldingAnimationManager::_StartThrowing() { _controller->StartThrowToStumps(); }
+void FieldingAnimationManager::_StartThrowing() {
+    _controller->StartThrowToStumps();
+}
 
-void FieldingAnimationManager::LookAtBowler() { _controller->lookAtManager->SetLookAtBowlerStump(); }
+void FieldingAnimationManager::LookAtBowler() {
+    _controller->lookAtManager->SetLookAtBowlerStump();
+}
 
 void FieldingAnimationManager::OnFielderCelebrationComplete() {
     if (_controller->didCatchBall) EndWithWicket();
 }
 
-void FieldingAnimationManager::OnFielderInstantCelebrationComplete() { EndWithWicket(); }
+void FieldingAnimationManager::OnFielderInstantCelebrationComplete() {
+    EndWithWicket();
+}
 
 void FieldingAnimationManager::Toss(bool rightHand) {
-    const Ref<BallPath> path = Manager().strikeController->FYRLive_GetBallPathForAngle(BallpathType::CatchCelebration, BallShotType::Loft);
-    const Vec3 hand = (rightHand ? _controller->rightHandObj : _controller->leftHandObj)->Position();
+    const Ref<BallPath> path = Manager().strikeController->FYRLive_GetBallPathForAngle(
+        BallpathType::CatchCelebration, BallShotType::Loft);
+    const Vec3 hand =
+        (rightHand ? _controller->rightHandObj : _controller->leftHandObj)->Position();
     Ball& ball = *Manager().cricketBall;
     ball.Stop();
     ball.node->SetParent(nullptr);
@@ -81,7 +94,8 @@ void FieldingAnimationManager::Toss(bool rightHand) {
         ball.EnableShadow(false);
         ball.EnableBallShadow(false);
     }
-    if (const Ref<VirtualCamera> live = CameraManager::_instance->CM_Brain->Live()) live->lookAt = path->node;
+    if (const Ref<VirtualCamera> live = CameraManager::_instance->CM_Brain->Live())
+        live->lookAt = path->node;
 }
 
 void FieldingAnimationManager::OnBowlerCatched() {
@@ -94,30 +108,42 @@ void FieldingAnimationManager::OnBowlerCatched() {
     _controller->animator->CrossFade("BowlerCelebrate", kFade);
 }
 
-void FieldingAnimationManager::OnBowlerCelebrationStarted() { CameraManager::_instance->EnableBowlerCatchCamera(); }
+void FieldingAnimationManager::OnBowlerCelebrationStarted() {
+    CameraManager::_instance->EnableBowlerCatchCamera();
+}
 
 void FieldingAnimationManager::OnBowlerCelebrated() {
     node->Get<FielderAnimator>()->ResetBall();
     EndWithWicket();
 }
 
-void FieldingAnimationManager::PlayCatchCommentary() { CommentaryManager::Instance->PlaySpecificCommentary(CommentTypes::FielderCatch, kCatchLine); }
+void FieldingAnimationManager::PlayCatchCommentary() {
+    CommentaryManager::Instance->PlaySpecificCommentary(CommentTypes::FielderCatch, kCatchLine);
+}
 
 void FieldingAnimationManager::EnableFielderCatchCam() {
     // A catch at the rope brings its own camera, and a dropped one is nothing to show off.
     if (_controller && !Manager().isCatchDrop) CameraManager::_instance->EnableCatchCamera();
 }
 
-void FieldingAnimationManager::SetCanChangeCatchPositionFalse() { Manager().CatchFielder->canUpdateCatchPosition = false; }
+void FieldingAnimationManager::SetCanChangeCatchPositionFalse() {
+    Manager().CatchFielder->canUpdateCatchPosition = false;
+}
 
 void FieldingAnimationManager::CatchZoomAnimation() {
     CameraManager::_instance->GetFieldingCameraAnimation()->Play("FieldingCameraAnimation");
     if (_controller->Animation() != FielderAnimation::FielderCelebration2) return;
-    CameraManager::_instance->FieldingCamera->LookAt(ground::AtHeight(Manager().CatchFielder->Position(), kOverTheHead));
+    CameraManager::_instance->FieldingCamera->LookAt(
+        ground::AtHeight(Manager().CatchFielder->Position(), kOverTheHead));
 }
 
-void FieldingAnimationManager::CatchZoomAnimation2() { CameraManager::_instance->GetFieldingCameraAnimation()->Play("FieldingCameraAnimation2"); }
+void FieldingAnimationManager::CatchZoomAnimation2() {
+    CameraManager::_instance->GetFieldingCameraAnimation()->Play("FieldingCameraAnimation2");
+}
 
-void FieldingAnimationManager::WaypointChange() { Manager().currBallSplineMove->SetLastWaypoint(Manager().CatchFielder->Position() + kUp * kOverTheHead); }
+void FieldingAnimationManager::WaypointChange() {
+    Manager().currBallSplineMove->SetLastWaypoint(Manager().CatchFielder->Position() +
+                                                  kUp * kOverTheHead);
+}
 
 }  // namespace game

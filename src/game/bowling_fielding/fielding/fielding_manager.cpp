@@ -12,6 +12,7 @@
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/strike/strike_controller.h"
+#include "game/bowling_fielding/bowling/bowler.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/look_at_manager.h"
@@ -55,14 +56,17 @@ void FieldingManager::Start() {
     ResetFielderPositions();
 }
 
-float FieldingManager::PlayableRadius() const { return boundaryObjCollider->radius - kRopeMargin; }
+float FieldingManager::PlayableRadius() const {
+    return boundaryObjCollider->radius - kRopeMargin;
+}
 
 Ref<SingleFieldingProfileController> FieldingManager::FormationNearest(Vec3 point) const {
     Ref<SingleFieldingProfileController> nearest;
     float best = std::numeric_limits<float>::infinity();
     for (const auto& formation : fieldingProfiles) {
         for (const FieldingPositions position : formation->positions) {
-            const float distance = math::Distance(formation->GetFielderPositionByEnum(position), point);
+            const float distance =
+                math::Distance(formation->GetFielderPositionByEnum(position), point);
             if (distance >= best) continue;
             best = distance;
             nearest = formation;
@@ -72,11 +76,14 @@ Ref<SingleFieldingProfileController> FieldingManager::FormationNearest(Vec3 poin
 }
 
 void FieldingManager::ResetFielders(std::optional<int> currentRun) {
-    const bool coverLastStroke = (currentRun == 4 || currentRun == 6) && currBallSplineMove &&
-                                 matchManager->bowlingController->ballNftTypes != BallNftTypes::TwoFielderBall;
+    const bool coverLastStroke =
+        (currentRun == 4 || currentRun == 6) && currBallSplineMove &&
+        matchManager->bowlingController->ballNftTypes != BallNftTypes::TwoFielderBall;
     // The last formation is kept for covering a stroke.
-    const auto formation = coverLastStroke ? FormationNearest(currBallSplineMove->GetLastWaypointPosition())
-                                           : fieldingProfiles.at(Random().Range(0, static_cast<int>(fieldingProfiles.size()) - 1));
+    const auto formation =
+        coverLastStroke
+            ? FormationNearest(currBallSplineMove->GetLastWaypointPosition())
+            : fieldingProfiles.at(Random().Range(0, static_cast<int>(fieldingProfiles.size()) - 1));
     selectedFieldingID = formation->ProfileID;
 
     batsman = matchManager->battingController->striker->node;
@@ -104,14 +111,20 @@ void FieldingManager::ResetFielderPositions() {
     isBotNftCatch = false;
 }
 
-void FieldingManager::SetToNftFielding() { PlaceFielders(*nftFieldingProfile); }
+void FieldingManager::SetToNftFielding() {
+    PlaceFielders(*nftFieldingProfile);
+}
 
-std::string FieldingManager::GetCurrSelectedFieldingName() const { return fieldingProfiles.at(selectedFieldingID)->node->name; }
+std::string FieldingManager::GetCurrSelectedFieldingName() const {
+    return fieldingProfiles.at(selectedFieldingID)->node->name;
+}
 
 void FieldingManager::SetCurrentBallPathType(BallpathType type) {
     _currBallPathType = type;
-    if (type != BallpathType::Dot && IsOnlineMode()) matchManager->mpGameManager->UpdateScoreStats(type);
-    if (type == BallpathType::Dot || type == BallpathType::Bodyhit) matchManager->ShowWaitingMessage(true, WaitingMessageType::SyncingData);
+    if (type != BallpathType::Dot && IsOnlineMode())
+        matchManager->mpGameManager->UpdateScoreStats(type);
+    if (type == BallpathType::Dot || type == BallpathType::Bodyhit)
+        matchManager->ShowWaitingMessage(true, WaitingMessageType::SyncingData);
 }
 
 void FieldingManager::SetTargetFielderToMove(Fielders fielders, BallpathType type) {
@@ -139,7 +152,10 @@ void FieldingManager::StartFielding(Ref<BallPath> path) {
             SetCurrentBallPathType(type);
             break;
         default:
-            SetTargetFielderToMove(ForcedFieldingFielder ? Fielders{ForcedFieldingFielder} : GetNearestFieldersList(path->GetLastWaypointPosition()), type);
+            SetTargetFielderToMove(ForcedFieldingFielder
+                                       ? Fielders{ForcedFieldingFielder}
+                                       : GetNearestFieldersList(path->GetLastWaypointPosition()),
+                                   type);
     }
     for (const auto& fielder : _currSelectedFielder) fielder->StartFielding();
 }
@@ -150,7 +166,9 @@ void FieldingManager::FixedUpdate() {
         if (Holds(_currSelectedFielder, fielder)) fielder->FieldingUpdate();
     }
     if (!isFielding || playedOnce) return;
-    if (_currBallPathType == BallpathType::FielderThrow || _currBallPathType == BallpathType::BowlerCatch) return;
+    if (_currBallPathType == BallpathType::FielderThrow ||
+        _currBallPathType == BallpathType::BowlerCatch)
+        return;
 
     catchReachTime -= Time::Delta();
     for (const auto& fielder : _currSelectedFielder) {
@@ -159,27 +177,36 @@ void FieldingManager::FixedUpdate() {
             playedOnce = true;
         }
         if (isForcedCatch) return;
-        if (!fielder->canMoveTowardsBall && !fielder->movedForCurrBall) fielder->MoveFielderTowardsBallPoint();
+        if (!fielder->canMoveTowardsBall && !fielder->movedForCurrBall)
+            fielder->MoveFielderTowardsBallPoint();
         KeepChasersApart(*fielder);
     }
 }
 
 bool FieldingManager::IsCatchDue(const VEK_FielderController& fielder) const {
     if (catchType != CatchType::UpperHandCatch) return catchReachTime <= catchTriggerValue;
-    return math::Distance(Vec2(fielder.Position()), Vec2(cricketBall->Position())) < CatchAnimationDistance;
+    return math::Distance(Vec2(fielder.Position()), Vec2(cricketBall->Position())) <
+           CatchAnimationDistance;
 }
 
 void FieldingManager::KeepChasersApart(VEK_FielderController& fielder) {
-    const auto left = [](const VEK_FielderController& chaser) { return math::Distance(chaser.Position(), chaser.moveEndPosition); };
+    const auto left = [](const VEK_FielderController& chaser) {
+        return math::Distance(chaser.Position(), chaser.moveEndPosition);
+    };
     if (!fielder.canMoveTowardsBall) return;
     for (const auto& other : _currSelectedFielder) {
         if (other.Get() == &fielder || !other->canMoveTowardsBall) continue;
-        if (math::Distance(fielder.Position(), other->Position()) > kCrowdingRange || std::abs(left(fielder) - left(*other)) > kCrowdingRange) continue;
-        return (other->checkForBallPick || left(fielder) > left(*other) ? fielder : *other).StopMoving();
+        if (math::Distance(fielder.Position(), other->Position()) > kCrowdingRange ||
+            std::abs(left(fielder) - left(*other)) > kCrowdingRange)
+            continue;
+        return (other->checkForBallPick || left(fielder) > left(*other) ? fielder : *other)
+            .StopMoving();
     }
 }
 
-void FieldingManager::StopAllFielderMoving() { StopAllFielderMovingExcept(nullptr); }
+void FieldingManager::StopAllFielderMoving() {
+    StopAllFielderMovingExcept(nullptr);
+}
 
 void FieldingManager::StopAllFielder() {
     for (const auto& fielder : _currSelectedFielder) {
@@ -204,14 +231,16 @@ void FieldingManager::StartCatchMiss(bool isDive) {
     const Ref<BallPath> path = matchManager->fielderController->catchMiss;
     const Vec3 hand = CatchMissFielder->rightHandObj->Position();
     const Vec3 onward = (CatchMissFielder->node->Forward() + node->Right()) * kMissRunsOn;
-    path->SetLastWaypoint(BallPath::GroundLocation(isDive ? hand : cricketBall->Position() + onward));
+    path->SetLastWaypoint(
+        BallPath::GroundLocation(isDive ? hand : cricketBall->Position() + onward));
     cricketBall->FollowBallPath(path, PlayerType::Fielder, hand, false);
     ++cricketBall->groundPitchCount;
 }
 
 bool FieldingManager::CheckPlayableAnimations(VEK_FielderController& fielder, Vec3 point) {
     if (math::Length(point) > PlayableRadius()) return false;
-    const float distance = math::Distance(ground::Flat(fielder.Position()), cricketBall->Position());
+    const float distance =
+        math::Distance(ground::Flat(fielder.Position()), cricketBall->Position());
     const bool runningAway = fielder.currDirection == MovingDirection::AwayFromThePitch;
     for (const FieldingAnimation& pick : fieldingAnimations) {
         if (!pick.isEnabled || point.y < pick.Anim_MinY || point.y > pick.Anim_MaxY) continue;
@@ -233,10 +262,13 @@ float FieldingManager::CatchTime(const VEK_FielderController& fielder, float x, 
 }
 
 bool FieldingManager::isAnyFielderInForcedWait() const {
-    return std::ranges::any_of(_currSelectedFielder, [](const auto& fielder) { return fielder->forcedWait; });
+    return std::ranges::any_of(_currSelectedFielder,
+                               [](const auto& fielder) { return fielder->forcedWait; });
 }
 
-void FieldingManager::Play_Wicket_ScrollUVAnimation(float delay) { matchManager->Play_Wicket_ScrollUVAniamtion(delay); }
+void FieldingManager::Play_Wicket_ScrollUVAnimation(float delay) {
+    matchManager->Play_Wicket_ScrollUVAniamtion(delay);
+}
 
 void FieldingManager::HideAllFielders() {
     for (const auto& fielder : allFielders) fielder->SetActive(false);
