@@ -3,11 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/behaviour.h"
+#include "game/batting/batting_enums.h"
 #include "game/prelude.h"
 
 namespace game {
-
-enum class BatsmanMood { Shame, Frustrated, Proud };
 
 /// The camera of staged shots. It hangs under a rig, and a shot is a state of the rig's animator.
 class CutSceneCamera : public Behaviour {
