@@ -52,7 +52,7 @@ void Driver::Tap(Arguments& arguments) {
 void Driver::Drag(Arguments& arguments) {
     const Vec2 from = ReadPoint(arguments), to = ReadPoint(arguments);
     const int frames =
-        std::max(engine::math::RoundToInt(arguments.NumberOr(kDragSeconds) / kFrame), 1);
+        std::max(engine::math::RoundToInt(arguments.NumberOr(kDragSeconds) / FrameSeconds()), 1);
     Input().PointerDown(kFinger, from);
     Step();
     for (int frame = 1; frame <= frames; ++frame) {

@@ -45,7 +45,7 @@ void SteppedGame::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         AwaitNextFrame();
         const Clock::time_point start = Clock::now();
-        game->Step(kFrame);
+        game->Step(FrameSeconds());
         tally.logic.AddSince(start);
         if (options.drawing == Drawing::EveryFrame) Draw();
         ThrowCaughtError();
@@ -58,18 +58,18 @@ void SteppedGame::AwaitNextFrame() {
         return;
     }
     std::this_thread::sleep_until(nextFrame);
-    const auto length = std::chrono::duration<double>(kFrame / options.speed);
+    const auto length = std::chrono::duration<double>(FrameSeconds() / options.speed);
     const auto period = std::chrono::duration_cast<Clock::duration>(length);
     // It makes up for a late frame, but does not rush after a long pause.
     nextFrame = std::max(nextFrame + period, Clock::now() - std::chrono::milliseconds(250));
 }
 
 void SteppedGame::RunFor(float seconds) {
-    Step(engine::math::RoundToInt(seconds / kFrame));
+    Step(engine::math::RoundToInt(seconds / FrameSeconds()));
 }
 
 bool SteppedGame::RunUntil(const std::function<bool()>& condition, float limitSeconds) {
-    for (int left = engine::math::CeilToInt(limitSeconds / kFrame); !condition(); --left) {
+    for (int left = engine::math::CeilToInt(limitSeconds / FrameSeconds()); !condition(); --left) {
         if (left <= 0) return false;
         Step();
     }

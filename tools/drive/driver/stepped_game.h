@@ -21,8 +21,6 @@ struct Failure : std::runtime_error {
 /// The game on a stepped clock, without a window.
 class SteppedGame {
 public:
-    static constexpr float kFrame = 1.0f / 70;
-
     enum class Drawing { EveryFrame, ShotsOnly, Never };
 
     struct Options {
@@ -32,9 +30,12 @@ public:
         Drawing drawing = Drawing::EveryFrame;
         /// Game seconds to a second of wall time; 0 for as fast as it can.
         float speed = 0;
+        float framesPerSecond = 70;
     };
 
     explicit SteppedGame(Options options);
+
+    float FrameSeconds() const { return 1 / options.framesPerSecond; }
 
     /// The clock stands still while a request is in flight. These three throw `Failure` when the
     /// engine has caught an error.
