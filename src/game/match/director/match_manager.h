@@ -49,7 +49,7 @@ class SoundManager;
 class StadiumManager;
 class Stump;
 class StumpController;
-class VisualJoystickController;
+class JoystickController;
 class WaitingPanel;
 class XMLGamePlayers;
 struct CricketPlayer;
@@ -108,7 +108,7 @@ public:
     Ref<BowlerSelector> bowlerSelector;
     OptionalRef<CommentryManager> commentryManager;
     OptionalRef<DugoutManager> dugoutManager;
-    OptionalRef<VisualJoystickController> joystickController;
+    OptionalRef<JoystickController> joystickController;
     OptionalRef<PremiumAssetsData> premiumAssets;
 
     // ---- Settings.
@@ -201,9 +201,9 @@ public:
     void BallPlayed(Ref<Ball> played, bool isLoft, float shotAngle, StrikeResult strikeResult,
                     Ref<BallPath> curBallPath, float curBallAngle);
     void BallLeftByBatsman();
-    void BallFaced(Ref<Ball> faced, bool isShowFielderCam);
-    void BallOutOfPitch(Ref<Ball> passed) { BallFaced(passed, true); }
-    void BallReached(Ref<Ball> reached);
+    void BallFaced(bool isShowFielderCam);
+    void BallOutOfPitch() { BallFaced(true); }
+    void BallReached();
     void BallBodyHit_FYRLive(Ref<Ball> hit, BodyPart bodyPart);
     void BallReachedBoundary(Ref<Ball> crossed);
     bool HasBallReachedBoundary() const;
@@ -303,7 +303,7 @@ public:
     static bool IsMyCareerBatsmanRetired();
     void FielderCheckStumpHit(Ref<Fielder> fielder, Ref<Ball> held, bool noball);
     void FielderThrowBallToStump(Ref<Fielder> fielder, Ref<Ball> thrown, bool enableOverthrow);
-    void BatsmanHurt(Ref<Ball> hit, BodyPart bodyPart);
+    void BatsmanHurt(BodyPart bodyPart);
     void BatsmanLegHitByBall(int batsmanId, Ref<Ball> hit);
     bool IsWideBall(bool isLefthand) const;
     void CheckRain(int ballCount);

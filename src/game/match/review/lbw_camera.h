@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/scene/behaviour.h"
+#include "game/match/review/lbw_question.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -15,9 +16,7 @@ public:
     void Enable(bool enable);
     Ref<Camera> GetCamera() const { return camera; }
     void SetView(Ref<Node> from, Ref<Node> lookAt, float fov, bool showLines);
-    void SetPitch(Ref<Node> pitchPointer, bool isInLine);
-    void SetPointOfImpact(Ref<Node> poiPointer, bool isInLine);
-    void SetBall(Ref<Node> ballPointer, bool isInLine);
+    void ShowAnswer(LBWQuestion question, Ref<Node> pointer, bool isInLine);
 
 private:
     void Update() override;

@@ -31,8 +31,8 @@ public:
     void BallDelivered() { ballDetector->Enable(true); }
     void BallPlayed() { ballDetector->Enable(false); }
     void BallCaughtByKeeper() { ballDetector->Enable(false); }
-    void BallPassed(Ref<Ball> ball);
-    void BallDetected(Ref<Ball> ball);
+    void BallPassed();
+    void BallDetected();
     void StumpHit(Ref<Stump> stump, Ref<Ball> ball);
     void EnableStump(StumpLocation location, bool enable, bool enableCollider);
     /// For a virtual replay: hides the bowler's set, and nothing can be hit.

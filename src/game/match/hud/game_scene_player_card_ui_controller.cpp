@@ -1,0 +1,90 @@
+#include "game/match/hud/game_scene_player_card_ui_controller.h"
+
+#include <array>
+
+#include "engine/core/text.h"
+#include "engine/render/sprite.h"
+#include "game/batting/outcome/normalization.h"
+#include "game/foundation/assets/sprite_download_manager.h"
+
+namespace game {
+
+REGISTER(GameScenePlayerCard_UiController);
+
+void GameScenePlayerCard_UiController::Set_Data(const UserPlayerCard& card) {
+    m_UserPlayerCard = card;
+    Setup_CardUi(card.properties.currentLevel);
+    Set_PlayerSprite();
+}
+
+void GameScenePlayerCard_UiController::Set_Data(PlayerCard masterCard) {
+    m_UserPlayerCard = {};
+    m_UserPlayerCard.playerCard = Normalization::NormalizeTo(masterCard);
+    Setup_CardUi(masterCard.cur_level);
+    ShowPicture(Get_LocalSprite());
+}
+
+std::string GameScenePlayerCard_UiController::Get_PlayerCard_Rarity() const {
+    constexpr std::array kByGrade{"RO", "RA", "EP", "LG", "BASIC"};
+    const std::optional<PlayerCard>& card = m_UserPlayerCard.playerCard;
+    return kByGrade.at(card ? static_cast<size_t>(card->card_grade) : 0);
+}
+
+std::string GameScenePlayerCard_UiController::Get_PlayerName() const {
+    const std::optional<PlayerCard>& card = m_UserPlayerCard.playerCard;
+    if (!card) return "";
+    return card->vrd && !m_UserPlayerCard.orva_Name.empty() ? m_UserPlayerCard.orva_Name
+                                                            : card->name;
+}
+
+void GameScenePlayerCard_UiController::Setup_CardUi(int level) {
+    const PlayerCard card = m_UserPlayerCard.playerCard.value_or(PlayerCard());
+    const GradeLook& look = grades.at(static_cast<size_t>(card.card_grade));
+    for (const Ref<ui::Label>& label : txts_ToChangeColors) label->SetColor(look.rarityColor);
+    img_cardBG->SetSprite(look.inGameCardBG);
+    img_Border->SetActive(card.vrd);
+
+    const bool isBatsman = card.battingskill > 0;
+    const bool isLeftHand =
+        text::EqualsIgnoringCase(isBatsman ? card.battingstyle : card.bowlingstyle, "left");
+    img_Role->SetSprite(isBatsman ? batsmanSprite : bowlerSprite);
+    img_Role->SetColor(look.rarityColor);
+    img_Role->node->SetLocalScale({isLeftHand ? -1 : 1, 1, 1});
+
+    txt_Rarity->SetText(Get_PlayerCard_Rarity());
+    txt_Name->SetText(Get_PlayerName());
+    txt_Cardlevel->SetText(std::to_string(level));
+}
+
+Asset<Sprite> GameScenePlayerCard_UiController::Get_LocalSprite() const {
+    const PlayerCard& card = *m_UserPlayerCard.playerCard;
+    const auto face =
+        Asset<Sprite>::Find(fmt::format("UI/Cards/Players/Unlocked/{}{}", card.country,
+                                        card.char_type == CharType::Female ? "_F" : ""));
+    return face ? face : defaultSprite;
+}
+
+void GameScenePlayerCard_UiController::Set_PlayerSprite() {
+    const std::optional<PlayerCard>& card = m_UserPlayerCard.playerCard;
+    if (!card || card->card_grade == CardLevel::Basic) return ShowPicture(defaultSprite);
+    if (m_UserPlayerCard.orva_AssetUrl.empty()) return ShowPicture(Get_LocalSprite());
+
+    img_NFTPlayer->SetActive(false);
+    img_LoadingCircle->SetActive(true);
+    const std::string url = m_UserPlayerCard.orva_AssetUrl;
+    const auto onPicture = [this, url](const Asset<Sprite>& picture, const std::string&) {
+        // Another card may have taken this one's place meanwhile.
+        if (url == m_UserPlayerCard.orva_AssetUrl)
+            ShowPicture(picture ? picture : Get_LocalSprite());
+    };
+    SpriteDownloadManager::Instance->Get_Player_Sprite(
+        url, WhileAlive(this, onPicture), m_UserPlayerCard.Get_Id(card->vrd), card->vrd);
+}
+
+void GameScenePlayerCard_UiController::ShowPicture(const Asset<Sprite>& picture) {
+    img_NFTPlayer->SetSprite(picture);
+    img_NFTPlayer->SetActive(true);
+    img_LoadingCircle->SetActive(false);
+}
+
+}  // namespace game

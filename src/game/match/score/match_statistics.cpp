@@ -1,0 +1,59 @@
+#include "game/match/score/match_statistics.h"
+
+#include "platform/storage/prefs.h"
+
+namespace game {
+
+using platform::Prefs;
+
+MatchStatistics MatchStatistics::Of(const Score::Team& team) {
+    MatchStatistics side{.runs = team.totalRunsSecured,
+                         .ballsFaced = team.totalBallsFaced,
+                         .ballsBowled = team.totalBallsBowled,
+                         .wicketsTaken = team.totalWicketsTaken};
+    for (const auto& [id, card] : team.batsmenScore) {
+        side.fours += card.fours;
+        side.sixes += card.sixes;
+        side.fifties += card.runs / 50 == 1;
+        side.hundreds += card.runs / 100 == 1;
+        side.doubleHundreds += card.runs / 200;
+        if (card.runs <= side.highestScore) continue;
+        side.highestScore = card.runs;
+        side.highestScorerId = id;
+    }
+    for (const auto& [id, bowler] : team.bowlersInfo) {
+        side.maidens += bowler.maidens;
+        if (bowler.wickets <= side.highestWickets) continue;
+        side.highestWickets = bowler.wickets;
+        side.highestWicketsTakerId = id;
+    }
+    return side;
+}
+
+void MatchStatistics::AddToLifetime(MatchOutcome outcome, bool isFinal, bool isTest) const {
+    const bool won = outcome == MatchOutcome::Win;
+    const std::pair<const char*, int> gains[] = {
+        {"S_MATCHES_PLAYED", 1},
+        {"S_MATCHES_WON", won},
+        {"S_MATCHES_LOST", outcome == MatchOutcome::Lost},
+        {"S_MATCHES_TIED", outcome == MatchOutcome::Tied},
+        {"S_TOURNAMENTS_WON", won && isFinal},
+        {"S_MOM_AWARDS", won},
+        {"S_TOTAL_RUNS", runs},
+        {"S_TOTAL_BALLS", ballsFaced},
+        {"S_FOURS", fours},
+        {"S_SIXERS", sixes},
+        {"S_FIFTIES", fifties},
+        {"S_HUNDREDS", hundreds},
+        {"S_DOUBLE_HUNDREDS", doubleHundreds},
+        {"S_BALLS_BOWLED", ballsBowled},
+        {"S_WICKETS_TAKEN", wicketsTaken},
+        {"S_MAIDEN_OVERS", maidens},
+    };
+    for (const auto& [key, gain] : gains) Prefs::SetInt(key, Prefs::GetInt(key) + gain);
+
+    const char* record = isTest ? "S_TEST_HIGH_SCORE" : "S_ODI_HIGH_SCORE";
+    Prefs::SetInt(record, std::max(Prefs::GetInt(record), highestScore));
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "game/match/score/score.h"
+
+namespace game::score_texts {
+
+/// "45/2".
+std::string RunsAndWickets(const Score::Team& team);
+/// "45/2 in 3.4 Overs".
+std::string RunInfo(const Score::Team& team, int totalOvers);
+
+/// A side's innings at a glance. A line for which there is nobody stays empty.
+struct InningsSummary {
+    struct Line {
+        std::string name, figures;
+    };
+
+    Asset<Sprite> flag;
+    std::string teamLine, scoreLine;
+    std::array<Line, 2> batsmen, bowlers;
+};
+InningsSummary BuildSessionScreenSummary(const Score& score, const std::string& teamId,
+                                         int innings);
+
+}  // namespace game::score_texts
