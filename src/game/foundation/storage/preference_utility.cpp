@@ -5,6 +5,7 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/prefs_lists.h"
 #include "game/foundation/storage/state_savers.h"
+#include "game/match/saved/match_state_saver.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void PreferenceUtility::ResetAllPrefs() {
 }
 
 void PreferenceUtility::ClearAllXMLStates() {
-    platform::DataFiles::Remove("match_state.xml");
+    MatchStateSaver::DeleteFile();
     CareerStateSaver::DeleteFile();
     PrefsStateSaver::DeleteFile();
     for (const League& league : kLeagues) ResetLeague(league);

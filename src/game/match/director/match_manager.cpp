@@ -66,10 +66,7 @@ void MatchManager::Start() {
     useVisualJoystick = IsPlayerTeamBatting() && Prefs::GetInt("PREFS_JOYSTICK_CONTROLS") == 1;
 
     // Against another player, the online controller opens it once both have arrived.
-    if (matchFormat == GameData::kFormatScoreMode) {
-        mpGameManager->isDataSyncStart = true;
-        OpenCurtain();
-    }
+    if (matchFormat == GameData::kFormatScoreMode) OpenCurtain();
 }
 
 void MatchManager::OnDestroy() {

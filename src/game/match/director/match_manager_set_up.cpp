@@ -98,7 +98,7 @@ void MatchManager::RestoreSavedSquads() {
     const std::optional<MatchState> saved = MatchStateSaver::LoadMatchState();
     const MatchState::Format* format = saved ? MatchStateSaver::GetFormat(*saved) : nullptr;
     if (!format) return;
-    const MatchState::Squad mine = format->PlayerSquad(), theirs = format->OpponentSquad();
+    const MatchState::Format::Squad mine = format->PlayerSquad(), theirs = format->OpponentSquad();
     if (mine.playerIds.empty() || theirs.playerIds.empty()) return;
     xmlGamePlayers->SetSavedMyTeamPlayers(mine.playerIds, mine.captainId, mine.keeperId);
     xmlGamePlayers->SetSavedOpponentTeamPlayers(theirs.playerIds, theirs.captainId,

@@ -37,7 +37,7 @@ void GameHudController::Set_TournamentImage() {
     };
     const Tournament& pot = DataBankManager::Instance()->Pot();
     SpriteDownloadManager::Instance->Get_TournamentCard_Sprite(pot.image, WhileAlive(this, onLogo),
-                                                               pot.id);
+                                                               pot._id);
 }
 
 void GameHudController::Set_SpeakerSprite() {
