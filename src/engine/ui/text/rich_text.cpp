@@ -44,7 +44,8 @@ private:
         }
         if (name == "size") return ReadSize(value);
         if (name == "sprite") {
-            const int sprite = text::ToInt(value).value_or(-1);
+            // "3", or "sheet index=3"; the pictures are those of the label either way.
+            const int sprite = text::ToInt(text::Split(value, "index=").back()).value_or(-1);
             if (sprite >= 0) Add(RichText::kPicture, sprite);
             return sprite >= 0;
         }

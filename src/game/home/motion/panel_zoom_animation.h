@@ -14,11 +14,15 @@ public:
     void Test() { PlayEnableAnimation(); }
 
 private:
+    void OnEnable() override {
+        if (playOnEnable) PlayEnableAnimation();
+    }
     void Zoom(float from, float to, std::function<void()> callback);
 
+    bool playOnEnable = false;
     tween::Tween motion;
 
-    REFLECT_DERIVED(PanelZoomAnimation, UiAnimator, Test);
+    REFLECT_DERIVED(PanelZoomAnimation, UiAnimator, playOnEnable, Test);
 };
 
 }  // namespace game

@@ -59,9 +59,8 @@ void GenericPopup::Offer(const Ref<ui::Button>& button, bool visible, Answer ans
 
 void GenericPopup::OnAnswer(Answer answer, const std::function<void()>& callback) {
     EnableButtonInteractions(false);
-    if (const Ref<ORVA_SoundManager> sounds = ORVA_SoundManager::instance) {
-        answer == Answer::Yes ? sounds->Play_ButtonClick() : sounds->Play_PopupClose();
-    }
+    answer == Answer::Yes ? ORVA_SoundManager::Play_ButtonClick()
+                          : ORVA_SoundManager::Play_PopupClose();
     const int answered = showing;
     if (callback) errors::Guard("popup button", callback);
     if (IsAlive() && showing == answered) HidePopup();

@@ -17,14 +17,14 @@ void AccountBlockedPopup::Show(const std::string& message) {
 }
 
 void AccountBlockedPopup::Onclick_ClaimFile() {
-    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_ButtonClick();
+    ORVA_SoundManager::Play_ButtonClick();
     if (!DataBankManager::Instance()) return;
     DataBankManager::Instance()->SendMailTo_CalimFile();
     btn_claimFile->SetInteractable(false);
 }
 
 void AccountBlockedPopup::OnCLick_Okay() {
-    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_ButtonClick();
+    ORVA_SoundManager::Play_ButtonClick();
     ServerManager::Instance->Logout();
     SetActive(false);
 }

@@ -29,7 +29,7 @@ void UpdatePopup::CheckVersion(const VersionControl& versionControl,
             "version check.",
             current, versionControl.version);
     } else if (versionControl.underMaintenance || versionControl.forceUpdate) {
-        if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_Foul();
+        ORVA_SoundManager::Play_Foul();
         SetUIProperies();
         SetActive(true);
         return OnShown.Raise();
@@ -51,7 +51,7 @@ void UpdatePopup::SetUIProperies() {
 }
 
 void UpdatePopup::OnOkButtonClicked() {
-    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_ButtonClick();
+    ORVA_SoundManager::Play_ButtonClick();
     if (_versionControl.underMaintenance) return World::Current().RequestQuit();
     platform::Services::GetDevice().OpenUrl(_versionControl.build_url);
 }

@@ -44,7 +44,7 @@ bool ServerManager::Check_IsInternetAvailable() {
 }
 
 void ServerManager::ShowNoInternetPopup() {
-    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_Foul();
+    ORVA_SoundManager::Play_Foul();
     _noInternetPopup->ShowPopup();
 }
 

@@ -1,0 +1,17 @@
+#include "game/foundation/assets/load_scene_addictive.h"
+
+#include "engine/scene/scenes.h"
+
+namespace game {
+
+REGISTER(LoadSceneAddictive);
+
+Routine LoadSceneAddictive::LoadingScene() {
+    do {
+        co_await RealSeconds(0.5f);
+    } while (!scenes::IsLoaded("GameScene"));
+    co_await RealSeconds(1);
+    cameraObject->SetActive(false);
+}
+
+}  // namespace game

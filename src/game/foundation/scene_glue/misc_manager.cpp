@@ -1,0 +1,36 @@
+#include "game/foundation/scene_glue/misc_manager.h"
+
+#include "game/presentation/audio/bgm_manager.h"
+#include "game/presentation/audio/sfx_manager.h"
+
+namespace game {
+
+REGISTER(MiscManager);
+
+void MiscManager::Awake() {
+    sfxObj = FindByTag("sfx");
+    bgmObj = FindByTag("bgm");
+}
+
+void MiscManager::PlayButtonClickSound() {
+    if (sfxObj) SFXManager::instance->PlayButton();
+}
+
+void MiscManager::StartBGM() {
+    if (bgmObj) BGMManager::instance->PlayGameIntroLoop();
+}
+
+void MiscManager::StopBGM() {
+    if (bgmObj) BGMManager::instance->StopMusic();
+}
+
+void MiscManager::PlayCheerLeadersMusic() {
+    if (bgmObj) BGMManager::instance->PlayCheerLeadersMusic();
+}
+
+void MiscManager::CloseEnergyPanel() {
+    PlayButtonClickSound();
+    if (PanelEnergy) PanelEnergy->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/foundation/start_up/splash_manager.h"
+
+#include "engine/scene/scenes.h"
+
+namespace game {
+
+REGISTER(SplashManager);
+
+void SplashManager::Start_Animation() {
+    PlaySteps(sequence_AnimData, this, animDatas).OnComplete(ChangeSceneToHome);
+}
+
+void SplashManager::ChangeSceneToHome() {
+    scenes::Load("AuthenticationScene");
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/foundation/start_up/testing_manager.h"
+
+namespace game {
+
+REGISTER(TestingManager);
+
+}  // namespace game

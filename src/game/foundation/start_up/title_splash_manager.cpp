@@ -1,0 +1,24 @@
+#include "game/foundation/start_up/title_splash_manager.h"
+
+#include "engine/scene/scenes.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/my_xml_prefs.h"
+#include "game/presentation/audio/sfx_manager.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+
+REGISTER(TitleSplashManager);
+
+void TitleSplashManager::LoadHome() {
+    if (FindByTag("sfx")) SFXManager::instance->PlayButton();
+    platform::Prefs::SetString("S_CUR_USERNAME", "GUEST$");
+    platform::Prefs::SetString("S_CUR_PASSWORD", "");
+    platform::Prefs::SetString("S_CUR_USER_LOGINTYPE", "3");
+    MyXMLPrefs::SavePrefsCoins(GameData::FREE_COINS);
+    MyXMLPrefs::SavePrefsTokens(GameData::FREE_TOKENS);
+    MyXMLPrefs::SetPrefsTokensUsed(0);
+    scenes::Load("SceneHome");
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// The title screen of the single-player game.
+class TitleSplashManager : public Behaviour {
+public:
+    /// Makes a guest with the starting coins and tokens, and loads that game's home scene.
+    void LoadHome();
+
+    REFLECT(TitleSplashManager, LoadHome);
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/home/popups/info_popup.h"
+
+namespace game {
+
+REGISTER(InfoPopup);
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/home/wallet/web_view_panel.h"
+
+#include <string>
+
+#include "engine/core/text.h"
+#include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/facade/operations.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/net/api_response.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+
+struct RechargePage {
+    std::string url;
+
+    REFLECT(RechargePage, url);
+};
+
+}  // namespace
+
+REGISTER(WebViewPanel);
+
+void WebViewPanel::Awake() {
+    if (_instance) return Destroy(node);
+    _instance = this;
+}
+
+void WebViewPanel::ShowPanel() {
+    if (!_canShow || !ServerManager::Instance->Check_IsInternetAvailable()) return;
+    _canShow = false;
+    ServerManager::Instance->GetRechargeUrl(WhileAlive(this, &WebViewPanel::OnRechargeUrl));
+}
+
+void WebViewPanel::OnRechargeUrl(const APIResponse& reply) {
+    const auto page = operations::Read<RechargePage>(reply);
+    if (!page || !platform::Services::GetDevice().OpenUrl(
+                     text::Replace(page->url, "hideMenus=false", "hideMenus=true"))) {
+        _canShow = true;
+        return;
+    }
+    ORVA_SoundManager::Play_PopupOpen();
+    Parent->SetActive(true);
+}
+
+void WebViewPanel::HidePanel() {
+    _canShow = true;
+    OnWebViewPanelClosedCallback.Raise();
+    Parent->SetActive(false);
+}
+
+}  // namespace game

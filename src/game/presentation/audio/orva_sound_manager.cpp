@@ -1,0 +1,91 @@
+#include "game/presentation/audio/orva_sound_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/foundation/assets/addressables_extension.h"
+#include "game/presentation/audio/menu_audio_manager.h"
+#include "game/session/records/keys_playerprefs.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+namespace {
+
+constexpr float kMusicLevel = 0.85f;
+
+float StoredVolume(keys_Playerprefs key) {
+    return static_cast<float>(platform::Prefs::GetInt(PrefsKey(key), 100)) / 100;
+}
+
+bool MayOverlap(ORVA_SoundManager::Effect effect) {
+    return effect >= ORVA_SoundManager::Effect::CardSelect;
+}
+
+}  // namespace
+
+REGISTER(ORVA_SoundManager);
+
+void ORVA_SoundManager::Awake() {
+    if (BecomePersistentInstance(instance, this)) Check_SoundSetting();
+}
+
+void ORVA_SoundManager::Check_SoundSetting() {
+    isSFXOn = StoredVolume(keys_Playerprefs::key_SFX) != 0;
+    isMusicOn = StoredVolume(keys_Playerprefs::key_Music) != 0;
+    if (MenuAudioManager::Instance) MenuAudioManager::Instance->Check_Audio_Setting();
+    SetVolume();
+    Play_BG(isMusicOn);
+}
+
+void ORVA_SoundManager::SetVolume() {
+    source_BackgroundMusic->SetVolume(StoredVolume(keys_Playerprefs::key_Music));
+    for (const Ref<AudioSource>& source :
+         effects->GetAllInChildren<AudioSource>(Inactive::Include)) {
+        source->SetVolume(StoredVolume(keys_Playerprefs::key_SFX));
+    }
+}
+
+void ORVA_SoundManager::Play_BG(bool canPlay) {
+    if (!instance) return;
+    const Ref<AudioSource> source = instance->source_BackgroundMusic;
+    if (!canPlay) return source->Stop();
+    if (!instance->isMusicOn || source->IsPlaying() || source->Clip()) return;
+    AddressablesExtension::LoadAudioClip(
+        instance->assetReferenceBackGroundMusic,
+        {.source = source,
+         .Loop = false,
+         .Volume = kMusicLevel * StoredVolume(keys_Playerprefs::key_Music),
+         .PlayOnLoad = true});
+}
+
+void ORVA_SoundManager::Pause_BG() {
+    if (instance && instance->source_BackgroundMusic->IsPlaying())
+        instance->source_BackgroundMusic->Pause();
+}
+
+void ORVA_SoundManager::Resume_BG() {
+    if (!instance || !instance->isMusicOn) return;
+    if (!instance->source_BackgroundMusic->IsPlaying()) instance->source_BackgroundMusic->Play();
+}
+
+Ref<AudioSource> ORVA_SoundManager::SourceOf(Effect effect) const {
+    return effects->Find(enums::Name(effect))->Get<AudioSource>();
+}
+
+void ORVA_SoundManager::Play(Effect effect) {
+    if (!isSFXOn) return;
+    const Ref<AudioSource> source = SourceOf(effect);
+    if (MayOverlap(effect) || !source->IsPlaying()) source->PlayOneShot(source->Clip());
+}
+
+void ORVA_SoundManager::PlayIfPresent(Effect effect) {
+    if (instance) instance->Play(effect);
+}
+
+void ORVA_SoundManager::Play_KitbagSlot_Launch(float startTimeInSecond) {
+    if (!instance || !instance->isSFXOn) return;
+    const Ref<AudioSource> source = instance->SourceOf(Effect::KitbagLaunch);
+    source->Stop();
+    source->SetPosition(startTimeInSecond);
+    source->Play();
+}
+
+}  // namespace game

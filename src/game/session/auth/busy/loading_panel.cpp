@@ -1,0 +1,7 @@
+#include "game/session/auth/busy/loading_panel.h"
+
+namespace game {
+
+REGISTER(LoadingPanel);
+
+}  // namespace game

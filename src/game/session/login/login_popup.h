@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+#include "game/session/net/api_response.h"
+#include "game/session/services/analytics_event.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+class TextField;
+}  // namespace engine::ui
+
+namespace game {
+
+struct APIResponse;
+
+/// Asks for an e-mail address and the code that is sent to it. In the sign-in scene it logs in or
+/// registers; anywhere else it links the guest's account to the address.
+class LoginPopup : public Behaviour {
+public:
+    /// Whether the text holds a lower-case address anywhere.
+    static bool IsEmailValid(const std::string& email);
+
+    void ResetUI();
+    void ShowLoginInitialElements();
+    void ShowRegisterInitialElements();
+    void GuestUserConnectUiReset();
+    /// With the error sound, for that many real seconds. It replaces the last one.
+    void ShowError(const std::string& msg, float time = 8);
+
+    void OnEmailFieldValueChange(const std::string& email);
+    void OnCodeFieldValueChange(const std::string& code);
+    void OnCloseButtonClicked();
+    void OnSendCodeButtonClicked();
+    void OnRegisterButtonClicked();
+    void OnLoginButtonClicked();
+    void OnGuestSendCodeButtonClicked();
+    void GuestRegisterButtonClicked();
+
+    /// After a registration, this goes on to send the code.
+    void RegisterCallback(const APIResponse& response);
+
+    /// Both without white space round them.
+    std::string Email() const;
+    std::string Code() const;
+
+private:
+    void OnEnable() override { ResetUI(); }
+    void ClearForm();
+    void ShowMode(bool login);
+    static bool Press(AnalyticsEvent event);
+    bool CheckEmail();
+    ReplyCallback AwaitCode();
+    void SendEmailOTPCallback(const APIResponse& response);
+    void LoginCallback(const APIResponse& response);
+    void OnGuestUserValidationSuccessCallback(const APIResponse& response);
+    Routine StartResendOTPCountDown();
+    Routine HideErrorAfter(float seconds);
+
+    Ref<ui::Label> _titleText, _timeLeftText, _registerErrorText;
+    /// The hints that lead to the other mode.
+    Ref<Node> NewToVek, AlreadyRegistered;
+    Ref<ui::TextField> _emailInputField, _codeTextField;
+    Ref<ui::Button> _sendCodeButton, _loginButton, _registerButton;
+    Ref<Node> _sendCodeLoadingPanel, _loginLoadingPanel;
+    /// Real seconds before another code may be asked for.
+    float _resendOtpInterval = 60;
+
+    RoutineHandle errorDisplay, countdown;
+
+    REFLECT(LoginPopup, _titleText, _timeLeftText, _registerErrorText, NewToVek, AlreadyRegistered,
+            _emailInputField, _codeTextField, _sendCodeButton, _loginButton, _registerButton,
+            _sendCodeLoadingPanel, _loginLoadingPanel, _resendOtpInterval, ShowLoginInitialElements,
+            ShowRegisterInitialElements, OnEmailFieldValueChange, OnCodeFieldValueChange,
+            OnCloseButtonClicked, OnSendCodeButtonClicked, OnRegisterButtonClicked,
+            OnLoginButtonClicked, OnGuestSendCodeButtonClicked, GuestRegisterButtonClicked);
+};
+
+}  // namespace game
