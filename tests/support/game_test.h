@@ -38,8 +38,14 @@ protected:
         Game().RunLines(lines, "test");
         return answers.str();
     }
-    /// Runs a script below tests/flows, such as "steps/log_in.drive".
+    /// Runs a script below tests/flows, such as "steps/open_login.drive".
     void DriveFile(std::string_view name) { Game().RunFile(TestsFolder() / "flows" / name); }
+    /// Launches the game and takes a new guest to the home scene. With matches to its name, the
+    /// account skips the tutorial and may meet people.
+    void SignIn(int matchesPlayed = 2) {
+        options.game.newcomerMatches = matchesPlayed;
+        DriveFile("steps/log_in.drive");
+    }
     /// Adds and wakes the nodes of a scene text, given without its `<Scene>` element.
     void Build(const std::string& nodes) {
         Game();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 

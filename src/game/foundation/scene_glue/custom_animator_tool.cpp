@@ -1,10 +1,5 @@
 #include "game/foundation/scene_glue/custom_animator_tool.h"
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect.h"
-
 namespace game {
 namespace {
 

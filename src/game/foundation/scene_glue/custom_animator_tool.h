@@ -5,13 +5,10 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/prelude.h"
-
-namespace engine::ui {
-class Image;
-class Label;
-class Rect;
-}  // namespace engine::ui
 
 namespace game {
 
