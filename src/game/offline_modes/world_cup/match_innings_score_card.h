@@ -1,34 +1,65 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "game/offline_modes/world_cup/cricket_player.h"
 
 namespace game {
 
-/// One innings of a World Cup match.
+enum class BatsmanStatus { DidNotBat, Out, NotOut, RetiredHurt };
+
+/// Balls counted by the runs that they gave.
+struct BallCounts {
+    int fours = 0, sixers = 0, dots = 0, twos = 0, threes = 0, ones = 0;
+
+    void Count(int runs);
+};
+
+struct CricketBatsmanStats : BallCounts {
+    std::string batsmanOrvaId;
+    int runsTaken = 0, ballsFaced = 0;
+    BatsmanStatus batsmanStatus{};
+};
+
+struct CricketBowlerStats : BallCounts {
+    std::string bowlerOrvaId;
+    int ballsBowled = 0, runsGiven = 0, wicketsTaken = 0;
+};
+
+/// One innings of a World Cup match. Only the sides and the totals are saved.
 struct MatchInningsScoreCard {
     /// As `lastBallScore`: the last ball took a wicket.
     static constexpr int kWicketBall = 100;
+    static constexpr int kFullOvers = 3, kBallsPerOver = 6, kFullBalls = kFullOvers * kBallsPerOver;
 
     std::string BattingTeamName, BowlingTeamName;
-    CricketPlayer currentBatsman, currentBowler;
-    /// Those of the bowling side who have not had their over.
-    std::vector<CricketPlayer> freshBowlers;
-    int oversCompleted = 0, ballsCompleted = 0, totalOvers = 3;
+    std::string currentBatsmanOrvaId, currentBowlerOrvaId;
+    /// One entry to each player who has faced or bowled a ball.
+    std::vector<CricketBatsmanStats> battingScorecard;
+    std::vector<CricketBowlerStats> bowlingScorecard;
+    int oversCompleted = 0, ballsCompleted = 0, totalOvers = kFullOvers;
     int TotalScore = 0, totalWickets = 0, lastBallScore = 0;
     /// A wicket clears it.
     bool hasBatsmanBeenSelected = false;
 
+    /// Wipes the score; the sides and the current players stay.
+    void ResetInnings(int overs);
+    void SetUpTeams(const std::string& batTeam, const std::string& bowlTeam, int overs);
+    void SetCurrentBatsman(const std::string& id);
+    /// Draws among those who have not bowled; when all have, the same one carries on.
+    void AutoSelectNextBowler();
     /// Ignored once the overs are used up.
     void AddBallResult(int runsScored, bool isWkt);
-    /// The same bowler carries on when all have bowled.
-    void AutoSelectNextBowler();
+
+    const CricketPlayer& GetCurrentBatsmanData() const;
+    const CricketPlayer& GetCurrentBowlerData() const;
     bool IsOversCompleted() const { return oversCompleted == totalOvers; }
-    int GetCurrentBalls() const;
+    int GetCurrentBalls() const { return oversCompleted * kBallsPerOver + ballsCompleted; }
+    /// "27 / 2".
+    std::string GetTotalScore() const;
     /// "1.4".
     std::string GetTotalOvers() const;
+
+    REFLECT(MatchInningsScoreCard, BattingTeamName, BowlingTeamName, oversCompleted, ballsCompleted,
+            TotalScore, totalWickets);
 };
 
 }  // namespace game

@@ -11,29 +11,35 @@ class MatchVault : public Behaviour {
 public:
     /// Never null.
     std::shared_ptr<MatchScoreCard> scoreCard = std::make_shared<MatchScoreCard>();
-    /// The wickets that end the user's innings at the tournament's difficulty.
-    int maxWickets = 3;
+    /// The user has left the finished match.
+    Event<> OnGameOver;
     Event<> OnOpenBatsmanSelector, OnBatsmanSelected;
-    /// The simulator is to play the computer's super over on the card.
-    Event<MatchScoreCard&> OnSuperOverDue;
 
     /// That of `CustomMatchMakingManager::Instance`.
     static MatchVault& Current();
 
-    const CricketPlayer& GetCurrentBatsmanData() const { return UserInnings().currentBatsman; }
-    const CricketPlayer& GetCurrentBowlerData() const { return UserInnings().currentBowler; }
+    const CricketPlayer& GetCurrentBatsmanData() const {
+        return UserInnings().GetCurrentBatsmanData();
+    }
+    const CricketPlayer& GetCurrentBowlerData() const {
+        return UserInnings().GetCurrentBowlerData();
+    }
     BowlingType GetCurrentBowlingType() const { return scoreCard->GetCurrentBowlerBowlingType(); }
     void SetOpponentBowler() { UserInnings().AutoSelectNextBowler(); }
+    void SetUserSelectedBatsman(const std::string& id);
     bool HasUserBatsmanSelected() const { return UserInnings().hasBatsmanBeenSelected; }
     void OpenBatsmanSelector() { OnOpenBatsmanSelector.Raise(); }
     bool CheckIfChaseOver() const { return scoreCard->IsChaseOver(); }
-    bool IsMaxWicketsOut() const { return UserInnings().totalWickets >= maxWickets; }
+    bool IsMaxWicketsOut() const;
     bool IsGameTie() const { return scoreCard->IsGameTied(); }
-    void SimulateSuperOverTarget() { OnSuperOverDue.Raise(*scoreCard); }
+    void SimulateSuperOverTarget();
     void CheckForResult() { scoreCard->UserGameOverCheckResult(); }
+    void EndCurrentGame() { OnGameOver.Raise(); }
+    /// Plays the match again, against a new target. Nothing is saved.
+    void RestartGame();
     MatchInningsScoreCard& UserInnings() const { return scoreCard->secondInnings; }
 
-    REFLECT(MatchVault, maxWickets);
+    REFLECT(MatchVault);
 };
 
 }  // namespace game
