@@ -4,7 +4,7 @@
 #include "game/offline_modes/world_cup/cricket_player.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

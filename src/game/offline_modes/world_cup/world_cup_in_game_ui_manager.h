@@ -21,7 +21,7 @@ public:
     // Switched and filled by the director and the intros.
     Ref<Node> stadiumRotaionViewCam, ScoreCardObj, SuperOverTxt;
     Ref<Node> BatsmanStatsUI, WcBowlerStats;
-    Ref<ui::Label> IntroBatsmanName, IntroBatsmanHand, wcBowlerName, wcBowlerType;
+    Ref<ui::Label> IntroBatsmanName, IntroBatsmanHand;
     /// A batsman has been picked, and has not walked in yet.
     bool showIntro = false;
 

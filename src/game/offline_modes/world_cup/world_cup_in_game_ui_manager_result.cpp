@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 /// By `TournamentStatus`. Each ends with the event that shows the result.
-constexpr std::array<std::string_view, 3> kVictoryStates{"CutScene_2", "CutScene_1", "CutScene_3"};
+constexpr std::array kVictoryStates{"CutScene_2", "CutScene_1", "CutScene_3"};
 
 int RestartFee() {
     return TournamentController::Instance->worldCupDifficultyDetails.value().restartFee;
@@ -45,7 +45,7 @@ void WorldCupInGameUIManager::ShowFinalResult() {
 
 void WorldCupInGameUIManager::PlayVictoryCutScene() {
     WcCutSceneParent->SetActive(true);
-    const Ref<Batsman> batsman = BattingController::Instance->GetBatsman(1);
+    const Ref<Batsman> batsman = BattingController::instance->GetBatsman(1);
     batsman->node->SetParent(WcCutSceneParent);
     batsman->node->SetPosition(Vec3(0));
     batsman->goBatsman->SetLocalEulerAngles({0, 180, 0});

@@ -8,7 +8,7 @@
 namespace game::world_cup {
 
 void PlayClick() {
-    ORVA_SoundManager::Instance->Play_ButtonClick();
+    ORVA_SoundManager::instance->Play_ButtonClick();
 }
 
 void ShowBusy(bool busy) {
@@ -32,7 +32,7 @@ void ShowReplyError(std::string header, const APIResponse& reply) {
 
 void Ask(std::string header, std::string content, std::string decline, std::string accept,
          std::function<void()> onAccept) {
-    const auto playClose = [] { ORVA_SoundManager::Instance->Play_PopupClose(); };
+    const auto playClose = [] { ORVA_SoundManager::instance->Play_PopupClose(); };
     GenericPopup::instance->ShowPopup({.Header = std::move(header),
                                        .Content = std::move(content),
                                        .YesButtonString = std::move(decline),
