@@ -80,16 +80,15 @@ private:
     std::vector<Ref<Node>> NonFinalUI;
 
     REFLECT(WorldCupInGameUIManager, stadiumRotaionViewCam, ScoreCardObj, SuperOverTxt,
-            BatsmanStatsUI, WcBowlerStats, IntroBatsmanName, IntroBatsmanHand, wcBowlerName,
-            wcBowlerType, teamViews, oppoViews, ControlPanel, NonWorldCupUI, myScoreText, OverText,
-            targetText, BallsLeftText, txt_RunsNeededFromBalls, ReqRunRateText, SuperOverHeader,
-            UIToHideForSuperOver, Intro1, Intro2, MV_VenueDate, MV_VenueName,
-            txt_MTDFirstInnScoreInfo, txt_MTDFirstInnsOvers, txt_MTDSecondInnsTargetDetails,
-            batsmanSelectorPanel, batsmanSelectionContentParent, batsmanSelectorPrefab, previewCard,
-            GameOverPanel, RestartButton, TrophyImg, WcCutSceneParent, TeamResult, TeamFinalScore,
-            TeamFinalOversCompleted, restartButtonText, FinalWinner, NonFinalUI, PlayButtonClicked,
-            StartmatchButtonClicked, OpenBatsmanSelector, ConfirmSelectedBatsman, ContinueClicked,
-            RestartClicked);
+            BatsmanStatsUI, WcBowlerStats, IntroBatsmanName, IntroBatsmanHand, teamViews, oppoViews,
+            ControlPanel, NonWorldCupUI, myScoreText, OverText, targetText, BallsLeftText,
+            txt_RunsNeededFromBalls, ReqRunRateText, SuperOverHeader, UIToHideForSuperOver, Intro1,
+            Intro2, MV_VenueDate, MV_VenueName, txt_MTDFirstInnScoreInfo, txt_MTDFirstInnsOvers,
+            txt_MTDSecondInnsTargetDetails, batsmanSelectorPanel, batsmanSelectionContentParent,
+            batsmanSelectorPrefab, previewCard, GameOverPanel, RestartButton, TrophyImg,
+            WcCutSceneParent, TeamResult, TeamFinalScore, TeamFinalOversCompleted,
+            restartButtonText, FinalWinner, NonFinalUI, PlayButtonClicked, StartmatchButtonClicked,
+            OpenBatsmanSelector, ConfirmSelectedBatsman, ContinueClicked, RestartClicked);
 };
 
 }  // namespace game

@@ -1,0 +1,148 @@
+#include "game/offline_modes/world_cup/rules/tournament_run.h"
+
+#include "engine/core/json_records.h"
+#include "engine/core/random.h"
+#include "game/offline_modes/world_cup/custom_match_making_manager.h"
+
+namespace game {
+namespace {
+
+TournamentRun NewRun(std::string country, TournamentDifficulty difficulty = {}) {
+    TournamentRun run;
+    run.userTeamName = std::move(country);
+    run.tournamentDifficulty = difficulty;
+    run.Begin();
+    return run;
+}
+
+/// The user's match, won or lost by a run.
+void Decide(TournamentRun& run, bool won) {
+    MatchScoreCard& card = *run.currentMatch;
+    card.SetUserBattleGame(run.userTeamName);
+    card.AddScoreForFirstInnings(2, false);
+    card.AddScoreForSecondInnings(won ? 3 : 1, false);
+    card.UserGameOverCheckResult();
+    run.RecordUserMatch();
+}
+
+struct Tally {
+    int played = 0, won = 0, scored = 0, faced = 0, given = 0, bowled = 0;
+};
+
+/// From the innings alone: the higher total wins, and a loser counts as having faced 18 balls.
+std::map<std::string, Tally> Count(const std::vector<SharedCard>& cards) {
+    std::map<std::string, Tally> tallies;
+    for (const SharedCard& card : cards) {
+        for (const auto& [own, other] : {std::pair(&card->firstInnings, &card->secondInnings),
+                                         std::pair(&card->secondInnings, &card->firstInnings)}) {
+            const bool won = own->TotalScore > other->TotalScore;
+            Tally& tally = tallies[own->BattingTeamName];
+            ++tally.played;
+            tally.won += won;
+            tally.scored += own->TotalScore;
+            tally.given += other->TotalScore;
+            tally.faced += won ? own->oversCompleted * 6 + own->ballsCompleted : 18;
+            tally.bowled += won ? 18 : other->oversCompleted * 6 + other->ballsCompleted;
+        }
+    }
+    return tallies;
+}
+
+TEST(WorldCupRunTest, AThousandCupsEndWithTablesThatMatchTheirCards) {
+    int superOvers = 0;
+    for (int seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        Random() = RandomGenerator(seed);
+        TournamentRun run = NewRun(WorldCupData::Get().tournamentTeams[seed % 10].teamName,
+                                   static_cast<TournamentDifficulty>(seed % 3));
+        for (int played = 0; run.currentMatch; ++played) {
+            ASSERT_LT(played, 11);
+            run.Simulator().SimulateFullMatch(*run.currentMatch);
+            run.RecordUserMatch();
+        }
+        ASSERT_EQ(run.tournamentStatus, TournamentStatus::Completed);
+        ASSERT_TRUE(run.tournamentFinal->Involves(run.tournamentFinal->GetWinningTeamName()));
+
+        const auto tallies = Count(run.tournamentFixtures.tournamentMatches);
+        const auto& rows = run.tournamentTable.tournamentStandings;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Tally& tally = tallies.at(rows[i].teamName);
+            ASSERT_EQ(std::tuple(rows[i].matchesPlayed, rows[i].matchesLost, rows[i].totalPoints),
+                      std::tuple(9, tally.played - tally.won, 2 * tally.won));
+            ASSERT_NEAR(rows[i].netRr,
+                        6.0 * tally.scored / tally.faced - 6.0 * tally.given / tally.bowled, 1e-4);
+            if (i > 0)
+                ASSERT_GE(std::pair(rows[i - 1].totalPoints, rows[i - 1].netRr),
+                          std::pair(rows[i].totalPoints, rows[i].netRr));
+        }
+        ASSERT_EQ(run.tournamentSemiFinalFixtures.semiMatches[0]->OpponentOf(rows[0].teamName),
+                  rows[3].teamName);
+        for (const SharedCard& card : run.tournamentFixtures.tournamentMatches) {
+            superOvers += card->isSuperOver;
+            ASSERT_TRUE(card->firstInnings.totalWickets < 3 || card->firstInnings.TotalScore >= 25);
+        }
+    }
+    EXPECT_GT(superOvers, 0);
+}
+
+TEST(WorldCupRunTest, ThePositionFollowsTheLastMatchWon) {
+    for (const auto& [wins, position] : {std::pair(0, 4), {9, 3}, {10, 2}, {11, 1}}) {
+        TournamentRun run = NewRun("SRI LANKA");
+        for (int played = 0; run.currentMatch; ++played) Decide(run, played < wins);
+        EXPECT_EQ(run.GetPlayerPosition(), position) << wins << " wins";
+    }
+    EXPECT_EQ(TournamentRun().GetPlayerPosition(), 4);
+}
+
+TEST(WorldCupRunTest, AnAbandonedMatchIsLostWithoutARun) {
+    TournamentRun run = NewRun("INDIA");
+    const SharedCard left = run.currentMatch;
+    left->matchStatus = MatchStatus::Abandoned;
+    run.RecordUserMatch();
+    EXPECT_EQ(left->GetWinningTeamName(), left->OpponentOf("INDIA"));
+    const auto row = *std::ranges::find(run.tournamentTable.tournamentStandings, "INDIA",
+                                        &TournamentTable::TableRow::teamName);
+    EXPECT_EQ(std::tuple(row.matchesLost, row.totalBallsFaced, row.netRr), std::tuple(1, 18, 0.0f));
+}
+
+TEST(WorldCupRunTest, ASaveReadsBackUnlessItDoesNotFitTogether) {
+    TournamentRun run = NewRun("ENGLAND");
+    Decide(run, true);
+    const json::Value saved = json::ToValue<TournamentSaver>(run);
+    TournamentRun resumed;
+    resumed.Restore(TournamentSaver::Read(saved.Dump()).value());
+    EXPECT_EQ(json::ToValue<TournamentSaver>(resumed), saved);
+    EXPECT_EQ(resumed.currentMatch->MatchName, run.currentMatch->MatchName);
+
+    const json::Object damage{{"tournamentDifficulty", 3},  {"tournamentStatus", 1},
+                              {"currentFixtureNum", -1},    {"userTeamName", "ATLANTIS"},
+                              {"tournamentFinal", nullptr}, {"tournamentTable", 7}};
+    for (const auto& [key, value] : damage)
+        EXPECT_FALSE(TournamentSaver::Read(json::Value(saved).Set(key, value).Dump())) << key;
+}
+
+TEST(WorldCupCardTest, EachBowlerHasOneOverAndABatsmanWhoFacedIsNotOfferedAgain) {
+    MatchScoreCard card;
+    card.SetSimGame("INDIA", "ENGLAND", 3);
+    MatchInningsScoreCard& chase = card.secondInnings;
+    for (int ball = 0; ball < 19; ++ball) {
+        if (card.IsFirstBallOfAnyOver()) chase.AutoSelectNextBowler();
+        if (!chase.hasBatsmanBeenSelected)
+            chase.SetCurrentBatsman(card.GetListOfBatsmanReadyToPlay().back().orva_id);
+        card.AddScoreForSecondInnings(ball == 4 ? 0 : 1, ball == 4);
+    }
+    EXPECT_EQ(chase.GetTotalScore() + " " + chase.GetTotalOvers(), "17 / 1 3.0");
+    EXPECT_EQ(chase.bowlingScorecard.size(), 3u);
+    EXPECT_EQ(card.GetListOfBatsmanReadyToPlay().size(), 2u);
+}
+
+TEST(WorldCupCardTest, BoundaryCapsFollowTheTarget) {
+    for (const auto& [target, share, fours, sixes] :
+         {std::tuple(40, 0.6f, 3, 2), {12, 0.5f, 1, 0}, {60, 0.5f, 4, 2}}) {
+        const auto caps = CustomMatchMakingManager::CapsFor(target, share);
+        EXPECT_EQ(std::pair(caps.fours, caps.sixes), std::pair(fours, sixes)) << target;
+    }
+}
+
+}  // namespace
+}  // namespace game
