@@ -58,7 +58,6 @@ private:
     void Awake() override;
     void CloseLists();
     void ToggleList(const Ref<Node>& list);
-    bool IsEmoji(int id) const;
     void Show(Display& display, int id);
     Routine ShowFor(Display& display, int id, bool isReplacing);
     void PlaySound(const Display& display, int id) const;

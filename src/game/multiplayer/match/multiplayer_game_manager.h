@@ -252,12 +252,13 @@ private:
     void updateScoreforOpponenet();
 
     void ShowOwnBall(int runs, int balls);
-    void CountStreaks(int runs, int balls);
+    void ShowLeader();
     void CommentOnShot();
     void ShowLastBall();
     void ShowRunsOverlay(int runs);
-    void SetFullScoreForOpponent(std::vector<int> allScores, int ballCountReceived);
+    void SetFullScoreForOpponent(const std::vector<int>& allScores, int ballCountReceived);
     void SetScoreForOpponent(int runsPerBall, int ballsCount);
+    static void ClearStrip(const std::vector<Ref<Node>>& strip);
     void CoolBatsman();
     void Set_2XPowerSticks(int remaining);
     void Play2xAnimation();
@@ -333,7 +334,7 @@ private:
     /// "<runs>/<runs>..._<total>/<wickets>", and perhaps more fields.
     std::string playerScoreData, opponentScoreData;
     int ballCountFromOpponent = 0;
-    int continuousSixCount = 0, continuousFourCount = 0;
+    int continuousSixCount = 0;
     std::vector<int> twoXList, sixDistanceList;
     int oppoTotalPowerUps = 0, oppoPowerUpUsed = 0;
 

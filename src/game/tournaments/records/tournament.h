@@ -13,7 +13,16 @@
 namespace game {
 
 enum class PitchType { Normal, Green, Dry };
-enum class SponsorType { stumps, adboard1, adboard2, boundaryRope, groundAd1, groundAd2, led1, led2 };
+enum class SponsorType {
+    stumps,
+    adboard1,
+    adboard2,
+    boundaryRope,
+    groundAd1,
+    groundAd2,
+    led1,
+    led2
+};
 
 struct PriceDistribution {
     int64_t coins = 0;
@@ -37,7 +46,8 @@ struct PotCalenders {
 struct SponsershipDetails {
     std::string groundAd1, groundAd2, stumps, adboard1, adboard2, boundaryRope, led1, led2;
 
-    REFLECT(SponsershipDetails, groundAd1, groundAd2, stumps, adboard1, adboard2, boundaryRope, led1, led2);
+    REFLECT(SponsershipDetails, groundAd1, groundAd2, stumps, adboard1, adboard2, boundaryRope,
+            led1, led2);
 };
 
 /// 1 allows the grade.
@@ -125,6 +135,10 @@ struct Tournament {
 
     GameMode GetGameMode() const;
     RoomType GetOneVsOneRoomType() const;
+    /// A 1-vs-1 whose room is joined by its code.
+    bool IsPrivateDuel() const {
+        return GetGameMode() == GameMode::OneVsOne && GetOneVsOneRoomType() == RoomType::Private;
+    }
     float GetRewardAmount() const;
     PitchType Get_PitchType() const;
 
@@ -153,7 +167,21 @@ struct Tournament {
 
     std::string ToString() const;
 
-    REFLECT(Tournament, _id, name, start_date_time, end_date_time, entry_fees, price_amount, rules, AIWin, AIConn, pots_price_range, total_no_of_participant, roomImgSpriteName, match_time, overs, stadium, pitch_type, is_upcoming, is_completed, is_ongoing, mmr_points, is_coupon, isCouponPaid, is_manual_coupon, is_user_coupon, is_leaderboard_pot, is_ut_pot, is_kitbag_pot, bot_timing, is_bot, user_attempt, is_won_leaderboard, reattempt_random_min, reattempt_random_max, user_total_points, image, backgroundImage, passImage, user_ai_win_percentage, user_ai_con_percentage, pot_output_matrix_data, potCalendars, is_sponsorship, pot_sponsorship, card_categories, tournament_type, tournament_category, tournamentGroupType, is_bat, is_bat_mandatory, matchLimit, matchLimitCount, totalMatchConnected, digital_coin, potRestriction, normalizeBatCategory, normalizeBatType, is_normalize, isShotNormalize, normalizePlayerCategory, normalizedPlayerLevel, seasonStartDate, seasonEndDate, room_code, master_name, master_level, reward, roomType, isRoomEnabled, battleStartTime, battleEndTime, isPaid, paidAmount, serviceFee, rewardAmount, bestOfMatch, lootStartTime, lootEndTime, attributes, buyCouponPass, minUserLevel, kitRoomLevel, privateRanges);
+    REFLECT(Tournament, _id, name, start_date_time, end_date_time, entry_fees, price_amount, rules,
+            AIWin, AIConn, pots_price_range, total_no_of_participant, roomImgSpriteName, match_time,
+            overs, stadium, pitch_type, is_upcoming, is_completed, is_ongoing, mmr_points,
+            is_coupon, isCouponPaid, is_manual_coupon, is_user_coupon, is_leaderboard_pot,
+            is_ut_pot, is_kitbag_pot, bot_timing, is_bot, user_attempt, is_won_leaderboard,
+            reattempt_random_min, reattempt_random_max, user_total_points, image, backgroundImage,
+            passImage, user_ai_win_percentage, user_ai_con_percentage, pot_output_matrix_data,
+            potCalendars, is_sponsorship, pot_sponsorship, card_categories, tournament_type,
+            tournament_category, tournamentGroupType, is_bat, is_bat_mandatory, matchLimit,
+            matchLimitCount, totalMatchConnected, digital_coin, potRestriction,
+            normalizeBatCategory, normalizeBatType, is_normalize, isShotNormalize,
+            normalizePlayerCategory, normalizedPlayerLevel, seasonStartDate, seasonEndDate,
+            room_code, master_name, master_level, reward, roomType, isRoomEnabled, battleStartTime,
+            battleEndTime, isPaid, paidAmount, serviceFee, rewardAmount, bestOfMatch, lootStartTime,
+            lootEndTime, attributes, buyCouponPass, minUserLevel, kitRoomLevel, privateRanges);
 };
 
 }  // namespace game
