@@ -37,14 +37,18 @@ public:
     void PlayCoinsAdd_UT() { Play(_coinEffectsSound, _coinsAdd_UT); }
     void PlayParticleSound() { Play(_effectsSound, _particleSound); }
     void PlayButtonSound() { Play(_effectsSound, _buttonSound); }
-    void PlayEmojiOpponentSound(int emoji) { Play(_effectsSound, _emojiOpponentClips.at(emoji)); }
-    void PlayEmojiPlayerSound(int emoji) { Play(_effectsSound, _emojiPlayerClips.at(emoji)); }
+    void PlayEmojiOpponentSound(int emoji) { PlayEmoji(_emojiOpponentClips, emoji); }
+    void PlayEmojiPlayerSound(int emoji) { PlayEmoji(_emojiPlayerClips, emoji); }
     void btnEmojiSound() { _effectsSound->PlayOneShot(_emojiClickSound); }
 
     Ref<AudioSource> GetaudienceSound() const { return source_AudienceNoise; }
     float GetSoundVolume() const { return volume; }
 
 private:
+    /// An emoji without a clip is silent.
+    void PlayEmoji(const std::vector<Asset<AudioClip>>& clips, int emoji) {
+        if (emoji >= 0 && emoji < std::ssize(clips)) Play(_effectsSound, clips[emoji]);
+    }
     void Awake() override;
     void Play(const Ref<AudioSource>& source, const Asset<AudioClip>& clip) const;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/session/records/player_data_container.h"
+#include "protocol/room_values.h"
+
+/// What each player publishes before a match, and how the opponent, a person or a bot, is kept
+/// where the match looks for it.
+namespace game::player_profiles {
+
+void SetUpLocalPlayer(int mmr);
+/// Into the session store. A record that can't be read leaves an empty one.
+void SaveOpponentData(const protocol::RoomPlayer& player);
+/// Into the stored settings.
+void SetUpOpponentDataPf(const protocol::RoomPlayer& player);
+
+/// Dresses the bot in the stored settings and in the session store. Its record holds its cards.
+void SetUpAIOpponentPF(PlayerDataContainer bot);
+
+// A bot's looks are drawn near the user's.
+int DrawBotLevel(int userLevel);
+int DrawBotAvatar();
+int DrawBotRating(int userRating);
+std::string DrawBotFlag(std::string_view userFlag);
+std::string DrawBotJersey(std::string_view userJersey);
+std::string DrawBotBat(std::string_view userBat);
+
+}  // namespace game::player_profiles
