@@ -7,11 +7,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/prelude.h"
+#include "game/match/hud/run_slot_behaviour.h"
 
 namespace game {
-
-class RunSlotBehaviour;
 
 /// One player's panel on the HUD: name, avatar, score, this over's balls and the double runs left.
 class InGamePlayerBehaviour : public Behaviour {

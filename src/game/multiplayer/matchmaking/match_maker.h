@@ -3,15 +3,14 @@
 #include <string>
 
 #include "engine/ui/label.h"
+#include "game/multiplayer/matchmaking/matchmaking_sound_controller.h"
+#include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
 #include "game/session/net/api_response.h"
 #include "game/session/records/game_auth.h"
 #include "game/tournaments/records/tournament.h"
 #include "platform/rooms/room_behaviour.h"
 
 namespace game {
-
-class MatchmakingSoundController;
-class MPScoreModeManager;
 
 /// What the two matchmaking controllers share: connecting, rooms, the bot, the start of the match
 /// and the popup that ends a failed search. Each switches itself off in the other's game modes.
