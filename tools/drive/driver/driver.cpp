@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "drive/driver/bot_match.h"
 #include "engine/assets/resources.h"
 #include "engine/core/enums.h"
 #include "engine/core/files.h"
@@ -23,7 +24,7 @@ void Driver::RunCommand(std::string_view line) {
         {"scene", &Driver::Scene}, {"screen", &Driver::DescribeScreen},
         {"shot", &Driver::Shot},   {"stats", &Driver::ReportStats},
         {"tap", &Driver::Tap},     {"type", &Driver::Type},
-        {"wait", &Driver::Wait},
+        {"wait", &Driver::Wait},   {"match", &Driver::Match},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;
@@ -31,6 +32,10 @@ void Driver::RunCommand(std::string_view line) {
     if (command == kCommands.end()) throw Failure("there is no such command");
     (this->*command->second)(arguments);
     arguments.ExpectEnd();
+}
+
+void Driver::Match(Arguments& arguments) {
+    EnterBotMatch(*this, arguments.Text());
 }
 
 void Driver::RunLines(std::istream& lines, std::string_view name) {

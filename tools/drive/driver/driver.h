@@ -38,6 +38,7 @@ private:
     void Shot(Arguments& arguments);
     void ReportStats(Arguments& arguments);
     void Mount(Arguments& arguments);
+    void Match(Arguments& arguments);
     void Scene(Arguments& arguments);
     void SetQuality(Arguments& arguments);
 
