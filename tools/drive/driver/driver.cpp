@@ -35,7 +35,7 @@ void Driver::RunCommand(std::string_view line) {
 }
 
 void Driver::Match(Arguments& arguments) {
-    EnterBotMatch(*this, arguments.Text());
+    EnterBotMatch(*this, arguments.Word());
 }
 
 void Driver::RunLines(std::istream& lines, std::string_view name) {
