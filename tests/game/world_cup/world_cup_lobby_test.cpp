@@ -1,0 +1,112 @@
+#include "engine/core/temporary_folder.h"
+#include "game/offline_modes/world_cup/tournament_controller.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/store/data_bank_manager.h"
+#include "platform/storage/data_files.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using platform::DataFiles;
+
+constexpr std::string_view kFile = ServerManager::kWorldCupProgressFile;
+
+class WorldCupLobbyTest : public GameTest {
+protected:
+    WorldCupLobbyTest() {
+        options.game.dataFolder = folder.path;
+        SignIn();
+        Drive(
+            "scene WorldCup\nwait 2\ntap \"New tournament\"\ntap \"England\"\ntap \"Enter\"\nwait "
+            "control \"Play\"");
+    }
+    ~WorldCupLobbyTest() override { Quit(); }
+
+    static TournamentController& Cup() { return *TournamentController::Instance; }
+    static int MatchesLost() {
+        return std::ranges::find(Cup().tournamentTable.tournamentStandings, "ENGLAND",
+                                 &TournamentTable::TableRow::teamName)
+            ->matchesLost;
+    }
+    void Restart() {
+        Quit();
+        Drive("wait scene MainScene_NFTMode 60\nwait 3");
+    }
+    void Resume() { Drive("scene WorldCup\nwait 2\ntap \"Continue\"\nwait 3"); }
+    /// As the server has it: a new start fetches the user.
+    int GemsAfterRestart() {
+        Restart();
+        return DataBankManager::Instance()->User().nonVrdWallet.gems;
+    }
+    void WinCurrentMatch() {
+        MatchScoreCard& card = *Cup().currentMatch;
+        card.SetUserBattleGame("ENGLAND");
+        card.AddScoreForSecondInnings(6, false);
+        card.UserGameOverCheckResult();
+        Cup().UserMatchCompleted();
+        RunFor(2);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(WorldCupLobbyTest, WinningTheFinalPaysThePrizeOnce) {
+    const int gems = DataBankManager::Instance()->User().nonVrdWallet.gems;
+    const int prize = Cup().worldCupDifficultyDetails->firstPrice;
+    for (int match = 0; match < 11; ++match) WinCurrentMatch();
+    TournamentController::onReadyForNextMatch.Raise();
+    Drive("wait text \"WINNER : ENGLAND\"");
+    EXPECT_FALSE(DataFiles::Exists(kFile));
+
+    // A new cup first reports the last one again.
+    Drive(
+        "tap \"End tournament\"\nwait 2\ntap \"Leaderboard\"\nwait text \"ENDS IN\"\ntap "
+        "Leaderboard/Header/Back");
+    Drive("tap \"New tournament\"\nwait control \"Enter\"");
+    EXPECT_EQ(GemsAfterRestart(), gems + prize);
+}
+
+TEST_F(WorldCupLobbyTest, ARunResumesFromItsFileOrElseFromTheServer) {
+    Drive("tap \"Simulate\"\ntap \"YES\"\nwait text \" WON\"\nwait 3");
+    const int gems = DataBankManager::Instance()->User().nonVrdWallet.gems;
+    const std::string saved = Cup().GetSaveDataText();
+    EXPECT_EQ(GemsAfterRestart(), gems);
+    Resume();
+    EXPECT_EQ(Cup().GetSaveDataText(), saved);
+
+    DataFiles::Remove(kFile);
+    Restart();
+    Resume();
+    EXPECT_EQ(Cup().GetSaveDataText(), saved);
+    EXPECT_TRUE(Shows("GROUP STAGE"));
+}
+
+TEST_F(WorldCupLobbyTest, AMatchThatWasLeftIsLost) {
+    Drive("tap \"Play\"\nwait scene SceneLoadingMatch");
+    Restart();
+    Resume();
+    EXPECT_EQ(MatchesLost(), 1);
+    EXPECT_EQ(Cup().currentMatch->matchStatus, MatchStatus::NotStarted);
+}
+
+TEST_F(WorldCupLobbyTest, ARefusedSaveStartsNothingAndLosesNothing) {
+    Cup().tournamentId = "somebody-elses";
+    Drive("tap \"Play\"\nwait text \"WARNING\"\ntap \"OK\"\nwait 1");
+    EXPECT_EQ(Cup().currentMatch->firstInnings.GetCurrentBalls(), 0);
+    Drive("tap Lobby/Header/Back\ntap \"Continue\"\nwait control \"Play\"");
+    EXPECT_EQ(MatchesLost(), 0);
+}
+
+TEST_F(WorldCupLobbyTest, ADamagedFileResumesNothingButANewCupCanStart) {
+    DataFiles::Write(kFile, "{\"tournamentStatus\":");
+    Restart();
+    Resume();
+    EXPECT_FALSE(Cup().currentMatch);
+    Drive(
+        "tap \"New tournament\"\ntap \"OK\"\nwait control \"Enter\"\ntap \"Enter\"\nwait control "
+        "\"Play\"");
+}
+
+}  // namespace
+}  // namespace game
