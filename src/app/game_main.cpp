@@ -1,3 +1,4 @@
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -12,7 +13,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void RunFrames(app::Application& game, platform::Window& window) {
+void RunFrames(app::Application& game, platform::Window& window, bool firstFrameOnly) {
     Clock::time_point last = Clock::now();
     while (!game.GetWorld().QuitRequested()) {
         window.PollEvents();
@@ -21,6 +22,10 @@ void RunFrames(app::Application& game, platform::Window& window) {
         if (!window.IsMinimised()) {
             engine::World::Get<engine::RenderSystem>().Draw();
             window.Present();
+        }
+        if (firstFrameOnly) {
+            std::cout << "first frame shown" << std::endl;
+            return;
         }
         if (const int rate = engine::Time::targetFrameRate; rate > 0) {
             std::this_thread::sleep_until(now + Clock::duration(std::chrono::seconds(1)) / rate);
@@ -36,6 +41,8 @@ int main(int argc, char** argv) {
     CLI::App flags("Orvanta Cricket", "orvanta");
     app::AddGameFlags(flags, options, windowOptions.size);
     flags.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the display");
+    bool firstFrameOnly = false;
+    flags.add_flag("--first-frame", firstFrameOnly, "Show one frame, say so and quit");
 
     return app::RunProgram(flags, argc, argv, [&] {
         platform::Window window(windowOptions);
@@ -45,7 +52,7 @@ int main(int argc, char** argv) {
         }
         window.Connect();
         engine::World::Get<engine::AudioSystem>().Open(engine::AudioOutput::Speakers);
-        RunFrames(game, window);
+        RunFrames(game, window, firstFrameOnly);
         return EXIT_SUCCESS;
     });
 }

@@ -1,0 +1,153 @@
+#include "game/session/facade/server_manager.h"
+#include "game/session/login/login_popup.h"
+#include "game/session/net/auth_player_prefbs.h"
+#include "game/session/net/custom_www_form.h"
+#include "game/session/store/data_bank_manager.h"
+#include "login_test.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "platform/storage/prefs.h"
+#include "protocol/settings.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class SignInTest : public LoginTest {
+protected:
+    static const ORVA_UserData& User() { return DataBankManager::Instance()->User(); }
+
+    /// Takes the one mail out of the server's outbox.
+    std::string MailedCode() {
+        const auto mail = std::filesystem::directory_iterator(data.path / "server/outbox")->path();
+        const std::string text = files::Read(mail).value();
+        std::filesystem::remove(mail);
+        const std::string_view lead = "Your code is ";
+        return text.substr(text.find(lead) + lead.size(), 6);
+    }
+
+    void Type(const std::string& field, const std::string& text) {
+        Drive(fmt::format(
+            "tap {}\nkey down LeftControl\nkey press A\nkey up LeftControl\ntype \"{}\"", field,
+            text));
+    }
+
+    void RegisterAnn() {
+        OpenLogin();
+        Drive("tap Login/Register\nwait 0.3");
+        Type("Email", "ann@example.com");
+        Drive("tap Confirm\nwait node Code");
+    }
+};
+
+TEST_F(SignInTest, ARegistrationGetsInWithTheMailedCodeAndNoOtherAndLogsNoSecret) {
+    RegisterAnn();
+    const std::string code = MailedCode();
+    Type("Code", code.substr(0, 5));
+    EXPECT_THROW(Drive("tap Submit"), drive::Failure);
+
+    Type("Code", code == "000000" ? "111111" : "000000");
+    Drive("tap Submit\nwait text \"That code is not right.\"");
+    EXPECT_FALSE(AuthPlayerPrefbs::GetPlayerAuth());
+
+    Type("Code", code);
+    Drive("tap Submit\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+    EXPECT_TRUE(DataBankManager::Instance()->Is_This_RegisterUser());
+
+    const protocol::Settings& settings = protocol::Settings::Current();
+    const std::string log = Logged();
+    ASSERT_THAT(log, HasSubstr("api/v1/user/login"));
+    for (const std::string& secret :
+         {AuthPlayerPrefbs::GetPlayerAuth()->BearerToken(), AfterAuthWWWForm().Password(),
+          settings.beforeLoginKey, settings.textPassPhrase, settings.filePassPhrase,
+          platform::Services::GetDevice().facts.uniqueIdentifier, User()._id, code,
+          std::string("ann@example.com")}) {
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(SignInTest, AnotherCodeCanBeAskedForOnlyAfterTheCountdown) {
+    RegisterAnn();
+    EXPECT_TRUE(Shows("00:60 sec(s)"));
+    MailedCode();
+    RunFor(55);
+    EXPECT_THROW(Drive("tap Send"), drive::Failure);
+    Drive("wait control Send 6\ntap Send\nwait text \"00:60\"");
+    EXPECT_EQ(MailedCode().size(), 6u);
+}
+
+TEST_F(SignInTest, TheNextStartSignsInByItselfUntilThePlayerLogsOut) {
+    SignIn(0);
+    const std::string id = User()._id;
+    EXPECT_EQ(platform::Prefs::GetInt("IsTutorialEnabled"), 1);
+    Quit();
+
+    Drive("wait scene MainScene_NFTMode");
+    EXPECT_EQ(User()._id, id);
+
+    ServerManager::Instance->Logout();
+    OpenLogin();
+    EXPECT_FALSE(AuthPlayerPrefbs::GetPlayerAuth());
+    EXPECT_EQ(FindAllByType<ServerManager>(Inactive::Include).size(), 1u);
+    Drive("tap Login/Guest\nwait scene MainScene_NFTMode\nwait no text \"Tips:\" 1");
+}
+
+TEST_F(SignInTest, ASavedSignInThatTheServerRefusesLeadsBackToTheLoginPanel) {
+    SignIn();
+    EXPECT_EQ(platform::Prefs::GetInt("IsTutorialEnabled"), 0);
+    AuthPlayerPrefbs::SavePlayerAuth({"someone", std::string(120, 'x')});
+    Quit();
+    Drive("wait text \"Logged out\"\ntap \"OK\"\nwait control Login/Guest");
+}
+
+TEST_F(SignInTest, AGuestLinksAnAddressOutsideTheSignInScene) {
+    SignIn();
+    const std::string id = User()._id;
+    Build(R"(<Node><Canvas/><Node prefab="Login/LinkPopup" active="true"/></Node>)");
+    RunFor(0.3f);
+    Type("Email", "bo@example.com");
+    Drive("tap Send\nwait node Code");
+    Type("Code", MailedCode());
+    Drive("tap Confirm\nwait control \"LOGOUT\"\ntap \"LOGOUT\"");
+
+    OpenLogin();
+    Drive("tap Login/LogIn\nwait 0.3");
+    Type("Email", "bo@example.com");
+    Drive("tap Send\nwait node Code");
+    Type("Code", MailedCode());
+    Drive("tap Submit\nwait scene MainScene_NFTMode");
+    EXPECT_EQ(User()._id, id);
+}
+
+TEST_F(SignInTest, TheTermsOpenFromTheirLinkAndAreNotAcceptedWithoutANetwork) {
+    OpenLogin();
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"\nwait 0.5\ntap 410 350");
+    platform::Device& device = platform::Services::GetDevice();
+    EXPECT_EQ(device.OpenedUrls().size(), 1u);
+
+    device.SetNetworkCut(true);
+    Drive("tap \"ACCEPT\"\nwait 0.5\ntap \"Try again\"\nwait 0.5");
+    EXPECT_TRUE(Shows("No internet"));
+    device.SetNetworkCut(false);
+    Drive(
+        "tap \"Try again\"\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+}
+
+TEST_F(SignInTest, ALinkToNoRoomEndsAtHome) {
+    options.game.link = "https://example.com/?0,no-such-pot,ABCD1234";
+    SignIn();
+    EXPECT_THAT(Logged(), HasSubstr("This tournament is not available"));
+    EXPECT_FALSE(Shows("Tips:"));
+}
+
+TEST(EmailCheck, SearchesForALowerCaseAddress) {
+    for (const char* valid : {"a@b.c", "first.last+x@mail.my-host.org", "write to a@b.co today"})
+        EXPECT_TRUE(LoginPopup::IsEmailValid(valid)) << valid;
+    for (const char* invalid : {"", "a@b", "@b.c", "a@B.com", "a.@b.c", "a@-b.c", "a@b-.c", "a@b."})
+        EXPECT_FALSE(LoginPopup::IsEmailValid(invalid)) << invalid;
+}
+
+}  // namespace
+}  // namespace game
