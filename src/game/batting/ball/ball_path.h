@@ -124,7 +124,6 @@ private:
     Vec3 StepAlongLine(const BallWaypointPosition& leg);
     Vec3 StepAlongArc(const BallWaypointPosition& leg);
     void EndFlight(Ball& ball);
-    void OnBallStop(const Ball& ball) const;
     void SendFielderAfterDrop(const Ball& ball) const;
 
     Ref<Node> beginPosition;

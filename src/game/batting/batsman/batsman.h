@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "game/batting/batsman/batsman_clips.h"
+#include "game/batting/batsman/batsman_shot_animations_xml.h"
 #include "game/batting/batting_enums.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
 #include "game/bowling_fielding/i_player.h"
@@ -94,7 +93,7 @@ public:
 
     void BowlerDecidedBallPitchAndDirection(Ref<Ball> ball, Vec3 pitch, Vec3 ballTarget,
                                             BallLength length, bool freeHit);
-    void BallDelivered(Ref<Ball> ball, bool noball);
+    void BallDelivered(Ref<Ball> ball);
     /// At most once a ball.
     void PlayShot(PlayType playType, float shotAngle);
     /// The stroke has reached its hit frame: the bat meets the ball now or never.
@@ -223,8 +222,7 @@ private:
     DropShotsProperty* ChooseSpecialShot();
     bool Fits(const DropShotsProperty& shot);
     void UseSpecialShot(DropShotsProperty& shot);
-    void Swing();
-    void StartSwing(double contactTime, std::optional<Vec3> meeting);
+    Routine Swing();
     bool Connects(Vec3 bat, Vec3 ball) const;
     void LeaveBallWhenClose();
     void LeaveBall(float fadeSeconds);
@@ -233,7 +231,6 @@ private:
     void TakePlace(Destination end);
     void PlayNonStrikerIdle();
     void Shuffle();
-    void AimAt(StumpLocation end);
     const BatsmanClips::Running& RunClips(bool turning) const;
 
     void SetFaceTexture(const MatchPlayer& profile);
@@ -251,7 +248,6 @@ private:
     Destination destination{};
     BatsmanClips clips;
     std::vector<PlayProperty> playProperties;
-    Ref<Node> batHitPoint;
     Ref<BatReach> reach;
     Ref<AnimationHitPointFinder> animationHitPointFinder;
     /// The keys of the special shots that suit each length.
@@ -270,12 +266,14 @@ private:
     std::string stance;
     SavedPose beforeCutScene, beforeDRS;
 
-    /// By animator state: seconds to the hit frame.
-    std::map<std::string, float> shotTimings;
+    ShotTimings shotTimings;
     Ref<Ball> ballDelivered;
     double ballDeliveryTime = 0;
     bool isBallDelivered = false, ballPlayed = false, ballLeft = false, bodyHit = false;
     SelectedShot selectedShot;
+    /// Where the delivery passes him, on the ground.
+    Vec3 deliveryLine;
+    RoutineHandle swinging;
     BallLength CurrentDropShotLength{};
 
     SwipeTouch movementDirection = SwipeTouch::End;
@@ -284,16 +282,15 @@ private:
 
     Destination oldDestination{};
     RunGoal newGoal, oldGoal;
-    Vec3 stumpHitTarget;
     float runSpeed = 45, diveSpeed = 55;
     bool destinationReached = true, cancelRun = false, wicket = false, ballReachingStump = false;
 
     REFLECT(Batsman, goBatsman, animator, batTip, aiBatsman, isNonStriker, isLeftHand,
-            battingController, destination, clips, playProperties, batHitPoint, reach,
-            animationHitPointFinder, FullLengthShots, GoodLengthShots, ShotBallShots,
-            bodyHitDetectors, MovementSlider, characterCustomizer, costumeRenderers, propsRenderers,
-            legPadRenderers, gloveRenderers, skinMesh, batRenderer, shadowRenderer, ringRenderer,
-            activeShadowRing, redShadowRing, batParent, rightHand);
+            battingController, destination, clips, playProperties, reach, animationHitPointFinder,
+            FullLengthShots, GoodLengthShots, ShotBallShots, bodyHitDetectors, MovementSlider,
+            characterCustomizer, costumeRenderers, propsRenderers, legPadRenderers, gloveRenderers,
+            skinMesh, batRenderer, shadowRenderer, ringRenderer, activeShadowRing, redShadowRing,
+            batParent, rightHand);
 };
 
 }  // namespace game
