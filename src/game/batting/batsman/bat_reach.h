@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
@@ -19,15 +22,19 @@ public:
 private:
     struct Arm {
         Ref<Node> upper, lower, hand;
+        /// As the clip has them, while they are bent.
+        std::optional<std::array<Quat, 3>> unbent;
 
         REFLECT(Arm, upper, lower, hand);
     };
 
     void Update() override;
     void AfterAnimation() override;
-    static void MoveHand(const Arm& arm, Vec3 offset);
+    float Elapsed() const;
+    static void MoveHand(Arm& arm, Vec3 offset);
+    static void Unbend(Arm& arm);
 
-    Ref<Node> figure, hips, bat;
+    Ref<Node> figure;
     std::array<Arm, 2> arms;
     float longestStep = 7, highestLift = 4.5f, deepestDip = 2.5f;
 
@@ -35,7 +42,7 @@ private:
     double startTime = 0;
     float duration = 0;
 
-    REFLECT(BatReach, figure, hips, bat, arms, longestStep, highestLift, deepestDip);
+    REFLECT(BatReach, figure, arms, longestStep, highestLift, deepestDip);
 };
 
 }  // namespace game

@@ -88,6 +88,8 @@ public:
     Vec3 GetBallThrowTarget() const override { return node->Position(); }
     static PlayerType GetPlayer() { return PlayerType::Batsman; }
     bool IsStriker() const { return !isNonStriker; }
+    /// He has begun his stroke at the ball at hand.
+    bool HasPlayed() const { return ballPlayed; }
 
     // ---- The stroke.
 

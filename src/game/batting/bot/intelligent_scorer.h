@@ -13,6 +13,9 @@ struct MatchPlayer;
 /// Plays a bot's innings by the pot's caps and its bat, and keeps the rest of the match told.
 class IntelligentScorer : public Behaviour, public BotInnings {
 public:
+    /// Of the level that matchmaking has set.
+    static IsDifficulty CurrentDifficulty();
+
     void SetUpScorerData();
     /// Runs, doubled or not, or the out value.
     int GetScore(const MatchPlayer& batsman, IsDifficulty difficulty);

@@ -113,12 +113,10 @@ private:
     PressedLook strokeLook, loftLook;
     /// Each is named by its angles, such as "30-60".
     std::vector<Ref<Node>> JoystickHighlighterList;
-    /// Six, of 60 degrees each, from 30 on.
-    std::vector<Ref<Node>> HighLightImages;
     /// By a special shot's `shotDirection`.
     std::vector<Ref<Node>> SpecialShotHighlights, ShotCompleteHighlights;
     std::vector<Ref<Node>> GameJoystickUI;
-    /// The fan on the pitch that shows where the ball may go.
+    /// The fan on the pitch that shows where the ball may go; its parent turns it.
     Ref<SpriteRenderer> RadarDirection;
     Ref<ui::Rect> rt_JoysticParent, rt_ShotTypesParent, rt_SliderParent;
     Layout rightHanded{{173, 153}, {-418, 192}, {-371, 0}};
@@ -130,9 +128,9 @@ private:
     REFLECT(BattingJoystickPad, BattingJoystick, Btn_Stroke, Btn_Loft, battingController,
             strikeController, multiplayerGameManager, batType, batRarity, joystickController, ball,
             Btn_LeftMove, Btn_RightMove, strokeLook, loftLook, JoystickHighlighterList,
-            HighLightImages, SpecialShotHighlights, ShotCompleteHighlights, GameJoystickUI,
-            RadarDirection, rt_JoysticParent, rt_ShotTypesParent, rt_SliderParent, rightHanded,
-            leftHanded, ShotTypeSelection, FootWorkTiming, SetJoystickClicked, GameUIHide);
+            SpecialShotHighlights, ShotCompleteHighlights, GameJoystickUI, RadarDirection,
+            rt_JoysticParent, rt_ShotTypesParent, rt_SliderParent, rightHanded, leftHanded,
+            ShotTypeSelection, FootWorkTiming, SetJoystickClicked, GameUIHide);
 };
 
 }  // namespace game

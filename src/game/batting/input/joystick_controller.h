@@ -26,6 +26,8 @@ public:
     void CentreSlider();
     /// The slider has changed. A leap is refused, so the handle has to be dragged.
     void sliderMove();
+    /// For one frame of a held key: slides the handle left (-1) or right (1).
+    void Nudge(float direction);
     void UpdateShotDirection(float horizontal, float vertical, bool triggerShot);
     void ShotButtonPressed();
     /// Lets a drag on the right half of the screen start and end a move.

@@ -9,7 +9,6 @@
 
 namespace engine {
 class AudioClip;
-struct Sprite;
 }  // namespace engine
 
 namespace game {

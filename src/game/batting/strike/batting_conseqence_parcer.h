@@ -36,6 +36,7 @@ private:
     };
 
     static xml::Element LoadXMLFromAssest();
+    void ReadGroup(const xml::Element& group);
     static Results GetShotCollection(const xml::Element* element);
 
     std::map<BowlingType, std::vector<Shot>> results;

@@ -14,11 +14,12 @@ class Label;
 
 namespace game {
 
+class BallWaypointTarget;
 class BattingController;
-class CommentryManager;
-class FieldingManager;
+class PremiumBoundaryCatcherProps;
 class ShotDestinationHolder;
 class ShotIndicator;
+enum class CatchType;
 
 /// Decides what a contact yields, fits a path to it and sends the ball on its way.
 class StrikeController : public Behaviour {
@@ -84,7 +85,6 @@ public:
     static Ref<BallPath> GetTarget(Result result, const std::vector<ResultTarget>& targets);
     /// The direction of the hit path that is nearest to this one.
     float GetInfluencedShotAngle(float shotAngle) const;
-    static float Angle360(Vec3 from, Vec3 to);
 
     static int isRunsWithoutBoundary(Result result) { return RunsWithoutBoundary(result); }
     static bool IsTutorialEnabled();
@@ -123,6 +123,12 @@ private:
         Ref<BallPath> path;
     };
 
+    /// A waypoint that was moved to a fielder for one ball, and where it belongs.
+    struct BorrowedEnd {
+        Ref<BallWaypointTarget> waypoint;
+        Vec3 localPosition;
+    };
+
     void Awake() override;
     void Start() override;
 
@@ -132,12 +138,12 @@ private:
     void RewardSpecialShot(Stroke& stroke) const;
     void NewBeeFinalBallPathHack(BallpathType& type);
     bool PremiumCatchPercentageCalc(int divisor) const;
-    void OfferBoundaryCatch(Stroke& stroke, const std::vector<Ref<Node>>& catchers) const;
+    void OfferBoundaryCatch(Stroke& stroke,
+                            const std::vector<Ref<PremiumBoundaryCatcherProps>>& catchers) const;
     void OfferPremiumCatch(Stroke& stroke) const;
     void ChoosePath(Stroke& stroke) const;
     void CountBoundary(const Stroke& stroke, stroke_rules::MaybeKind kind);
     void Announce(const Stroke& stroke);
-    void PlayCommentaryBasedOnShotOrResult(Result result, std::string_view shotName) const;
     void ThrowBall(Ball& ball, Vec3 strikePosition, float shotAngle, Ref<BallPath> path);
     void NoteReach(const Ball& ball);
 
@@ -145,7 +151,8 @@ private:
     void PlacePath(Stroke& stroke);
     void LetFielderCutOff(Stroke& stroke);
     void SetUpCatch(Stroke& stroke);
-    bool FindCatcher(const Stroke& stroke) const;
+    static bool FindCatcher(const Stroke& stroke);
+    CatchType ChooseCatchType(const Stroke& stroke) const;
 
     Result WantedResult(Result planned, float shotAngle, bool isLoft) const;
     BotStroke FallBack(float shotAngle, bool isLoft);
@@ -155,7 +162,6 @@ private:
     void UpdateOutcome(int value);
 
     Ref<BattingController> battingController;
-    OptionalRef<CommentryManager> commentaryManager;
     Ref<Node> ShotDestinationParent, strikerPos;
     std::vector<Ref<ShotDestinationHolder>> OutFieldDestinations;
     /// For developers.
@@ -167,13 +173,13 @@ private:
     stroke_rules::Tally fours, sixes;
     int NewBeeSixes = 4, ultraEdgeUseCount = 0;
     int outcome = 0, pointer = 0;
+    BorrowedEnd borrowedEnd;
     Vec3 lastStrikePosition;
     Ball::Destination lastBallDestination;
     std::optional<Vec3> ballMaxReachPoint;
 
-    REFLECT(StrikeController, shotIndicator, battingController, commentaryManager,
-            ShotDestinationParent, strikerPos, OutFieldDestinations, CheckText, txtTargetRun,
-            ToggleTargetOutcome);
+    REFLECT(StrikeController, shotIndicator, battingController, ShotDestinationParent, strikerPos,
+            OutFieldDestinations, CheckText, txtTargetRun, ToggleTargetOutcome);
 };
 
 }  // namespace game
