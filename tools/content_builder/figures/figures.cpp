@@ -2,20 +2,16 @@
 #include "content_builder/figures/cast.h"
 #include "content_builder/figures/figure_model.h"
 #include "content_builder/figures/figure_parts.h"
+#include "content_builder/formats/enciphered_text.h"
 #include "content_builder/formats/image.h"
 #include "content_builder/formats/recipe.h"
 #include "content_builder/frame/step.h"
-#include "crypto/cipher.h"
-#include "crypto/digest.h"
-#include "crypto/encoding.h"
 #include "engine/core/json.h"
 
 namespace builder {
 namespace {
 
 namespace json = engine::json;
-
-constexpr size_t kTextKeySize = 32;
 
 void AddMaterial(Outputs& outputs, const std::string& path, Variables attributes,
                  const Variables& more = {}) {
@@ -70,15 +66,6 @@ void MakeHairPrefabs(Outputs& outputs, const RecipeBook& book, const Cast& cast)
                 style->name, edits);
         }
     }
-}
-
-/// In the form of the game's built-in texts. The vector comes from the text, not from chance, so
-/// that two builds give the same bytes.
-std::string Enciphered(const std::string& text, std::string passPhrase) {
-    passPhrase.resize(kTextKeySize);
-    const std::string vector = crypto::Sha256(text).substr(0, crypto::kAesBlockSize);
-    return crypto::ToBase64(vector) + "@@@@@" +
-           crypto::ToBase64(crypto::Encrypt(crypto::Cipher::AesCbc, text, passPhrase, vector));
 }
 
 std::string AppearanceTable(const Cast& cast) {
@@ -141,9 +128,8 @@ void PlanFigures(Plan& plan) {
               .make = [=](Outputs& outputs) {
                   MakeMaterials(outputs, content, *book, cast);
                   MakeHairPrefabs(outputs, *book, cast);
-                  const json::Value settings = json::Parse(ReadFile(content / "settings.json"));
                   outputs["resources/PlayerCustomization.txt"] =
-                      Enciphered(AppearanceTable(cast), settings["textPassPhrase"].AsString());
+                      Enciphered(AppearanceTable(cast), content / "settings.json");
               }});
 }
 CONTENT_STEP(PlanFigures, Stage::Make, "art");

@@ -24,7 +24,8 @@ void Driver::RunCommand(std::string_view line) {
         {"scene", &Driver::Scene}, {"screen", &Driver::DescribeScreen},
         {"shot", &Driver::Shot},   {"stats", &Driver::ReportStats},
         {"tap", &Driver::Tap},     {"type", &Driver::Type},
-        {"wait", &Driver::Wait},   {"match", &Driver::Match},
+        {"wait", &Driver::Wait},   {"bat", &Driver::Bat},
+        {"match", &Driver::Match},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;

@@ -34,6 +34,7 @@ private:
     void Type(Arguments& arguments);
     void Key(Arguments& arguments);
     void Monkey(Arguments& arguments);
+    void Bat(Arguments& arguments);
     void DescribeScreen(Arguments& arguments);
     void Shot(Arguments& arguments);
     void ReportStats(Arguments& arguments);

@@ -1,3 +1,4 @@
+#include "drive/driver/batter.h"
 #include "drive/driver/driver.h"
 #include "drive/driver/sight.h"
 #include "engine/input/input_system.h"
@@ -61,6 +62,19 @@ void Driver::Drag(Arguments& arguments) {
     }
     Input().PointerUp(kFinger, to);
     Step(kAnswerFrames);
+}
+
+void Driver::Bat(Arguments& arguments) {
+    Batter batter(*this, monkeyChance);
+    const bool loft = arguments.Take("loft");
+    if (loft || arguments.Take("stroke")) {
+        const float angle = arguments.Number(), pressAtZ = arguments.NumberOr(Batter::kPerfectZ);
+        if (!batter.AwaitDelivery()) throw Failure("the match is over");
+        return batter.Play({angle, loft, pressAtZ});
+    }
+    const int balls = arguments.Take("all") ? std::numeric_limits<int>::max()
+                                            : static_cast<int>(arguments.Number());
+    batter.Bat(balls, arguments.Take("random"));
 }
 
 void Driver::Type(Arguments& arguments) {

@@ -82,7 +82,7 @@ std::vector<Vec3> BallPath::GetAllWaypoints() const {
 }
 
 Vec3 BallPath::GetPointPassingAtZ(float z) const {
-    for (const Vec3 point : GetAllWaypoints()) {
+    for (const Vec3& point : GetAllWaypoints()) {
         if (point.z >= z) return point;
     }
     return {};

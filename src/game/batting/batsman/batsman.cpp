@@ -1,7 +1,7 @@
 #include "game/batting/batsman/batsman.h"
 
 #include "engine/animation/animator.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/slider.h"
 #include "game/batting/ai/ai_batsman.h"
 #include "game/batting/batsman/animation_hit_point_finder.h"
@@ -28,7 +28,7 @@ REGISTER(Batsman);
 REGISTER(HitTrigger);
 
 void Batsman::OnEnable() {
-    if (IsWorldCupMode() && IsStriker()) SetWorldCupCostume();
+    if (IsWorldCupMode()) SetWorldCupCostume();
 }
 
 void Batsman::Start() {

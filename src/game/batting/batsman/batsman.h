@@ -14,7 +14,7 @@
 
 namespace engine {
 class Animator;
-class Renderer;
+class SpriteRenderer;
 class Texture;
 namespace ui {
 class Slider;
@@ -236,7 +236,7 @@ private:
     const BatsmanClips::Running& RunClips(bool turning) const;
 
     void SetFaceTexture(const MatchPlayer& profile);
-    void Wear(const std::string& jerseyPath, const std::string& propsFolder);
+    void Wear(const std::string& jersey, const std::string& propsFolder);
     void WearPremiumKit();
 
     static std::string Of(const BatsmanClips::Pair& pair, int index);
@@ -256,11 +256,11 @@ private:
     std::vector<std::string> FullLengthShots, GoodLengthShots, ShotBallShots;
     std::vector<Ref<BodyHitDetector>> bodyHitDetectors;
     OptionalRef<ui::Slider> MovementSlider;
-    OptionalRef<CharacterCustomizer> characterCustomizer;
-    std::vector<Ref<Renderer>> costumeRenderers, propsRenderers, legPadRenderers, gloveRenderers;
-    OptionalRef<Renderer> skinMesh, batRenderer, shadowRenderer, ringRenderer;
-    Asset<Texture> activeShadowRing, redShadowRing;
-    Ref<Node> batParent, rightHand;
+    Ref<CharacterCustomizer> characterCustomizer;
+    /// For a figure that casts no shadow of its own.
+    OptionalRef<Node> fakeShadow;
+    Ref<SpriteRenderer> ringRenderer;
+    Ref<Node> rightHand;
 
     MatchPlayer playerProfile;
     TeamRole team{};
@@ -290,9 +290,7 @@ private:
     REFLECT(Batsman, goBatsman, animator, batTip, aiBatsman, isNonStriker, isLeftHand,
             battingController, destination, clips, playProperties, reach, animationHitPointFinder,
             FullLengthShots, GoodLengthShots, ShotBallShots, bodyHitDetectors, MovementSlider,
-            characterCustomizer, costumeRenderers, propsRenderers, legPadRenderers, gloveRenderers,
-            skinMesh, batRenderer, shadowRenderer, ringRenderer, activeShadowRing, redShadowRing,
-            batParent, rightHand);
+            characterCustomizer, fakeShadow, ringRenderer, rightHand);
 };
 
 }  // namespace game

@@ -40,6 +40,9 @@ REGISTER(BattingController);
 
 void BattingController::Awake() {
     instance = this;
+    for (auto* set : {&defaultProperty, &testproperty}) {
+        if (set->empty()) *set = dropShotProperty;
+    }
     ChooseNonStrikerPlace(bowlingSide);
     SetBatterCharacter();
     if (IsOnlineMode()) LoadSpecialShots();

@@ -158,7 +158,7 @@ void BattingJoystickPad::SV_CameraAngleCheck() {
 
 void BattingJoystickPad::ShowDirection() {
     const bool isPushed = BattingJoystick->Direction() != Vec2();
-    RadarDirection->SetActive(isPushed);
+    RadarDirection->SetActive(isPushed && !battingController->striker->HasPlayed());
     if (!isPushed) return DisableAllHighlighter();
 
     const float angle = StickAngle();

@@ -6,6 +6,7 @@
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/match/indicators/shot_indicator.h"
+#include "game/match/stumps/stump_controller.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -38,6 +39,8 @@ void StrikeController::ThrowBall(Ball& ball, Vec3 strikePosition, float shotAngl
                                  Ref<BallPath> path) {
     currentBallpath = path;
     if (ball.holded) return;
+    // Whatever its path passes through, and however it is thrown back, he is not bowled by it.
+    battingController->stumpController->upperStump->EnableCollider(false);
     lastStrikePosition = strikePosition;
     lastShotAngle = shotAngle;
     ball.FollowBallPath(path, PlayerType::Batsman, strikePosition, true);

@@ -81,9 +81,6 @@ void StrikeController::FitToField(Stroke& stroke) {
 void StrikeController::PlacePath(Stroke& stroke) {
     using enum BallpathType;
     if (stroke.type == FuserBoundaryCatchPath) {
-        // Turned too, so that the waypoints before the last lead there.
-        RotateBallPath(ground::Bearing(*stroke.boundaryCatchPoint - strikerPos->Position()),
-                       *stroke.path);
         stroke.path->SetLastWaypoint(*stroke.boundaryCatchPoint);
     } else if (stroke.type == FielderCatch) {
         SetUpCatch(stroke);

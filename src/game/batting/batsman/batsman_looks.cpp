@@ -1,0 +1,114 @@
+#include "engine/render/sprite_renderer.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/cards/appearance/character_customizer.h"
+#include "game/cards/appearance/outfit.h"
+#include "game/cards/appearance/premium_assets_data.h"
+#include "game/foundation/assets/bat_asset_loader.h"
+#include "game/foundation/config/game_data.h"
+#include "game/match/director/match_manager.h"
+#include "game/offline_modes/world_cup/match_vault.h"
+#include "game/offline_modes/world_cup/tournament_controller.h"
+#include "game/session/store/data_bank_manager.h"
+
+namespace game {
+namespace {
+
+/// A dual bat is shown as that of its stronger player.
+BatCardProperties StrongerFirst(BatCardProperties bat) {
+    if (bat.bat_type != "Dual" || bat.player_2_bat_power <= bat.player_1_bat_power) return bat;
+    bat.player_1_bat_power = bat.player_2_bat_power;
+    bat.player_1_grip_color = bat.player_2_grip_color;
+    bat.player_1_grip_url = bat.player_2_grip_url;
+    bat.player_1_name = bat.player_2_name;
+    bat.player_1_sign = bat.player_2_sign;
+    bat.player_1_sign_texture = bat.player_2_sign_texture;
+    return bat;
+}
+
+}  // namespace
+
+void Batsman::SetProfile(const MatchPlayer& profile) {
+    playerProfile = profile;
+    id = profile.id;
+    node->name = profile.name;
+    isLeftHand = profile.battingStyle == "Left" || profile.battingStyle == "LEFT";
+    characterCustomizer->SetUpCharacter(profile);
+    DecideOnFakeShadow();
+    SetFaceTexture(profile);
+    SetCostume(team);
+}
+
+void Batsman::SetFaceTexture(const MatchPlayer& profile) {
+    Asset<Material> face = Asset<Material>::Find(GameData::DIR_FACES + profile.faceId);
+    if (!face) face = Asset<Material>::Find(GameData::DIR_FACES + profile.teamId + "_D");
+    if (face) Outfit(goBatsman).SetMaterial("Skin", face);
+}
+
+void Batsman::SetCostume(TeamRole role) {
+    if (role != TeamRole::Batting) return;
+    isPremiumPlayer = DataBankManager::Instance()->isPremiumPlayer(characterCustomizer->playerId);
+    if (isPremiumPlayer) return WearPremiumKit();
+    if (IsWorldCupMode())
+        return Wear(TournamentController::Instance->GetTeamNameID(), "Props/Red/");
+
+    const std::vector<UserPlayerCard> cards = DataBankManager::Instance()->Get_MyTeam_UPCList();
+    if (cards.empty()) return log::Error("The user has no card to dress {} by", node->name);
+    const std::string& jersey = cards.front().properties.jersey;
+    Wear(jersey, GameData::PropsFolder(jersey));
+}
+
+void Batsman::Wear(const std::string& jersey, const std::string& propsFolder) {
+    const Outfit outfit(goBatsman);
+    outfit.SetJersey(JerseyMaterial(jersey, outfit.IsWoman() ? CharType::Female : CharType::Male));
+    outfit.SetProps(propsFolder);
+}
+
+void Batsman::WearPremiumKit() {
+    const PremiumAssetsData& assets = *MatchManager::Instance->premiumAssets;
+    const Outfit outfit(goBatsman);
+    if (const PremiumPlayerData* player = assets.FindPlayer(characterCustomizer->playerId))
+        outfit.SetTexture("Costume", player->jerseyAssetReference);
+    const Premium_Players* premium =
+        characterCustomizer->FindPremium(characterCustomizer->playerId);
+    const PremiumTeamProps* props = premium ? assets.FindProps(premium->PremiumTeam) : nullptr;
+    if (!props) return;
+    outfit.SetTexture("Helmet", props->helmetAssetReference);
+    outfit.SetTexture("Pads", props->legpadAssetReference);
+    outfit.SetTexture("Gloves", props->glovesAssetReference);
+}
+
+void Batsman::SetWorldCupCostume() {
+    if (IsStriker())
+        characterCustomizer->CustomizeCharacter(
+            MatchVault::Current().GetCurrentBatsmanData().cardId, true);
+    SetCostume(TeamRole::Batting);
+}
+
+void Batsman::LoadBat() {
+    const std::optional<BatCardProperties> card =
+        IsOnlineMode() ? DataBankManager::Instance()->Get_TeamBat().cardProperties : std::nullopt;
+    Outfit(goBatsman).HoldBat(card ? BatAssetLoader::Instance()->Load(StrongerFirst(*card))
+                                   : nullptr);
+}
+
+void Batsman::DecideOnFakeShadow() {
+    if (fakeShadow) fakeShadow->SetActive(!GameData::realTimeShadowEnabled);
+}
+
+void Batsman::SetBatsmanMarker(BatsmanMarkerType type) {
+    if (type == BatsmanMarkerType::NONE) return;
+    ringRenderer->SetActive(true);
+    ringRenderer->color =
+        type == BatsmanMarkerType::GREEN ? GameData::COLOR_GREEN : GameData::COLOR_RED;
+}
+
+Asset<Texture> Batsman::GetCurrentBatTexture() const {
+    const Ref<Renderer> bat = goBatsman->FindDescendant("Bat")->GetInChildren<Renderer>();
+    return bat && bat->SharedMaterial() ? bat->SharedMaterial()->texture : nullptr;
+}
+
+Ref<Node> Batsman::HelMet() const {
+    return Outfit(goBatsman).Parts("Helmet").at(0)->node;
+}
+
+}  // namespace game
