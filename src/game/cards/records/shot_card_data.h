@@ -21,6 +21,14 @@ struct ShotCardData {
     std::string groupSlug;
     CardProperties cardProperties;
 
+    /// Any other type is a fielding card.
+    bool IsShot() const { return cardType == CardType::ShotCard; }
+    const std::string& PlayerName() const;
+    /// The shot, or the piece of fielding.
+    const std::string& MoveName() const;
+    /// The grade that its category names, 0 Rookie (also for none) to 3 Legend.
+    int Get_Catagory() const;
+
     REFLECT(ShotCardData, isVirtualCard, isRental, orva_id, name, asset_url, cardType, cardId,
             groupSlug, cardProperties);
 };

@@ -16,6 +16,9 @@ class CardScreenManager;
 /// What the player, bat and shot cards share: a tap, and buttons that slide in over the card.
 class CardWidget : public Behaviour {
 public:
+    /// Moves the selection to the tapped card, or clears it if that is the selected one.
+    static void Select(Ref<CardWidget>& selected, const Ref<CardWidget>& tapped);
+
     /// Replaces what a tap does; it may be empty.
     void Set_Tap(std::function<void()> action);
     void Set_TapInteractable(bool value) { btn_Card->SetInteractable(value); }

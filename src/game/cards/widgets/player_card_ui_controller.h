@@ -29,6 +29,8 @@ public:
     void Set_PlayerCard_Gamescene(PlayerCard card);
     void Set_PlayerCard_Gamescene(UserPlayerCard card);
     void Setup_Welcome_KitbagCard();
+    /// Draws the card anew if it is the one that was upgraded.
+    void FollowUpgrade(const UserPlayerCard& upgraded);
 
     const UserPlayerCard& Get_Card() const { return m_UserPlayerCard; }
     const std::string& Get_ORVAId() const { return m_UserPlayerCard.orva_id; }

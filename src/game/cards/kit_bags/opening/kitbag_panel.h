@@ -68,11 +68,13 @@ private:
     std::vector<ShopItemsResponse> shopItems;
     size_t currentSlotIndex = 0, currentFreeRewIndex = 0;
     Event<> OnKitbagClosed;
+    KitBagOpeningResult test_VRDKitbag;
 
     REFLECT(KitbagPanel, kitbagLayouts, mkitbagAnimator, flourish, kitbagPanel, go_Stage,
             go_Collection, go_TapToContinue, btn_Done, img_Bg, img_Effect, img_ClosedKitbag,
             img_Kitbag, img_Name, txt_SlotRemaining, freeCardTemplate, upgradeCardTemplate,
-            rewardTemplate, Open_Kitbag_Slots, OnClick_Done, Test_Kitbag, Test_VRDKitbag);
+            rewardTemplate, test_VRDKitbag, Open_Kitbag_Slots, OnClick_Done, Test_Kitbag,
+            Test_VRDKitbag);
 };
 
 }  // namespace game

@@ -21,7 +21,9 @@ public:
 private:
     void Start() override { GetKitbagSlots(); }
     void OnSlots(const APIResponse& reply);
+    void ClearSlots();
     void ShowLoading(bool loading);
+    bool FirstSlotHasBag() const;
     void ShowKitBagTutorial();
     std::function<void()> TapOnFirstSlot();
 

@@ -37,11 +37,12 @@ public:
     void Show_SlotCount();
 
     // For trying the animation from a button.
-    void Test_Kitbag(const std::string& kitArtName);
+    void Test_Kitbag(const std::string& kitArtName) { Setup_Kitbag(kitArtName); }
     void Test_CardAnimation();
 
 private:
     void Awake() override;
+    void Setup_Kitbag(const std::string& kitArtName);
     void Clean_This_Kitbag();
     void RunClosedActions();
     /// These give false for an item that can't be shown.

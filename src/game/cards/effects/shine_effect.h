@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Sweeps a band of light across a picture.
+class ShineEffect : public Behaviour {
+public:
+    bool play = false, loop = true;
+
+private:
+    void Update() override;
+
+    Ref<ui::Image> image;
+    /// Seconds.
+    float duration = 0.8f, loopDelay = 2.4f;
+    float elapsed = 0;
+
+    REFLECT(ShineEffect, play, loop, image, duration, loopDelay);
+};
+
+}  // namespace game
