@@ -41,21 +41,25 @@ void PlanPortraits(Plan& plan) {
     std::vector<Path> inputs{content / "models", content / "art/figures",
                              content / "animation/basics.clip",
                              content / "animation/portraits.clip"};
-    const auto add = [&](const Look& look, const std::string& file) {
+    const auto add = [&](const Look& look, const std::vector<std::string>& files) {
         plan.Add(
-            {.name = file,
+            {.name = files.front(),
              .inputs = inputs,
              .recipe = fmt::format(
                  "{} {} {} {} {} {} {}", look.female, look.bowler, look.jersey, look.head,
                  look.hairStyle, look.hairColour,
                  Fingerprint(ReadFile(
                      built / fmt::format("resources/characterfacetextures/T{}.png", look.face)))),
-             .make = [=](Outputs& outputs) { outputs[file] = Portrait(look, content, built); }});
+             .make = [=](Outputs& outputs) {
+                 const auto picture = Portrait(look, content, built);
+                 for (const std::string& file : files) outputs[file] = picture;
+             }});
     };
     const Cast cast = Cast::Read(content);
-    for (const Look& look : cast.cards) add(look, "served/images/cards/" + look.id + ".png");
-    for (const Look& look : cast.countries)
-        add(look, "resources/UI/Cards/Players/Unlocked/" + look.id + ".png");
+    const std::string builtIn = "resources/UI/Cards/Players/Unlocked/";
+    for (const Look& look : cast.cards)
+        add(look, {"served/images/cards/" + look.id + ".png", builtIn + look.id + ".png"});
+    for (const Look& look : cast.countries) add(look, {builtIn + look.id + ".png"});
 
     constexpr std::string_view kBats = "Bats/";
     const RecipeBook shapes = ReadRecipeBook(content / "models", ".shape");

@@ -11,7 +11,6 @@
 #include "game/foundation/assets/sprite_download_manager.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
-#include "game/session/net/api_response.h"
 #include "game/session/records/game_mode.h"
 #include "game/session/records/orva_user_data.h"
 #include "game/session/store/data_bank_manager.h"

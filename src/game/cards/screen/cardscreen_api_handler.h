@@ -12,6 +12,7 @@
 #include "game/cards/records/save_card_data.h"
 #include "game/cards/records/user_player_card.h"
 #include "game/session/facade/card_filter.h"
+#include "game/session/net/api_response.h"
 #include "game/session/records/card_replies.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/assets/asset.h"
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
+#include "game/cards/effects/shine_sweep.h"
 #include "game/cards/widgets/card_looks.h"
 #include "game/cards/widgets/card_picture.h"
-#include "game/home/motion/attention/shine_effect.h"
 
 namespace game {
 

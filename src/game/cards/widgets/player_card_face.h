@@ -12,7 +12,7 @@
 namespace game {
 
 class CardPicture;
-class ShineEffect;
+class ShineSweep;
 class SO_PlayerCardSprites;
 class So_SpriteWithId;
 
@@ -39,7 +39,7 @@ private:
     Ref<ui::Image> img_cardBG, img_Border, img_Role, img_Flag;
     Ref<ui::Label> txt_Name, txt_Rarity, txt_Cardlevel;
     Ref<Node> go_lockedUi;
-    Ref<ShineEffect> foil;
+    Ref<ShineSweep> foil;
 
     REFLECT(PlayerCardFace, picture, mSoPlayerCardSprites, m_PlayerFaceSprites, img_cardBG,
             img_Border, img_Role, img_Flag, txt_Name, txt_Rarity, txt_Cardlevel, go_lockedUi, foil);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/cards/effects/shine_sweep.h"
 #include "game/cards/kit_bags/kitbag_layouts.h"
 #include "game/cards/kit_bags/kitbag_texts.h"
 #include "game/cards/kit_bags/slots/kitbag_data_panel.h"
 #include "game/foundation/util/utils.h"
-#include "game/home/motion/attention/shine_effect.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/services/analytics_event.h"
 #include "game/session/services/analytics_event_recorder.h"

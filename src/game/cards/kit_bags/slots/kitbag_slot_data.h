@@ -14,7 +14,7 @@
 namespace game {
 
 class KitbagLayouts;
-class ShineEffect;
+class ShineSweep;
 
 /// One slot of the row: the prefab Cards/KitbagSlot. A copy of it counts down by itself.
 class KitbagSlotData : public Behaviour {
@@ -42,7 +42,7 @@ private:
     Ref<ui::Image> img_Kitbag;
     Ref<Node> img_freeSlot, text_OpenNow, btn_Open, btn_OpenWithCoins, btn_Unlock;
     Ref<ui::Label> text_Time, text_Price;
-    Ref<ShineEffect> shineeffect;
+    Ref<ShineSweep> shineeffect;
     OptionalRef<ui::Image> img_Slot;
     RoutineHandle timer;
 

@@ -1,8 +1,6 @@
 #include "game/cards/screen/panels/base_card_screen_panel.h"
 
-#include "game/cards/screen/card_screen_manager.h"
 #include "game/cards/screen/card_screen_ui_controller.h"
-#include "game/cards/widgets/card_widget.h"
 
 namespace game {
 

@@ -4,12 +4,11 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/ui/scroll_view.h"
+#include "game/cards/screen/card_screen_manager.h"
 #include "game/cards/screen/current_fillter.h"
+#include "game/cards/widgets/card_widget.h"
 
 namespace game {
-
-class CardScreenManager;
-class CardWidget;
 
 /// A grid of cards, of which at most one has its buttons open. Its widgets are made when they are
 /// first needed, and then reused.

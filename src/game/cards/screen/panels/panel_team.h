@@ -7,9 +7,9 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/cards/effects/shine_sweep.h"
 #include "game/cards/records/bat_card_data.h"
 #include "game/cards/records/user_player_card.h"
-#include "game/home/motion/attention/shine_effect.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ private:
     Ref<Node> go_AddBat, go_VRD_TeamRefrences, go_NVRD_TeamRefrences;
     Ref<ui::Label> txt_TeamStregth, txt_TeamStregth_Max, txt_2XPower;
     Ref<ui::Button> btn_Next;
-    Ref<ShineEffect> playShine;
+    Ref<ShineSweep> playShine;
     Ref<CardWidget> selectedCard;
 
     REFLECT(Panel_Team, mCardScreenManager, playerCards, go_AddPlayer, playerCard_Bat, go_AddBat,

@@ -7,7 +7,7 @@
 namespace game {
 
 /// Sweeps a band of light across a picture.
-class ShineEffect : public Behaviour {
+class ShineSweep : public Behaviour {
 public:
     bool play = false, loop = true;
 
@@ -19,7 +19,7 @@ private:
     float duration = 0.8f, loopDelay = 2.4f;
     float elapsed = 0;
 
-    REFLECT(ShineEffect, play, loop, image, duration, loopDelay);
+    REFLECT(ShineSweep, play, loop, image, duration, loopDelay);
 };
 
 }  // namespace game

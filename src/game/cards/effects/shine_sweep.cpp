@@ -1,12 +1,10 @@
-#include "game/cards/effects/shine_effect.h"
-
-#include "game/home/motion/attention/shine_effect.h"
+#include "game/cards/effects/shine_sweep.h"
 
 namespace game {
 
-REGISTER(ShineEffect);
+REGISTER(ShineSweep);
 
-void ShineEffect::Update() {
+void ShineSweep::Update() {
     elapsed = play ? elapsed + Time::Delta() : 0;
     if (elapsed >= duration + loopDelay) {
         elapsed = 0;
