@@ -26,7 +26,7 @@ public:
     void CloseClicked();
 
 private:
-    Routine ShowNext();
+    Routine FetchAndShow();
 
     Ref<Node> bg, doneButton;
     Ref<ui::RawImage> popupRawImage;
@@ -34,8 +34,9 @@ private:
     std::vector<PopupDetails> _popups;
     /// A copy, as a later answer may bring another list.
     PopupDetails shown;
+    RoutineHandle fetching;
 
-    REFLECT(DownloadedPopup, bg, doneButton, popupRawImage, doneButtonText, DoneClicked,
+    REFLECT(DownloadedPopup, bg, doneButton, popupRawImage, doneButtonText, ShowPopup, DoneClicked,
             CloseClicked);
 };
 

@@ -13,7 +13,6 @@ class Label;
 namespace game {
 
 class DownloadedPopup;
-class FreeKitBagPanel;
 struct APIResponse;
 struct IndicatorStatus;
 

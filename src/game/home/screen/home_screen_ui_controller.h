@@ -22,6 +22,8 @@ public:
     /// Starts the tutorial's last step, if that is the one that is due.
     void ShowOtherButtonsTutorial();
     void ShowBlocker(bool show);
+    /// The main panel is on show, and neither moving nor about to be left.
+    bool IsAtRest() const;
 
     // These choose the panel that the tournament scene opens on.
     static void SetTournamentPanel();

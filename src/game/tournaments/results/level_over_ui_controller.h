@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
+#include "game/presentation/commentary/comment_types.h"
 #include "game/tournaments/results/level_over_data.h"
 
 namespace engine::ui {
@@ -12,11 +13,11 @@ class Button;
 
 namespace game {
 
-class MultiplayerGameManager;
 class PanelResult_NormalMode;
 class PanelResult_NVRDMode;
 class PanelResult_OneVOne;
 class PanelResult_PracticeMode;
+class ResultPanel;
 class ResultScreen_Animator;
 
 /// The result layer of an online match: the banner, the kit bag that was won, the panel of the game
@@ -33,6 +34,10 @@ public:
     void Show_OneVOneStatus(const std::string& message);
     void Start_OneVOne_WaitingAnimation();
     const LevelOverData& Data() const { return m_Data; }
+    /// The panel of the game mode.
+    Ref<ResultPanel> CurrentPanel() const;
+    /// None when the opponent's runs are no whole number.
+    static std::optional<CommentTypes> ResultComment(const LevelOverData& data);
 
     /// The step after the banner: the kit bag, if one was won, and then the panel.
     void Onclick_Effect();
@@ -43,12 +48,9 @@ public:
     void Onclick_RequestRematch();
 
 private:
-    void PlayGameResultCommentary();
-    void OnClick_Kitbag(std::function<void()> _onKitbagClosed);
+    void OnClick_Kitbag();
     void OnKitbagClosed();
-    void CheckMyTeam();
 
-    Ref<MultiplayerGameManager> m_MultiplayerGameManager;
     Ref<PanelResult_NormalMode> mPanelResultNormalMode;
     Ref<PanelResult_NVRDMode> mpanelResultNvrdMode;
     Ref<PanelResult_PracticeMode> mpanelResultPracticeMode;
@@ -56,13 +58,13 @@ private:
     /// The in-match layers, which make way for the result.
     std::vector<Ref<Node>> panel_GamePlayeUi;
     Ref<ui::Button> _nextMatchButton;
-    OptionalRef<ResultScreen_Animator> resultScreenAnim;
+    Ref<ResultScreen_Animator> resultScreenAnim;
     LevelOverData m_Data;
 
-    REFLECT(LevelOver_UIController, m_MultiplayerGameManager, mPanelResultNormalMode,
-            mpanelResultNvrdMode, mpanelResultPracticeMode, mPanelResultOneVOne, panel_GamePlayeUi,
-            _nextMatchButton, resultScreenAnim, Onclick_Effect, OnClick_Home, OnClick_HomeOnce,
-            OnClick_PlayAgain, Onclick_RequestRematch);
+    REFLECT(LevelOver_UIController, mPanelResultNormalMode, mpanelResultNvrdMode,
+            mpanelResultPracticeMode, mPanelResultOneVOne, panel_GamePlayeUi, _nextMatchButton,
+            resultScreenAnim, Onclick_Effect, OnClick_Home, OnClick_HomeOnce, OnClick_PlayAgain,
+            Onclick_RequestRematch);
 };
 
 }  // namespace game

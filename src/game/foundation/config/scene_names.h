@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game::scene_names {
+
+inline constexpr auto kHome = "MainScene_NFTMode";
+inline constexpr auto kTournaments = "NFT_TournamentScene";
+inline constexpr auto kMatchmaking = "SceneTeamSel_MP_ScoreMode";
+inline constexpr auto kOneVsOne = "OneVsOne";
+inline constexpr auto kWorldCup = "WorldCup";
+
+}  // namespace game::scene_names

@@ -1,0 +1,66 @@
+#include "game/tournaments/results/panels/panel_result_nvrd_mode.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/home/navigation/menu_actions.h"
+#include "game/home/popups/generic_popup.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/results/animations/result_screen_animator.h"
+#include "game/tournaments/stadiums/stadium_entry.h"
+
+namespace game {
+namespace {
+
+constexpr Color kRisen{0, 1, 0, 1}, kFallen{1, 0, 0, 1};
+
+}  // namespace
+
+REGISTER(PanelResult_NVRDMode);
+
+void PanelResult_NVRDMode::ShowDetails(const LevelOverData& data) {
+    if (data._isWon) ShowWinnings(data.mNVRDResultData);
+    txt_XP->SetText(XpText(data._isWon));
+    ShowNumber(txt_MMR, DataBankManager::Instance()->User().nonVrdMmr);
+    txt_MMR->SetColor(data._isWon ? kRisen : kFallen);
+    img_MMRArrow->SetSprite(data._isWon ? sprite_MMR_Won : sprite_MMR_Lose);
+}
+
+void PanelResult_NVRDMode::ShowWinnings(const NVRD_ResultData& winnings) {
+    ShowNumber(txt_CoinsEarned, winnings.coinsEarned);
+    panel_KitBag->SetActive(!DataBankManager::Instance()->isKitBagFilled);
+    const int type = winnings.kitbagType;
+    if (!winnings.didWeGotKitbag || type < 0 || type >= std::ssize(kitbagSprites)) return;
+    img_Kitbag->SetSprite(kitbagSprites[type]);
+    img_KitbagBG->SetColor(kitbagGlows.at(type));
+}
+
+void PanelResult_NVRDMode::OnClick_NonVrdPlayAgain() {
+    resultScreenAnim->Play_BGM(false);
+    if (!menu::Clicks(AnalyticsEvent::result_next_match)) return;
+    if (!StadiumEntry::CanAfford()) {
+        return menu::ShowNotice(
+            "Insufficient fund to create the selected match", "Error",
+            WhileAlive(this, [this] { btn_FindAnotherMatch->SetInteractable(false); }));
+    }
+    menu::ShowBusy(true);
+    ServerManager::Instance->GetAvailableKitbags(
+        WhileAlive(this, &PanelResult_NVRDMode::OnKitBags));
+}
+
+void PanelResult_NVRDMode::OnKitBags(const APIResponse& reply) {
+    menu::ShowBusy(false);
+    const std::optional<bool> filled = StadiumEntry::StoreSlotsFilled(reply);
+    if (!filled.has_value()) return;
+    if (!*filled) return StadiumEntry::FindMatch();
+    GenericPopup::instance->ShowPopup({
+        .Header = "Error",
+        .Content = "Kitbag slots are full. \n Do you want to continue ?",
+        .YesButtonString = "CONTINUE",
+        .NoButtonString = "CANCEL",
+        .YesButtonCallback = &StadiumEntry::FindMatch,
+    });
+}
+
+}  // namespace game

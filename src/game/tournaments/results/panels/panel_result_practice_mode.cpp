@@ -1,0 +1,18 @@
+#include "game/tournaments/results/panels/panel_result_practice_mode.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/presentation/audio/sound_manager.h"
+#include "game/tournaments/results/next_match.h"
+
+namespace game {
+
+REGISTER(PanelResult_PracticeMode);
+
+void PanelResult_PracticeMode::OnClick_FindAnotherMatch() {
+    if (!next_match::Request(GameMode::PracticeMode)) return;
+    if (SoundManager::instance) SoundManager::instance->PlayButtonSound();
+    next_match::LoadMatchmaking();
+}
+
+}  // namespace game
