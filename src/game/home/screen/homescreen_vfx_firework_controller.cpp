@@ -1,15 +1,14 @@
 #include "game/home/screen/homescreen_vfx_firework_controller.h"
 
+#include "game/home/display/quality_settings_for_game.h"
 #include "game/home/motion/staging.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 
 REGISTER(Homescreen_VFXFirework_Controller);
 
 void Homescreen_VFXFirework_Controller::Check_CanPlayEffect() {
-    constexpr int kLowestQuality = 1;
-    const bool canPlay = platform::Prefs::GetInt("fyrLive_Quality") > kLowestQuality;
+    const bool canPlay = QualitySettingsForGame::StoredLevel() > QualitySettingsForGame::kLow;
     CancelInvoke();
     SetActive(canPlay);
     if (canPlay) Fire_Next_Cracker_bro();

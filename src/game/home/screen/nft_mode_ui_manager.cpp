@@ -2,6 +2,7 @@
 
 #include "game/cards/screen/card_screen_ui_controller.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/home/display/quality_settings_for_game.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/home/screen/tradeable_team.h"
 #include "game/presentation/audio/orva_sound_manager.h"
@@ -24,6 +25,7 @@ void NFTMode_UiManager::Awake() {
     }
     LobbyRequest::ClearAll();
     ORVA_SoundManager::Play_BG(true);
+    QualitySettingsForGame::Initial_Graphicsetting();
     DataBankManager::Instance()->SetGameMode(GameMode::None);
     DataBankManager::Instance()->ResetSessionTournamentData();
 }
