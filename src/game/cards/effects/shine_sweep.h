@@ -12,6 +12,7 @@ public:
     bool play = false, loop = true;
 
 private:
+    void OnEnable() override { elapsed = 0; }
     void Update() override;
 
     Ref<ui::Image> image;

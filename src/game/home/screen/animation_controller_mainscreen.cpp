@@ -1,7 +1,6 @@
 #include "game/home/screen/animation_controller_mainscreen.h"
 
 #include "engine/ui/image.h"
-#include "game/home/motion/attention/shine_sweep.h"
 
 namespace game {
 namespace {
@@ -22,7 +21,11 @@ void AnimationController_Mainscreen::Awake() {
 
 void AnimationController_Mainscreen::Animate_PlayButton() {
     m_Sequence_PlayButton.Kill();
-    m_Sequence_PlayButton = ShineSweep::Loop(img_PlayButton, 0.75f, 5);
+    const auto shine = [this](float at) { img_PlayButton->SetShine(at); };
+    m_Sequence_PlayButton = tween::NewSequence(this);
+    m_Sequence_PlayButton.Append(tween::Number(img_PlayButton, 0, 1, 0.75f, shine))
+        .AppendInterval(5)
+        .Loops(tween::kForever);
 }
 
 void AnimationController_Mainscreen::Start_TeamButtonAnimation() {
