@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/find.h"
+#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/game_auth.h"
 #include "game/session/records/score_upload.h"
@@ -69,8 +70,8 @@ void SeatBot(int overs) {
     Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::kFormatScoreMode);
     Prefs::SetInt(GameData::PREFS_MATCH_OVERS, overs);
     Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 2);
-    Prefs::SetString("S_CUR_USERNAME", store.GetMyNickName());
-    Prefs::SetString("MP_OPPO_NAME", kBotName);
+    Prefs::SetString(match_prefs::kUserName, store.GetMyNickName());
+    Prefs::SetString(match_prefs::kOppoName, kBotName);
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// The director's rules for what a plain match seldom brings about.
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "game/batting/ball/ball.h"
+#include "game/batting/input/batting_joystick_pad.h"
+#include "game/foundation/config/game_data.h"
+#include "game/match/indicators/shot_indicator.h"
+#include "game/match/review/umpire.h"
+#include "game/match/stumps/stump_controller.h"
+#include "game/match/stumps/stump_glow.h"
+#include "game/session/store/data_bank_manager.h"
+#include "platform/storage/prefs.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class DirectorTest : public MatchTest {
+protected:
+    void SetUp() override { EnterMatch(); }
+
+    static StumpController& Stumps() { return *StumpController::Instance; }
+    static void Break(const Ref<Stump>& stump) { Stumps().StumpHit(stump, Director().ball); }
+    static std::vector<BallResult> Results() {
+        return Director().ballResults[Scores().BallsComplete()];
+    }
+};
+
+TEST_F(DirectorTest, EveryWayOfBreakingTheStumpsEndsTheBallOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        StumpLocation end;
+        BallResult result;
+    } cases[] = {
+        {"at the bowler's end", [] {}, StumpLocation::Lower, BallResult::None},
+        {"on a free hit", [] { Director().freeHit = true; }, StumpLocation::Upper,
+         BallResult::BatsmanMissed},
+        {"off a no-ball", [] { Director().ballType = BallType::NoBall; }, StumpLocation::Upper,
+         BallResult::NoBall},
+        {"by a throw", [] { Director().SetCurrentState(BallState::BallCaught); },
+         StumpLocation::Lower, BallResult::Attempt_StumpHit},
+    };
+    std::string history;
+    for (const auto& [what, before, end, result] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(RunToDelivery());
+        before();
+        Break(end == StumpLocation::Upper ? Stumps().upperStump : Stumps().lowerStump);
+        EXPECT_EQ(Results(), std::vector{result});
+        ASSERT_TRUE(RunToRunUp());
+        history += "0/";
+        EXPECT_TRUE(Director().contentData.starts_with(history + "_0/10_"))
+            << Director().contentData;
+    }
+    EXPECT_EQ(Scores().VEKWicket(), 0);
+}
+
+TEST_F(DirectorTest, BowledCostsThePlainOutValueAndNothingLaterCounts) {
+    ASSERT_TRUE(RunToDelivery());
+    DataBankManager::Instance()->Enable2XRuns();
+    Break(Stumps().upperStump);
+    Director().BallReachedBoundary(Director().ball);
+    Director().BallBodyHit_FYRLive(Director().ball, {});
+    const Ref<StumpGlow> lights = Stumps().upperStump->node->Get<StumpGlow>();
+    EXPECT_TRUE(RunUntil([&] { return lights->IsGlowing(); }, 1));
+    EXPECT_EQ(Scores().RunsTaken(), 0);
+
+    ASSERT_TRUE(RunToRunUp());
+    EXPECT_EQ(Results(), std::vector{BallResult::Wicket_Bowled});
+    EXPECT_LT(Scores().RunsTaken(), 0);
+    EXPECT_EQ(Scores().RunsTaken(), The<BattingJoystickPad>()->GetOutValue());
+    EXPECT_EQ(Scores().VEKWicket(), 1);
+    EXPECT_EQ(Scores().Wickets(), 0);
+    RunFor(0.2f);
+    EXPECT_FALSE(RunUntil([&] { return lights->IsGlowing(); }, 1));
+}
+
+TEST_F(DirectorTest, ABallBooksOneBoundaryAndTheHalfScorerOneBooking) {
+    ASSERT_TRUE(RunToDelivery());
+    Scores().AddFours(RunType::Secured);
+    Scores().AddSixers(RunType::Secured);
+    EXPECT_EQ(Scores().RunsTaken(), 4);
+
+    DataBankManager::Instance()->ReduceDoubleBallEnabled = true;
+    Scores().AddRuns(46, RunType::Secured);
+    EXPECT_FALSE(Scores().HasBatsmanReachedRuns());
+    Scores().AddRuns(25, RunType::Secured);
+    EXPECT_EQ(Scores().RunsTaken(), 52);
+    EXPECT_FALSE(Director().IsDugoutEligible());
+    EXPECT_TRUE(Scores().HasBatsmanReachedRuns());
+    EXPECT_FALSE(Scores().HasBatsmanReachedRuns());
+    EXPECT_EQ(Director().GetStrikerPlayerScoreInfo().fifties, 1);
+}
+
+TEST_F(DirectorTest, TheWaitingPanelKeepsItsWeightierMessages) {
+    using enum WaitingMessageType;
+    ASSERT_TRUE(RunToRunUp());
+    const struct {
+        bool enable;
+        WaitingMessageType type;
+        const char* shown;
+    } calls[] = {
+        {true, UserConnectionLost, "CONNECTION TO SERVER LOST"},
+        {true, WaitForOpponent, "CONNECTION TO SERVER LOST"},
+        {false, SyncingData, "CONNECTION TO SERVER LOST"},
+        {false, UserConnectionLost, nullptr},
+        {true, SyncingData, "SYNCING DATA..."},
+        {true, FetchingResult, "FETCHING MATCH RESULTS"},
+        {false, WaitForOpponent, "FETCHING MATCH RESULTS"},
+        {false, FetchingResult, nullptr},
+    };
+    for (const auto& [enable, type, shown] : calls) {
+        Director().ShowWaitingMessage(enable, type);
+        Step();
+        EXPECT_TRUE(shown ? Shows(shown) : !FindNode("Waiting/Message"))
+            << enable << " " << enums::Name(type);
+    }
+}
+
+TEST_F(DirectorTest, OnlyTheFirstGradeOfABallIsShown) {
+    ASSERT_TRUE(RunToRunUp());
+    The<ShotIndicator>()->ShowIndicator(ActionTime::Null);
+    The<ShotIndicator>()->ShowIndicator(ActionTime::Missed);
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("TOO LATE"));
+    EXPECT_FALSE(Shows("BALL MISSED"));
+    RunFor(1);
+    EXPECT_FALSE(Shows("TOO LATE"));
+}
+
+TEST_F(DirectorTest, LegBeforeNeedsTheBallInLine) {
+    const StumpController& stumps = Stumps();
+    EXPECT_TRUE(stumps.IsPositionInLine({1.4f, 4, 85}));
+    EXPECT_FALSE(stumps.IsPositionInLine({-1.6f, 4, 85}));
+    EXPECT_FALSE(stumps.IsPositionInLine({0, 8, 85}));
+    // Outside the off stump is no defence; outside the leg stump is.
+    EXPECT_TRUE(stumps.IsPositionWithinLegStump({-5, 0, 60}, false));
+    EXPECT_FALSE(stumps.IsPositionWithinLegStump({-5, 0, 60}, true));
+    EXPECT_FALSE(stumps.IsPositionWithinLegStump({2, 0, 60}, false));
+}
+
+TEST_F(DirectorTest, AnUmpiresNewSignalReplacesTheOld) {
+    const Ref<Umpire> umpire = The<Umpire>();
+    std::string finished;
+    umpire->ShowSignal([&] { finished += "first"; }, 0, {Umpire::Signal::Wide});
+    RunFor(1);
+    umpire->ShowSignal([&] { finished += "second"; }, 0,
+                       {Umpire::Signal::NoBall, Umpire::Signal::Bye});
+    EXPECT_TRUE(RunUntil([&] { return umpire->node->Get<Animator>()->IsInState("SignalBye"); }, 5));
+    RunFor(3);
+    EXPECT_EQ(finished, "second");
+}
+
+TEST_F(DirectorTest, StoredSettingsOutsideTheTablesFallBack) {
+    ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Stadium/Chennai"); }));
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_OVERS, 7);
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 4);
+    Director().LoadMatchSetting();
+    EXPECT_EQ(Director().totalOvers, 50);
+    EXPECT_EQ(Director().matchOvers, MatchOvers::Overs_50);
+    EXPECT_EQ(Director().matchDifficulty, MatchDifficulty::Medium);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,61 @@
+// A two-over match against a bot, without drawing: the time of all of it, and of its frames.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "drive/driver/batter.h"
+#include "drive/driver/bot_match.h"
+#include "drive/driver/driver.h"
+#include "engine/scene/world.h"
+
+namespace drive {
+namespace {
+
+constexpr auto kSignIn = R"(
+    wait control Login/Guest
+    tap Login/Guest
+    wait control "ACCEPT"
+    tap "ACCEPT"
+    wait scene MainScene_NFTMode)";
+
+/// Notes the wall time from each frame to the next, so the driver's own work counts too.
+class FrameTimer : public engine::System {
+public:
+    void Run(engine::Phase phase) override {
+        if (phase != engine::Phase::Input) return;
+        const auto now = std::chrono::steady_clock::now();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
+    }
+
+    double Percentile(double percent) {
+        std::ranges::sort(milliseconds);
+        return milliseconds[static_cast<size_t>(percent / 100 *
+                                                static_cast<double>(milliseconds.size() - 1))];
+    }
+
+private:
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    std::vector<double> milliseconds;
+};
+
+void TwoOverMatch(benchmark::State& state) {
+    std::ostringstream answers;
+    Driver game({.game = {.newcomerMatches = 2}, .drawing = SteppedGame::Drawing::Never}, answers);
+    std::istringstream signIn(kSignIn);
+    game.RunLines(signIn, "sign-in");
+    EnterBotMatch(game);
+
+    engine::RandomGenerator chance(1);
+    FrameTimer& frames = engine::World::Current().Install<FrameTimer>();
+    for (auto _ : state) state.counters["balls"] = Batter(game, chance).Bat(12, false);
+    state.counters["frame_median_ms"] = frames.Percentile(50);
+    state.counters["frame_p99_ms"] = frames.Percentile(99);
+}
+
+BENCHMARK(TwoOverMatch)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace drive
