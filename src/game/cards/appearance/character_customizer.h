@@ -21,9 +21,9 @@ public:
     std::vector<Premium_Players> allPremiumPlayers;
     OptionalRef<JerseyNamer> jerseyNamer;
 
-    /// By his card; in a stadium match, by his country.
+    /// By his card, or in a stadium match by his country; and in his jersey.
     void SetUpCharacter(const MatchPlayer& player);
-    /// The jersey is that of the last `SetUpCharacter`. A batsman's hair stays under his helmet.
+    /// Head and skin, and a premium player's kit. A batsman's hair stays under his helmet.
     /// An id without a record keeps the head that the figure has.
     void CustomizeCharacter(const std::string& uniqueId, bool isBatsman);
     /// For a figure on a screen, outside any match. An empty jersey is drawn at random.
@@ -38,7 +38,6 @@ private:
     void DressPremium(const Premium_Players& player, const PremiumAssetsData& assets,
                       bool isBatsman);
     Ref<Node> ClearHead();
-    void PlaceHair(const Ref<Node>& style, bool isBatsman);
     /// A woman who is dressed by her country has a record of her own.
     std::string AppearanceOf(const std::string& id) const;
 

@@ -11,7 +11,7 @@ class CameraManager;
 enum class BowlingType;
 
 /// The view of a delivery: from behind the batsman, down the long lens from the bowler's end, or
-/// from the bowler's own shoulder.
+/// from the bowler's own shoulder. Its node stays at the origin, with the camera below it.
 class BowlerCamera : public Behaviour {
 public:
     enum class CameraPos { BATSMAN_PRO_CAM, BOWLER_PRO_CAM, BATSMAN_BROADCAST_CAM };

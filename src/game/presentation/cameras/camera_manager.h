@@ -11,6 +11,7 @@ class ClipPlayer;
 namespace game {
 
 class Ball;
+class Batsman;
 class BattingJoystickPad;
 class BowlerCamera;
 class BowlingController;
@@ -20,6 +21,7 @@ class FieldingProfileCamera;
 class LBWCamera;
 class MatchManager;
 class StumpsHitCamera;
+class VEK_FielderController;
 
 /// The director of the broadcast: it holds every camera of the match and cuts between them. A ball
 /// begins on the bowler camera; a stroke cuts to a dolly, and that to a field or six camera.
@@ -48,11 +50,11 @@ public:
     // Each of these switches the other rigs off, and calls off a delayed cut to the field.
     void EnableBowlerCamera();
     void EnableFielderCamera();
-    void EnableLBWCamera();
-    void EnableFieldingProfileCamera();
-    void EnableCutSceneCamera();
+    void EnableLBWCamera() { SwitchTo(Rig::Lbw); }
+    void EnableFieldingProfileCamera() { SwitchTo(Rig::FieldSetting); }
+    void EnableCutSceneCamera() { SwitchTo(Rig::CutScene); }
     void EnableStumpsHitCamera(Vec3 target);
-    void EnableBallDeliveryCamera();
+    void EnableBallDeliveryCamera() { SwitchTo(Rig::BallDelivery); }
 
     void DelayEnableFielderCamera(float delay);
     void DelayEnableC22Camera(float delay);
@@ -82,7 +84,9 @@ public:
     void WicketCelebrationCutSceneFYRLive();
 
 private:
-    enum class Rig { None, Bowler, StumpsHit, FieldSetting, Lbw, BallDelivery, CutScene };
+    enum class Rig { Field, Bowler, StumpsHit, FieldSetting, Lbw, BallDelivery, CutScene };
+    /// In the order of `FieldCam`.
+    using Quadrants = std::array<Ref<VirtualCamera>, 4>;
 
     void Awake() override;
     void Start() override;
@@ -91,7 +95,16 @@ private:
     void SwitchTo(Rig rig);
     void DelayOnCamera() { CM_C22FC_LC->SetActive(true); }
     void PlaceDollies(float position);
+    Quadrants FieldCameras() const {
+        return {CM_FieldCamTR, CM_FieldCamTL, CM_FieldCamBR, CM_FieldCamBL};
+    }
+    Quadrants SixCameras() const { return {CM_SixCamTR, CM_SixCamTL, CM_SixCamBR, CM_SixCamBL}; }
+    /// Cuts to that camera, on the ball.
+    void Watch(VirtualCamera& camera) const;
+    Batsman& Striker() const;
     void HideSpecialShotCameras();
+    void EndCloseUps();
+    void PlaceCatchCamera(const VEK_FielderController& catcher);
     void CutToCloseUp(const Ref<Node>& camera);
     /// Aims the catch camera at a player, and notes how far out he stands.
     void AimCatchCamera(const Node& player);

@@ -17,9 +17,9 @@ public:
 
 private:
     void Update() override;
+    /// The mouse counts as a finger while its button is held.
     void HandleTouch();
-    void HandleMouse();
-    void PanCamera(Vec2 pointer);
+    void PanCamera(Vec2 move);
     void ZoomCamera(float degrees);
 
     Ref<Camera> camera;

@@ -24,7 +24,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void Update() override;
     std::vector<Asset<AudioClip>> LinesOf(CommentTypes cue) const;
     /// Without an index it draws one.

@@ -235,3 +235,6 @@ private:
 };
 
 }  // namespace game
+
+template <>
+inline constexpr std::pair<int, int> engine::enums::kRange<game::CommentryManager::Comment>{0, 187};

@@ -33,11 +33,14 @@ public:
     void StopTweeningOverlay() { Seq_Overlay.Kill(); }
 
 private:
+    /// A start (x) and a length (y), in units of `duration`.
+    using Beats = Vec2;
+
     void Awake() override { Instance = this; }
     void HideText() { OverlayTextParent->SetActive(false); }
     void InsertPop(const Ref<ui::Image>& image, float outerScale);
-    void InsertFlare(const Ref<ui::Image>& image, Vec2 grow, float scale, Vec2 fadeIn,
-                     Vec2 fadeOut);
+    void InsertFlare(const Ref<ui::Image>& image, Beats grow, float scale, Beats fadeIn,
+                     Beats fadeOut);
 
     std::vector<Asset<Sprite>> spr_NumbersList;
     Ref<ui::Image> img_Bg, img_MatchScreen, img_Out;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/batting/ball/ball.h"
 #include "game/prelude.h"
 
 namespace game {
-
-class Ball;
 
 /// One of the ways of following the ball that `FielderCameraController` chooses between.
 class TrackingCamera : public Behaviour {
@@ -18,9 +17,6 @@ public:
     virtual void BallHitStump(Vec3 /*hitPosition*/) {}
 
 protected:
-    /// Most of the way from here to a hit on the stumps.
-    Vec3 ZoomPointFor(Vec3 hitPosition) const;
-
     OptionalRef<Ball> ball;
     bool ballReachedBoundary = false;
 

@@ -1,0 +1,28 @@
+#include "game/presentation/overlays/bowler_info_tween_panel.h"
+
+namespace game {
+namespace {
+
+constexpr float kSlideSeconds = 0.5f, kFadeSeconds = 0.25f, kLeaveAt = 3.5f;
+
+}  // namespace
+
+REGISTER(BowlerInfoTweenPanel);
+
+void BowlerInfoTweenPanel::StartTweening() {
+    StopTweening();
+    Seq_BowlerInfo = tween::NewSequence(this);
+    Seq_BowlerInfo.Insert(0, tween::AnchorMove(playerInfoCard, panelShowPos, kSlideSeconds))
+        .Insert(kLeaveAt, tween::AnchorMove(playerInfoCard, panelStartPos, kSlideSeconds));
+    for (const Ref<ui::Label>& text : infoTexts) {
+        Seq_BowlerInfo.Insert(kSlideSeconds, tween::Fade(text, 1, kFadeSeconds));
+    }
+}
+
+void BowlerInfoTweenPanel::StopTweening() {
+    Seq_BowlerInfo.Kill();
+    playerInfoCard->SetAnchoredPosition(panelStartPos);
+    for (const Ref<ui::Label>& text : infoTexts) text->SetAlpha(0);
+}
+
+}  // namespace game
