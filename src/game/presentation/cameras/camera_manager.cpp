@@ -131,7 +131,7 @@ void CameraManager::WicketCelebrationCutSceneFYRLive() {
 void CameraManager::C22CameraView() {
     battingJoystick->SV_CameraAngleCheck();
     const bool isReturnCatch =
-        ball->ballPath && ball->ballPath->ballpathType == BallpathType::BowlerCatch;
+        ball->ballPath && ball->ballPath->ballPathType == BallpathType::BowlerCatch;
     if (isReturnCatch || Fielding().isAnyFielderInForcedWait()) return CameraConditions();
 
     // In the order of `SV_FieldCam`.

@@ -10,7 +10,7 @@ void VenueCaption::OnEnable() {
     const std::optional<Tournament> pot = SessionPot();
     if (!pot) return;
     ground->SetText(pot->stadium);
-    contest->SetText(pot->title);
+    contest->SetText(pot->name);
 }
 
 }  // namespace game
