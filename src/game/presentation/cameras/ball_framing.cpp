@@ -1,6 +1,7 @@
 #include "game/presentation/cameras/ball_framing.h"
 
 #include "engine/camera/virtual_camera.h"
+#include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
@@ -54,7 +55,7 @@ void BallFraming::LateUpdate() {
     const float distance = math::Length(sight);
     const Quat onBall = math::LookRotation(sight);
     Vec2 low, high;
-    for (const Vec3 point : Company()) {
+    for (const Vec3& point : Company()) {
         const Vec2 bearing = Bearing(glm::inverse(onBall) * (point - node->Position()));
         low = glm::min(low, bearing);
         high = glm::max(high, bearing);
