@@ -1,12 +1,30 @@
 #include "game/offline_modes/tutorial/conversation_controller.h"
 
-#include "platform/storage/prefs.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "game/batting/input/batting_joystick_pad.h"
+#include "game/cards/card_tutorial_cues.h"
+#include "game/foundation/config/game_data.h"
+#include "game/home/home_tutorial_cues.h"
+#include "game/match/director/match_manager.h"
+#include "game/offline_modes/tutorial/checkpoints.h"
+#include "game/offline_modes/tutorial/ftue_text.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kCheckpoints[] = {"WelcomeMainScreen", "MatchMakingFirstTime", "KitBagOpen",
-                                        "OpenByGems", "HelpContent"};
+using CheckPoint = ConversionCheckPoint;
+using enum TutorialManager::Advance;
+using enum CharacterTutorial::Height;
+
+constexpr auto kOnLeft = CharacterTutorial::CharacterSide::Left;
+constexpr auto kOnRight = CharacterTutorial::CharacterSide::Right;
+constexpr float kLessonTimeScale = 0.01f;
+constexpr float kPanelSeconds = 0.25f;
+
+void Press(const Ref<Node>& button) {
+    if (button) button->Get<ui::Button>()->onClick.Raise();
+}
 
 }  // namespace
 
@@ -14,8 +32,137 @@ REGISTER(ConversationController);
 
 void ConversationController::EnableTutorial(bool value) {
     if (value) platform::Prefs::SetInt("MainScreenVrdShown", 0);
-    platform::Prefs::SetInt("IsTutorialEnabled", value ? 1 : 0);
-    for (const char* checkpoint : kCheckpoints) platform::Prefs::SetInt(checkpoint, value ? 0 : 1);
+    Set(CheckPoint::IsTutorialEnabled, value);
+    for (const CheckPoint step :
+         {CheckPoint::WelcomeMainScreen, CheckPoint::MatchMakingFirstTime, CheckPoint::KitBagOpen,
+          CheckPoint::OpenByGems, CheckPoint::HelpContent}) {
+        Set(step, !value);
+    }
+}
+
+void ConversationController::Awake() {
+    const auto close = [this] { _manager->Close(); };
+    HomeTutorialCues::HiUserDialogue.Add(this, &ConversationController::HiUserDialogue);
+    CardTutorialCues::MyTeamSelection.Add(this, &ConversationController::MyTeamSelection);
+    HomeTutorialCues::TournamentSelection.Add(this, &ConversationController::TournamentSelection);
+    HomeTutorialCues::StadiumEntered.Add(this, close);
+    MatchManager::OnControlsToTeach.Add(this, [this](const MatchManager::TaughtControls& controls) {
+        GameSceneSelection(controls.direction, controls.loft, controls.stroke, controls.doubleRuns);
+    });
+    HomeTutorialCues::ClickHome.Add(this, &ConversationController::ClickHome);
+    HomeTutorialCues::TurnOnTutorialBeforeKitBag.Add(
+        this, &ConversationController::TurnOnTutorialBeforeKitBag);
+    CardTutorialCues::TurnOffTutorialBeforeKitBag.Add(this, close);
+    CardTutorialCues::OpenKitBag.Add(this, &ConversationController::OpenKitBag);
+    CardTutorialCues::UnlockKitbag.Add(this, &ConversationController::UnlockKitbag);
+    CardTutorialCues::SkipByGems.Add(this, &ConversationController::SkipByGems);
+    CardTutorialCues::PayByGem.Add(this, &ConversationController::PayByGem);
+    HomeTutorialCues::ExploreHelp.Add(this, &ConversationController::ExploreHelp);
+
+    // A lost connection can end a lesson's screen; its overlay must not cover the login.
+    scenes::Loaded().Add(this, [this](const std::string& scene, scenes::Mode) {
+        if (scene != "AuthenticationScene" || !_manager->IsTutorialRunning()) return;
+        _manager->Close();
+        Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    });
+}
+
+void ConversationController::Teach(std::vector<TutorialManager::Page> pages, Action done) {
+    if (!IsSet(CheckPoint::IsTutorialEnabled)) return EnableTutorial(false);
+    if (pages.empty()) return done ? done() : void();
+    _manager->Show(pages.front(), [this, rest = std::vector(pages.begin() + 1, pages.end()), done] {
+        Teach(rest, done);
+    });
+}
+
+void ConversationController::SkipButtonClicked() {
+    _manager->Close();
+    Set(CheckPoint::TutorialSkipped);
+    EnableTutorial(false);
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+}
+
+void ConversationController::HiUserDialogue(Ref<Node> button) {
+    Teach({{{FtueText::HiUserText, kOnRight, Upper}},
+           {{FtueText::ClickHereText}, {button}, ArrowType::Left, TapTarget, 0.5f}},
+          [button] { Press(button); });
+}
+
+void ConversationController::MyTeamSelection(const Nodes& myTeam, Ref<Node> button) {
+    Teach({{{FtueText::CheckOutMyTeam, kOnLeft, Lower}, myTeam, ArrowType::None, TapAnywhere, 1},
+           {{FtueText::BatsmanAndBowler, kOnLeft, Lower}},
+           {{FtueText::LetsPlay}, {button}, ArrowType::Left, TapTarget}},
+          [button] { Press(button); });
+}
+
+void ConversationController::TournamentSelection(Ref<Node> tournament, const Action& enterClicked) {
+    Teach({{{FtueText::TournamentSelect, kOnRight},
+            {tournament},
+            ArrowType::Right,
+            TapTarget,
+            kPanelSeconds}},
+          enterClicked);
+}
+
+void ConversationController::GameSceneSelection(Ref<Node> direction, Ref<Node> loftButton,
+                                                Ref<Node> strokeButton, Ref<Node> twoXButton) {
+    if (!IsSet(CheckPoint::IsTutorialEnabled)) return EnableTutorial(false);
+    if (std::exchange(_isGameTutorialsStarted, true)) return;
+    FindByType<BattingJoystickPad>(Inactive::Include)->DisableAllHighlighter();
+    Time::SetScale(kLessonTimeScale);
+    Teach({{{FtueText::Direction, kOnRight}, {direction}, ArrowType::Right},
+           {{FtueText::LoftButton}, {loftButton}},
+           {{FtueText::StrokeButton}, {strokeButton}},
+           {{FtueText::TwoXButton}, {twoXButton}}},
+          [] { Time::SetScale(GameData::DEFAULT_TIME_SCALE); });
+}
+
+void ConversationController::ClickHome(Ref<Node> homeButton) {
+    Teach({{{FtueText::GoHome}, {homeButton}, ArrowType::None, TapTarget}},
+          [homeButton] { Press(homeButton); });
+}
+
+void ConversationController::TurnOnTutorialBeforeKitBag() {
+    Teach({}, [this] { _manager->Hold(); });
+}
+
+void ConversationController::OpenKitBag(Ref<Node> kitBag, const Action& onclick) {
+    Teach({{{FtueText::KitBagDetails}}, {{}, {kitBag}, ArrowType::Right, TapTarget}}, onclick);
+}
+
+void ConversationController::UnlockKitbag(Ref<Node> unlockButton) {
+    Teach({{{FtueText::UnlockKitbag, kOnLeft, Upper},
+            {unlockButton},
+            ArrowType::Left,
+            TapTarget,
+            kPanelSeconds}},
+          [unlockButton] {
+              Set(CheckPoint::KitBagOpen);
+              Press(unlockButton);
+          });
+}
+
+void ConversationController::SkipByGems(Ref<Node> slot, const Action& onclick) {
+    Teach({{{}, {slot}, ArrowType::Right, TapTarget, kPanelSeconds}}, onclick);
+}
+
+void ConversationController::PayByGem(Ref<Node> payButton) {
+    Teach({{{FtueText::SkipByGems, kOnLeft, Upper},
+            {payButton},
+            ArrowType::Left,
+            TapTarget,
+            kPanelSeconds}},
+          [payButton] {
+              Set(CheckPoint::OpenByGems);
+              Press(payButton);
+          });
+}
+
+void ConversationController::ExploreHelp(const Nodes& buttons) {
+    Teach({{{FtueText::CheckoutOtherFeatures}, {buttons.at(0), buttons.at(1), buttons.at(2)}},
+           {{FtueText::CheckoutLeaderboard}, {buttons.at(3)}, ArrowType::Left},
+           {{FtueText::HelpSection}, {buttons.at(4)}, ArrowType::Left}},
+          [] { EnableTutorial(false); });
 }
 
 }  // namespace game

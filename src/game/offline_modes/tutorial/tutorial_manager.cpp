@@ -1,0 +1,103 @@
+#include "game/offline_modes/tutorial/tutorial_manager.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+
+namespace game {
+namespace {
+
+/// The pictures are taken again this often, so that they follow a target that moves or counts down.
+constexpr float kRefreshSeconds = 0.05f;
+
+/// A copy that kept its controls and behaviours would play shots, spend gems and start timers.
+void StripToPicture(Node& clone) {
+    for (const Ref<Component>& part : clone.GetAllInChildren<Component>(Inactive::Include)) {
+        const bool draws =
+            part.As<ui::Rect>() ||
+            (part.As<ui::Widget>() && !part.As<ui::Control>() && !part.As<ui::Canvas>());
+        if (!draws) DestroyNow(part);
+    }
+}
+
+void PlaceOver(const Ref<Node>& copy, const Ref<Node>& target) {
+    const Ref<ui::Rect> rect = ui::Rect::Of(copy), original = ui::Rect::Of(target);
+    rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    rect->SetPivot(original->Pivot());
+    rect->SetSize(original->Size());
+    copy->SetWorldScale(target->WorldScale());
+    copy->SetPosition(target->Position());
+}
+
+}  // namespace
+
+REGISTER(TutorialManager);
+
+void TutorialManager::Show(Page page, std::function<void()> next) {
+    Hold();
+    blocker->SetAlpha(maxFadeVal);
+    action = std::move(next);
+    overlayButton->SetActive(page.advance == Advance::TapAnywhere);
+    Character->ShowTutorial(page.dialog, page.advance == Advance::TapAnywhere);
+    if (!page.targets.empty()) StartRoutine(Highlight(std::move(page)));
+}
+
+void TutorialManager::Hold() {
+    Close();
+    blocker->SetActive(true);
+    blocker->SetAlpha(0);
+    skipButton->SetActive(true);
+}
+
+void TutorialManager::Close() {
+    StopAllRoutines();
+    action = nullptr;
+    ClonePictures({});
+    Character->HideTutorial();
+    Arrow->UpdateArrowPointer(ArrowType::None, nullptr);
+    for (const Ref<Node>& part : {blocker->node, overlayButton, targetButton, skipButton})
+        part->SetActive(false);
+}
+
+bool TutorialManager::IsTutorialRunning() const {
+    return blocker->node->ActiveSelf();
+}
+
+Routine TutorialManager::Highlight(Page page) {
+    co_await Seconds(page.delay);
+    while (true) {
+        std::vector<Ref<Node>> shown = page.targets;
+        std::erase_if(
+            shown, [](const Ref<Node>& target) { return !target || !target->ActiveInHierarchy(); });
+        ClonePictures(shown);
+        const Ref<Node> first = shown.empty() ? nullptr : shown.front();
+        Arrow->UpdateArrowPointer(page.arrow, first);
+        if (page.advance == Advance::TapTarget) Cover(first);
+        co_await RealSeconds(kRefreshSeconds);
+    }
+}
+
+void TutorialManager::ClonePictures(const std::vector<Ref<Node>>& targets) {
+    for (const Ref<Node>& old : TutorialSpawnParent->Children()) DestroyNow(old);
+    // Hidden meanwhile, so that nothing in a copy wakes before it is stripped.
+    TutorialSpawnParent->SetActive(false);
+    for (const Ref<Node>& target : targets) {
+        const Ref<Node> clone = Instantiate(target, TutorialSpawnParent);
+        StripToPicture(*clone);
+        PlaceOver(clone, target);
+    }
+    TutorialSpawnParent->SetActive(true);
+}
+
+void TutorialManager::Cover(const Ref<Node>& target) {
+    targetButton->SetActive(static_cast<bool>(target));
+    if (target) PlaceOver(targetButton, target);
+}
+
+void TutorialManager::Proceed() {
+    const std::function<void()> next = std::move(action);
+    Close();
+    if (next) next();
+}
+
+}  // namespace game

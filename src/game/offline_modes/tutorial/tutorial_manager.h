@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/offline_modes/tutorial/character_tutorial.h"
+#include "game/offline_modes/tutorial/tutorial_arrow_handler.h"
+#include "game/prelude.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace game {
+
+/// The tutorial's overlay: it dims and blocks the screen, shows the coach, and lifts pictures of
+/// the things that he talks about above the dark. It knows nothing of the lessons.
+class TutorialManager : public Behaviour {
+public:
+    static inline Ref<TutorialManager> Instance;
+
+    /// What ends a page.
+    enum class Advance { TapAnywhere, TapTarget };
+
+    struct Page {
+        CharacterTutorial::Dialog dialog;
+        /// Missing and hidden ones are left out.
+        std::vector<Ref<Node>> targets;
+        /// At the first target.
+        ArrowType arrow = ArrowType::None;
+        Advance advance = Advance::TapAnywhere;
+        /// Scaled seconds before the targets show, while their screen slides in.
+        float delay = 0;
+    };
+
+    /// Replaces whatever is showing. At the tap that ends the page the overlay closes, and then
+    /// `next` runs.
+    void Show(Page page, std::function<void()> next);
+    /// Takes every touch, unseen, until the next page or `Close`.
+    void Hold();
+    void Close();
+    bool IsTutorialRunning() const;
+
+private:
+    void Awake() override { BecomePersistentInstance(Instance, this); }
+    Routine Highlight(Page page);
+    void ClonePictures(const std::vector<Ref<Node>>& targets);
+    void Cover(const Ref<Node>& target);
+    void Proceed();
+
+    Ref<ui::Image> blocker;
+    /// Both proceed: one fills the screen, the other lies over the first target.
+    Ref<Node> overlayButton, targetButton;
+    Ref<Node> skipButton, TutorialSpawnParent;
+    Ref<CharacterTutorial> Character;
+    Ref<TutorialArrowHandler> Arrow;
+    float maxFadeVal = 0.75f;
+    std::function<void()> action;
+
+    REFLECT(TutorialManager, blocker, overlayButton, targetButton, skipButton, TutorialSpawnParent,
+            Character, Arrow, maxFadeVal, Proceed);
+};
+
+}  // namespace game
