@@ -8,8 +8,6 @@
 
 namespace game {
 
-class KitbagSlotData;
-
 /// The moments on the card and kit-bag screens at which the first-time tutorial has something to
 /// say. Each is raised only while the stored checkpoints say that its lesson is due.
 struct CardTutorialCues {
@@ -23,8 +21,8 @@ struct CardTutorialCues {
     static inline Event<Ref<Node>, const Action&> OpenKitBag;
     /// The button that starts the timer.
     static inline Event<Ref<Node>> UnlockKitbag;
-    /// The first slot's holder and widget, and what a tap on it does.
-    static inline Event<Ref<Node>, Ref<KitbagSlotData>, const Action&> SkipByGems;
+    /// The first slot's holder again, and what a tap on it does.
+    static inline Event<Ref<Node>, const Action&> SkipByGems;
     /// The button that opens the bag for gems.
     static inline Event<Ref<Node>> PayByGem;
 

@@ -64,8 +64,7 @@ void KitbagSlotsPanel::ShowKitBagTutorial() {
 
 void KitbagSlotsPanel::ShowGemTutorial() {
     if (CardTutorialCues::Due() != CardTutorialCues::Lesson::Gems || !FirstSlotHasBag()) return;
-    CardTutorialCues::SkipByGems.Raise(img_SlotHolders.front()->node, kitbagSlotsData.front(),
-                                       TapOnFirstSlot());
+    CardTutorialCues::SkipByGems.Raise(img_SlotHolders.front()->node, TapOnFirstSlot());
 }
 
 }  // namespace game
