@@ -6,9 +6,10 @@ namespace game {
 
 REGISTER(AnimationHitPointFinder);
 
-void AnimationHitPointFinder::FindHitPoints(const std::vector<std::string>& specialAnimations) {
+void AnimationHitPointFinder::FindHitPoints(const std::vector<DropShotsProperty>& shots) {
     for (const auto& [key, marker] : std::exchange(BoneTransforms, {})) Destroy(marker);
-    for (const std::string& animation : specialAnimations) {
+    for (const DropShotsProperty& shot : shots) {
+        const std::string& animation = shot.Shotname;
         const std::string key = KeyOf(animation);
         const std::optional<float> hitFrame =
             batterAnimator->EventTime(animation, "AnimationClipFrame");

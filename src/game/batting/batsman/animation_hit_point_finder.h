@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/scene/behaviour.h"
-#include "game/prelude.h"
+#include "game/batting/outcome/special_shot_set.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ public:
     }
 
     /// Throws when two share a key, or one has no hit frame.
-    void FindHitPoints(const std::vector<std::string>& specialAnimations);
+    void FindHitPoints(const std::vector<DropShotsProperty>& shots);
     /// Unset for an unknown key.
     Ref<Node> GrabPoint(const std::string& key) const;
 

@@ -12,7 +12,6 @@
 #include "game/cards/appearance/character_customizer.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/match_mode.h"
-#include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -34,11 +33,7 @@ void Batsman::OnEnable() {
 void Batsman::Start() {
     platform::Prefs::SetInt("PREFS_BATKIT_ID", 0);
     shotTimings = BatsmanShotAnimationsXML::LoadShotDetails();
-    std::vector<std::string> specialShots;
-    for (const DropShotsProperty& shot : battingController->dropShotProperty)
-        specialShots.push_back(shot.Shotname);
-    if (IsStriker() && DataBankManager::Instance()->HasSpecialShotsAnimations())
-        animationHitPointFinder->FindHitPoints(specialShots);
+    if (IsStriker()) animationHitPointFinder->FindHitPoints(battingController->dropShotProperty);
     DecideOnFakeShadow();
     LoadBat();
 }

@@ -1,0 +1,164 @@
+// Strokes in the real match scene, played through the controls.
+
+#include "drive/driver/batter.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/control.h"
+#include "game/batting/ai/ai_batsman.h"
+#include "game/batting/ai/ai_batting_controller.h"
+#include "game/batting/ball/ball_path.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/batting/input/batting_joystick_pad.h"
+#include "game/batting/strike/strike_controller.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/foundation/players/xml_game_players.h"
+#include "game/session/store/data_bank_manager.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class StrokePlayTest : public MatchTest {
+protected:
+    /// Returns before the first ball.
+    void TakeGuard(bool isLeftHand, const std::string& bowlingType,
+                   std::string_view pot = "Marina Maidan") {
+        EnterMatch(pot, 20);
+        ASSERT_TRUE(RunUntil([] { return Striker().id != 0; }));
+        Striker().isLeftHand = isLeftHand;
+        for (MatchPlayer& bowler : *Director().xmlGamePlayers->OpponentTeam.players)
+            bowler.bowlingType = bowlingType;
+    }
+
+    static BattingController& Side() { return *BattingController::instance; }
+    static Batsman& Striker() { return *Side().striker; }
+    drive::Batter Hands() { return {Game(), chance}; }
+
+    /// Plays the ball that is on its way, and goes on to the frame of the contact or the miss.
+    bool Connects(const drive::Batter::Intent& intent) {
+        Hands().Play(intent);
+        EXPECT_TRUE(RunUntil([] { return Side().ballFaced; }, 3));
+        return static_cast<bool>(Side().GetCurrentBallPath());
+    }
+
+    /// Across the pitch, the ball came to where it was hit from, and the bat is there.
+    static void ExpectBatOnBall(float tolerance) {
+        const Vec3 contact = Side().GetCurrentBallPath()->BallOrigin();
+        EXPECT_LT(math::Distance(Vec2(contact), Vec2(Side().ballStrikePoint)), tolerance);
+        EXPECT_LT(math::Distance(contact, Striker().animator->Bone("HitPoint")->Position()),
+                  tolerance);
+    }
+
+    static std::string Describe() {
+        return fmt::format("{} at {} to a {} ball", Striker().GetSelectedShot().animation,
+                           Striker().GetSelectedShot().shotAngle, enums::Name(Side().ballLength));
+    }
+
+    RandomGenerator chance{7};
+};
+
+struct Contest {
+    bool isLeftHand;
+    const char* bowlingType;
+    float framesPerSecond;
+};
+
+class WellTimedTest : public StrokePlayTest, public testing::WithParamInterface<Contest> {};
+
+TEST_P(WellTimedTest, AShotWithTheLineConnects) {
+    const auto [isLeftHand, bowlingType, framesPerSecond] = GetParam();
+    options.framesPerSecond = framesPerSecond;
+    TakeGuard(isLeftHand, bowlingType);
+    for (int ball = 0; ball < 18; ++ball) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        const bool connected = Connects(Hands().Sensible());
+        SCOPED_TRACE(Describe());
+        EXPECT_TRUE(connected);
+        // At a low rate the picture after the contact is well into the follow-through.
+        if (connected && framesPerSecond > 60) ExpectBatOnBall(2.5f);
+        Hands().AwaitOutcome();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bowlers, WellTimedTest,
+                         testing::Values(Contest{false, "fast", 70}, Contest{true, "medfast", 70},
+                                         Contest{false, "legspin", 70},
+                                         Contest{true, "offspin", 70}, Contest{true, "fast", 20},
+                                         Contest{false, "offspin", 20}),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}_{}",
+                                                info.param.isLeftHand ? "Left" : "Right",
+                                                info.param.bowlingType, info.param.framesPerSecond);
+                         });
+
+TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
+    TakeGuard(false, "medfast");
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    EXPECT_FALSE(Connects({.angle = 180, .pressAtZ = -80}));
+    EXPECT_EQ(Striker().GetSelectedShot().actionTime, ActionTime::TooEarly);
+    Hands().AwaitOutcome();
+
+    // Only a ball near the stumps can be blocked.
+    for (bool blocked = false; !blocked; Hands().AwaitOutcome()) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        blocked = Connects({.angle = 355});
+        if (blocked) EXPECT_EQ(Side().GetCurrentBallPath()->ballPathType, BallpathType::Dot);
+    }
+}
+
+TEST_F(StrokePlayTest, KeysShuffleAimAndPlayButNotADisabledLoft) {
+    TakeGuard(false, "medfast");
+    ASSERT_TRUE(RunUntil([] { return Side().batsmanReady; }, 90));
+    Drive("key down D\nwait 0.3\nkey up D\nkey down RightArrow");
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    EXPECT_LT(Striker().node->Position().x, -2) << "to the right of the screen";
+
+    Side().battingJoystickController->Btn_Loft->SetInteractable(false);
+    Drive("key press Return");
+    EXPECT_FALSE(Striker().HasPlayed());
+    Drive("key press RightShift");
+    EXPECT_NEAR(Striker().GetSelectedShot().shotAngle, 270, 0.1f);
+    EXPECT_FALSE(Side().IsLoftDrive(Striker().GetSelectedShot().playType));
+}
+
+TEST_F(StrokePlayTest, SpecialShotsMeetTheBallAndAreUsedUp) {
+    TakeGuard(true, "medfast", "Daily Dash");
+    std::set<std::string> played;
+    while (played.size() < 8) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        DataBankManager::Names& owned = DataBankManager::Instance()->BattingAnimationsNFT_IDS;
+        for (DropShotsProperty& shot : Side().dropShotProperty) {
+            shot.overCount = played.contains(shot.Shotname) ? 0 : 1;
+            owned.push_back(shot.Shotname.substr(0, shot.Shotname.find('_')));
+        }
+        const bool connected = Connects({.angle = chance.Range(0.0f, 360.0f), .loft = true});
+        SCOPED_TRACE(Describe());
+        if (Striker().isSpecialShot) {
+            ASSERT_TRUE(connected);
+            ExpectBatOnBall(2.5f);
+            EXPECT_TRUE(played.insert(Side().currentlyUsedShot.Shotname).second);
+            EXPECT_EQ(Side().currentlyUsedShot.overCount, 0);
+            RunFor(1);
+            EXPECT_TRUE(Shows(Side().currentlyUsedShot.NftShotName));
+        }
+        Hands().AwaitOutcome();
+        EXPECT_TRUE(RunUntil([] { return !Shows("Special shot"); }, 1));
+    }
+}
+
+TEST_F(StrokePlayTest, TheComputerCanBatToo) {
+    TakeGuard(false, "medfast");
+    Side().SetControlType(ControlType::Auto);
+    Side().aiBattingController->ChooseTeam(TeamRole::Bowling);
+    Side().aiBattingController->BatsmenSelected(Striker().aiBatsman, Striker().aiBatsman);
+    int hits = 0;
+    for (int ball = 0; ball < 12; ++ball) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        hits += Connects({}) ? 1 : 0;
+        Hands().AwaitOutcome();
+    }
+    EXPECT_GE(hits, 4);
+}
+
+}  // namespace
+}  // namespace game
