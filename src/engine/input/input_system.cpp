@@ -64,7 +64,10 @@ void InputSystem::Run(Phase phase) {
             case Kind::KeyDown:
             case Kind::KeyUp: ApplyKey(*next); break;
             case Kind::Wheel: state.wheel += next->value; break;
-            case Kind::Stick: state.sticks.at(next->id) = next->value; break;
+            case Kind::Stick:
+                state.sticks.at(next->id) = next->value;
+                state.usesPad = state.usesPad || next->value != Vec2();
+                break;
             case Kind::KeyRepeat:
             case Kind::Text: break;
         }
@@ -88,6 +91,7 @@ void InputSystem::BeginFrame() {
 }
 
 void InputSystem::ApplyKey(InputEvent& event) {
+    if (event.kind == Kind::KeyDown) state.usesPad = text::Lower(event.text).starts_with("pad");
     const std::string key = text::Lower(event.text);
     if (event.kind == Kind::KeyUp) {
         if (state.heldKeys.erase(key)) state.releasedKeys.push_back(event.text);

@@ -76,6 +76,8 @@ public:
         std::array<Vec2, 2> sticks;
         Vec2 pointerPosition, wheel;
         bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
+        /// The last key or stick that was used is the gamepad's.
+        bool usesPad = false;
     };
     const State& Current() const { return state; }
 

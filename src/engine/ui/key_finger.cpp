@@ -17,7 +17,7 @@ const std::pair<std::string_view, Vec2> kSteeringKeys[] = {
 constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
     {"Return", "Enter"}, {"LeftArrow", "←"},  {"RightArrow", "→"}, {"UpArrow", "↑"},
     {"DownArrow", "↓"},  {"Control", "Ctrl"}, {"Left", "L "},      {"Right", "R "},
-    {"Alpha", ""},       {"Keypad", "Num "},
+    {"Alpha", ""},       {"Keypad", "Num "},  {"Pad", ""},
 };
 
 std::string Caption(std::string key) {
@@ -44,10 +44,13 @@ void KeyFinger::OnEnable() {
 }
 
 void KeyFinger::ShowHint() {
+    showsPad = World::Get<input::InputSystem>().Current().usesPad;
     if (!hint) return;
     hint->SetActive(!World::Get<input::InputSystem>().host.hasTouchScreen);
     if (const Ref<Label> label = hint->GetInChildren<Label>(Inactive::Include)) {
-        label->SetText(steers ? "← ↑ ↓ →" : Caption(boundKey));
+        const char* steering = showsPad ? "L stick" : "← ↑ ↓ →";
+        label->SetText(steers ? steering
+                              : Caption(showsPad && !padButton.empty() ? padButton : boundKey));
     }
 }
 
@@ -63,6 +66,7 @@ std::optional<Vec2> KeyFinger::WantedPoint() const {
 }
 
 void KeyFinger::Update() {
+    if (showsPad != World::Get<input::InputSystem>().Current().usesPad) ShowHint();
     const std::optional<Vec2> wanted = WantedPoint();
     if (!wanted && !finger) return;
     UiSystem& system = World::Get<UiSystem>();

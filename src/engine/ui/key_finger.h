@@ -16,7 +16,8 @@ public:
     Vec2 at{0.5f};
     /// Instead of a key, the arrows and the left stick move the finger out from the middle.
     bool steers = false;
-    /// Shown, with the key's name in its label, unless there is a touch screen.
+    /// Shown, unless there is a touch screen, with the name of the key, or of the pad's button
+    /// while a gamepad is in use.
     OptionalRef<Node> hint;
 
 private:
@@ -31,6 +32,7 @@ private:
 
     std::string boundKey;
     std::optional<int> finger;
+    bool showsPad = false;
 
     REFLECT(KeyFinger, key, padButton, setting, at, steers, hint);
 };

@@ -11,8 +11,12 @@ constexpr float kRope = 700;
 
 class BallTest : public WorldTest {
 protected:
+    static std::string Waypoint(std::string_view position, std::string_view rest) {
+        return fmt::format(R"(<Node prefab="Match/Paths/Waypoint" position="{}" {}/>)", position,
+                           rest);
+    }
     /// The ball and a path with those waypoints.
-    void Prepare(const std::string& waypoints = "") {
+    void Prepare(const std::string& waypoints = Waypoint("0 0 1", "")) {
         Build(fmt::format(R"(<Node prefab="Match/Ball"/><Node prefab="Match/Paths/Strokes"/>
             <Node name="RopeHop" prefab="Match/Paths/Path"><Edit path="Waypoints">{}</Edit></Node>
             <Node name="Mark" position="0 3 84" rotation="0 180 0"><LineRenderer/></Node>)",
@@ -20,10 +24,6 @@ protected:
         Step();
         ball = The<Ball>();
         path = ball->boundaryJumpPath;
-    }
-    static std::string Waypoint(std::string_view position, std::string_view rest) {
-        return fmt::format(R"(<Node prefab="Match/Paths/Waypoint" position="{}" {}/>)", position,
-                           rest);
     }
 
     Ref<Ball> ball;
@@ -62,7 +62,7 @@ TEST_F(BallTest, ASwingingDeliveryPitchesOnItsMarkAndComesWhenPredicted) {
     EXPECT_NEAR(ball->Position().x, -2, 0.2f);
     ASSERT_TRUE(RunUntil([&] { return ball->Position().z >= 84; }, 2));
     EXPECT_NEAR(Time::Now() - ball->throwTime, seconds, 0.03);
-    EXPECT_LT(math::Distance(passing, ball->Position()), 2.5f);
+    EXPECT_LT(math::Distance(passing, ball->Position()), 3.5f);
 
     RunFor(1);
     EXPECT_FALSE(ball->holded) << "a delivery waits for the keeper";

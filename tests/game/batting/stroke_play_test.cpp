@@ -119,6 +119,13 @@ TEST_F(StrokePlayTest, KeysShuffleAimAndPlayButNotADisabledLoft) {
     Drive("key press RightShift");
     EXPECT_NEAR(Striker().GetSelectedShot().shotAngle, 270, 0.1f);
     EXPECT_FALSE(Side().IsLoftDrive(Striker().GetSelectedShot().playType));
+
+    Hands().AwaitOutcome();
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    EXPECT_TRUE(Shows("Enter"));
+    Drive("key press PadB");
+    EXPECT_TRUE(Side().IsLoftDrive(Striker().GetSelectedShot().playType));
+    EXPECT_TRUE(Shows("L stick"));
 }
 
 TEST_F(StrokePlayTest, SpecialShotsMeetTheBallAndAreUsedUp) {

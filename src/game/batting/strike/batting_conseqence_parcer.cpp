@@ -71,7 +71,7 @@ xml::Element BattingConseqenceParcer::LoadXMLFromAssest() {
     if (!source) source = resources::ReadText(XML_FILE);
     xml::Element table = xml::Parse(source.value_or(""), XML_FILE);
     try {
-        XmlEncryptorHelper::Decrypt(table);
+        if (table.children.empty()) XmlEncryptorHelper::Decrypt(table);
     } catch (const std::exception& error) {
         log::Error("{}", error.what());
     }
