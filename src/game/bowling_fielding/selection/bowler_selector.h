@@ -128,8 +128,8 @@ private:
     bool propsSaving = false;
     tween::Tween timerTween;
 
-    REFLECT(BowlerSelector, matchManager, scoreController, inGameUIManager, item, content,
-            hiddenContent, selectedBowler, OppoBatsmen1, bowlerSkills, strikerSkills,
+    REFLECT(BowlerSelector, choices, ballCards, matchManager, scoreController, inGameUIManager,
+            item, content, hiddenContent, selectedBowler, OppoBatsmen1, bowlerSkills, strikerSkills,
             selectedMyBatsman_MainUi, selectedOpponentBowler_MainUi, BallTypeButtonView,
             BallListTransformList, BallTypeButtonList, countdownGroup, obj_SyncData,
             tutorialPointer, obj_OversDescription, txtSelectTimer, overStartMessage,
