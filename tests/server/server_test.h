@@ -44,24 +44,11 @@ protected:
     }
 
     ApiClient Member() {
-        const std::string email = fmt::format("member{}@example.org", ++users);
-        ApiClient client = Anonymous();
-        client.Post("v1/user/normal/register", {{"email", email}}).Ok();
-        client.Post("v1/user/email_otp", {{"email", email}}).Ok();
-        client.Adopt(client.Post("v1/user/login", {{"email", email}, {"otp", TakeMailedCode()}}));
-        return client;
+        return ApiClient::Member(server.Url(), fmt::format("member{}@example.org", ++users),
+                                 folder.path);
     }
 
-    /// Reads and removes the only mail in the outbox.
-    std::string TakeMailedCode() const {
-        for (const auto& mail : std::filesystem::directory_iterator(folder.path / "outbox")) {
-            const std::string text = engine::files::Read(mail).value();
-            std::filesystem::remove(mail);
-            std::smatch match;
-            if (std::regex_search(text, match, std::regex(R"(code is (\d{6}))"))) return match[1];
-        }
-        throw std::runtime_error("no code was mailed");
-    }
+    std::string TakeMailedCode() const { return ApiClient::TakeMailedCode(folder.path); }
 
     static Json User(const ApiClient& client) { return client.Get("v1/user/find")["userdata"]; }
     static int Coins(const ApiClient& client) {

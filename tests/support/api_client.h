@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "platform/http/http_client.h"
 #include "protocol/envelope.h"
@@ -38,6 +39,29 @@ struct ApiClient {
         ApiClient client{.serverUrl = std::move(serverUrl)};
         client.Adopt(client.Post("v1/guest/login", {{"device_id", device}}));
         return client;
+    }
+
+    /// Registers that address, and signs in with the code from the server's data folder.
+    static ApiClient Member(std::string serverUrl, const std::string& email,
+                            const std::filesystem::path& serverFolder) {
+        ApiClient client{.serverUrl = std::move(serverUrl)};
+        client.Post("v1/user/normal/register", {{"email", email}}).Ok();
+        client.Post("v1/user/email_otp", {{"email", email}}).Ok();
+        client.Adopt(client.Post("v1/user/login",
+                                 {{"email", email}, {"otp", TakeMailedCode(serverFolder)}}));
+        return client;
+    }
+
+    /// Reads and removes the only mail in the server's outbox.
+    static std::string TakeMailedCode(const std::filesystem::path& serverFolder) {
+        constexpr std::string_view kLead = "code is ";
+        for (const auto& mail : std::filesystem::directory_iterator(serverFolder / "outbox")) {
+            const std::string text = engine::files::Read(mail).value();
+            std::filesystem::remove(mail);
+            if (const size_t at = text.find(kLead); at != std::string::npos)
+                return text.substr(at + kLead.size(), 6);
+        }
+        throw std::runtime_error("no code was mailed");
     }
 
     void Adopt(const Reply& login) {

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+
+/// A relay on loopback between one client and the server, as slow or as broken as it is told to be.
+class BadLine {
+public:
+    explicit BadLine(const std::string& serverUrl)
+        : server(Loopback(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1)))) {
+        sockaddr_in own = Loopback(0);
+        socklen_t size = sizeof own;
+        if (bind(listener, Any(own), size) || listen(listener, SOMAXCONN) ||
+            getsockname(listener, Any(own), &size))
+            throw std::runtime_error("cannot listen on loopback");
+        url = "http://127.0.0.1:" + std::to_string(ntohs(own.sin_port));
+        acceptor = std::thread([this] {
+            for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+                Connect(client);
+        });
+    }
+
+    ~BadLine() {
+        shutdown(listener, SHUT_RDWR);
+        acceptor.join();
+        Drop();
+        relays.clear();
+        close(listener);
+        for (const int end : ends) close(end);
+    }
+
+    /// Breaks every open connection.
+    void Drop() {
+        const std::lock_guard lock(mutex);
+        for (const int end : ends) shutdown(end, SHUT_RDWR);
+    }
+
+    std::string url;
+    /// Each way, everything takes this long and up to as much again.
+    std::atomic<int> delayMs = 0;
+    /// New connections are refused.
+    std::atomic<bool> isDown = false;
+    /// A score upload reaches the server, but its answer never comes back.
+    std::atomic<bool> losesUploadAnswers = false;
+
+private:
+    static sockaddr_in Loopback(int port) {
+        return {
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    }
+    static sockaddr* Any(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+    static int Socket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+
+    void Connect(int client) {
+        const std::lock_guard lock(mutex);
+        const int onward = Socket();
+        ends.insert(ends.end(), {client, onward});
+        if (isDown || connect(onward, Any(server), sizeof server))
+            return void(shutdown(client, SHUT_RDWR));
+        relays.emplace_back([=, this] { Relay(client, onward); });
+        relays.emplace_back([=, this] { Relay(onward, client); });
+    }
+
+    void Relay(int from, int to) {
+        const int on = 1;
+        setsockopt(to, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        std::minstd_rand jitter(from);
+        std::string buffer(1 << 20, '\0');
+        for (ssize_t size; (size = read(from, buffer.data(), buffer.size())) > 0;) {
+            const std::string_view piece(buffer.data(), size);
+            if (const int delay = delayMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay + jitter() % delay));
+            if (losesUploadAnswers && piece.find("/updatescore") != piece.npos)
+                shutdown(from, SHUT_WR);
+            if (send(to, piece.data(), piece.size(), MSG_NOSIGNAL) != size) break;
+        }
+        shutdown(to, SHUT_WR);
+    }
+
+    int listener = Socket();
+    sockaddr_in server;
+    std::mutex mutex;
+    std::list<int> ends;
+    std::list<std::jthread> relays;
+    std::thread acceptor;
+};

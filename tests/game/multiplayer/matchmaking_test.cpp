@@ -1,0 +1,113 @@
+#include "engine/core/log.h"
+#include "game/foundation/config/game_data.h"
+#include "game/session/records/game_auth.h"
+#include "game/session/records/score_upload.h"
+#include "search_test.h"
+
+namespace game {
+namespace {
+
+using platform::Prefs;
+using MatchmakingTest = SearchTest;
+
+TEST_F(MatchmakingTest, EachKindOfPotFallsBackOnABotWithAWholeTeam) {
+    for (const char* pot : {"Marina Maidan", "Quick Duel", "Daily Dash"}) {
+        SCOPED_TRACE(pot);
+        Search(pot);
+        Drive("wait text \"Get ready to bat\" 40");
+        EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatScoreMode);
+        EXPECT_TRUE(Store()._updateScoreHelper->is_bot);
+        EXPECT_FALSE(Store()._gameAuth->game_key.empty());
+        EXPECT_GE(Store().Get_OpponentTeam().size(), 2u);
+        EXPECT_FALSE(Store().opponentPlayerData.name.empty());
+        EXPECT_TRUE(Shows(Store().opponentPlayerData.name));
+        Rooms().Disconnect();
+    }
+}
+
+TEST_F(MatchmakingTest, ACancelledSearchIsRefundedAndTakesNoBotMeanwhile) {
+    const int points = user.Points();
+    Search("Quick Duel", [](Tournament& pot) { pot.bot_timing = 1; });
+    EXPECT_EQ(user.Points(), points - kPointsInDollar);
+    Drive("tap \"Cancel\"\nwait scene OneVsOne\nwait 6");
+    EXPECT_EQ(scenes::Current(), online_scenes::kOneVsOne);
+    EXPECT_EQ(user.Points(), points);
+    EXPECT_FALSE(Rooms().IsConnected());
+}
+
+TEST_F(MatchmakingTest, WithoutBotsALonelySearchIsCalledOff) {
+    const int coins = user.Coins();
+    Search("Marina Maidan", [](Tournament& pot) { pot.is_bot = false; });
+    Drive("wait text \"No Opponents found\"");
+    EXPECT_EQ(user.Coins(), coins);
+}
+
+TEST_F(MatchmakingTest, AnOpponentWhoLeavesDuringTheCountdownStopsTheStart) {
+    const int coins = user.Coins();
+    Puppet puppet(Member("bob"));
+    Search("Marina Maidan");
+    Seat(puppet);
+    Agree(puppet);
+    Drive("wait text \"Get ready to bat\"");
+    puppet.rooms.LeaveRoom();
+    Await([] { return Rooms().PlayerCount() == 1; });
+    Drive("wait text \"No Opponents found\"\nwait 5");
+    EXPECT_EQ(scenes::Current(), online_scenes::kMatchmaking);
+    EXPECT_EQ(user.Coins(), coins);
+}
+
+TEST_F(MatchmakingTest, ATournamentsHostGetsTheTicketForBothAndKeepsItsKeyOutOfTheLog) {
+    std::string logged;
+    log::SetListener([&](log::Level, std::string_view text) { logged += text; });
+    Puppet puppet(Member("bob"));
+    Search("Daily Dash");
+    Seat(puppet, {{room_keys::kUserName, "Bob"}, {room_keys::kUserId, "somebody else"}});
+    Drive("wait text \"Get ready to bat\"");
+    log::SetListener({});
+
+    Await([&] { return puppet.rooms.CurrentRoom()->properties.contains(room_keys::kGameKey); });
+    const std::string key =
+        room_keys::TextOf(puppet.rooms.CurrentRoom()->properties, room_keys::kGameKey);
+    EXPECT_EQ(Store()._gameAuth->game_key, key);
+    EXPECT_EQ(Store()._updateScoreHelper->opponent_id, puppet.api.userId);
+    EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatPlayerVsPlayer);
+    EXPECT_TRUE(Shows("BOB"));
+    EXPECT_THAT(logged, testing::HasSubstr(room_keys::kGameId));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr(key)));
+}
+
+TEST_F(MatchmakingTest, ADroppedLineEndsTheSearchWithAWayBack) {
+    Search("Quick Duel");
+    line.Drop();
+    Await([] { return !Rooms().IsConnected(); });
+    Drive("wait text \"has been disconnected\"\ntap \"OK\"\nwait scene OneVsOne");
+}
+
+TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
+    const int points = user.Points();
+    scenes::Load(online_scenes::kOneVsOne);
+    Drive(R"drive(
+        wait control PrivateCard(Clone)/Join
+        tap PrivateCard(Clone)/Join
+        tap JoinRoom/Code
+        type "abcdefg"
+        tap "Find room"
+        wait text "please enter a valid code" 1
+        tap JoinRoom/Code
+        type "h"
+        tap "Find room"
+        wait control GameAuthErrorPopup/Frame/Buttons/Ok
+        tap GameAuthErrorPopup/Frame/Buttons/Ok
+        wait control "Find room" 1
+        tap TopBar/Back
+        wait 2
+        tap PrivateCard(Clone)/Create
+        tap Fixed/Stake3
+        tap "Create room"
+        wait node RoomCode)drive");
+    EXPECT_EQ(user.Points(), points - 3 * kPointsInDollar);
+    EXPECT_TRUE(Shows(Store()._gameAuth->roomCode));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "engine/scene/world.h"
+#include "game/match/director/match_manager.h"
+#include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/tournaments/results/level_over_ui_controller.h"
+#include "search_test.h"
+
+namespace game {
+namespace {
+
+using platform::RoomValue;
+
+/// A stadium match of one over against the puppet.
+class OnlineMatchTest : public SearchTest {
+protected:
+    void Begin(const platform::RoomProperties& profile = {}) {
+        coins = user.Coins();
+        Search("Marina Maidan", [](Tournament& pot) { pot.overs = 1; });
+        Seat(puppet, profile);
+        Agree(puppet);
+        Drive("wait scene GameScene 60");
+    }
+
+    /// Makes the puppet's innings one first ball of so many runs.
+    void PuppetScores(int runs) {
+        puppet.answer = [runs](const std::string& key, const RoomValue& same) {
+            if (!IsBallRecord(key)) return same;
+            return RoomValue(fmt::format("{0}/_{0}/0_1_0_{1}_0/_0_0_0", runs, BallOf(key)));
+        };
+    }
+
+    static bool IsBallRecord(const std::string& key) {
+        return key.starts_with("BallCompleted_") && key.ends_with("_Data");
+    }
+    static int BallOf(const std::string& key) {
+        const std::vector<std::string> pieces = text::Split(key, "_");
+        return std::stoi(pieces.at(pieces.size() - 2));
+    }
+
+    static MultiplayerGameManager& Match() { return *MultiplayerGameManager::Instance; }
+    static const LevelOverData& Result() { return The<LevelOver_UIController>()->Data(); }
+
+    void AwaitResultScreen() { Drive("wait control \"Home\" 300"); }
+
+    Puppet puppet{Member("bob")};
+    int coins = 0;
+};
+
+TEST_F(OnlineMatchTest, AShortDropResumesAndALostUploadAnswerIsRetriedAndPaysOnce) {
+    PuppetScores(-90);
+    Begin();
+    Drive("bat 2");
+    line.Drop();
+    Await([] { return !Rooms().InRoom(); });
+    line.losesUploadAnswers = true;
+    Drive("bat all\nwait control \"RETRY\" 120");
+    EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), 6);
+
+    line.losesUploadAnswers = false;
+    Drive("tap \"RETRY\"");
+    AwaitResultScreen();
+    EXPECT_TRUE(Result()._isWon);
+    EXPECT_EQ(Result().dl_method, 0);
+    EXPECT_EQ(Result().totalRun_Player, MatchManager::Instance->scoreController->RunsTaken());
+    EXPECT_EQ(Result().totalRun_Opponent, "-90");
+    EXPECT_EQ(user.Coins(), coins + kStadiumFee);
+}
+
+TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
+    Begin();
+    Drive("bat 1");
+    line.isDown = true;
+    line.Drop();
+    Await([] { return !Rooms().InRoom(); });
+    Drive("wait text \"could not be restored\" 3000\ntap \"OKAY\"");
+    AwaitResultScreen();
+    EXPECT_FALSE(Result()._isWon);
+    EXPECT_EQ(Result().disConnectionMessage, "YOUR CONNECTION HAS BEEN LOST!");
+    EXPECT_EQ(user.Coins(), coins - kStadiumFee);
+}
+
+TEST_F(OnlineMatchTest, AnOpponentWhoIsGoneBeforeTheHandshakeAbandonsTheMatch) {
+    coins = user.Coins();
+    Search("Marina Maidan");
+    Seat(puppet);
+    Agree(puppet);
+    Drive("wait scene SceneLoadingMatch");
+    puppet.rooms.LeaveRoom();
+    Await([] { return Rooms().PlayerCount() == 1; });
+    Drive("wait text \"abandoned\" 60\ntap \"HOME\"\nwait scene MainScene_NFTMode 60");
+    EXPECT_EQ(user.Coins(), coins);
+}
+
+TEST_F(OnlineMatchTest, ATieGoesToASuperOver) {
+    puppet.answer = [](const std::string& key, const RoomValue& same) {
+        // Ball for ball the user's innings, and then far ahead.
+        return IsBallRecord(key) && BallOf(key) > 6 ? RoomValue("99/" + std::get<std::string>(same))
+                                                    : same;
+    };
+    Begin();
+    Drive("bat 6\nwait text \"SUPER OVER\" 60");
+    EXPECT_FALSE(Match().isResultShown);
+    Drive("bat all");
+    AwaitResultScreen();
+    EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), 12);
+    EXPECT_FALSE(Result()._isWon);
+}
+
+TEST_F(OnlineMatchTest, MalformedRoomDataNeitherCrashesNorStallsTheMatch) {
+    const std::vector<RoomValue> junk{"x",
+                                      "_",
+                                      "1/2_3_a_b_c",
+                                      7,
+                                      true,
+                                      1.5f,
+                                      "{\"id\":[]}",
+                                      "True_3_nan,1,2",
+                                      "True_999_1,2,3",
+                                      "True_2147483647_",
+                                      "2147483647",
+                                      "-2147483648",
+                                      "2147483647/2147483647/_/_9_9_9_9_999_9_9"};
+    puppet.answer = [&, next = size_t(0)](const std::string& key, const RoomValue&) mutable {
+        return key.ends_with("_Data") ? junk[next++ % junk.size()] : RoomValue("soon");
+    };
+    Begin({{"FYRLIVE_PROFILEPIC_ID", "many"},
+           {"FYRLIVE_SQUAD_DATA", R"({"playingIV":[{"cardId":"?"}]})"},
+           {"FYRLIVE_FLAG", "../../x"},
+           {"FYRLIVE_JERSEY", 3},
+           {room_keys::kUserName, "<sprite=99><color=zz>"},
+           {PlayerDataContainer::kPropertyKey,
+            R"({"profileIndex":99,"mmr":-5,"oppoTeam":[{},{}]})"}});
+    Drive("bat 1");
+    const auto others = platform::RoomClient::CallTarget::Others;
+    for (const RoomValue& payload : junk) {
+        for (const int code : {2, 10, 33, 43, 44, 45, 46, 47, 99, 200})
+            puppet.rooms.RaiseEvent(code, payload);
+    }
+    for (const char* call :
+         {room_keys::kShowEmoji, room_keys::kShowSpecialShot, room_keys::kRematch,
+          room_keys::kShowResult, room_keys::kShowForfeitResult, "LoadHome"}) {
+        puppet.rooms.CallRemote(call, others);
+        for (const RoomValue& argument : std::vector<RoomValue>{-1, 8, 1 << 30, "1"})
+            puppet.rooms.CallRemote(call, others, {argument});
+    }
+    Drive("bat all");
+    AwaitResultScreen();
+    EXPECT_EQ(Result().profileIndex_opponent, 0);
+    EXPECT_EQ(user.User()["nonVrdStats"]["totalMatches"], 3) << "the upload went through";
+}
+
+TEST_F(OnlineMatchTest, EmojiTravelBothWaysAndAbsencesAddUpWithinABall) {
+    struct Ear : platform::RoomListener {
+        void OnRemoteCall(const std::string&, const std::vector<RoomValue>& arguments) override {
+            heard = arguments;
+        }
+        std::vector<RoomValue> heard;
+    } ear;
+    puppet.rooms.AddListener(ear);
+    Begin();
+    Drive("wait control OpenFaces 120\ntap OpenFaces\ntap Faces/Emoji4\nwait node OwnEmoji 1");
+    Await([&] { return !ear.heard.empty(); });
+    EXPECT_EQ(ear.heard, std::vector<RoomValue>{4});
+    puppet.rooms.RemoveListener(ear);
+    puppet.rooms.CallRemote(room_keys::kShowEmoji, platform::RoomClient::CallTarget::Others, {2});
+    Await([] { return bool(FindNode("OpponentEmoji")); });
+
+    const auto stayAway = [&](double seconds) {
+        World::Current().SetFocused(false);
+        Store().SetServerTime(Store().GetServerTime().AddSeconds(seconds).ToString());
+        World::Current().SetFocused(true);
+    };
+    stayAway(6);
+    EXPECT_FALSE(Match().isResultShown);
+    stayAway(5);
+    Drive("wait text \"away from the game\" 1");
+    EXPECT_FALSE(Rooms().IsConnected());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/temporary_folder.h"
+#include "game/session/net/auth_player_prefbs.h"
+#include "game/session/records/keys_playerprefs.h"
+#include "platform/storage/prefs.h"
+#include "support/api_client.h"
+#include "support/game_test.h"
+#include "support/server_process.h"
+
+namespace game {
+
+/// Games that play against the real server program.
+class OnlineTest : public GameTest {
+protected:
+    using Json = ApiClient::Json;
+
+    static constexpr auto kStadium = "marina-maidan";
+    static constexpr int kStadiumFee = 50, kPointsInDollar = 10000;
+
+    /// A registered player past the first matches, and a data folder that is signed in as them.
+    struct Account {
+        ApiClient api;
+        std::filesystem::path folder;
+
+        Json User() const { return api.Get("v1/user/find")["userdata"]; }
+        int Coins() const { return User()["nonVrdWallet"]["coins"].AsInt(); }
+        int Points() const {
+            return std::stoi(api.Get("v1/user/coins/details")["vorlin_point_balance"].AsString());
+        }
+    };
+
+    void TearDown() override {
+        Quit();
+        GameTest::TearDown();
+    }
+
+    ApiClient Member(const std::string& name) const {
+        const ApiClient api =
+            ApiClient::Member(server.url, name + "@example.org", scratch.path / "server");
+        for (int match = 0; match < 2; ++match) {
+            const Json ticket =
+                api.Post("v2/nonvrd/user/gameauth", {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+            api.Upload(kStadium, ticket, {{"runs", R"(["0"])"}, {"win_status", 0}}).Ok();
+        }
+        return api;
+    }
+
+    Account NewAccount(const std::string& name) {
+        const Account account{Member(name), scratch.path / name};
+        options.game.dataFolder = account.folder;
+        options.game.serverUrl = server.url;
+        Game();
+        AuthPlayerPrefbs::SavePlayerAuth({account.api.userId, account.api.token});
+        platform::Prefs::SetInt(PrefsKey(keys_Playerprefs::key_NeedToAcceptPolices), 1);
+        Quit();
+        return account;
+    }
+
+    TemporaryFolder scratch;
+    ServerProcess server{scratch.path / "server"};
+};
+
+}  // namespace game

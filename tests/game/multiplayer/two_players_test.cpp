@@ -1,0 +1,164 @@
+// Two driver programs play each other through the server program.
+
+#include <fcntl.h>
+
+#include <fmt/format.h>
+
+#include "bad_line.h"
+#include "engine/core/text.h"
+#include "online_test.h"
+
+namespace game {
+namespace {
+
+/// An orvanta-drive that reads its script as it is written. It stands still between scripts.
+class Client {
+public:
+    Client(const std::filesystem::path& dataFolder, const std::string& serverUrl, int seed) {
+        const std::string program = paths::Programs() / "orvanta-drive";
+        const std::string seedText = std::to_string(seed);
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (pid = fork()) < 0)
+            throw std::runtime_error("cannot start a process");
+        if (pid == 0) {
+            dup2(ends[1], STDIN_FILENO);
+            dup2(ends[1], STDOUT_FILENO);
+            execl(program.c_str(), program.c_str(), "--no-render", "--data-dir", dataFolder.c_str(),
+                  "--server", serverUrl.c_str(), "--seed", seedText.c_str(), "-", nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        channel = ends[0];
+    }
+    ~Client() {
+        Kill();
+        waitpid(pid, nullptr, 0);
+        close(channel);
+    }
+
+    void Kill() const { kill(pid, SIGKILL); }
+
+    /// Returns at once; `Finish` waits for the end.
+    void Start(std::string script) const {
+        script += "\nscreen\n";
+        send(channel, script.data(), script.size(), MSG_NOSIGNAL);
+    }
+
+    /// The texts on the screen when the script has ended.
+    std::vector<std::string> Finish() const {
+        std::string line;
+        for (char next; read(channel, &next, 1) == 1 && next != '\n';) line += next;
+        if (line.empty()) throw std::runtime_error("the driver gave up");
+        const json::Value screen = json::Parse(line);
+        std::vector<std::string> texts;
+        for (const json::Value& text : screen["texts"].AsArray())
+            texts.push_back(text::Upper(text.AsString()));
+        return texts;
+    }
+
+private:
+    pid_t pid = 0;
+    int channel = -1;
+};
+
+/// What a result screen says.
+struct Verdict {
+    explicit Verdict(const std::vector<std::string>& texts)
+        : won(std::ranges::count(texts, "VICTORY") == 1),
+          lost(std::ranges::count(texts, "DEFEAT") == 1) {
+        // Each side is a name and then a score.
+        const size_t versus = std::ranges::find(texts, "VS") - texts.begin();
+        own = std::stoi(texts.at(versus - 1));
+        other = std::stoi(texts.at(versus + 2));
+    }
+
+    bool won, lost;
+    int own, other;
+};
+
+constexpr auto kToStadiums =
+    "wait scene MainScene_NFTMode 60\nwait 3\ntap FreeSide/Play\nwait control Enter\nwait 2";
+constexpr auto kToDuels =
+    "wait scene MainScene_NFTMode 60\nwait 3\nscene OneVsOne\nwait control \"Create\"\nwait 2\n";
+// The search runs in real time, so that neither player takes a bot while the other is on the way.
+constexpr auto kEnterStadium = "speed 1\ntap Enter\n";
+constexpr auto kStart = "wait scene GameScene 120\nspeed 12\n";
+constexpr auto kPlay = "bat all\nwait control \"Home\" 600";
+
+class TwoPlayersTest : public OnlineTest {
+protected:
+    void Both(const std::string& script) const {
+        for (const Client* client : {&annsGame, &bobsGame}) client->Start(script);
+        for (const Client* client : {&annsGame, &bobsGame}) client->Finish();
+    }
+
+    /// Waits for both result screens, and tells whether Ann won.
+    bool AnnWinsAgreedMatch() const {
+        const Verdict anns(annsGame.Finish()), bobs(bobsGame.Finish());
+        EXPECT_EQ(anns.own, bobs.other);
+        EXPECT_EQ(anns.other, bobs.own);
+        EXPECT_EQ(anns.won, anns.own > anns.other);
+        EXPECT_NE(anns.won, anns.lost);
+        EXPECT_EQ(anns.won, bobs.lost);
+        EXPECT_EQ(anns.lost, bobs.won);
+        return anns.won;
+    }
+
+    void PlayStadiumMatch(int bobsDelayMs) {
+        const int annsCoins = ann.Coins(), bobsCoins = bob.Coins();
+        Both(kToStadiums);
+        bobsLine.delayMs = bobsDelayMs;
+        for (const Client* client : {&annsGame, &bobsGame})
+            client->Start(std::string(kEnterStadium) + kStart + kPlay);
+        const int annsGain = AnnWinsAgreedMatch() ? kStadiumFee : -kStadiumFee;
+        EXPECT_EQ(ann.Coins(), annsCoins + annsGain);
+        EXPECT_EQ(bob.Coins(), bobsCoins - annsGain);
+    }
+
+    Account ann = NewAccount("ann"), bob = NewAccount("bob");
+    BadLine bobsLine{server.url};
+    Client annsGame{ann.folder, server.url, 1}, bobsGame{bob.folder, bobsLine.url, 2};
+};
+
+TEST_F(TwoPlayersTest, InAStadiumBothSeeOneResultAndEachIsChargedAndPaidOnce) {
+    PlayStadiumMatch(0);
+}
+
+TEST_F(TwoPlayersTest, TheSameHoldsOverASlowAndJitteryLine) {
+    // 300 to 600 ms there and back.
+    PlayStadiumMatch(150);
+}
+
+TEST_F(TwoPlayersTest, APrivateRoomIsJoinedByItsCodeAndPlayedForTheHostsStake) {
+    const int points = ann.Points();
+    Both(kToDuels);
+    annsGame.Start(
+        "tap \"Create\"\ntap Fixed/Stake2\ntap \"Create room\"\nwait node RoomCode\nwait 1");
+    const std::vector<std::string> texts = annsGame.Finish();
+    const std::string code =
+        texts.at(std::ranges::find(texts, "GIVE YOUR FRIEND THIS CODE") - texts.begin() + 1);
+
+    annsGame.Start(std::string("speed 4\n") + kStart + kPlay);
+    bobsGame.Start(fmt::format(
+        "speed 4\ntap PrivateCard(Clone)/Join\ntap JoinRoom/Code\ntype \"{}\"\ntap \"Find room\"\n"
+        "wait text \"2 OVERS MATCH FOR $2\"\nwait 1\ntap \"JOIN\"\n{}{}",
+        text::Lower(code), kStart, kPlay));
+    const bool annWon = AnnWinsAgreedMatch();
+    constexpr int kStake = 2 * kPointsInDollar, kPrize = 2 * kStake * 95 / 100;
+    EXPECT_EQ((annWon ? ann : bob).Points(), points - kStake + kPrize);
+    EXPECT_EQ((annWon ? bob : ann).Points(), points - kStake);
+}
+
+TEST_F(TwoPlayersTest, AKilledOpponentGivesTheDefaultWin) {
+    const int annsCoins = ann.Coins(), bobsCoins = bob.Coins();
+    Both(kToStadiums);
+    Both(std::string(kEnterStadium) + kStart + "bat 2");
+    bobsGame.Kill();
+    annsGame.Start("wait text \"You win by default\" 900\ntap \"OKAY\"\nwait control \"Home\" 300");
+    EXPECT_TRUE(Verdict(annsGame.Finish()).won);
+    EXPECT_EQ(ann.Coins(), annsCoins + kStadiumFee);
+    EXPECT_EQ(bob.Coins(), bobsCoins - kStadiumFee);
+}
+
+}  // namespace
+}  // namespace game
