@@ -30,7 +30,7 @@ TEST_F(MatchmakingTest, ACancelledSearchIsRefundedAndTakesNoBotMeanwhile) {
     Search("Quick Duel", [](Tournament& pot) { pot.bot_timing = 1; });
     EXPECT_EQ(user.Points(), points - kPointsInDollar);
     Drive("tap \"Cancel\"\nwait scene OneVsOne\nwait 6");
-    EXPECT_EQ(scenes::Current(), online_scenes::kOneVsOne);
+    EXPECT_EQ(scenes::Current(), scene_names::kOneVsOne);
     EXPECT_EQ(user.Points(), points);
     EXPECT_FALSE(Rooms().IsConnected());
 }
@@ -52,7 +52,7 @@ TEST_F(MatchmakingTest, AnOpponentWhoLeavesDuringTheCountdownStopsTheStart) {
     puppet.rooms.LeaveRoom();
     Await([] { return Rooms().PlayerCount() == 1; });
     Drive("wait text \"No Opponents found\"\nwait 5");
-    EXPECT_EQ(scenes::Current(), online_scenes::kMatchmaking);
+    EXPECT_EQ(scenes::Current(), scene_names::kMatchmaking);
     EXPECT_EQ(user.Coins(), coins);
 }
 
@@ -85,7 +85,7 @@ TEST_F(MatchmakingTest, ADroppedLineEndsTheSearchWithAWayBack) {
 
 TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
     const int points = user.Points();
-    scenes::Load(online_scenes::kOneVsOne);
+    scenes::Load(scene_names::kOneVsOne);
     Drive(R"drive(
         wait control PrivateCard(Clone)/Join
         tap PrivateCard(Clone)/Join

@@ -165,9 +165,9 @@ TEST_F(OnlineMatchTest, EmojiTravelBothWaysAndAbsencesAddUpWithinABall) {
     Await([] { return bool(FindNode("OpponentEmoji")); });
 
     const auto stayAway = [&](double seconds) {
-        World::Current().SetFocused(false);
+        World::Current().SetMinimised(true);
         Store().SetServerTime(Store().GetServerTime().AddSeconds(seconds).ToString());
-        World::Current().SetFocused(true);
+        World::Current().SetMinimised(false);
     };
     stayAway(6);
     EXPECT_FALSE(Match().isResultShown);

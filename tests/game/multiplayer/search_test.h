@@ -5,6 +5,7 @@
 #include "bad_line.h"
 #include "engine/core/json_records.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/util/find.h"
 #include "game/foundation/util/utils.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
@@ -44,7 +45,7 @@ protected:
         Tournament pot = FindBy(pots.ongoing, &Tournament::name, potName).value();
         if (change) change(pot);
         Store().EncryptSessionTournamentData(pot);
-        scenes::Load(online_scenes::kMatchmaking);
+        scenes::Load(scene_names::kMatchmaking);
         ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
         Step(3);
     }

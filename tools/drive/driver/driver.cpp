@@ -25,7 +25,7 @@ void Driver::RunCommand(std::string_view line) {
         {"shot", &Driver::Shot},   {"stats", &Driver::ReportStats},
         {"tap", &Driver::Tap},     {"type", &Driver::Type},
         {"wait", &Driver::Wait},   {"bat", &Driver::Bat},
-        {"match", &Driver::Match},
+        {"match", &Driver::Match}, {"speed", &Driver::Speed},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;
@@ -72,6 +72,10 @@ std::filesystem::path Driver::Resolve(const std::string& path) const {
 
 void Driver::Answer(const engine::json::Value& answer) {
     output << answer.Dump() << std::endl;
+}
+
+void Driver::Speed(Arguments& arguments) {
+    SetSpeed(arguments.Number());
 }
 
 void Driver::Include(Arguments& arguments) {

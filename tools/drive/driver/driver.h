@@ -41,6 +41,7 @@ private:
     void Mount(Arguments& arguments);
     void Match(Arguments& arguments);
     void Scene(Arguments& arguments);
+    void Speed(Arguments& arguments);
     void SetQuality(Arguments& arguments);
 
     void Answer(const engine::json::Value& answer);

@@ -35,6 +35,7 @@ public:
 
     explicit SteppedGame(Options options);
 
+    void SetSpeed(float speed) { options.speed = speed; }
     float FrameSeconds() const { return 1 / options.framesPerSecond; }
 
     /// The clock stands still while a request is in flight. These three throw `Failure` when the

@@ -6,6 +6,8 @@ inline constexpr auto kHome = "MainScene_NFTMode";
 inline constexpr auto kTournaments = "NFT_TournamentScene";
 inline constexpr auto kMatchmaking = "SceneTeamSel_MP_ScoreMode";
 inline constexpr auto kOneVsOne = "OneVsOne";
+inline constexpr auto kLoadingMatch = "SceneLoadingMatch";
+inline constexpr auto kLoadingHome = "SceneLoadingHome";
 inline constexpr auto kWorldCup = "WorldCup";
 
 }  // namespace game::scene_names

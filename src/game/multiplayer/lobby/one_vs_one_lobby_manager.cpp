@@ -1,7 +1,7 @@
 #include "game/multiplayer/lobby/one_vs_one_lobby_manager.h"
 
+#include "game/foundation/config/scene_names.h"
 #include "game/multiplayer/lobby/creation_panel.h"
-#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/services/dynamic_link_initializer.h"
 #include "game/session/store/data_bank_manager.h"
@@ -30,12 +30,12 @@ void OneVsOneLobbyManager::ShowCreationPanel() {
 }
 
 void OneVsOneLobbyManager::ShowMatchMakingPanel() {
-    ServerManager::Instance->LoadSceneAsyncCaller(online_scenes::kMatchmaking, true);
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kMatchmaking, true);
 }
 
 void OneVsOneLobbyManager::GoBack() {
     if (!publicLobbyPanel->ActiveSelf()) return ShowPublicLobbyPanel();
-    ServerManager::Instance->LoadSceneAsyncCaller(online_scenes::kHome);
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome);
 }
 
 }  // namespace game

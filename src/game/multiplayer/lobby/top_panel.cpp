@@ -1,18 +1,12 @@
 #include "game/multiplayer/lobby/top_panel.h"
 
+#include "game/home/navigation/menu_actions.h"
 #include "game/home/wallet/web_view_panel.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
-namespace {
-
-bool IsOnline() {
-    return ServerManager::Instance->Check_IsInternetAvailable();
-}
-
-}  // namespace
 
 REGISTER(TopPanel);
 
@@ -52,25 +46,25 @@ void TopPanel::OnClick_GoBack() {
 }
 
 void TopPanel::OnClick_Setting() {
-    if (!IsOnline()) return;
+    if (!menu::IsOnline()) return;
     ORVA_SoundManager::Play_PopupOpen();
     panel_Setting->SetActive(true);
 }
 
 void TopPanel::Onclick_ProfileInfo() {
-    if (!IsOnline()) return;
+    if (!menu::IsOnline()) return;
     DataBankManager::IsPlayerProfile = true;
     OnClick_GoBack();
 }
 
 void TopPanel::OnClick_BuyInGameCoins() {
-    if (!IsOnline()) return;
+    if (!menu::IsOnline()) return;
     DataBankManager::IsShopOpen = true;
     OnClick_GoBack();
 }
 
 void TopPanel::OnClick_AddQZCoins() {
-    if (!IsOnline()) return;
+    if (!menu::IsOnline()) return;
     DataBankManager::Instance()->Open_MarketPlace();
     OnClick_GoBack();
 }

@@ -10,6 +10,7 @@
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/special/special_shot_name_animation.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/hud/game_hud_animator.h"
@@ -219,13 +220,13 @@ void MultiplayerGameManager::LoadHome() {
     if (Rooms().IsConnected()) Rooms().Disconnect();
     if (Prefs::GetInt(GameData::PREFS_FYR_NEW_MODE_IPL) == 1)
         Prefs::SetInt(GameData::PREFS_FYR_NEW_MODE_IPL, 0);
-    ServerManager::Instance->LoadSceneAsyncCaller(online_scenes::kHome);
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome);
 }
 
 void MultiplayerGameManager::OnPlayAgainInTournament() {
     PlayButtonSound();
     PrepareToLeave();
-    scenes::Load(online_scenes::kMatchmaking);
+    scenes::Load(scene_names::kMatchmaking);
 }
 
 void MultiplayerGameManager::LoadMPConnectionpage() {

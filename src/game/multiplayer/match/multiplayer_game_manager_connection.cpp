@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/match_mode.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
@@ -126,7 +127,7 @@ void MultiplayerGameManager::OnConnectionLostOkClick() {
     obj_ConnectionLostPopUP->SetActive(false);
     if (isAbandoned) {
         PrepareToLeave();
-        return scenes::Load(online_scenes::kLoadingHome);
+        return scenes::Load(scene_names::kLoadingHome);
     }
     dl_method = isOppoLostConnection ? 1 : 0;
     ShowResultPage(isOppoLostConnection, isOppoLostConnection);

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/objects.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/util/utility.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
@@ -30,7 +31,7 @@ void PlayPanelSound() {
 
 void MeetAgain(ConnectionType role) {
     DataBankManager::oneVsOneConnectionType = role;
-    ServerManager::Instance->LoadSceneAsyncCaller(online_scenes::kMatchmaking, true);
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kMatchmaking, true);
 }
 
 }  // namespace
@@ -119,12 +120,12 @@ Routine MultiplayerGameManager::WaitForRematch() {
     co_await RealSeconds(kCountdownSeconds);
     GameData::isRematch = true;
     if (IsAgainstBot()) {
-        scenes::Load(online_scenes::kLoadingMatch);
+        scenes::Load(scene_names::kLoadingMatch);
     } else if (Rooms().InRoom()) {
         Rooms().SetKeepAliveInBackground(OUTOFFOCUS_TIME);
-        Rooms().LoadScene(online_scenes::kLoadingMatch);
+        Rooms().LoadScene(scene_names::kLoadingMatch);
     } else {
-        scenes::Load(online_scenes::kLoadingHome);
+        scenes::Load(scene_names::kLoadingHome);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/util/utils.h"
 #include "game/multiplayer/matchmaking/matchmaking_sound_controller.h"
 #include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
@@ -141,7 +142,7 @@ Routine MatchMaker::StartMatch() {
     soundController->Play_OppoenntConnected();
     co_await RealSeconds(kStartSeconds);
     OnMatchStarting();
-    scenes::Load(online_scenes::kLoadingMatch);
+    scenes::Load(scene_names::kLoadingMatch);
 }
 
 void MatchMaker::EndSearch() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -20,7 +21,7 @@ constexpr auto kCannotConnect =
 REGISTER(MatchMakingManager);
 
 std::string MatchMakingManager::LobbyScene() const {
-    return online_scenes::kLoadingHome;
+    return scene_names::kLoadingHome;
 }
 
 void MatchMakingManager::OnLobbyJoined() {

@@ -1,17 +1,16 @@
 #include "game/multiplayer/matchmaking/match_making_manager_v2.h"
 
 #include "engine/core/text.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
+#include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 namespace {
-
-using platform::Prefs;
 
 constexpr int kTutorialBotSeconds = 3;
 
@@ -38,7 +37,7 @@ bool MatchMakingManager_v2::IsStadium() const {
 }
 
 std::string MatchMakingManager_v2::LobbyScene() const {
-    return IsStadium() ? online_scenes::kTournaments : online_scenes::kOneVsOne;
+    return IsStadium() ? scene_names::kTournaments : scene_names::kOneVsOne;
 }
 
 void MatchMakingManager_v2::AskForTicket(const std::string& gameId, std::optional<bool> isBot,
@@ -119,8 +118,8 @@ void MatchMakingManager_v2::TakeBot() {
     ServerManager::Instance->GetRandomBotName(
         [](const std::string& name) { Store().SetRandomBotName(name); });
     AskForTicket(IsStadium() ? GameIdOfRoom() : "", true, [this](const GameAuth& ticket) {
-        const bool isGuided =
-            Prefs::GetInt("IsTutorialEnabled") == 1 && Prefs::GetInt("MatchMakingFirstTime") == 0;
+        const bool isGuided = IsSet(ConversionCheckPoint::IsTutorialEnabled) &&
+                              !IsSet(ConversionCheckPoint::MatchMakingFirstTime);
         StartAgainstBot(ticket, isGuided || IsTutorialEnabled());
     });
 }

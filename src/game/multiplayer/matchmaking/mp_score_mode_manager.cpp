@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/util/find.h"
 #include "game/foundation/util/utils.h"
 #include "game/home/pictures/player_info_access_table.h"
@@ -238,12 +239,12 @@ void MPScoreModeManager::OnPVsPSelected() {
 }
 
 void MPScoreModeManager::CloseMsgPopup() {
-    ServerManager::Instance->LoadSceneAsyncCaller(online_scenes::kHome);
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome);
 }
 
 void MPScoreModeManager::OnClickBackButton() {
     Disconnect();
-    ServerManager::Instance->LoadSceneAsyncCaller(online_scenes::kTournaments);
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kTournaments);
 }
 
 void MPScoreModeManager::OnCloseGameAuthErrorPopup() {
@@ -252,7 +253,7 @@ void MPScoreModeManager::OnCloseGameAuthErrorPopup() {
 }
 
 void MPScoreModeManager::LoadHome() {
-    scenes::Load(online_scenes::kLoadingHome);
+    scenes::Load(scene_names::kLoadingHome);
 }
 
 }  // namespace game

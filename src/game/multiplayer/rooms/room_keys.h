@@ -49,12 +49,3 @@ inline constexpr auto kOppoAvatar = "MP_OPPO_PROFILEPIC_ID";
 inline constexpr auto kMinimizedTime = "PREFS_MP_MINIMIZED_TIME";
 
 }  // namespace game::match_prefs
-
-/// The scenes that the online game leads to.
-namespace game::online_scenes {
-
-inline constexpr auto kMatchmaking = "SceneTeamSel_MP_ScoreMode", kOneVsOne = "OneVsOne";
-inline constexpr auto kHome = "MainScene_NFTMode", kTournaments = "NFT_TournamentScene";
-inline constexpr auto kLoadingMatch = "SceneLoadingMatch", kLoadingHome = "SceneLoadingHome";
-
-}  // namespace game::online_scenes
