@@ -5,8 +5,8 @@
 namespace builder {
 namespace {
 
-constexpr std::array kCopiedFolders = {"scenes", "prefabs",   "styles",
-                                       "data",   "resources", "bundles"};
+constexpr std::array kCopiedFolders = {"scenes",    "prefabs", "styles", "data",
+                                       "resources", "bundles", "served"};
 constexpr auto kSettingsFile = "settings.json";
 
 constexpr auto kFontFolder = "/usr/share/fonts";

@@ -16,11 +16,13 @@ constexpr std::size_t kMaxKitBagDataBytes = 4096;
 // The client's own bookkeeping, which it posts and expects back in its user record.
 constexpr std::string_view kClientFlags[] = {"is_VRD_WelcomeKit_Opened",
                                              "is_NVRD_WelcomeKit_Opened"};
-constexpr std::string_view kClientCounters[] = {
-    "current_WatchedVideo_For_StoreCard_1", "current_WatchedVideo_For_StoreCard_2",
-    "current_WatchedVideo_For_StoreCard_3", "curernt_Store_CashCard_Index_1",
-    "curernt_Store_CashCard_Index_2",       "curernt_Store_CashCard_Index_3",
-    "nonvrd_cash"};
+constexpr std::string_view kClientCounters[] = {"current_WatchedVideo_For_StoreCard_1",
+                                                "current_WatchedVideo_For_StoreCard_2",
+                                                "current_WatchedVideo_For_StoreCard_3",
+                                                "curernt_Store_CashCard_Index_1",
+                                                "curernt_Store_CashCard_Index_2",
+                                                "curernt_Store_CashCard_Index_3",
+                                                "nonvrd_cash"};
 
 bool IsDisplayable(const std::string& name) {
     // Angle brackets would be read as markup on other players' screens.
@@ -64,7 +66,8 @@ json::Value UpdateDetails(Call& call) {
         user.flagId = call.form.Text("flagId");
         Fields::Check(std::ranges::count(choices.flags, user.flagId) > 0, "flagId");
     }
-    user.avatar = call.form.IntegerOr("selectedAvatarProfilePic", 0, choices.avatars - 1, user.avatar);
+    user.avatar =
+        call.form.IntegerOr("selectedAvatarProfilePic", 0, choices.avatars - 1, user.avatar);
     KeepClientState(call.form, user.clientState);
     return Done();
 }
@@ -93,21 +96,40 @@ json::Value ListNames(Call& call) {
 }
 
 json::Value RegisterInterest(Call& call) {
-    Require(call.User().interested || call.store.CountInterested() < call.rules.economy.interestSlots,
-            "The list is full.");
+    Require(
+        call.User().interested || call.store.CountInterested() < call.rules.economy.interestSlots,
+        "The list is full.");
     call.User().interested = true;
     return Done();
 }
 
-json::Value FindUser(Call& call) { return json::Object{{"userdata", UserView(call)}}; }
+json::Value FindUser(Call& call) {
+    return json::Object{{"userdata", UserView(call)}};
+}
 
-json::Value GetConfiguration(Call& call) { return call.rules.configuration; }
+json::Value GetConfiguration(Call& call) {
+    json::Value configuration = call.rules.configuration;
+    // A help page given by a bare path is one of our own files.
+    json::Array pages = configuration["cmsPages"].AsArray();
+    for (json::Value& page : pages) {
+        const std::string url = page["url"].AsString();
+        if (url.starts_with('/')) page.Set("url", call.origin + url);
+    }
+    configuration.Set("cmsPages", std::move(pages));
+    return configuration;
+}
 
-json::Value GetTime(Call& call) { return call.now.ToString(); }
+json::Value GetTime(Call& call) {
+    return call.now.ToString();
+}
 
-json::Value GetSeasonalPictures(Call&) { return json::Object{{"eventStatus", false}}; }
+json::Value GetSeasonalPictures(Call&) {
+    return json::Object{{"eventStatus", false}};
+}
 
-json::Value Ping(Call&) { return Done(); }
+json::Value Ping(Call&) {
+    return Done();
+}
 
 json::Value GetBalance(Call& call) {
     return json::Object{{"vorlin_point_balance", std::to_string(call.User().points)},
@@ -115,7 +137,9 @@ json::Value GetBalance(Call& call) {
                         {"usd_balance", "0"}};
 }
 
-json::Value GetTopUpPage(Call& call) { return json::Object{{"url", call.origin + "/wallet"}}; }
+json::Value GetTopUpPage(Call& call) {
+    return json::Object{{"url", call.origin + "/wallet"}};
+}
 
 }  // namespace
 
