@@ -64,6 +64,11 @@ bool Store::IsNameTaken(std::string_view nickName, std::string_view exceptUserId
                            {nickName, exceptUserId});
 }
 
+Account* Store::NewestAccount() {
+    const auto id = database.Text("SELECT id FROM accounts ORDER BY rowid DESC LIMIT 1");
+    return id ? FindAccount(*id) : nullptr;
+}
+
 std::vector<std::string> Store::RecentNames(std::string_view exceptUserId, int count) {
     std::vector<std::string> names;
     database.ForEach("SELECT nick_name FROM accounts WHERE id != ? ORDER BY rowid DESC LIMIT ?",

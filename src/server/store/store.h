@@ -34,6 +34,8 @@ public:
     Account* AccountOfEmail(std::string_view email);
     Account& AddAccount(Account account);
     bool IsNameTaken(std::string_view nickName, std::string_view exceptUserId);
+    /// Null while there is none.
+    Account* NewestAccount();
     std::vector<std::string> RecentNames(std::string_view exceptUserId, int count);
     int CountInterested();
 

@@ -26,6 +26,7 @@ void Driver::RunCommand(std::string_view line) {
         {"tap", &Driver::Tap},     {"type", &Driver::Type},
         {"wait", &Driver::Wait},   {"bat", &Driver::Bat},
         {"match", &Driver::Match}, {"speed", &Driver::Speed},
+        {"account", &Driver::ChangeAccount}, {"restart", &Driver::Restart},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;

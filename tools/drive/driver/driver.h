@@ -40,6 +40,8 @@ private:
     void ReportStats(Arguments& arguments);
     void Mount(Arguments& arguments);
     void Match(Arguments& arguments);
+    void ChangeAccount(Arguments& arguments);
+    void Restart(Arguments&) { Relaunch(); }
     void Scene(Arguments& arguments);
     void Speed(Arguments& arguments);
     void SetQuality(Arguments& arguments);

@@ -38,6 +38,10 @@ public:
     void SetSpeed(float speed) { options.speed = speed; }
     float FrameSeconds() const { return 1 / options.framesPerSecond; }
 
+    const std::filesystem::path& DataFolder() const { return options.game.dataFolder; }
+    /// Ends the game and its embedded server, and starts both again on the same data.
+    void Relaunch() { game.emplace(options.game); }
+
     /// The clock stands still while a request is in flight. These three throw `Failure` when the
     /// engine has caught an error.
     void Step(int frames = 1);
