@@ -1,16 +1,18 @@
 #include "game/cards/card_tutorial_cues.h"
 
 #include "game/cards/kit_bags/slots/kitbag_slot_data.h"
-#include "platform/storage/prefs.h"
+#include "game/offline_modes/tutorial/checkpoints.h"
 
 namespace game {
 
 CardTutorialCues::Lesson CardTutorialCues::Due() {
-    constexpr std::pair<const char*, Lesson> kCheckpoints[] = {{"WelcomeMainScreen", Lesson::Team},
-                                                               {"KitBagOpen", Lesson::FirstKitBag},
-                                                               {"OpenByGems", Lesson::Gems}};
+    using enum ConversionCheckPoint;
+    constexpr std::pair<ConversionCheckPoint, Lesson> kCheckpoints[] = {
+        {WelcomeMainScreen, Lesson::Team},
+        {KitBagOpen, Lesson::FirstKitBag},
+        {OpenByGems, Lesson::Gems}};
     for (const auto& [checkpoint, lesson] : kCheckpoints) {
-        if (platform::Prefs::GetInt(checkpoint, 0) == 0) return lesson;
+        if (!IsSet(checkpoint)) return lesson;
     }
     return Lesson::None;
 }

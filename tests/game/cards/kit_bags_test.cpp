@@ -20,6 +20,7 @@ class KitBags : public CardPanelsTest {
 protected:
     KitBags() {
         user.nonVrdWallet = {100, 40};
+        user.kitBagData = UserKitBagData{.currentOpenKitBagSlot = -1};
         config.kitbagConfigs = {{._id = "bag", .kitId = "pk2-Vrd", .unlockTimeInSecs = 7800}};
         Show(
             "KitbagSlots KitbagDetails KitbagOpening KitbagOpener LootBox Local/Slot "

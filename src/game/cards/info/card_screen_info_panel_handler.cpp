@@ -5,8 +5,8 @@
 #include "game/cards/records/card.h"
 #include "game/cards/records/card_levels.h"
 #include "game/cards/widgets/player_card_ui_controller.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/home/navigation/panel_manager.h"
-#include "game/home/popups/generic_popup.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
@@ -136,8 +136,7 @@ void CardScreen_InfoPanel_Handler::OnUpgrade_Successfull(
 
 void CardScreen_InfoPanel_Handler::OnCardUpgrade_Failed(const std::string& reason) {
     SetUi_Upgrade(false);
-    GenericPopup::instance->ShowPopup(
-        {.Header = "Upgrade Failed", .Content = reason, .YesButtonString = "OK"});
+    menu::ShowNotice(reason, "Upgrade Failed");
 }
 
 void CardScreen_InfoPanel_Handler::OnClick_Close() {

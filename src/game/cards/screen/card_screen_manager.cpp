@@ -13,7 +13,7 @@
 #include "game/cards/screen/panels/panel_shots.h"
 #include "game/cards/screen/panels/panel_team.h"
 #include "game/cards/screen/panels/panel_upgradecards.h"
-#include "game/home/popups/generic_popup.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/session/facade/card_filter.h"
 #include "game/session/records/game_mode.h"
 
@@ -140,11 +140,7 @@ void CardScreenManager::OnTeamRefreshed_Succesfull() {
 
 void CardScreenManager::OnTeamRefreshed_Failed(const std::string& message) {
     Front().Show_MyTeampanel();
-    GenericPopup::instance->ShowPopup(
-        {.Header = "Info",
-         .Content = message,
-         .YesButtonString = "OK",
-         .YesButtonCallback = WhileAlive(this, &CardScreenManager::Load_MyTeam)});
+    menu::ShowNotice(message, "Info", WhileAlive(this, &CardScreenManager::Load_MyTeam));
 }
 
 void CardScreenManager::BeginTeamChange() {

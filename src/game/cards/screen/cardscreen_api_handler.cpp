@@ -9,6 +9,7 @@
 #include "game/cards/screen/current_fillter.h"
 #include "game/cards/screen/team_layout.h"
 #include "game/foundation/assets/sprite_download_manager.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/game_mode.h"
@@ -27,14 +28,10 @@ ServerManager& Backend() {
     return *ServerManager::Instance;
 }
 
-void Show_ApiLoading(bool busy) {
-    Backend().ShowStumpLoadingPanel(busy);
-}
-
 /// False without a network.
 bool BeginRequest() {
-    if (!Backend().Check_IsInternetAvailable()) return false;
-    Show_ApiLoading(true);
+    if (!menu::IsOnline()) return false;
+    menu::ShowBusy(true);
     return true;
 }
 
@@ -84,7 +81,7 @@ void Cardscreen_APIHandler::Load_NextPage(Kind kind, bool canGoNext) {
 
 template <class Page>
 decltype(Page::data) Cardscreen_APIHandler::TakePage(Kind kind, const std::optional<Page>& page) {
-    Show_ApiLoading(false);
+    menu::ShowBusy(false);
     const Page taken = page.value_or(Page());
     lastPages[kind] = taken;
     const Ref<CardScreen_UIController> screen = CardScreen_UIController::instance;
@@ -134,7 +131,7 @@ void Cardscreen_APIHandler::FillterCallback_Bat(const std::optional<FilterBatNFT
 void Cardscreen_APIHandler::Get_UpgradeCards() {
     if (!BeginRequest()) return;
     Backend().GetUpgradeList(WhileAlive(this, [this](const std::vector<VrdUpgradableCards>& list) {
-        Show_ApiLoading(false);
+        menu::ShowBusy(false);
         mcardScreenManager->Callback_UpgradecardResponse(list);
     }));
 }
@@ -149,7 +146,7 @@ void Cardscreen_APIHandler::Get_MyTeam() {
 }
 
 void Cardscreen_APIHandler::OnMyTeam_Callback(bool isVRD, const std::optional<MyTeam>& fetched) {
-    Show_ApiLoading(false);
+    menu::ShowBusy(false);
     if (fetched && isVRD)
         m_TeamBat =
             fetched->vrd_myTeamBatData.orva_id.empty() ? NoBat() : fetched->vrd_myTeamBatData;
@@ -169,10 +166,10 @@ void Cardscreen_APIHandler::KeepTeam(bool isVRD, const std::vector<SaveCardData>
 }
 
 ReplyCallback Cardscreen_APIHandler::BeginChange(void (*playSound)()) {
-    Show_ApiLoading(true);
+    menu::ShowBusy(true);
     return WhileAlive(this, [this, playSound](const APIResponse& reply) {
         if (playSound) playSound();
-        Show_ApiLoading(false);
+        menu::ShowBusy(false);
         if (reply.Error) return OnRefreshTeam_Failed.Raise(reply.Message());
         OnRefreshTeam_Successfull.Raise();
     });

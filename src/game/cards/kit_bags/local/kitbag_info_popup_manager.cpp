@@ -7,8 +7,8 @@
 #include "engine/core/date_time.h"
 #include "game/cards/kit_bags/kitbag_layouts.h"
 #include "game/cards/kit_bags/local/kitbag_popup_animation.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/presentation/audio/orva_sound_manager.h"
-#include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -21,7 +21,7 @@ constexpr std::string_view kOpenNow = "OPEN NOW";
 
 /// False without a network.
 bool AcceptTap() {
-    if (!ServerManager::Instance->Check_IsInternetAvailable()) return false;
+    if (!menu::IsOnline()) return false;
     ORVA_SoundManager::Play_ButtonClick();
     return true;
 }
@@ -92,7 +92,7 @@ void KitbagInfoPopup_Manager::OnClicK_OpenWitCash() {
 }
 
 void KitbagInfoPopup_Manager::OnWatchVideoComplete() {
-    if (!ServerManager::Instance->Check_IsInternetAvailable()) return;
+    if (!menu::IsOnline()) return;
     const Ref<DataBankManager> store = DataBankManager::Instance();
     if (txt_WatchVideoStatus->Text() == kOpenNow) return store->KitBagCleared(selectedSlotIndex);
     store->ReduceKitBagTimer(selectedSlotIndex, TimeSpan::FromSeconds(3600));

@@ -1,5 +1,6 @@
 #include "game/cards/kit_bags/opening/kitbag_panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/cards/kit_bags/kitbag_layouts.h"
@@ -124,6 +125,10 @@ bool KitbagPanel::Set_PlayerCard(const AvailableCard& granted) {
 }
 
 void KitbagPanel::Collect() {
+    // One row while that is short, and else two of about the same length.
+    constexpr int kWidest = 7;
+    const int cards = static_cast<int>(availableCards.size() + shopItems.size());
+    collectionGrid->columns = std::min(kWidest, cards < kWidest ? cards : (cards + 1) / 2);
     canOpenSlotNow = false;
     go_Stage->SetActive(false);
     go_Collection->SetActive(true);

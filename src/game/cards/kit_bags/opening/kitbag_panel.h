@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "game/cards/kit_bags/slots/kitbag_slot_records.h"
 #include "game/cards/records/available_card.h"
 #include "game/cards/records/kit_bag_records.h"
@@ -57,6 +58,7 @@ private:
     Ref<RevealFlourish> flourish;
     Ref<Node> kitbagPanel, go_Stage, go_Collection, go_TapToContinue, btn_Done;
     Ref<ui::Image> img_Bg, img_Effect, img_ClosedKitbag, img_Kitbag, img_Name;
+    Ref<ui::Grid> collectionGrid;
     Ref<ui::Label> txt_SlotRemaining;
     Ref<NonNftKitbagPlayerCard> freeCardTemplate;
     Ref<PlayerCard_UiController> upgradeCardTemplate;
@@ -72,9 +74,9 @@ private:
 
     REFLECT(KitbagPanel, kitbagLayouts, mkitbagAnimator, flourish, kitbagPanel, go_Stage,
             go_Collection, go_TapToContinue, btn_Done, img_Bg, img_Effect, img_ClosedKitbag,
-            img_Kitbag, img_Name, txt_SlotRemaining, freeCardTemplate, upgradeCardTemplate,
-            rewardTemplate, test_VRDKitbag, Open_Kitbag_Slots, OnClick_Done, Test_Kitbag,
-            Test_VRDKitbag);
+            img_Kitbag, img_Name, collectionGrid, txt_SlotRemaining, freeCardTemplate,
+            upgradeCardTemplate, rewardTemplate, test_VRDKitbag, Open_Kitbag_Slots, OnClick_Done,
+            Test_Kitbag, Test_VRDKitbag);
 };
 
 }  // namespace game

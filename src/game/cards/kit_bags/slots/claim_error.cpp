@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "game/home/popups/generic_popup.h"
+#include "game/home/navigation/menu_actions.h"
 
 namespace game {
 
 void ShowClaimError(const APIResponse& reply, std::function<void()> onRefusal) {
     const std::string reason = reply.Error ? reply.Message() : "";
     log::Error("Kitbag Claim Error : {}", reason);
-    GenericPopup::instance->ShowPopup(
-        {.Header = "NOTICE",
-         .Content = reason.empty() ? "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER." : reason,
-         .YesButtonString = "OK",
-         .YesButtonCallback = reason.empty() ? nullptr : std::move(onRefusal)});
+    if (reason.empty()) return menu::ShowNotice("SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER.");
+    menu::ShowNotice(reason, "NOTICE", std::move(onRefusal));
 }
 
 }  // namespace game

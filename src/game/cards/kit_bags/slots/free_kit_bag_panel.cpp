@@ -8,6 +8,7 @@
 #include "game/cards/kit_bags/slots/claim_error.h"
 #include "game/cards/kit_bags/slots/kitbag_slot_records.h"
 #include "game/foundation/util/utils.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/home/screen/home_screen_indicator_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
@@ -67,12 +68,12 @@ void FreeKitBagPanel::OnClick_ShowKitbagData() {
 
 void FreeKitBagPanel::UnlockKitbag() {
     ORVA_SoundManager::Play_ButtonClick();
-    ServerManager::Instance->ShowStumpLoadingPanel(true);
+    menu::ShowBusy(true);
     ServerManager::Instance->ClaimFreeKitPack(WhileAlive(this, &FreeKitBagPanel::OnClaimed));
 }
 
 void FreeKitBagPanel::OnClaimed(const APIResponse& reply) {
-    ServerManager::Instance->ShowStumpLoadingPanel(false);
+    menu::ShowBusy(false);
     const auto pack =
         reply.Error ? std::nullopt : json::TryRead<FreeKitPackResponse>(reply.ResponseData);
     if (!pack) return ShowClaimError(reply);

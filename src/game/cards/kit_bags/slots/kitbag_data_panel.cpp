@@ -10,6 +10,7 @@
 #include "game/cards/kit_bags/slots/kitbag_slot_data.h"
 #include "game/cards/kit_bags/slots/kitbag_slots_panel.h"
 #include "game/foundation/util/reference_manager.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/home/top_bar/top_panel_ui_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
@@ -116,7 +117,7 @@ void KitbagDataPanel::UnlockKitbag(const std::string& type, Ref<KitbagSlotData> 
     if (!widget) widget = kitbagSlotData;
     if (!widget) return;
     const KitbagSlot slot = widget->kitbagSlot.value();
-    ServerManager::Instance->ShowStumpLoadingPanel(true);
+    menu::ShowBusy(true);
     const auto onReply = [this, widget, slot, paid = type == "coin"](const APIResponse& reply) {
         OnUnlocked(reply, widget, slot, paid);
     };
@@ -125,7 +126,7 @@ void KitbagDataPanel::UnlockKitbag(const std::string& type, Ref<KitbagSlotData> 
 
 void KitbagDataPanel::OnUnlocked(const APIResponse& reply, const Ref<KitbagSlotData>& widget,
                                  const KitbagSlot& slot, bool paid) {
-    ServerManager::Instance->ShowStumpLoadingPanel(false);
+    menu::ShowBusy(false);
     OnClick_ClosePanel();
     const auto answer = reply.Error
                             ? std::nullopt

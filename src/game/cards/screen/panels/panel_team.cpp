@@ -11,13 +11,12 @@
 #include "game/cards/widgets/card_widget.h"
 #include "game/cards/widgets/player_card_face.h"
 #include "game/cards/widgets/player_card_ui_controller.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/util/reference_manager.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/home/navigation/panel_manager.h"
 #include "game/home/navigation/popup_manager.h"
-#include "game/presentation/audio/orva_sound_manager.h"
-#include "game/session/facade/server_manager.h"
 #include "game/session/services/analytics_event.h"
-#include "game/session/services/analytics_event_recorder.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -138,11 +137,8 @@ void Panel_Team::OnUpgradeSuccesfull(const std::shared_ptr<UserPlayerCard>& upgr
 }
 
 void Panel_Team::OnClick_Play() {
-    if (!ServerManager::Instance->Check_IsInternetAvailable()) return;
-    AnalyticsEventRecorder::LogEvent(AnalyticsEvent::MyTeamPlayClicked);
-    ORVA_SoundManager::Play_PopupOpen();
-    if (!ShowsFreeTeam())
-        return ServerManager::Instance->LoadSceneAsyncCaller("NFT_TournamentScene");
+    if (!menu::Opens(AnalyticsEvent::MyTeamPlayClicked)) return;
+    if (!ShowsFreeTeam()) return menu::LeaveFor(scene_names::kTournaments);
     PanelManager::Instance()->SwitchPanel(ReferenceManager::Get<PopupManager>()->panel_GameModes,
                                           true);
 }
