@@ -10,6 +10,8 @@ void Change(server::Account& account, Arguments& arguments) {
         account.coins = whole();
     } else if (arguments.Take("gems")) {
         account.gems = whole();
+    } else if (arguments.Take("matches")) {
+        account.stadiumCareer.matches = whole();
     } else if (arguments.Take("email")) {
         account.email = arguments.Word();
     } else if (arguments.Take("card")) {
@@ -19,7 +21,7 @@ void Change(server::Account& account, Arguments& arguments) {
     } else if (arguments.Take("bag")) {
         account.bagSlots.push_back({.id = account.NewId(), .grade = whole()});
     } else {
-        throw Failure("an account has coins, gems, email, card and bag");
+        throw Failure("an account has coins, gems, matches, email, card and bag");
     }
 }
 
