@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "game/home/navigation/menu_actions.h"
 
 namespace game {
