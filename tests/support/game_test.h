@@ -7,7 +7,9 @@
 #include "drive/driver/driver.h"
 #include "drive/driver/sight.h"
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/scene/objects.h"
+#include "platform/storage/data_files.h"
 #include "support/tests_folder.h"
 
 /// A test of the whole game in this process, with its embedded server and a fresh data folder, on a
@@ -45,6 +47,25 @@ protected:
     void SignIn(int matchesPlayed = 2) {
         options.game.newcomerMatches = matchesPlayed;
         DriveFile("steps/log_in.drive");
+    }
+    /// The same with an e-mail account, which also owns a tradeable team.
+    void SignUp(int matchesPlayed = 2) {
+        options.game.newcomerMatches = matchesPlayed;
+        DriveFile("steps/open_login.drive");
+        Drive(
+            "tap Login/Register\nwait 0.3\ntap Email\ntype ann@example.com\ntap Confirm\nwait node "
+            "Code");
+        Drive("tap Code\ntype " + TakeMailedCode() + "\ntap Submit");
+        Drive("wait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+    }
+    /// Takes the one mail out of the embedded server's outbox.
+    static std::string TakeMailedCode() {
+        constexpr std::string_view kLead = "Your code is ";
+        const auto mail =
+            std::filesystem::directory_iterator(platform::DataFiles::Path("server/outbox"))->path();
+        const std::string text = engine::files::Read(mail).value();
+        std::filesystem::remove(mail);
+        return text.substr(text.find(kLead) + kLead.size(), 6);
     }
     /// Adds and wakes the nodes of a scene text, given without its `<Scene>` element.
     void Build(const std::string& nodes) {

@@ -10,9 +10,11 @@ namespace game {
 /// picks the bowlers and the batsman leaves every ball.
 class MatchTest : public GameTest {
 protected:
+    static constexpr std::string_view kStadium = "Marina Maidan", kTournament = "Daily Dash";
+
     /// Signs in and enters the match. `overs` replaces the pot's own unless it is 0.
-    void EnterMatch(std::string_view potName = "Marina Maidan", int overs = 0) {
-        SignIn();
+    void EnterMatch(std::string_view potName = kStadium, int overs = 0) {
+        potName == kStadium ? SignIn() : SignUp();
         drive::EnterBotMatch(Game(), potName, overs);
     }
 

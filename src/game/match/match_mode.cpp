@@ -5,8 +5,7 @@
 namespace game {
 
 bool IsOnlineMode() {
-    const GameMode mode = DataBankManager::Instance()->GetCurrentGameMode();
-    return mode == GameMode::VRD || mode == GameMode::PlayStore || mode == GameMode::OneVsOne;
+    return !IsWorldCupMode();
 }
 
 bool IsWorldCupMode() {

@@ -19,15 +19,6 @@ class SignInTest : public LoginTest {
 protected:
     static const ORVA_UserData& User() { return DataBankManager::Instance()->User(); }
 
-    /// Takes the one mail out of the server's outbox.
-    std::string MailedCode() {
-        const auto mail = std::filesystem::directory_iterator(data.path / "server/outbox")->path();
-        const std::string text = files::Read(mail).value();
-        std::filesystem::remove(mail);
-        const std::string_view lead = "Your code is ";
-        return text.substr(text.find(lead) + lead.size(), 6);
-    }
-
     void Type(const std::string& field, const std::string& text) {
         Drive(fmt::format(
             "tap {}\nkey down LeftControl\nkey press A\nkey up LeftControl\ntype \"{}\"", field,
@@ -44,7 +35,7 @@ protected:
 
 TEST_F(SignInTest, ARegistrationGetsInWithTheMailedCodeAndNoOtherAndLogsNoSecret) {
     RegisterAnn();
-    const std::string code = MailedCode();
+    const std::string code = TakeMailedCode();
     Type("Code", code.substr(0, 5));
     EXPECT_THROW(Drive("tap Submit"), drive::Failure);
 
@@ -71,11 +62,11 @@ TEST_F(SignInTest, ARegistrationGetsInWithTheMailedCodeAndNoOtherAndLogsNoSecret
 TEST_F(SignInTest, AnotherCodeCanBeAskedForOnlyAfterTheCountdown) {
     RegisterAnn();
     EXPECT_TRUE(Shows("00:60 sec(s)"));
-    MailedCode();
+    TakeMailedCode();
     RunFor(55);
     EXPECT_THROW(Drive("tap Send"), drive::Failure);
     Drive("wait control Send 6\ntap Send\nwait text \"00:60\"");
-    EXPECT_EQ(MailedCode().size(), 6u);
+    EXPECT_EQ(TakeMailedCode().size(), 6u);
 }
 
 TEST_F(SignInTest, TheNextStartSignsInByItselfUntilThePlayerLogsOut) {
@@ -109,14 +100,14 @@ TEST_F(SignInTest, AGuestLinksAnAddressOutsideTheSignInScene) {
     RunFor(0.3f);
     Type("Email", "bo@example.com");
     Drive("tap Send\nwait node Code");
-    Type("Code", MailedCode());
+    Type("Code", TakeMailedCode());
     Drive("tap Confirm\nwait control \"LOGOUT\"\ntap \"LOGOUT\"");
 
     OpenLogin();
     Drive("tap Login/LogIn\nwait 0.3");
     Type("Email", "bo@example.com");
     Drive("tap Send\nwait node Code");
-    Type("Code", MailedCode());
+    Type("Code", TakeMailedCode());
     Drive("tap Submit\nwait scene MainScene_NFTMode");
     EXPECT_EQ(User()._id, id);
 }

@@ -59,6 +59,7 @@ TEST_F(DirectorTest, EveryWayOfBreakingTheStumpsEndsTheBallOnce) {
 
 TEST_F(DirectorTest, BowledCostsThePlainOutValueAndNothingLaterCounts) {
     ASSERT_TRUE(RunToDelivery());
+    GameData::stumpLedEnabled = true;
     DataBankManager::Instance()->Enable2XRuns();
     Break(Stumps().upperStump);
     Director().BallReachedBoundary(Director().ball);

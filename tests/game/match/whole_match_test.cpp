@@ -102,7 +102,7 @@ TEST_F(WholeMatchTest, TheScoreIsTheSameOnTheHudInTheUploadAndOnTheServer) {
 }
 
 TEST_F(WholeMatchTest, LevelTotalsAddAnOverAndTheMatchEndsAfterIt) {
-    EnterMatch("Marina Maidan", 1);
+    EnterMatch(kStadium, 1);
     const Ref<AiScoring> bot = Director().mpGameManager->aiScoring;
     const auto levelling = MatchManager::OnBallReset.Add([&] {
         if (Scores().BallsComplete() == 6) bot->totalScore = Scores().RunsTaken();
@@ -124,7 +124,7 @@ TEST_F(WholeMatchTest, TheSameSeedAndInputGiveTheSameMatchWithAndWithoutDrawing)
 }
 
 TEST_F(WholeMatchTest, SoakWithRandomInput) {
-    constexpr std::array kPots{"Marina Maidan", "Daily Dash"};
+    constexpr std::array kPots{kStadium, kTournament};
     constexpr std::array kFrameRates{20.0f, 70.0f, 33.0f};
     int balls = NumberFromEnvironment("ORVANTA_SOAK_BALLS", 48);
     for (int seed = NumberFromEnvironment("ORVANTA_SOAK_SEED", 1); balls > 0 && !HasFailure();
