@@ -21,9 +21,8 @@ namespace {
 class StrokePlayTest : public MatchTest {
 protected:
     /// Returns before the first ball.
-    void TakeGuard(bool isLeftHand, const std::string& bowlingType,
-                   std::string_view pot = "Marina Maidan") {
-        EnterMatch(pot, 20);
+    void TakeGuard(bool isLeftHand, const std::string& bowlingType) {
+        EnterMatch("Marina Maidan", 20);
         ASSERT_TRUE(RunUntil([] { return Striker().id != 0; }));
         Striker().isLeftHand = isLeftHand;
         for (MatchPlayer& bowler : *Director().xmlGamePlayers->OpponentTeam.players)
@@ -38,7 +37,7 @@ protected:
     bool Connects(const drive::Batter::Intent& intent) {
         Hands().Play(intent);
         EXPECT_TRUE(RunUntil([] { return Side().ballFaced; }, 3));
-        return static_cast<bool>(Side().GetCurrentBallPath());
+        return Side().lastStrikeResult >= StrikeResult::bp0_defense;
     }
 
     /// Across the pitch, the ball came to where it was hit from, and the bat is there.
@@ -129,7 +128,7 @@ TEST_F(StrokePlayTest, KeysShuffleAimAndPlayButNotADisabledLoft) {
 }
 
 TEST_F(StrokePlayTest, SpecialShotsMeetTheBallAndAreUsedUp) {
-    TakeGuard(true, "medfast", "Daily Dash");
+    TakeGuard(true, "medfast");
     std::set<std::string> played;
     while (played.size() < 8) {
         ASSERT_TRUE(Hands().AwaitDelivery());

@@ -36,7 +36,7 @@ private:
 
     Ref<Node> figure;
     std::array<Arm, 2> arms;
-    float longestStep = 7, highestLift = 4.5f, deepestDip = 2.5f;
+    float longestStep = 7, highestLift = 5.5f, deepestDip = 2.5f;
 
     Vec3 wanted;
     double startTime = 0;

@@ -143,7 +143,8 @@ public:
     void IdleFromRun();
     void SwapDestinations();
     void SwapDestinationsForRevive() { SwapDestinations(); }
-    void RestoreDestination() { destination = oldDestination; }
+    /// Back to where he began the ball, however often he has run.
+    void RestoreDestination();
     void SetRunningAndDiveSpeed(float run, float dive);
     bool GetDestinationReachedStatus() const { return destinationReached; }
     /// He neither dives nor eases up.

@@ -72,6 +72,11 @@ void Batsman::SwapDestinations() {
                                                            : Destination::StrikerPoint;
 }
 
+void Batsman::RestoreDestination() {
+    destination = oldDestination;
+    destinationReached = true;
+}
+
 void Batsman::SetRunningAndDiveSpeed(float run, float dive) {
     runSpeed = run;
     diveSpeed = dive;

@@ -147,10 +147,12 @@ Routine Batsman::Swing() {
     if (bodyHit) co_return;
     animator->speed = stroke_contact::TimeSwing(hitFrame, secondsLeft()).speed;
     animator->CrossFade(animation, hitFrame / animator->speed / 4);
-    // Only a stroke that would connect as it is gets help, so the help decides nothing.
+    // Only a stroke that would reach the ball as it is gets this help.
     const Vec3 bat = selectedShot.grabPoint->Position();
-    if (selectedShot.actionTime != ActionTime::TooEarly && Connects(bat, meeting))
-        reach->Reach(meeting - bat, hitFrame / animator->speed);
+    if (selectedShot.actionTime == ActionTime::TooEarly || !Connects(bat, meeting)) co_return;
+    reach->Reach(meeting - bat, hitFrame / animator->speed);
+    // His stride takes the pad ahead of the bat, but the bat is there first.
+    if (selectedShot.actionTime != ActionTime::TooLate) EnableHitDetectors(false);
 }
 
 bool Batsman::Connects(Vec3 bat, Vec3 ball) const {

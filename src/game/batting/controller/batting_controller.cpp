@@ -110,6 +110,7 @@ Ref<Batsman> BattingController::MarkedNonStriker() const {
 void BattingController::BatsmenSelected(const MatchPlayer& strikerProfile,
                                         const MatchPlayer& nonStrikerProfile) {
     PartnerOf(MarkedNonStriker())->SetProfile(strikerProfile);
+    MarkedNonStriker()->SetCostume(team);
     aiBattingController->BatsmenSelected(batsman1->aiBatsman, batsman2->aiBatsman);
     matchManager->BatsmenSelected(strikerProfile, nonStrikerProfile, controlType);
     if (matchManager->matchFormat != GameData::kFormatCareer) return;
