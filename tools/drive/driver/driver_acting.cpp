@@ -37,7 +37,9 @@ void Driver::TapAt(Vec2 point) {
 
 void Driver::Tap(Arguments& arguments) {
     if (arguments.NextIsNumber()) return TapAt(ReadPoint(arguments));
+    const bool onlyIfThere = arguments.Take("if");
     const auto name = sight::ControlName::Read(arguments);
+    if (onlyIfThere && !name.Find()) return;
     std::optional<engine::ui::Survey::Pressable> control, before;
     // One that is on the move would slip from under the finger, but some pulse for ever.
     const auto atRest = [&] {

@@ -1,0 +1,153 @@
+#include "game/home/popups/downloaded_popup.h"
+#include "game/home/screen/economy_side.h"
+#include "game/home/screen/home_screen_indicator_controller.h"
+#include "game/home/screen/tradeable_team.h"
+#include "game/home/timers/event_timer.h"
+#include "game/tournaments/featured/mainscreen_tournament_controller.h"
+#include "home_test.h"
+#include "protocol/settings.h"
+
+namespace game {
+namespace {
+
+TEST(TradeableTeam, NeedsTheBatsmanAndOneBowler) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {{{}, false},
+                                                               {{"bat"}, false},
+                                                               {{"bat", "", ""}, false},
+                                                               {{"", "b1", "b2"}, false},
+                                                               {{"bat", "", "b2"}, true}};
+    for (const auto& [ids, qualifies] : cases) {
+        std::vector<SaveCardData> team(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) team[i].orva_id = ids[i];
+        EXPECT_EQ(TradeableTeam::Qualifies(team), qualifies) << testing::PrintToString(ids);
+    }
+}
+
+TEST(Banner, ItsIdCannotLeaveTheImageFolder) {
+    EXPECT_EQ(DownloadedPopup::LocalName("Sale-2_b"), "Popup_Sale-2_b");
+    EXPECT_EQ(DownloadedPopup::LocalName("../..\\x.y"), "Popup_______x_y");
+}
+
+TEST_F(HomeTest, TheChosenSideOutlastsTheScene) {
+    GoHome();
+    Drive("tap Sides/Tradeable\nwait control TradeableSide/Tournaments");
+    EXPECT_FALSE(Visible("Shortcuts/Missions"));
+
+    Drive("scene MainScene_NFTMode\nwait 0.5");
+    EXPECT_TRUE(Visible("Shortcuts/Winnings"));
+    EXPECT_FALSE(Visible("FreeSide"));
+
+    platform::Prefs::SetInt("IsTutorialEnabled", 1);
+    Drive("scene MainScene_NFTMode\nwait 0.5");
+    EXPECT_FALSE(EconomySide::IsVrd());
+    EXPECT_TRUE(Visible("FreeSide"));
+}
+
+TEST_F(HomeTest, TheTopBarFollowsTheWallet) {
+    GoHome();
+    Store().UpdateVekCoins(1234);
+    EXPECT_EQ(TextAt("CoinCounter/Text"), "<sprite=2> 1234");
+    EXPECT_EQ(TextAt("TokenCounter/Text"), "<sprite=0> 0");
+}
+
+TEST_F(HomeTest, BadgesAndCountdownsFollowTheLastGoodAnswer) {
+    GoHome();
+    const auto badges = HomeScreenIndicatorController::Instance();
+    badges->OnStatus(Reply(IndicatorStatus{.isPendingNotifications = 3,
+                                           .isPendingMissions = true,
+                                           .isPendingClaimedSpin = In(3602.5),
+                                           .isPendingDailyObjectives = In(3)}));
+    EXPECT_EQ(TextAt("Inbox/Badge/Text"), "3");
+    EXPECT_TRUE(Visible("Missions/Words/Timer"));
+    EXPECT_FALSE(Visible("Rewards/Words/Timer"));
+
+    RunFor(6);
+    EXPECT_FALSE(Visible("Missions/Words/Timer"));
+    EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("00h:59m:5")) << TextAt("Spin/Words/Timer");
+
+    badges->OnStatus(APIResponse(true, "down"));
+    EXPECT_TRUE(Visible("Missions/Badge"));
+    badges->OnStatus(APIResponse(false, {}, "{}"));
+    EXPECT_FALSE(Visible("Missions/Badge"));
+
+    badges->OnStatus(Reply(IndicatorStatus{.isPendingClaimedSpin = In(2.5)}));
+    EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("00m:0"));
+    RunFor(4);
+    EXPECT_FALSE(Visible("Spin/Words/Timer"));
+}
+
+TEST_F(HomeTest, CountdownsEndOneToATickAndMayRestartThemselves) {
+    GoHome();
+    EventTimer& timer = *EventTimer::instance;
+    std::vector<double> ends;
+    const auto note = [&] { ends.push_back(Time::RealNow()); };
+    timer.RegisterForTimer("a", 1, {}, [] { FAIL() << "replaced"; });
+    timer.RegisterForTimer("a", 2, {}, note);
+    timer.RegisterForTimer("b", 2, {}, [&] { timer.RegisterForTimer("b", 60, {}, {}); });
+    timer.SubscribeForTimer("b", {}, note);
+    timer.UnSubscribeForTimer("b", timer.SubscribeForTimer("b", {}, [] { FAIL() << "gone"; }));
+
+    RunFor(5);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[1] - ends[0], 1, 0.1);
+    EXPECT_EQ(timer.RemainingTime("a"), 0);
+    EXPECT_GT(timer.RemainingTime("b"), 50);
+}
+
+TEST_F(HomeTest, BannersShowInTurnAndOnlyOnce) {
+    GoHome();
+    const std::string picture = protocol::Settings::Current().apiUrl + "/images/pots/cup.png";
+    const std::vector<PopupDetails> banners{{"a", picture, "Shop now", "https://example.com"},
+                                            {"b", picture}};
+    const auto popup = The<DownloadedPopup>();
+    popup->Initialize(banners);
+    Drive("wait text \"Shop now\"\ntap Banner/Frame/Close\nwait 0.1\nwait node Banners/Banner");
+    EXPECT_FALSE(Visible("Buttons/Go"));
+    Drive("tap Banner/Frame/Close");
+
+    popup->Initialize(banners);
+    RunFor(3);
+    EXPECT_FALSE(popup->IsPopupShown());
+
+    popup->Initialize({{"c", picture + ".missing"}});
+    RunFor(3);
+    EXPECT_FALSE(popup->IsPopupShown());
+}
+
+TEST_F(HomeTest, HelpPlaysAClipToItsEndAndClosesInTwoSteps) {
+    GoHome();
+    Drive("tap HelpButton\nwait control \"Watch\"");
+    At("Row(Clone)/Watch")->Get<ui::Button>()->Click();
+    Drive("wait text \"Point the stick\"");
+    EXPECT_FALSE(Usable("Clip/Previous"));
+    Drive("tap Clip/Next\nwait text \"choose a stadium\"\nwait node Controls/Replay 40");
+    Drive("tap Help/Frame/Close\nwait control \"Watch\"\ntap Help/Frame/Close");
+    EXPECT_FALSE(Visible("Overlays/Help"));
+}
+
+TEST_F(HomeTest, TheFeaturedTournamentCountsDown) {
+    GoHome();
+    const auto featured = The<Mainscreen_TournamentController>();
+    featured->Set_TournamentStatus(
+        {.start_date_time = In(2), .end_date_time = In(60), .is_upcoming = 1});
+    EXPECT_TRUE(TextAt("FeaturedTime").starts_with("STARTS IN "));
+    RunFor(4.5f);
+    EXPECT_EQ(TextAt("FeaturedTime"), "TOURNAMENT STARTED");
+
+    featured->Set_TournamentStatus({.end_date_time = In(2), .is_ongoing = 1});
+    RunFor(4.5f);
+    EXPECT_EQ(TextAt("FeaturedTime"), "TOURNAMENT COMPLETED");
+
+    featured->Set_TournamentStatus({.is_completed = 1});
+    EXPECT_EQ(TextAt("FeaturedTitle"), "NO TOURNAMENT");
+}
+
+TEST_F(HomeTest, PracticeLendsAPlayableTeam) {
+    GoHome();
+    Drive("tap FreeSide/Practice\nwait scene SceneTeamSel_MP_ScoreMode");
+    EXPECT_EQ(Store().GetCurrentGameMode(), GameMode::PracticeMode);
+    EXPECT_EQ(Store().Get_MyTeam_UPCList().size(), 4u);
+}
+
+}  // namespace
+}  // namespace game

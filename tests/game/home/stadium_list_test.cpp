@@ -1,0 +1,71 @@
+#include "game/tournaments/records/tournament_group.h"
+#include "game/tournaments/stadiums/match_card.h"
+#include "home_test.h"
+
+namespace game {
+namespace {
+
+TEST(StadiumTeam, NeedsABatsmanAndABowler) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"Batsman", "", "Fast BOWLER"}, true},
+        {{"batsman", "batsman"}, false},
+        {{"batsman", "bowler batsman"}, false},
+        {{"bowler"}, false}};
+    for (const auto& [roles, ready] : cases) {
+        std::vector<SaveCardData> team(roles.size());
+        for (size_t i = 0; i < roles.size(); ++i) team[i].playerRole = roles[i];
+        EXPECT_EQ(MatchCard::HasBatsmanAndBowler(team), ready) << testing::PrintToString(roles);
+    }
+}
+
+class StadiumListTest : public HomeTest {
+protected:
+    void SetUp() override {
+        GoHome();
+        Drive("tap FreeSide/Play\nwait control \"Enter\"");
+    }
+
+    static const std::vector<Ref<MatchCard>>& Cards() { return The<GameModesPanel>()->Cards(); }
+    static void EnterFirst() { Cards()[0]->node->Find("Enter")->Get<ui::Button>()->Click(); }
+};
+
+TEST_F(StadiumListTest, StadiumsBeyondTheLooksTakeTheFirst) {
+    TournamentGroup pots = *Store().DecryptedAllTournamentData();
+    pots.ongoing.push_back(pots.GetAllPlaystoreTournament().back());
+    The<GameModesPanel>()->OnPots(Reply(pots));
+
+    ASSERT_EQ(Cards().size(), 7u);
+    const auto look = [](int i) { return Cards()[i]->node->Get<ui::Image>()->GetSprite(); };
+    EXPECT_EQ(look(6), look(0));
+    EXPECT_FALSE(look(5) == look(0));
+    EXPECT_EQ(Cards()[0]->node->Find("Prize/Text")->Get<ui::Label>()->Text(), "100<sprite=2>");
+    EXPECT_FALSE(Cards()[0]->node->Find("Window/Lock")->ActiveSelf());
+    EXPECT_TRUE(Cards()[1]->node->Find("Window/Lock")->ActiveSelf());
+}
+
+TEST_F(StadiumListTest, TheEntryFeeMustBeThereToTheCoin) {
+    Store().UpdateVekCoins(49);
+    EnterFirst();
+    Drive("wait text \"enough QM coins\"");
+    EXPECT_FALSE(IsBusy());
+    GenericPopup::instance->NoButtonClicked();
+
+    Store().UpdateVekCoins(50);
+    EnterFirst();
+    Drive("wait scene SceneTeamSel_MP_ScoreMode");
+    EXPECT_EQ(Store().Pot().name, "Marina Maidan");
+    EXPECT_EQ(Store().GetCurrentGameMode(), GameMode::PlayStore);
+}
+
+TEST_F(StadiumListTest, AFailedListFreesTheScreen) {
+    Drive(
+        "tap TopBar/Back\nwait control FreeSide/Play\nwait 2\ntap FreeSide/Play\nwait node "
+        "Pages/Stadiums");
+    ASSERT_TRUE(IsBusy());
+    The<GameModesPanel>()->OnPots(APIResponse(true, "Connection Error"));
+    EXPECT_FALSE(IsBusy());
+    EXPECT_TRUE(Cards().empty());
+}
+
+}  // namespace
+}  // namespace game
