@@ -96,7 +96,7 @@ TEST_F(HomeTest, CountdownsEndOneToATickAndMayRestartThemselves) {
 
 TEST_F(HomeTest, BannersShowInTurnAndOnlyOnce) {
     GoHome();
-    const std::string picture = protocol::Settings::Current().apiUrl + "/images/pots/cup.png";
+    const std::string picture = protocol::Settings::Current().serverUrl + "images/pots/cup.png";
     const std::vector<PopupDetails> banners{{"a", picture, "Shop now", "https://example.com"},
                                             {"b", picture}};
     const auto popup = The<DownloadedPopup>();

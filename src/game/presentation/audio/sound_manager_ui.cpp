@@ -37,6 +37,11 @@ void SoundManagerUI::PlayClip(std::string_view source, std::string_view clip, fl
     speaker->Play();
 }
 
+void SoundManagerUI::LevelUpAudio(float pitch) {
+    if (instance) Source("Arrow")->pitch = pitch;
+    PlayClip("Arrow", "Result/LevelUpArrow");
+}
+
 void SoundManagerUI::LevelUpProgressStart() {
     PlayClip("Progress", "Result/LevelUpProgress");
     if (instance && EffectsAreOn()) tween::Volume(Source("Progress"), 1, kProgressSwellSeconds);

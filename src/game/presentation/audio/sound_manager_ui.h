@@ -25,7 +25,7 @@ public:
     static void WoddenBadgeDropSound() { PlayClip("League", "Result/BadgeDrop"); }
     static void CommonBadgeFallSound() { PlayClip("League", "Result/BadgeFall"); }
     static void LeagueCreditsSlotFlashSound() { PlayClip("Slots", "Result/SlotFlash"); }
-    static void LevelUpAudio() { PlayClip("Arrow", "Result/LevelUpArrow"); }
+    static void LevelUpAudio(float pitch = 1);
     static void LevelUpProgressStart();
     static void LevelUpProgressStop();
     static void BadgeBreakSound() { PlayClip("Break", "Result/BadgeBreak"); }

@@ -99,6 +99,7 @@ void TournamentCard::RefreshPaidUI() {
     const bool selling = _tournament.isPaid && _tournament.is_ongoing == 1;
     const LootBoxDetails& seats = _tournament.attributes;
     registeredStatus->SetActive(selling && _tournament.buyCouponPass);
+    PayButton->SetActive(selling && !_tournament.buyCouponPass);
     slots->SetActive(selling && seats.maxSlot != 0);
     availableSlotImage->SetFillAmount(math::InverseLerp(0, seats.maxSlot, seats.availableSlot));
     availableSlotText->SetText(fmt::format("{} / {}", seats.availableSlot, seats.maxSlot));
@@ -146,7 +147,18 @@ void TournamentCard::OnClick_Entry() {
 }
 
 void TournamentCard::OnClick_Pay() {
-    TournamentsPanel::PayEntryFee(_tournament);
+    if (!_tournament.isPaid) return;
+    PayButton->SetInteractable(false);
+    ServerManager::Instance->PaidTournamentEntryFee(_tournament._id,
+                                                    WhileAlive(this, &TournamentCard::OnPaid));
+}
+
+void TournamentCard::OnPaid(const APIResponse& reply) {
+    PayButton->SetInteractable(true);
+    if (reply.Error) return ServerManager::Instance->ShowToast(reply.Message());
+    _tournament.buyCouponPass = true;
+    RefreshPaidUI();
+    AskWhetherPaid(_tournament._id);
 }
 
 void TournamentCard::OnClick_Details() {

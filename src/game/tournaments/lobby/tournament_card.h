@@ -18,6 +18,7 @@ namespace game {
 
 class TournamentCardStatus;
 class TournamentsPanel;
+struct APIResponse;
 
 /// One pot of the lobby's list. It counts down, and changes section when its pot starts or ends.
 class TournamentCard : public Behaviour {
@@ -44,6 +45,7 @@ private:
     void ShowWeeklySchedule();
     Routine RefreshUIElements();
     void OnTimeUp();
+    void OnPaid(const APIResponse& reply);
 
     Ref<ui::Label> title, timeLeft, timeLeftTitle, matchOver, players, entryButtonText;
     Ref<ui::Label> txt_TotalOver_Main, txt_MatchLimit, txt_Pitchtype;
@@ -53,7 +55,7 @@ private:
     Ref<ui::Image> _icon, SelectedImage, img_tab, availableSlotImage;
     Ref<Node> loadingCircle, infoBtn, seeDetailBtn, registeredStatus, slots;
     Ref<ui::Label> availableSlotText;
-    Ref<ui::Button> entryButton;
+    Ref<ui::Button> entryButton, PayButton;
     Asset<Sprite> EntrySprite, DisableSprite;
     /// Tints the card of a pot whose entry code must be bought.
     Color paidCouponTint;
@@ -67,8 +69,9 @@ private:
             txt_TotalOver_Main, txt_MatchLimit, txt_Pitchtype, prizeTexts, weeklySchedule,
             weeklyStartDate, weeklyEndDate, weeklyStartTime, weeklyEndTime, _icon, SelectedImage,
             img_tab, availableSlotImage, loadingCircle, infoBtn, seeDetailBtn, registeredStatus,
-            slots, availableSlotText, entryButton, EntrySprite, DisableSprite, paidCouponTint,
-            status, OnClick_Select, OnClick_Entry, OnClick_Pay, OnClick_Details, clickInfoBtn);
+            slots, availableSlotText, entryButton, PayButton, EntrySprite, DisableSprite,
+            paidCouponTint, status, OnClick_Select, OnClick_Entry, OnClick_Pay, OnClick_Details,
+            clickInfoBtn);
 };
 
 }  // namespace game

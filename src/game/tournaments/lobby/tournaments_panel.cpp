@@ -1,6 +1,5 @@
 #include "game/tournaments/lobby/tournaments_panel.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/objects.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -164,15 +163,6 @@ void TournamentsPanel::OnClick_Join() {
         activationCodePopup->SetActive(true);
         activationCodePopup->Initialize(pot.is_manual_coupon == 1 ? ApplyCode : GetCode);
     }
-}
-
-void TournamentsPanel::PayEntryFee(const Tournament& pot) {
-    if (!pot.isPaid) return;
-    ServerManager::Instance->PaidTournamentEntryFee(
-        pot._id, [potId = pot._id](const APIResponse& reply) {
-            if (reply.Error) return log::Error("The entry fee was not paid: {}", reply.Message());
-            AskWhetherPaid(potId);
-        });
 }
 
 void TournamentsPanel::FullScreenLoadingPanel(bool shown) {

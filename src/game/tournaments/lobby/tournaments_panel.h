@@ -41,7 +41,6 @@ public:
     const std::vector<Ref<TournamentCard>>& Cards() const { return allTournamentCards; }
 
     void OnClick_Join();
-    static void PayEntryFee(const Tournament& pot);
     static void FullScreenLoadingPanel(bool shown);
     void ShowActivatedCouponCodeFail();
 

@@ -5,6 +5,7 @@
 namespace game {
 namespace {
 
+constexpr float kUnfoldPitch = 1.5f;
 constexpr float kGlowAlpha = 0.5f;
 
 }  // namespace
@@ -20,7 +21,7 @@ void RewardScript::GlareTravelOnCard_Slot2() {
 }
 
 tween::Sequence RewardScript::Unfold(const RewardSlot& slot) {
-    SoundManagerUI::LevelUpAudio();
+    SoundManagerUI::LevelUpAudio(kUnfoldPitch);
     tween::NewSequence(this)
         .Append(tween::LocalMoveY(slot.glare, slot.glareMid->LocalPosition().y,
                                   glareTravelToMidPointSpeed))
