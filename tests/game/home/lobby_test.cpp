@@ -84,6 +84,18 @@ TEST_F(LobbyTest, OnlyAWeeklyPotCanBeViewedLongBeforeItStarts) {
     EXPECT_EQ(TextAt("Choice/Join/Text"), "VIEW");
 }
 
+TEST_F(LobbyTest, APassIsBoughtForItsOwnCardWhicheverIsChosen) {
+    Drive("tap \"Buy pass\"\nwait 3");
+    EXPECT_FALSE(List().Cards()[1]->Pot().buyCouponPass);
+
+    Drive(
+        "account email asha@example.com\naccount points 100000\ntap \"Buy pass\"\nwait text "
+        "\"Registered\"");
+    Drive("scene NFT_TournamentScene\nwait 0.5\nwait control Choice/Join");
+    EXPECT_FALSE(List().Cards()[0]->Pot().buyCouponPass);
+    EXPECT_TRUE(List().Cards()[1]->Pot().buyCouponPass);
+}
+
 TEST_F(LobbyTest, OneRequestIsTakenAtEachVisitAndBackLeadsHome) {
     LobbyRequest::Set(keys_Playerprefs::key_CanLoadWinning);
     LobbyRequest::Set(keys_Playerprefs::key_canLoadLeaderboard);

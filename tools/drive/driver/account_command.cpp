@@ -18,6 +18,14 @@ void Change(server::Account& account, Arguments& arguments) {
         server::OwnedCard& card = account.cards[arguments.Word()];
         card.level = whole();
         card.spareCopies = whole();
+    } else if (arguments.Take("team")) {
+        account.tradeableTeam.clear();
+        while (!arguments.Empty()) {
+            account.tradeableTeam.push_back(arguments.Word());
+            account.cards[account.tradeableTeam.back()].level = 1;
+        }
+    } else if (arguments.Take("points")) {
+        account.points = whole();
     } else if (arguments.Take("bag")) {
         account.bagSlots.push_back({.id = account.NewId(), .grade = whole()});
     } else {

@@ -9,5 +9,6 @@ inline constexpr auto kOneVsOne = "OneVsOne";
 inline constexpr auto kLoadingMatch = "SceneLoadingMatch";
 inline constexpr auto kLoadingHome = "SceneLoadingHome";
 inline constexpr auto kWorldCup = "WorldCup";
+inline constexpr auto kLoadingMatch = "SceneLoadingMatch", kLoadingHome = "SceneLoadingHome";
 
 }  // namespace game::scene_names
