@@ -9,6 +9,5 @@ inline constexpr auto kOneVsOne = "OneVsOne";
 inline constexpr auto kLoadingMatch = "SceneLoadingMatch";
 inline constexpr auto kLoadingHome = "SceneLoadingHome";
 inline constexpr auto kWorldCup = "WorldCup";
-inline constexpr auto kLoadingMatch = "SceneLoadingMatch", kLoadingHome = "SceneLoadingHome";
 
 }  // namespace game::scene_names
