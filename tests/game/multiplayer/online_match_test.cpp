@@ -39,7 +39,7 @@ protected:
     static MultiplayerGameManager& Match() { return *MultiplayerGameManager::Instance; }
     static const LevelOverData& Result() { return The<LevelOver_UIController>()->Data(); }
 
-    void AwaitResultScreen() { Drive("wait control \"Home\" 300"); }
+    void AwaitResultScreen() { Drive("wait control Stage/Buttons/Home 300"); }
 
     Puppet puppet{Member("bob")};
     int coins = 0;
