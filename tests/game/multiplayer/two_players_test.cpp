@@ -81,7 +81,7 @@ constexpr auto kToStadiums =
 constexpr auto kToDuels =
     "wait scene MainScene_NFTMode 60\nwait 3\nscene OneVsOne\nwait control \"Create\"\nwait 2\n";
 // The search runs in real time, so that neither player takes a bot while the other is on the way.
-constexpr auto kEnterStadium = "speed 1\ntap Enter\n";
+constexpr auto kEnterStadium = "speed 1\ntap marina-maidan/Enter\n";
 constexpr auto kStart = "wait scene GameScene 120\nspeed 12\n";
 constexpr auto kPlay = "bat all\nwait control Stage/Buttons/Home 600";
 

@@ -38,6 +38,7 @@ void GameModesPanel::OnPots(const APIResponse& reply) {
         PreloadSponsorArt(pot);
         const size_t index = gameModesLobbiesObjects.size();
         const Ref<MatchCard> card = Instantiate(cardTemplate, gameModesScrollContent);
+        card->node->name = pot._id;
         card->Initialize(pot, _matchCardDataList.at(index < _matchCardDataList.size() ? index : 0));
         gameModesLobbiesObjects.push_back(card);
     }
