@@ -2,6 +2,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/session/records/game_auth.h"
 #include "game/session/records/score_upload.h"
+#include "game/session/services/dynamic_link_creator.h"
 #include "search_test.h"
 
 namespace game {
@@ -107,6 +108,26 @@ TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
         wait node RoomCode)drive");
     EXPECT_EQ(user.Points(), points - 3 * kPointsInDollar);
     EXPECT_TRUE(Shows(Store()._gameAuth->roomCode));
+}
+
+TEST_F(MatchmakingTest, ASharedLinkLeadsFromTheStartToTheHostsInvitation) {
+    const Json ticket = Member("bob")
+                            .Post("v2/onevsone/user/gameauth",
+                                  {{"pot_id", "friends-duel"}, {"overs", 2}, {"paidAmount", 4}})
+                            .Ok();
+    options.game.link = DynamicLinkCreator::GenerateLongDynamicLink(
+        DynamicLinkCreator::DynamicLinkType::OneVsOnePrivateRoomCode, "friends-duel",
+        ticket["roomCode"].AsString());
+    Quit();
+    // The host has a ticket, but no room.
+    Drive(R"drive(
+        wait scene OneVsOne 60
+        wait control "Find room"
+        tap "Find room"
+        wait text "2 OVERS MATCH FOR $4"
+        wait 1
+        tap "JOIN"
+        wait text "Invalid code / room has been closed!")drive");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/tournaments/results/level_over_ui_controller.h"
@@ -48,7 +49,10 @@ protected:
 TEST_F(OnlineMatchTest, AShortDropResumesAndALostUploadAnswerIsRetriedAndPaysOnce) {
     PuppetScores(-90);
     Begin();
-    Drive("bat 2");
+    const int powerUps = user.User()["nonVrd2xPowerup"].AsInt();
+    Drive(
+        "bat 1\nwait control DoubleRunsButton\ntap DoubleRunsButton\ntap DoubleRunsButton\nbat 1");
+    EXPECT_FALSE(Store().DoubleRunsEnabled) << "a power-up covers one ball";
     line.Drop();
     Await([] { return !Rooms().InRoom(); });
     line.losesUploadAnswers = true;
@@ -63,6 +67,7 @@ TEST_F(OnlineMatchTest, AShortDropResumesAndALostUploadAnswerIsRetriedAndPaysOnc
     EXPECT_EQ(Result().totalRun_Player, MatchManager::Instance->scoreController->RunsTaken());
     EXPECT_EQ(Result().totalRun_Opponent, "-90");
     EXPECT_EQ(user.Coins(), coins + kStadiumFee);
+    EXPECT_EQ(user.User()["nonVrd2xPowerup"], powerUps - 1);
 }
 
 TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
@@ -71,7 +76,7 @@ TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
     line.isDown = true;
     line.Drop();
     Await([] { return !Rooms().InRoom(); });
-    Drive("wait text \"could not be restored\" 3000\ntap \"OKAY\"");
+    Drive("wait text \"could not be restored\" 60\ntap \"OKAY\"");
     AwaitResultScreen();
     EXPECT_FALSE(Result()._isWon);
     EXPECT_EQ(Result().disConnectionMessage, "YOUR CONNECTION HAS BEEN LOST!");
@@ -97,8 +102,14 @@ TEST_F(OnlineMatchTest, ATieGoesToASuperOver) {
                                                     : same;
     };
     Begin();
-    Drive("bat 6\nwait text \"SUPER OVER\" 60");
-    EXPECT_FALSE(Match().isResultShown);
+    Drive("bat 6");
+    EXPECT_EQ(Match().playerOvers->Text(), "OVER:1.0/1");
+    ASSERT_TRUE(RunUntil([] { return Match().isSuperOver(); }, 60));
+    EXPECT_EQ(Match().playerOvers->Text(), "SUPER OVER");
+    Match().SetBowlerStrategicValues(2, 1);
+    EXPECT_EQ(Match().OutcomeForSuperOver(), -1);
+    Match().SetBowlerStrategicValues(1, 2);
+    EXPECT_EQ(Match().OutcomeForSuperOver(), 0) << "the weaker bowler's side is bowled at";
     Drive("bat all");
     AwaitResultScreen();
     EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), 12);

@@ -11,7 +11,7 @@
 namespace game {
 
 /// An opponent without a game: it answers each checkpoint of the user's with the same entry.
-class Puppet : public platform::RoomListener {
+class Puppet : public platform::RoomListener, public platform::NetworkClient {
 public:
     explicit Puppet(ApiClient account) : api(std::move(account)) {
         rooms.SetAddress(engine::text::Replace(api.serverUrl, "http", "ws") + "/rooms");
@@ -29,6 +29,14 @@ public:
             if (own != key && answered.insert(own).second) answers[own] = answer(own, value);
         }
         if (!answers.empty()) rooms.SetRoomProperties(answers);
+    }
+
+    void Pump() override {}
+    /// The game's clock stands still while an entry has reached only one of the two.
+    bool Busy() const override {
+        const platform::Room *own = rooms.CurrentRoom(),
+                             *users = platform::RoomClient::Instance().CurrentRoom();
+        return own && users && own->properties.size() != users->properties.size();
     }
 
     ApiClient api;

@@ -83,7 +83,7 @@ constexpr auto kToDuels =
 // The search runs in real time, so that neither player takes a bot while the other is on the way.
 constexpr auto kEnterStadium = "speed 1\ntap marina-maidan/Enter\n";
 constexpr auto kStart = "wait scene GameScene 120\nspeed 12\n";
-constexpr auto kPlay = "bat all\nwait control Stage/Buttons/Home 600";
+constexpr auto kPlay = "bat all\nwait control Stage/Buttons/Home 600\nwait 2";
 
 class TwoPlayersTest : public OnlineTest {
 protected:
@@ -155,7 +155,8 @@ TEST_F(TwoPlayersTest, AKilledOpponentGivesTheDefaultWin) {
     Both(std::string(kEnterStadium) + kStart + "bat 2");
     bobsGame.Kill();
     annsGame.Start(
-        "wait text \"You win by default\" 900\ntap \"OKAY\"\nwait control Stage/Buttons/Home 300");
+        "wait text \"You win by default\" 900\ntap \"OKAY\"\nwait control Stage/Buttons/Home "
+        "300\nwait 2");
     EXPECT_TRUE(Verdict(annsGame.Finish()).won);
     EXPECT_EQ(ann.Coins(), annsCoins + kStadiumFee);
     EXPECT_EQ(bob.Coins(), bobsCoins - kStadiumFee);

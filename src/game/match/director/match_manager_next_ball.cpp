@@ -92,7 +92,7 @@ bool MatchManager::ExchangeBallSummaries() {
     mpGameManager->UserScoreUpdateNow(runs, previousBallPlayerScore, balls);
     mpGameManager->Update_Opponent_ScoreData(
         mpGameManager->GetContentFromPlayer_BallState(false, balls));
-    mpGameManager->UpdateOverBalls(scoreController->BallsCompletePerOver());
+    mpGameManager->UpdateOverBalls(balls);
     return true;
 }
 

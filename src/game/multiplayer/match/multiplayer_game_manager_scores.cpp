@@ -232,7 +232,7 @@ int MultiplayerGameManager::OutcomeForSuperOver() const {
     if (ball == 0 && playerScoreVal < opponentScoreVal) return AbsoluteScoreDifference() - 1;
     if (playerScoreVal != opponentScoreVal) return kNoForcedOutcome;
 
-    // Exactly one of the two clients finds itself the weaker.
+    // The weaker bowler loses the tie; then the side with more wickets down; then the guest.
     const bool isWeaker =
         std::tuple(playerBowlerStrategyValue, -playerWicketVal, Rooms().IsMaster()) <
         std::tuple(oppoBowlerStrategyValue, -opponentWicketVal, true);
