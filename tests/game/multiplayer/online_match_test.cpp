@@ -70,6 +70,18 @@ TEST_F(OnlineMatchTest, AShortDropResumesAndALostUploadAnswerIsRetriedAndPaysOnc
     EXPECT_EQ(user.User()["nonVrd2xPowerup"], powerUps - 1);
 }
 
+TEST_F(OnlineMatchTest, AWinInAKitBagTournamentIsUploadedOnTheHostsTicketAndBringsItsBag) {
+    PuppetScores(-90);
+    Search("Daily Dash", [](Tournament& pot) { pot.overs = 1; });
+    ASSERT_EQ(Store().Pot().is_kitbag_pot, 1);
+    Seat(puppet);
+    Drive("wait scene GameScene 60\nbat all");
+    ASSERT_TRUE(RunUntil([] { return Store().GetWinResultKitBag() != nullptr; }));
+    EXPECT_TRUE(Result()._isWon);
+    EXPECT_EQ(Result().totalMatchConnected, 1);
+    EXPECT_EQ(Store().Pot().totalMatchConnected, 1);
+}
+
 TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
     Begin();
     Drive("bat 1");

@@ -22,7 +22,7 @@ public:
     ~Puppet() override { rooms.RemoveListener(*this); }
 
     void OnRoomPropertiesChanged(const platform::RoomProperties& written) override {
-        const std::string user = platform::RoomClient::Instance().LocalPlayer().userId;
+        const std::string user = usersRooms.LocalPlayer().userId;
         platform::RoomProperties answers;
         for (const auto& [key, value] : written) {
             const std::string own = engine::text::Replace(key, user, api.userId);
@@ -34,8 +34,7 @@ public:
     void Pump() override {}
     /// The game's clock stands still while an entry has reached only one of the two.
     bool Busy() const override {
-        const platform::Room *own = rooms.CurrentRoom(),
-                             *users = platform::RoomClient::Instance().CurrentRoom();
+        const platform::Room *own = rooms.CurrentRoom(), *users = usersRooms.CurrentRoom();
         return own && users && own->properties.size() != users->properties.size();
     }
 
@@ -46,6 +45,7 @@ public:
         [](const std::string&, const platform::RoomValue& same) { return same; };
 
 private:
+    const platform::RoomClient& usersRooms = platform::RoomClient::Instance();
     std::set<std::string> answered;
 };
 
