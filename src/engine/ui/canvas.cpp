@@ -7,6 +7,8 @@ namespace engine::ui {
 
 REGISTER(Canvas);
 
+constexpr float kSquareDegrees = 0.1f;
+
 bool Canvas::IsRoot() const {
     return !node->Parent() || !node->Parent()->GetInParent<Canvas>();
 }
@@ -26,6 +28,8 @@ void Canvas::FitToScreen() {
     const Ref<Rect> rect = GetRect();
     const Vec3 scale(ScaleFactor()), center(Screen::Size() * 0.5f, 0);
     const Vec2 size = Screen::Size() / scale.x;
+    // It faces the screen squarely, however its parent is turned.
+    if (math::Angle(node->Rotation(), Quat()) > kSquareDegrees) node->SetRotation(Quat());
     if (rect->Size() == size && node->LocalScale() == scale && node->Position() == center) return;
     rect->SetAnchors({}, {});
     rect->SetPivot(Vec2(0.5f));

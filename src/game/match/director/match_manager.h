@@ -327,6 +327,8 @@ private:
     void StartInnings();
     void StartWorldCupInnings();
     void ShowBatsmenOnHud();
+    /// The pad is there from a ball's run-up to the end of its over.
+    void ShowPad(bool show);
     void PrepareOver();
     void ReadySides();
 

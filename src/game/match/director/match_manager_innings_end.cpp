@@ -107,6 +107,7 @@ void MatchManager::ChangeOver(bool isExtraOver) {
         ShowWaitingMessage(false, WaitingMessageType::FetchingResult);
     }
     sixCountForCamera = 0;
+    ShowPad(false);
     mpGameManager->ShowOppoAndPlayerCards(false);
     battingController->OverComplete();
     bowlingController->OverComplete();

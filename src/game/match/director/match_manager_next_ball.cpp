@@ -226,6 +226,7 @@ void MatchManager::PlayBatsmenCutScene(float delayTime) {
 }
 
 void MatchManager::ShowResultMatchEnd() {
+    ShowPad(false);
     mpGameManager->ShowScoreBoard(true);
     ShowWaitingMessage(true, WaitingMessageType::FetchingResult);
 }

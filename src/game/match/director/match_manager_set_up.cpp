@@ -83,6 +83,7 @@ void MatchManager::PlayerChooseTeam(Team team, Innings whichInnings, bool hotUpd
     bowlingController->SetControlType(ManualIf(IsPlayerTeamBowling()));
     if (hotUpdate) return;
 
+    ShowPad(false);
     if (matchFormat == GameData::kFormatCareer) {
         battingController->SelectBatsman(false);
     } else if (IsOnlineMode()) {
@@ -197,6 +198,7 @@ void MatchManager::PrepareOver() {
     if (!std::exchange(PowerUpSetted, true)) mpGameManager->UpdateTotalPowerups();
     bowlingController->bowler->SetInitPos(ball->node);
     mpGameManager->ResetGameHudUi();
+    ShowBatsmenOnHud();
 
     FieldingManager::_instance->CanPlayMissCatch = true;
     for (DropShotsProperty& shot : battingController->dropShotProperty) shot.overCount = shot.count;
@@ -205,6 +207,7 @@ void MatchManager::PrepareOver() {
 }
 
 void MatchManager::ShowBowlerIntro(BowlingType bowlingType) {
+    ShowPad(false);
     mpGameManager->Reset_OutOfFocuse_TimeLeft();
     randomVal = Random().Range(0, static_cast<int>(kBowlerIntroStates.size()));
     bowlingController->bowler->animator->Play(kBowlerIntroStates[randomVal]);
@@ -239,6 +242,7 @@ void MatchManager::Ready() {
     states.clear();
     SetCurrentState(State::Ready);
     mpGameManager->EnableGameUI(true);
+    ShowPad(true);
     fieldersInvolved.clear();
     if (ballType == BallType::GoodBall) freeHit = false;
     ballType = BallType::None;
@@ -261,6 +265,10 @@ void MatchManager::ReadySides() {
     }
     const bool isLeftHand = IsOnlineMode() && battingController->striker->isLeftHand;
     stumpController->BatsmanSide(isLeftHand ? BallDetector::Side::Left : BallDetector::Side::Right);
+}
+
+void MatchManager::ShowPad(bool show) {
+    battingController->battingJoystickController->GameUIHide(show);
 }
 
 void MatchManager::ShowBatsmenOnHud() {
