@@ -156,6 +156,7 @@ TEST_F(DirectorTest, AnUmpiresNewSignalReplacesTheOld) {
 
 TEST_F(DirectorTest, StoredSettingsOutsideTheTablesFallBack) {
     ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Stadium/Chennai"); }));
+    Director().matchDifficulty = MatchDifficulty::Medium;
     platform::Prefs::SetInt(GameData::PREFS_MATCH_OVERS, 7);
     platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 4);
     Director().LoadMatchSetting();

@@ -58,19 +58,21 @@ void GameScenePlayerCard_UiController::Setup_CardUi(int level) {
 
 Asset<Sprite> GameScenePlayerCard_UiController::Get_LocalSprite() const {
     const PlayerCard& card = *m_UserPlayerCard.playerCard;
-    const auto face =
-        Asset<Sprite>::Find(fmt::format("UI/Cards/Players/Unlocked/{}{}", card.country,
-                                        card.char_type == CharType::Female ? "_F" : ""));
-    return face ? face : defaultSprite;
+    const std::string ofCountry = card.country + (card.char_type == CharType::Female ? "_F" : "");
+    for (const std::string& name : {card.unique_id, ofCountry}) {
+        if (auto face = Asset<Sprite>::Find("UI/Cards/Players/Unlocked/" + name)) return face;
+    }
+    return defaultSprite;
 }
 
 void GameScenePlayerCard_UiController::Set_PlayerSprite() {
     const std::optional<PlayerCard>& card = m_UserPlayerCard.playerCard;
     if (!card || card->card_grade == CardLevel::Basic) return ShowPicture(defaultSprite);
-    if (m_UserPlayerCard.orva_AssetUrl.empty()) return ShowPicture(Get_LocalSprite());
+    // The built-in portrait stands in until the card's own has come, and stays if it never does.
+    ShowPicture(Get_LocalSprite());
+    if (m_UserPlayerCard.orva_AssetUrl.empty()) return;
 
-    img_NFTPlayer->SetActive(false);
-    img_LoadingCircle->SetActive(true);
+    img_LoadingCircle->SetActive(img_NFTPlayer->GetSprite() == defaultSprite);
     const std::string url = m_UserPlayerCard.orva_AssetUrl;
     const auto onPicture = [this, url](const Asset<Sprite>& picture, const std::string&) {
         // Another card may have taken this one's place meanwhile.
