@@ -6,9 +6,11 @@
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/indicators/shot_indicator.h"
+#include "game/match/review/lbw_controller.h"
 #include "game/match/review/umpire.h"
 #include "game/match/stumps/stump_controller.h"
 #include "game/match/stumps/stump_glow.h"
+#include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
@@ -140,6 +142,19 @@ TEST_F(DirectorTest, LegBeforeNeedsTheBallInLine) {
     EXPECT_TRUE(stumps.IsPositionWithinLegStump({-5, 0, 60}, false));
     EXPECT_FALSE(stumps.IsPositionWithinLegStump({-5, 0, 60}, true));
     EXPECT_FALSE(stumps.IsPositionWithinLegStump({2, 0, 60}, false));
+}
+
+TEST_F(DirectorTest, TheVirtualReplayAnswersAndPutsTheFieldBack) {
+    ASSERT_TRUE(RunToDelivery());
+    ASSERT_TRUE(RunUntil([] { return Director().ball->Position().z > 95; }));
+    // The match itself must not go on meanwhile.
+    Director().gameStatus = GameStatus::GameEnded;
+    Director().mpGameManager->isResultShown = true;
+    The<LBWController>()->ShowVirtualReplay();
+    EXPECT_FALSE(Stumps().lowerStump->node->ActiveSelf());
+    EXPECT_TRUE(RunUntil([] { return Shows("Pitching") && Shows("Wickets"); }));
+    EXPECT_TRUE(RunUntil([] { return Stumps().lowerStump->node->ActiveSelf(); }));
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
 }
 
 TEST_F(DirectorTest, AnUmpiresNewSignalReplacesTheOld) {
