@@ -13,6 +13,7 @@
 #include "game/bowling_fielding/ground.h"
 #include "game/bowling_fielding/keeper/catch_animations_xml.h"
 #include "game/cards/appearance/character_customizer.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/cards/appearance/premium_assets_data.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
@@ -123,6 +124,7 @@ void Fielder::SetWorldCupJerseyOpp(const std::string& teamName) {
 
 void Fielder::Wear(const Asset<Material>& jersey) {
     jerseys::Apply(costumeRenderers, jersey);
+    if (IsKeeper()) Outfit(node).SetProps(GameData::PropsFolder(jersey.Name()));
 }
 
 void Fielder::DecideOnFakeShadow() {
