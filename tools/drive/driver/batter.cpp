@@ -22,6 +22,8 @@ constexpr int kStickFinger = 1, kButtonFinger = 2;
 constexpr float kDeliveryPatience = 120, kOutcomePatience = 90, kFlightSeconds = 5;
 /// A ball this far from the stumps' line is played to its own side.
 constexpr float kWideLine = 2;
+/// A World Cup chase waits for its next batsman to be picked.
+constexpr const char* kConfirmBatsman = "CupPicker/Confirm";
 
 engine::input::InputSystem& Input() {
     return engine::World::Get<engine::input::InputSystem>();
@@ -46,9 +48,17 @@ engine::Vec3 BallPosition() {
 
 bool Batter::AwaitDelivery() {
     const auto hasEnded = [begun = bool(MatchManager::Instance)] { return begun && IsMatchOver(); };
-    if (!game.RunUntil([&] { return IsBallLive() || hasEnded(); }, kDeliveryPatience))
+    const auto isPicking = [] {
+        return engine::FindNode(kConfirmBatsman) && sight::ControlName{kConfirmBatsman}.Find();
+    };
+    if (!game.RunUntil([&] { return IsBallLive() || hasEnded() || isPicking(); },
+                       kDeliveryPatience))
         throw Failure("no ball is bowled; " + sight::Summary());
-    return IsBallLive();
+    if (!isPicking()) return IsBallLive();
+    game.RunFor(1);
+    Press(kConfirmBatsman, 1);
+    game.Step();
+    return AwaitDelivery();
 }
 
 void Batter::AwaitOutcome() {

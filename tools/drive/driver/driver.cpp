@@ -1,5 +1,7 @@
 #include "drive/driver/driver.h"
 
+#include "driver/sight.h"
+
 #include <fstream>
 #include <ostream>
 
@@ -18,15 +20,24 @@ Driver::Driver(const Options& options, std::ostream& output)
 
 void Driver::RunCommand(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(Arguments&)> kCommands{
-        {"drag", &Driver::Drag},   {"include", &Driver::Include},
-        {"key", &Driver::Key},     {"monkey", &Driver::Monkey},
-        {"mount", &Driver::Mount}, {"quality", &Driver::SetQuality},
-        {"scene", &Driver::Scene}, {"screen", &Driver::DescribeScreen},
-        {"shot", &Driver::Shot},   {"stats", &Driver::ReportStats},
-        {"tap", &Driver::Tap},     {"type", &Driver::Type},
-        {"wait", &Driver::Wait},   {"bat", &Driver::Bat},
-        {"match", &Driver::Match}, {"speed", &Driver::Speed},
-        {"account", &Driver::ChangeAccount}, {"restart", &Driver::Restart},
+        {"drag", &Driver::Drag},
+        {"include", &Driver::Include},
+        {"key", &Driver::Key},
+        {"monkey", &Driver::Monkey},
+        {"mount", &Driver::Mount},
+        {"quality", &Driver::SetQuality},
+        {"scene", &Driver::Scene},
+        {"screen", &Driver::DescribeScreen},
+        {"shot", &Driver::Shot},
+        {"stats", &Driver::ReportStats},
+        {"tap", &Driver::Tap},
+        {"type", &Driver::Type},
+        {"wait", &Driver::Wait},
+        {"bat", &Driver::Bat},
+        {"match", &Driver::Match},
+        {"speed", &Driver::Speed},
+        {"account", &Driver::ChangeAccount},
+        {"restart", &Driver::Restart},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;
@@ -80,7 +91,14 @@ void Driver::Speed(Arguments& arguments) {
 }
 
 void Driver::Include(Arguments& arguments) {
-    RunFile(Resolve(arguments.Word()));
+    constexpr int kMostRepeats = 100;
+    const std::filesystem::path file = Resolve(arguments.Word());
+    if (!arguments.Take("while")) return RunFile(file);
+    const auto control = sight::ControlName::Read(arguments);
+    for (int repeats = 0; control.Find(); ++repeats) {
+        if (repeats == kMostRepeats) throw Failure("the control never goes away");
+        RunFile(file);
+    }
 }
 
 void Driver::Mount(Arguments& arguments) {
