@@ -1,6 +1,6 @@
 #include "drive/driver/driver.h"
 
-#include "driver/sight.h"
+#include "drive/driver/sight.h"
 
 #include <fstream>
 #include <ostream>
