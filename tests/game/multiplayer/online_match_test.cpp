@@ -88,7 +88,8 @@ TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
     line.isDown = true;
     line.Drop();
     Await([] { return !Rooms().InRoom(); });
-    Drive("wait text \"could not be restored\" 60\ntap \"OKAY\"");
+    // Failed attempts come a second of wall time apart.
+    Drive("speed 10\nwait text \"could not be restored\" 120\ntap \"OKAY\"");
     AwaitResultScreen();
     EXPECT_FALSE(Result()._isWon);
     EXPECT_EQ(Result().disConnectionMessage, "YOUR CONNECTION HAS BEEN LOST!");
