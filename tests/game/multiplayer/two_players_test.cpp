@@ -76,10 +76,8 @@ struct Verdict {
     int own, other;
 };
 
-constexpr auto kToStadiums =
-    "wait scene MainScene_NFTMode 60\nwait 3\ntap FreeSide/Play\nwait control Enter\nwait 2";
-constexpr auto kToDuels =
-    "wait scene MainScene_NFTMode 60\nwait 3\nscene OneVsOne\nwait control \"Create\"\nwait 2\n";
+constexpr auto kToStadiums = "tap FreeSide/Play\nwait control Enter\nwait 2";
+constexpr auto kToDuels = "scene OneVsOne\nwait control \"Create\"\nwait 2\n";
 // The search runs in real time, so that neither player takes a bot while the other is on the way.
 constexpr auto kEnterStadium = "speed 1\ntap marina-maidan/Enter\n";
 constexpr auto kStart = "wait scene GameScene 120\nspeed 12\n";
@@ -87,6 +85,11 @@ constexpr auto kPlay = "bat all\nwait control Stage/Buttons/Home 600\nwait 2";
 
 class TwoPlayersTest : public OnlineTest {
 protected:
+    void SetUp() override {
+        const std::string settle = TestsFolder() / "flows/steps/settle_home.drive";
+        Both(fmt::format("wait scene MainScene_NFTMode 60\ninclude \"{}\"", settle));
+    }
+
     void Both(const std::string& script) const {
         for (const Client* client : {&annsGame, &bobsGame}) client->Start(script);
         for (const Client* client : {&annsGame, &bobsGame}) client->Finish();
