@@ -34,6 +34,10 @@ bool IsMatchOver() {
            MatchManager::Instance->gameStatus == game::GameStatus::GameEnded;
 }
 
+bool IsPicking() {
+    return engine::FindNode(kConfirmBatsman) && sight::ControlName{kConfirmBatsman}.Find();
+}
+
 bool IsBallLive() {
     const auto side = BattingController::instance;
     return side && side->ballDelivered && !side->ballFaced && !side->striker->HasPlayed() &&
@@ -48,13 +52,10 @@ engine::Vec3 BallPosition() {
 
 bool Batter::AwaitDelivery() {
     const auto hasEnded = [begun = bool(MatchManager::Instance)] { return begun && IsMatchOver(); };
-    const auto isPicking = [] {
-        return engine::FindNode(kConfirmBatsman) && sight::ControlName{kConfirmBatsman}.Find();
-    };
-    if (!game.RunUntil([&] { return IsBallLive() || hasEnded() || isPicking(); },
+    if (!game.RunUntil([&] { return IsBallLive() || hasEnded() || IsPicking(); },
                        kDeliveryPatience))
         throw Failure("no ball is bowled; " + sight::Summary());
-    if (!isPicking()) return IsBallLive();
+    if (!IsPicking()) return IsBallLive();
     game.RunFor(1);
     Press(kConfirmBatsman, 1);
     game.Step();
@@ -66,7 +67,7 @@ void Batter::AwaitOutcome() {
     const auto subscription = MatchManager::OnBallReset.Add([&] { putAway = true; });
     const std::shared_ptr<void> unsubscribe(
         nullptr, [=](void*) { MatchManager::OnBallReset.Remove(subscription); });
-    if (!game.RunUntil([&] { return putAway || IsMatchOver(); }, kOutcomePatience))
+    if (!game.RunUntil([&] { return putAway || IsMatchOver() || IsPicking(); }, kOutcomePatience))
         throw Failure("the ball never ends; " + sight::Summary());
 }
 

@@ -159,8 +159,10 @@ void ConversationController::PayByGem(Ref<Node> payButton) {
 }
 
 void ConversationController::ExploreHelp(const Nodes& buttons) {
-    Teach({{{FtueText::CheckoutOtherFeatures}, {buttons.at(0), buttons.at(1), buttons.at(2)}},
-           {{FtueText::CheckoutLeaderboard}, {buttons.at(3)}, ArrowType::Left},
+    // On the right, where he does not stand in front of the buttons that he talks about.
+    Teach({{{FtueText::CheckoutOtherFeatures, kOnRight},
+            {buttons.at(0), buttons.at(1), buttons.at(2)}},
+           {{FtueText::CheckoutLeaderboard, kOnRight}, {buttons.at(3)}, ArrowType::Right},
            {{FtueText::HelpSection}, {buttons.at(4)}, ArrowType::Left}},
           [] { EnableTutorial(false); });
 }

@@ -47,7 +47,7 @@ void WorldCupInGameUIManager::PlayVictoryCutScene() {
     WcCutSceneParent->SetActive(true);
     const Ref<Batsman> batsman = BattingController::instance->GetBatsman(1);
     batsman->node->SetParent(WcCutSceneParent);
-    batsman->node->SetPosition(Vec3(0));
+    batsman->node->SetLocalPose(Vec3(0), Quat());
     batsman->goBatsman->SetLocalEulerAngles({0, 180, 0});
     batsman->animator->Play(
         kVictoryStates.at(static_cast<size_t>(TournamentController::Instance->tournamentStatus)));
