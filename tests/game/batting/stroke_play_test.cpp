@@ -11,7 +11,9 @@
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/foundation/util/find.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/match_test.h"
 
@@ -105,6 +107,41 @@ TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
     }
 }
 
+TEST_F(StrokePlayTest, FoursStopAtThePotsCapAndCatchesFindAFielderOrFallSafe) {
+    TakeGuard(false, "fast");
+    DataBankManager& store = *DataBankManager::Instance();
+    store.ChangeUser([](ORVA_UserData& user) { user.nonVrdStats.totalMatches = 10; });
+    const auto alwaysDraw = [&](int run) {
+        Tournament pot = store.Pot();
+        PlayerOutputMatrix& model = pot.pot_output_matrix_data;
+        model.strokeOutputData = model.loftOutputData =
+            std::vector<OutputValueMatrix>(3, {0, {{run, 100}}});
+        model.four = {2, 2, 2, 2};
+        model.fast.four = {9, 9, 9, 9};
+        store.EncryptSessionTournamentData(pot);
+    };
+    const auto play = [&](int balls, bool loft) {
+        std::map<BallpathType, int> types;
+        for (int ball = 0; ball < balls && Hands().AwaitDelivery(); ++ball) {
+            if (Connects({Hands().Sensible().angle, loft}))
+                ++types[Side().GetCurrentBallPath()->ballPathType];
+            Hands().AwaitOutcome();
+        }
+        return types;
+    };
+
+    alwaysDraw(4);
+    EXPECT_EQ(play(14, false)[BallpathType::Four], 2);
+
+    alwaysDraw(-1);
+    const int wicketsBefore = Scores().VEKWicket();
+    auto lofts = play(14, true);
+    const int catches = lofts[BallpathType::FielderCatch] + lofts[BallpathType::BowlerCatch];
+    EXPECT_GT(catches, 7);
+    EXPECT_EQ(catches + lofts[BallpathType::Single], 14);
+    EXPECT_EQ(Scores().VEKWicket() - wicketsBefore, catches);
+}
+
 TEST_F(StrokePlayTest, KeysShuffleAimAndPlayButNotADisabledLoft) {
     TakeGuard(false, "medfast");
     ASSERT_TRUE(RunUntil([] { return Side().batsmanReady; }, 90));
@@ -150,6 +187,27 @@ TEST_F(StrokePlayTest, SpecialShotsMeetTheBallAndAreUsedUp) {
         Hands().AwaitOutcome();
         EXPECT_TRUE(RunUntil([] { return !Shows("Special shot"); }, 1));
     }
+}
+
+TEST_F(StrokePlayTest, AShotCardIsPlayedOnceAMatchByAWomanWhoBatsLeftHanded) {
+    SignUp();
+    Drive("account team BA-RK-7 BW-RK-6\nrestart\nwait scene MainScene_NFTMode");
+    drive::EnterBotMatch(Game(), "Daily Dash", 20);
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    EXPECT_TRUE(Striker().isLeftHand);
+    EXPECT_TRUE(Outfit(Striker().goBatsman).IsWoman());
+
+    const auto card = FindBy(Side().dropShotProperty, &DropShotsProperty::overCount, 1);
+    ASSERT_TRUE(card);
+    const float angle = MirroredFor(true, static_cast<float>(card->minAngle + card->maxAngle) / 2);
+    int played = 0;
+    for (int ball = 0; ball < 24; ++ball) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        Hands().Play({.angle = angle, .loft = true});
+        played += Striker().GetSelectedShot().animation == card->Shotname ? 1 : 0;
+        Hands().AwaitOutcome();
+    }
+    EXPECT_EQ(played, 1);
 }
 
 TEST_F(StrokePlayTest, TheComputerCanBatToo) {

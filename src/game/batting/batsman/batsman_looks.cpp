@@ -11,21 +11,6 @@
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
-namespace {
-
-/// A dual bat is shown as that of its stronger player.
-BatCardProperties StrongerFirst(BatCardProperties bat) {
-    if (bat.bat_type != "Dual" || bat.player_2_bat_power <= bat.player_1_bat_power) return bat;
-    bat.player_1_bat_power = bat.player_2_bat_power;
-    bat.player_1_grip_color = bat.player_2_grip_color;
-    bat.player_1_grip_url = bat.player_2_grip_url;
-    bat.player_1_name = bat.player_2_name;
-    bat.player_1_sign = bat.player_2_sign;
-    bat.player_1_sign_texture = bat.player_2_sign_texture;
-    return bat;
-}
-
-}  // namespace
 
 void Batsman::SetProfile(const MatchPlayer& profile) {
     playerProfile = profile;
@@ -87,8 +72,7 @@ void Batsman::SetWorldCupCostume() {
 void Batsman::LoadBat() {
     const std::optional<BatCardProperties> card =
         IsOnlineMode() ? DataBankManager::Instance()->Get_TeamBat().cardProperties : std::nullopt;
-    Outfit(goBatsman).HoldBat(card ? BatAssetLoader::Instance()->Load(StrongerFirst(*card))
-                                   : nullptr);
+    Outfit(goBatsman).HoldBat(card ? BatAssetLoader::Instance()->Load(card->AsCarried()) : nullptr);
 }
 
 void Batsman::DecideOnFakeShadow() {

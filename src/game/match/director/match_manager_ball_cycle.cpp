@@ -40,6 +40,8 @@ constexpr int kBotFieldingCardPercent = 20;
 
 // Seconds.
 constexpr float kQuickCameraCut = 0.01f, kCameraCut = 0.3f, kUnplayedCameraCut = 2;
+/// Lets the close-up of a special shot see its follow-through.
+constexpr float kSpecialShotCameraCut = 0.6f;
 constexpr float kBoundaryCommentDelay = 2;
 constexpr float kAfterReturn = 0.25f, kAfterKeeper = 0.5f, kAfterBoundary = 1, kAfterBodyHit = 5;
 
@@ -131,7 +133,9 @@ void MatchManager::BallPlayed(Ref<Ball> played, bool isLoft, float shotAngle,
         const bool cutAtOnce =
             IsPlayerTeamBowling() || cameraManager->fielderCamera->cameraType ==
                                          FielderCameraController::CameraType::VirtualSpiderCamera;
-        cameraManager->DelayEnableFielderCamera(cutAtOnce ? kQuickCameraCut : kCameraCut);
+        const float cut =
+            battingController->striker->isSpecialShot ? kSpecialShotCameraCut : kCameraCut;
+        cameraManager->DelayEnableFielderCamera(cutAtOnce ? kQuickCameraCut : cut);
     }
     if (fielding.AIPreOverCatchCount > 0) fielding.FakeBotNftFielding(kBotFieldingCardPercent);
     BallFaced(true);

@@ -48,17 +48,6 @@ Color OpenTimeLineObjects::PrintColor(std::string_view jersey) {
     return kPrintColors.contains(jersey) ? kPrintColors.at(jersey) : kWhite;
 }
 
-BatCardProperties OpenTimeLineObjects::AsCarried(BatCardProperties bat) {
-    if (bat.bat_type != "Dual" || bat.player_2_bat_power <= bat.player_1_bat_power) return bat;
-    bat.player_1_bat_power = bat.player_2_bat_power;
-    bat.player_1_grip_color = bat.player_2_grip_color;
-    bat.player_1_grip_url = bat.player_2_grip_url;
-    bat.player_1_name = bat.player_2_name;
-    bat.player_1_sign = bat.player_2_sign;
-    bat.player_1_sign_texture = bat.player_2_sign_texture;
-    return bat;
-}
-
 void OpenTimeLineObjects::OnEnable() {
     caption->SetActive(!IsWorldCupMode());
     IsWorldCupMode() ? DressForWorldCup() : DressAsFirstCard();
@@ -121,7 +110,7 @@ void OpenTimeLineObjects::ChooseFigure(CharType type, const std::string& appeara
 void OpenTimeLineObjects::LoadingBat() {
     Destroy(std::exchange(loadedBat, nullptr));
     if (const auto bat = DataBankManager::Instance()->Get_TeamBat().cardProperties) {
-        loadedBat = BatAssetLoader::Instance()->Load(AsCarried(*bat));
+        loadedBat = BatAssetLoader::Instance()->Load(bat->AsCarried());
     }
     Outfit(batter).HoldBat(loadedBat);
 }

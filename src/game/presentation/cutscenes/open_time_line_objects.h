@@ -18,8 +18,6 @@ class OpenTimeLineObjects : public Behaviour {
 public:
     /// Of the name and number on that jersey.
     static Color PrintColor(std::string_view jersey);
-    /// A dual bat shows the stronger of its two players; on a tie, the first.
-    static BatCardProperties AsCarried(BatCardProperties bat);
 
 private:
     void OnEnable() override;
