@@ -189,7 +189,7 @@ TEST_F(StrokePlayTest, SpecialShotsMeetTheBallAndAreUsedUp) {
     }
 }
 
-TEST_F(StrokePlayTest, AShotCardIsPlayedOnceAMatchByAWomanWhoBatsLeftHanded) {
+TEST_F(StrokePlayTest, AShotCardIsPlayedOnceAnOverByAWomanWhoBatsLeftHanded) {
     SignUp();
     Drive("account team BA-RK-7 BW-RK-6\nrestart\nwait scene MainScene_NFTMode");
     drive::EnterBotMatch(Game(), "Daily Dash", 20);
@@ -200,14 +200,14 @@ TEST_F(StrokePlayTest, AShotCardIsPlayedOnceAMatchByAWomanWhoBatsLeftHanded) {
     const auto card = FindBy(Side().dropShotProperty, &DropShotsProperty::overCount, 1);
     ASSERT_TRUE(card);
     const float angle = MirroredFor(true, static_cast<float>(card->minAngle + card->maxAngle) / 2);
-    int played = 0;
+    std::array<int, 4> byOver{};
     for (int ball = 0; ball < 24; ++ball) {
         ASSERT_TRUE(Hands().AwaitDelivery());
         Hands().Play({.angle = angle, .loft = true});
-        played += Striker().GetSelectedShot().animation == card->Shotname ? 1 : 0;
+        byOver.at(ball / 6) += Striker().GetSelectedShot().animation == card->Shotname ? 1 : 0;
         Hands().AwaitOutcome();
     }
-    EXPECT_EQ(played, 1);
+    EXPECT_EQ(std::ranges::max(byOver), 1);
 }
 
 TEST_F(StrokePlayTest, TheComputerCanBatToo) {
