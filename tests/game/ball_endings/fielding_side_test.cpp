@@ -1,0 +1,86 @@
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/selection/bowler_selector_item.h"
+#include "live_ball_test.h"
+
+namespace game {
+namespace {
+
+constexpr auto kHalfVolley = "OffSide/HalfVolley";
+
+class FieldingSide : public LiveBallTest {
+protected:
+    void SetUp() override { StartMatch({}); }
+
+    static DataBankManager& Store() { return *DataBankManager::Instance(); }
+};
+
+TEST_F(FieldingSide, EachCardsCatchIsTakenInTheHandAndUsesTheCardUp) {
+    const std::pair<std::string, float> cards[] = {{"Birdcatcher", 251},
+                                                   {"SoaringSpear", 158},
+                                                   {"FruityDive", 277},
+                                                   {"AerialAssault", 160},
+                                                   {"FlyingSquirrelFinesse", 205},
+                                                   {"SideflipParade", 79},
+                                                   {"SupermanSnag", 83},
+                                                   {"ShutoutSilencer", 228},
+                                                   {"RocketSlider", 108},
+                                                   {"BarrelRollStop", 307},
+                                                   {"FusorOutFieldPembryCatch", 238},
+                                                   {"KneelingSlider", 129}};
+    for (const auto& [id, angle] : cards) {
+        SCOPED_TRACE(id);
+        const Ending ending = Face(kHalfVolley, Stroke{6, true, angle}, [&] {
+            Store().currOppoFielderNft = {id};
+            // Until a formation comes up that has the card's position.
+            while (!Fielding().GetFusorCatchFielder(id)) {
+                Fielding().ResetFielders();
+                Fielding().ResetFielderPositions();
+            }
+        });
+        ExpectSound(ending);
+        EXPECT_EQ(ending.watch.takes, std::vector{id});
+        EXPECT_TRUE(Store().currOppoFielderNft.empty());
+    }
+}
+
+TEST_F(FieldingSide, TheUsersCardCatchesTheBotUnlessItNamesNoCatch) {
+    Face(kHalfVolley, std::nullopt);
+    for (const auto& [key, catches] : {std::pair{"A_No Such Catch_Cover", false},
+                                       {"A_Rocket Slider_Cover", true},
+                                       {"A_BoundaryDive_Deep", true}}) {
+        Fielding().isBotNftCatch = false;
+        Fielding().SetMyFieldingNft({key});
+        Fielding().FakeBotNftFielding(100);
+        EXPECT_EQ(Fielding().isBotNftCatch, catches) << key;
+        EXPECT_TRUE(Store().currMyFielderNft.empty() && Store().currMyBoundaryNft.empty());
+    }
+    EXPECT_TRUE(RunUntil([] { return bool(FindNode("Inset")); }, 2));
+}
+
+TEST_F(FieldingSide, ABallCardAppliesToItsBallAlone) {
+    Store().currOverBallNft = {{2, static_cast<int>(BallNftTypes::NoRunningBall)}};
+    for (const int runs : {1, 0, 1}) EXPECT_EQ(Face(kHalfVolley, Stroke{1, false, 240}).runs, runs);
+}
+
+TEST_F(FieldingSide, AHandOverSendsSomebodyAfterTheBall) {
+    const Ending ending = Face(kHalfVolley, Stroke{1, false, 240}, [&] {
+        for (const auto& fielder : Fielding().allFielders) fielder->CanCatchBall = false;
+    });
+    EXPECT_EQ(ending.runs, 1);
+}
+
+TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {
+    BowlerSelector& selector = *Match().bowlerSelector;
+    ASSERT_GT(selector.items_live.size(), 1u);
+    const int other = selector.bowlerItem_live == selector.items_live[0] ? 1 : 0;
+    selector.items_live[other]->node->name = "Other";
+    Drive("tap Bowlers/Other");
+    EXPECT_EQ(Store().selectedMyBowlerIndex, other);
+    RunFor(7);
+    EXPECT_TRUE(selector.node->ActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !selector.node->ActiveSelf(); }, 3));
+    EXPECT_EQ(Match().scoreController->BowlerId(), selector.bowlerItem->GetProfile().id);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "ball_watch.h"
+#include "game/batting/ball/ball_path.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/batting/input/batting_joystick_pad.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/bowling_fielding/bowling/pitch_target.h"
+#include "game/bowling_fielding/selection/bowler_selector.h"
+#include "game/match/director/match_manager.h"
+#include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/session/store/data_bank_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+
+/// Plays single balls of a real stadium match, whose odds are rigged ball by ball.
+class LiveBallTest : public GameTest {
+protected:
+    struct Sides {
+        std::string batsmanHand = "Right", bowlerArm = "Right", bowlingType = "fast";
+    };
+    struct Stroke {
+        /// What the odds give: runs, or -1 for a catch.
+        int outcome = 0;
+        bool loft = false;
+        float angle = 180;
+        /// Where the ball is when the button is pressed.
+        float pressAtZ = 0;
+    };
+    struct Ending {
+        BallpathType path{};
+        BallState state{};
+        int runs = 0, wickets = 0;
+        BallWatch watch;
+    };
+
+    static MatchManager& Match() { return *MatchManager::Instance; }
+    static FieldingManager& Fielding() { return *FieldingManager::_instance; }
+    static int OutValue() { return Fielding().battingJoystickPad->GetOutValue(); }
+
+    void StartMatch(const Sides& sides) {
+        DriveFile("steps/log_in.drive");
+        DataBankManager& store = *DataBankManager::Instance();
+        ORVA_ConfigData config = store.GetConfigData();
+        for (PlayerCard& card : config.nonVrdPlayerCards) {
+            card.battingstyle = sides.batsmanHand;
+            card.bowlingstyle = sides.bowlerArm;
+            card.bowlingtype = sides.bowlingType;
+        }
+        store.SetConfigData(config);
+        DriveFile("steps/start_match.drive");
+        // A newcomer is never caught, and gets boundaries for free.
+        store.ChangeUser([](ORVA_UserData& user) { user.nonVrdStats.totalMatches = 10; });
+        ASSERT_TRUE(RunUntil([] { return Match().bowlerSelector->node->ActiveSelf(); }));
+        constexpr int kOvers = 50;
+        Match().scoreController->score.SetTotalOvers(
+            Match().totalOvers = Match().mpGameManager->TotalOvers = kOvers);
+    }
+
+    /// Plays one ball at the named pitch target, or leaves it, and checks that it ends exactly
+    /// once. `inFlight` runs as it leaves the hand.
+    Ending Face(std::string_view target, std::optional<Stroke> stroke,
+                const std::function<void()>& inFlight = {}) {
+        const int closedBefore = BallsClosed();
+        const int runsBefore = Match().scoreController->RunsTaken(),
+                  wicketsBefore = Match().scoreController->VEKWicket();
+        Aim(target);
+        if (stroke) RigOdds(stroke->outcome);
+        Await([] { return Match().CurrentState() == BallState::BallDelivered; }, "the delivery");
+        const Bowler& bowler = *Match().bowlingController->bowler;
+        EXPECT_GT(bowler.BallReleasePoint().y, 19.5f) << "the arm is not at its highest";
+        if (inFlight) inFlight();
+
+        Ending ending;
+        if (stroke) Press(*stroke);
+        Await([&] { return ending.watch.Look(), BallsClosed() > closedBefore; },
+              "the end of the ball");
+        ending.path = Fielding()._currBallPathType;
+        ending.state = Match().CurrentState();
+
+        // Whatever might end it again would do so before the next one is under way.
+        Await([] { return Match().CurrentState() == BallState::Ready; }, "the next ball");
+        EXPECT_EQ(BallsClosed(), closedBefore + 1);
+        EXPECT_EQ(Match().scoreController->BallsComplete(), closedBefore + 1);
+        ending.runs = Match().scoreController->RunsTaken() - runsBefore;
+        ending.wickets = Match().scoreController->VEKWicket() - wicketsBefore;
+        return ending;
+    }
+
+    /// The runs and the wicket must be those of what was seen, and nothing may have looked wrong.
+    static void ExpectSound(const Ending& ending) {
+        using enum BallpathType;
+        const std::map<BallpathType, int> runs{{Dot, 0},
+                                               {Single, 1},
+                                               {Double, 2},
+                                               {Triple, 3},
+                                               {Four, 4},
+                                               {Sixer, 6},
+                                               {CatchDrop, Fielding().RunsAfterCatchDrop}};
+        SCOPED_TRACE(enums::Name(ending.path));
+        const bool caught = !runs.contains(ending.path);
+        EXPECT_EQ(ending.runs, caught ? OutValue() : runs.at(ending.path));
+        EXPECT_EQ(ending.wickets, caught ? 1 : 0);
+        EXPECT_LT(ending.watch.jump.amount, 5) << ending.watch.jump.clip;
+        EXPECT_LT(ending.watch.slide.amount, 5) << ending.watch.slide.clip;
+    }
+
+private:
+    /// The summary for the opponent gains an entry each time that a ball is closed.
+    static int BallsClosed() {
+        const std::string& summary = Match().contentData;
+        return static_cast<int>(std::ranges::count(summary.substr(0, summary.find('_')), '/'));
+    }
+
+    void Await(const std::function<bool()>& condition, std::string_view what) {
+        const auto skipSelection = [&] {
+            BowlerSelector& selector = *Match().bowlerSelector;
+            if (selector.node->ActiveSelf() && !selector.IsInvoking()) selector.OnOK();
+            return condition();
+        };
+        if (!RunUntil(skipSelection, 40))
+            throw drive::Failure(fmt::format("stalled before {}", what));
+    }
+
+    static void Aim(std::string_view target) {
+        for (const BowlingType type : enums::Values<BowlingType>()) {
+            Bowling& bowling = *Match().bowlingController->BowlingOf(type);
+            bowling.overrideBowlingPitchPoint = true;
+            bowling.forcePitchTarget = FindNode(target)->Get<PitchTarget>();
+        }
+    }
+
+    static void RigOdds(int outcome) {
+        Tournament pot = DataBankManager::Instance()->Pot();
+        PlayerOutputMatrix& odds = pot.pot_output_matrix_data;
+        for (auto* rows : {&odds.strokeOutputData, &odds.loftOutputData}) {
+            for (OutputValueMatrix& row : *rows) row.probabilityMatrix = {{outcome, 100}};
+        }
+        constexpr BoundaryCapping kPlenty{100, 100, 100, 100};
+        odds.four = odds.six = kPlenty;
+        odds.fast = odds.medium = odds.spin = {kPlenty, kPlenty};
+        odds.fieldingNftCatchProb = {200, 200, 200, 200};
+        DataBankManager::Instance()->EncryptSessionTournamentData(pot);
+    }
+
+    void Press(const Stroke& stroke) {
+        Await([&] { return Match().ball->Position().z >= stroke.pressAtZ; }, "the stroke");
+        BattingJoystickPad& pad = *Fielding().battingJoystickPad;
+        pad.shotType = stroke.loft ? ShotType::Loft : ShotType::Stroke;
+        pad.currJoystickAngle = stroke.angle;
+        Match().battingController->PlayShot(stroke.angle);
+    }
+};
+
+}  // namespace game
