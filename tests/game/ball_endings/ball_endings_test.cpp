@@ -8,7 +8,7 @@ namespace {
 
 using enum BallpathType;
 
-constexpr auto kHalfVolley = "OffSide/HalfVolley", kBouncer = "OffSide/Bouncer",
+constexpr auto kHalfVolley = "OffSide/HalfVolley", kWide = "WideOutsideOff",
                kStraight = "AtTheStumps/Full";
 constexpr int kCatch = -1;
 
@@ -21,7 +21,7 @@ protected:
         options.framesPerSecond = static_cast<float>(framesPerSecond);
         // Each arm meets each hand.
         StartMatch({hand, framesPerSecond == 20 ? "Left" : "Right", bowling});
-        ASSERT_EQ(Match().battingController->striker->isLeftHand, hand == "Left");
+        ASSERT_EQ(Director().battingController->striker->isLeftHand, hand == "Left");
     }
 
     /// Plays that stroke until a ball ends on that path; each ball on the way is checked too.
@@ -37,9 +37,11 @@ protected:
 };
 
 TEST_P(BallEndings, BallsThatAreNotHit) {
+    Build(
+        R"(<Node name="WideOutsideOff" position="-7 0.4 50"><PitchTarget directions="Straight"/></Node>)");
     const Stroke tooEarly{.outcome = 4, .pressAtZ = -85};
     for (const std::optional<Stroke>& stroke : {std::optional<Stroke>(), std::optional(tooEarly)}) {
-        const Ending taken = Face(kBouncer, stroke);
+        const Ending taken = Face(kWide, stroke);
         EXPECT_EQ(std::tuple(taken.state, taken.runs, taken.wickets),
                   std::tuple(BallState::BallCaught, 0, 0));
         const Ending bowled = Face(kStraight, stroke);
@@ -47,16 +49,21 @@ TEST_P(BallEndings, BallsThatAreNotHit) {
                   std::tuple(BallState::StumpHit, OutValue(), 1));
     }
 
-    const Ending struck = Face(kStraight, std::nullopt, [] {
-        Node& striker = *Match().battingController->striker->node;
-        striker.SetPosition(striker.Position() -
-                            kRight * striker.FindDescendant("Hips")->Position().x);
+    const Ending struck = Face(kStraight, std::nullopt, [this] {
+        // He keeps his front pad in line until the ball has hit it.
+        Node& striker = *Director().battingController->striker->node;
+        const Node& pad = *striker.FindDescendant("FrontPadHit");
+        ASSERT_TRUE(RunUntil([&] {
+            striker.SetPosition(striker.Position() +
+                                kRight * (Director().ball->Position().x - pad.Position().x));
+            return Director().CurrentState() != BallState::BallDelivered;
+        }));
     });
     EXPECT_EQ(std::tuple(struck.state, struck.runs, struck.wickets),
               std::tuple(BallState::LBW_BodyHit, 0, 0));
 
-    const Ending farEnd = Face(kBouncer, std::nullopt, [] {
-        StumpController::Instance->StumpHit(StumpController::Instance->lowerStump, Match().ball);
+    const Ending farEnd = Face(kWide, std::nullopt, [] {
+        StumpController::Instance->StumpHit(StumpController::Instance->lowerStump, Director().ball);
     });
     EXPECT_EQ(std::tuple(farEnd.state, farEnd.runs, farEnd.wickets),
               std::tuple(BallState::StumpHit, 0, 0));
@@ -83,7 +90,7 @@ TEST_P(BallEndings, StrokesAllRoundTheClock) {
 }
 
 TEST_P(BallEndings, RareCatches) {
-    const float legSide = Match().battingController->striker->isLeftHand ? 240 : 120;
+    const float legSide = Director().battingController->striker->isLeftHand ? 240 : 120;
     EXPECT_TRUE(
         Eventually(CatchDrop, {2, true, legSide}, 10, [] { Fielding().isCatchDrop = true; }));
     EXPECT_TRUE(Eventually(FuserBoundaryCatchPath, {6, true, legSide}, 20, [] {

@@ -57,21 +57,25 @@ private:
             ground::Distance(std::exchange(last->second, fielder.Position()), fielder.Position()) /
             Time::Delta();
         const Animator& animator = *fielder.animator;
-        if (isFirstLook || animator.IsInTransition()) return;
         const std::string state = animator.CurrentState();
-        if (state == "idle" || state == "ReadyToPick" || state == "Throw") slide.Note(speed, state);
+        float error = 0;
+        if (state == "idle" || state == "ReadyToPick" || state == "Throw") error = speed;
         // A frame holds a whole number of fixed steps, so one may be missing or added.
         constexpr float kStride = 60;
         if (state == "Run")
-            slide.Note(std::abs(speed - kStride * animator.speed) -
-                           kStride * Time::kFixedStep / Time::Delta(),
-                       state);
+            error = std::abs(speed - kStride * animator.speed) -
+                    kStride * Time::kFixedStep / Time::Delta();
+        if (isFirstLook || animator.IsInTransition()) error = 0;
+        // The one frame in which he sets off or stops is no slide.
+        const float lastError = std::exchange(lastErrors[&fielder], error);
+        slide.Note(std::min(error, lastError), state);
     }
 
     std::optional<Vec3> lastBall;
     Ref<Animator> lastHolder;
     float lastStep = 0;
     std::map<const VEK_FielderController*, Vec3> places;
+    std::map<const VEK_FielderController*, float> lastErrors;
 };
 
 }  // namespace game

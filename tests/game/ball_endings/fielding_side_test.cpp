@@ -70,7 +70,7 @@ TEST_F(FieldingSide, AHandOverSendsSomebodyAfterTheBall) {
 }
 
 TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {
-    BowlerSelector& selector = *Match().bowlerSelector;
+    BowlerSelector& selector = *Director().bowlerSelector;
     ASSERT_GT(selector.items_live.size(), 1u);
     const int other = selector.bowlerItem_live == selector.items_live[0] ? 1 : 0;
     selector.items_live[other]->node->name = "Other";
@@ -79,7 +79,7 @@ TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {
     RunFor(7);
     EXPECT_TRUE(selector.node->ActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return !selector.node->ActiveSelf(); }, 3));
-    EXPECT_EQ(Match().scoreController->BowlerId(), selector.bowlerItem->GetProfile().id);
+    EXPECT_EQ(Director().scoreController->BowlerId(), selector.bowlerItem->GetProfile().id);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/store/data_bank_manager.h"
-#include "support/game_test.h"
+#include "support/match_test.h"
 
 namespace game {
 
 /// Plays single balls of a real stadium match, whose odds are rigged ball by ball.
-class LiveBallTest : public GameTest {
+class LiveBallTest : public MatchTest {
 protected:
     struct Sides {
         std::string batsmanHand = "Right", bowlerArm = "Right", bowlingType = "fast";
@@ -38,12 +38,11 @@ protected:
         BallWatch watch;
     };
 
-    static MatchManager& Match() { return *MatchManager::Instance; }
     static FieldingManager& Fielding() { return *FieldingManager::_instance; }
     static int OutValue() { return Fielding().battingJoystickPad->GetOutValue(); }
 
     void StartMatch(const Sides& sides) {
-        DriveFile("steps/log_in.drive");
+        SignIn();
         DataBankManager& store = *DataBankManager::Instance();
         ORVA_ConfigData config = store.GetConfigData();
         for (PlayerCard& card : config.nonVrdPlayerCards) {
@@ -52,13 +51,11 @@ protected:
             card.bowlingtype = sides.bowlingType;
         }
         store.SetConfigData(config);
-        DriveFile("steps/start_match.drive");
+        constexpr int kOvers = 50;
+        drive::EnterBotMatch(Game(), kStadium, kOvers);
         // A newcomer is never caught, and gets boundaries for free.
         store.ChangeUser([](ORVA_UserData& user) { user.nonVrdStats.totalMatches = 10; });
-        ASSERT_TRUE(RunUntil([] { return Match().bowlerSelector->node->ActiveSelf(); }));
-        constexpr int kOvers = 50;
-        Match().scoreController->score.SetTotalOvers(
-            Match().totalOvers = Match().mpGameManager->TotalOvers = kOvers);
+        ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));
     }
 
     /// Plays one ball at the named pitch target, or leaves it, and checks that it ends exactly
@@ -66,12 +63,14 @@ protected:
     Ending Face(std::string_view target, std::optional<Stroke> stroke,
                 const std::function<void()>& inFlight = {}) {
         const int closedBefore = BallsClosed();
-        const int runsBefore = Match().scoreController->RunsTaken(),
-                  wicketsBefore = Match().scoreController->VEKWicket();
+        const int runsBefore = Director().scoreController->RunsTaken(),
+                  wicketsBefore = Director().scoreController->VEKWicket();
         Aim(target);
         if (stroke) RigOdds(stroke->outcome);
-        Await([] { return Match().CurrentState() == BallState::BallDelivered; }, "the delivery");
-        const Bowler& bowler = *Match().bowlingController->bowler;
+        Await([] { return Director().CurrentState() == BallState::Ready; }, "the run-up");
+        Await([] { return Director().CurrentState() == BallState::BallDelivered; }, "the delivery");
+        EXPECT_EQ(BallsClosed(), closedBefore) << "the last ball ended twice";
+        const Bowler& bowler = *Director().bowlingController->bowler;
         EXPECT_GT(bowler.BallReleasePoint().y, 19.5f) << "the arm is not at its highest";
         if (inFlight) inFlight();
 
@@ -80,14 +79,13 @@ protected:
         Await([&] { return ending.watch.Look(), BallsClosed() > closedBefore; },
               "the end of the ball");
         ending.path = Fielding()._currBallPathType;
-        ending.state = Match().CurrentState();
+        ending.state = Director().CurrentState();
 
-        // Whatever might end it again would do so before the next one is under way.
-        Await([] { return Match().CurrentState() == BallState::Ready; }, "the next ball");
+        Await([] { return !Director().ball->node->ActiveSelf(); }, "the ball is put away");
         EXPECT_EQ(BallsClosed(), closedBefore + 1);
-        EXPECT_EQ(Match().scoreController->BallsComplete(), closedBefore + 1);
-        ending.runs = Match().scoreController->RunsTaken() - runsBefore;
-        ending.wickets = Match().scoreController->VEKWicket() - wicketsBefore;
+        EXPECT_EQ(Director().scoreController->BallsComplete(), closedBefore + 1);
+        ending.runs = Director().scoreController->RunsTaken() - runsBefore;
+        ending.wickets = Director().scoreController->VEKWicket() - wicketsBefore;
         return ending;
     }
 
@@ -112,13 +110,13 @@ protected:
 private:
     /// The summary for the opponent gains an entry each time that a ball is closed.
     static int BallsClosed() {
-        const std::string& summary = Match().contentData;
+        const std::string& summary = Director().contentData;
         return static_cast<int>(std::ranges::count(summary.substr(0, summary.find('_')), '/'));
     }
 
     void Await(const std::function<bool()>& condition, std::string_view what) {
         const auto skipSelection = [&] {
-            BowlerSelector& selector = *Match().bowlerSelector;
+            BowlerSelector& selector = *Director().bowlerSelector;
             if (selector.node->ActiveSelf() && !selector.IsInvoking()) selector.OnOK();
             return condition();
         };
@@ -128,7 +126,7 @@ private:
 
     static void Aim(std::string_view target) {
         for (const BowlingType type : enums::Values<BowlingType>()) {
-            Bowling& bowling = *Match().bowlingController->BowlingOf(type);
+            Bowling& bowling = *Director().bowlingController->BowlingOf(type);
             bowling.overrideBowlingPitchPoint = true;
             bowling.forcePitchTarget = FindNode(target)->Get<PitchTarget>();
         }
@@ -148,11 +146,11 @@ private:
     }
 
     void Press(const Stroke& stroke) {
-        Await([&] { return Match().ball->Position().z >= stroke.pressAtZ; }, "the stroke");
+        Await([&] { return Director().ball->Position().z >= stroke.pressAtZ; }, "the stroke");
         BattingJoystickPad& pad = *Fielding().battingJoystickPad;
         pad.shotType = stroke.loft ? ShotType::Loft : ShotType::Stroke;
         pad.currJoystickAngle = stroke.angle;
-        Match().battingController->PlayShot(stroke.angle);
+        Director().battingController->PlayShot(stroke.angle);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/fielding/ball_meeting.h"
 
-
 #include "engine/animation/animator.h"
 #include "game/batting/ball/ball_path.h"
 
@@ -10,11 +9,18 @@ namespace {
 constexpr float kSlowest = 0.15f, kFastest = 4;
 }
 
-void PaceToMeetBall(Animator& animator, std::string_view state, std::string_view event, const BallPath& path) {
-    const std::optional<float> eventTime = animator.EventTime(state, event);
-    if (!eventTime) return;
-    const float remaining = std::max(path.GetLastWaypointTarget()->BallArrivalTimeRemaining(), Time::kFixedStep);
-    animator.speed = std::clamp(*eventTime / remaining, kSlowest, kFastest);
+void PaceToMeetBall(Animator& animator, std::string_view state, std::string_view event,
+                    const BallPath& path) {
+    if (const auto eventTime = animator.EventTime(state, event))
+        PaceToMeetBall(animator, *eventTime, path);
+}
+
+void PaceToMeetBall(Animator& animator, float eventTime, const BallPath& path) {
+    // The clip will be advanced by the whole of this frame, which the clock has counted already.
+    const float frame = Time::RealDelta() * Time::Scale();
+    const float remaining = path.GetLastWaypointTarget()->BallArrivalTimeRemaining() + frame;
+    animator.speed =
+        std::clamp(eventTime / std::max(remaining, Time::kFixedStep), kSlowest, kFastest);
 }
 
 bool ReachFor(Animator& animator, const Node& hand, Vec3 point, std::string_view event) {

@@ -6,8 +6,8 @@
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
-#include "game/bowling_fielding/fielders/look_at_manager.h"
 #include "game/bowling_fielding/fielders/fielder_animator.h"
+#include "game/bowling_fielding/fielders/look_at_manager.h"
 #include "game/bowling_fielding/fielding/ball_meeting.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
@@ -23,7 +23,9 @@ namespace {
 
 using enum FielderAnimation;
 
-constexpr FielderAnimation kCelebrations[] = {FielderCelebration, FielderCelebration2, FielderCelebration3, FielderCelebration4, FielderCelebration5, FielderCelebration6, FielderCelebration7};
+constexpr FielderAnimation kCelebrations[] = {
+    FielderCelebration,  FielderCelebration2, FielderCelebration3, FielderCelebration4,
+    FielderCelebration5, FielderCelebration6, FielderCelebration7};
 constexpr float kBoardFlashDelay = 1.5f;
 /// Shares of the way that he turns in a second.
 constexpr float kTurnToThrow = 8;
@@ -44,16 +46,27 @@ void SetTiming(BallWaypointTarget& waypoint, float reachTime, float speed) {
 }
 
 /// The clip goes on to its own celebration.
-bool CelebratesByItself(FielderAnimation clip) { return clip == Catch_And_Celebrate || clip == Catch_And_Celebrate2 || clip >= Catch_And_Celebrate3; }
+bool CelebratesByItself(FielderAnimation clip) {
+    return clip == Catch_And_Celebrate || clip == Catch_And_Celebrate2 ||
+           clip >= Catch_And_Celebrate3;
+}
 
 /// The clip goes on to its own throw.
-bool ThrowsByItself(FielderAnimation clip) { return clip == Pick_Moving || clip == Pick_Sliding || (clip >= Pick_Side_Run && clip <= Pick_One_Hand_L); }
+bool ThrowsByItself(FielderAnimation clip) {
+    return clip == Pick_Moving || clip == Pick_Sliding ||
+           (clip >= Pick_Side_Run && clip <= Pick_One_Hand_L);
+}
 
 }  // namespace
 
 Ref<Node> VEK_FielderController::TakingHand() const {
     switch (Animation()) {
-        case Catch_UpperHand: case Catch_LowerHand: case Pick_One_Hand_L: case InfieldRunningCatch: case FlyingSquirrelFinesse: case BarrelRollStop: return leftHandObj;
+        case Catch_UpperHand:
+        case Catch_LowerHand:
+        case Pick_One_Hand_L:
+        case InfieldRunningCatch:
+        case FlyingSquirrelFinesse:
+        case BarrelRollStop: return leftHandObj;
         default: return rightHandObj;
     }
 }
@@ -64,13 +77,15 @@ void VEK_FielderController::Update() {
     const BallpathType type = _fieldingManager->_currBallPathType;
     const bool catching = type == BallpathType::FielderCatch || type == BallpathType::BowlerCatch;
     const Vec3 point = catching ? ball.ballPath->GetLastWaypointPosition() : ball.Position();
-    ReachFor(*animator, *TakingHand(), point, type == BallpathType::BowlerCatch ? kBowlerCatchEvent : kBallToHandEvent);
+    ReachFor(*animator, *TakingHand(), point,
+             type == BallpathType::BowlerCatch ? kBowlerCatchEvent : kBallToHandEvent);
 }
 
 void VEK_FielderController::PlayBowlerCatchAnimation() {
     BowlingController::_instance->StopMoveBowler();
     animator->CrossFade("ReceiveBall", kFade);
-    PaceToMeetBall(*animator, "ReceiveBall", kBowlerCatchEvent, *_fieldingManager->currBallSplineMove);
+    PaceToMeetBall(*animator, "ReceiveBall", kBowlerCatchEvent,
+                   *_fieldingManager->currBallSplineMove);
     isReaching = true;
 }
 
@@ -83,19 +98,25 @@ void VEK_FielderController::PlayFielderCatchAnimation() {
     if (clip == Catch_UpperHand) {
         Watch(bowler->Position(), kTurnToThrow);
         PaceToMeetBall(*animator, enums::Name(clip), kBallToHandEvent, *currBallSplineMove);
+    } else {
+        PaceToMeetBall(*animator, manager.catchTriggerValue, *currBallSplineMove);
     }
     if (manager.isFusorCatch) manager.ShowCatchName(static_cast<int>(clip), false, nullptr);
     if (manager.isCatchDrop) return;
 
     manager.Play_Wicket_ScrollUVAnimation(kBoardFlashDelay);
     const Vec3 at = Position();
-    if (manager.isFusorCatch) manager.RecordFusorCatch(static_cast<int>(clip), fmt::format("{},{},{}", text::Number(at.x), text::Number(at.y), text::Number(at.z)));
+    if (manager.isFusorCatch)
+        manager.RecordFusorCatch(
+            static_cast<int>(clip),
+            fmt::format("{},{},{}", text::Number(at.x), text::Number(at.y), text::Number(at.z)));
     CatchCommentary();
 }
 
 void VEK_FielderController::CatchCommentary() const {
     const bool standing = _fieldingManager->catchType == CatchType::UpperHandCatch;
-    CommentaryManager::Instance->PlayComment(standing ? CommentTypes::FielderCatch : CommentTypes::DiveCatch);
+    CommentaryManager::Instance->PlayComment(standing ? CommentTypes::FielderCatch
+                                                      : CommentTypes::DiveCatch);
 }
 
 void VEK_FielderController::PlayFielderCatchCelebration() {
@@ -182,7 +203,9 @@ void VEK_FielderController::StartThrowToStumps() {
     }
     EndRun();
     // By the path's type and not by its bounces, since a stroke can be picked up on its first leg.
-    if (_fieldingManager->_currBallPathType == BallpathType::FielderCatch && TheBall().groundPitchCount == 0) return PlayFielderCatchCelebration();
+    if (_fieldingManager->_currBallPathType == BallpathType::FielderCatch &&
+        TheBall().groundPitchCount == 0)
+        return PlayFielderCatchCelebration();
     Watch(bowler->Position(), kTurnToThrow);
     if (!ThrowsByItself(Animation())) SetAnimation(Throw);
 }
@@ -201,8 +224,10 @@ Ref<BallPath> VEK_FielderController::PrepareThrowPath() const {
         SetTiming(*bounce, kLongThrowTime, 1.155f);
         SetTiming(*path->GetLastWaypointTarget(), 0.9f, 1.125f);
     } else {
-        const auto timing = std::ranges::find_if(kThrowTimings, [&](const ThrowTiming& row) { return distance < row.below; });
-        SetTiming(*path->GetLastWaypointTarget(), timing == std::end(kThrowTimings) ? kLongThrowTime : timing->reachTime, 1);
+        const auto timing = std::ranges::find_if(
+            kThrowTimings, [&](const ThrowTiming& row) { return distance < row.below; });
+        SetTiming(*path->GetLastWaypointTarget(),
+                  timing == std::end(kThrowTimings) ? kLongThrowTime : timing->reachTime, 1);
     }
     path->SetLastWaypoint(to + kUp * kChestHeight);
     return path;
