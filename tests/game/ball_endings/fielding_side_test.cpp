@@ -62,11 +62,22 @@ TEST_F(FieldingSide, ABallCardAppliesToItsBallAlone) {
     for (const int runs : {1, 0, 1}) EXPECT_EQ(Face(kHalfVolley, Stroke{1, false, 240}).runs, runs);
 }
 
+TEST_F(LiveBallTest, TheLastOpponentsBallCardsAreForgotten) {
+    SignIn();
+    DataBankManager::Instance()->currOverBallNft = {{1, 4}};
+    drive::EnterBotMatch(Game(), kStadium, 0);
+    EXPECT_TRUE(DataBankManager::Instance()->currOverBallNft.empty());
+}
+
 TEST_F(FieldingSide, AHandOverSendsSomebodyAfterTheBall) {
     const Ending ending = Face(kHalfVolley, Stroke{1, false, 240}, [&] {
         for (const auto& fielder : Fielding().allFielders) fielder->CanCatchBall = false;
     });
     EXPECT_EQ(ending.runs, 1);
+    // Whoever handed the ball over may catch again.
+    EXPECT_TRUE(std::ranges::any_of(Fielding().allFielders, [](const auto& fielder) {
+        return !fielder->isBowler && fielder->CanCatchBall;
+    }));
 }
 
 TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {

@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/batsman/batsman.h"
+#include "game/batting/bot/intelligent_scorer.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
-#include "game/batting/bot/intelligent_scorer.h"
 #include "game/bowling_fielding/fielders/jerseys.h"
 #include "game/bowling_fielding/fielding/ball_meeting.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
@@ -48,13 +48,15 @@ Names CatchIdsOf(const Names& keys) {
 
 /// Takes out one copy. Returns whether there was one.
 bool UseUp(Names& ids, std::string_view id) {
-    const auto found = std::ranges::find_if(ids, [&](const std::string& held) { return IsSameCatchId(held, id); });
+    const auto found =
+        std::ranges::find_if(ids, [&](const std::string& held) { return IsSameCatchId(held, id); });
     if (found == ids.end()) return false;
     ids.erase(found);
     return true;
 }
 
-void Dress(const std::vector<Ref<PremiumBoundaryCatcherProps>>& props, const Asset<Material>& material) {
+void Dress(const std::vector<Ref<PremiumBoundaryCatcherProps>>& props,
+           const Asset<Material>& material) {
     for (const auto& prop : props) jerseys::Apply(prop->costumes, material);
 }
 
@@ -75,17 +77,23 @@ void FieldingManager::SetMyFieldingNft(const Names& keys) {
 }
 
 Ref<VEK_FielderController> FieldingManager::FielderAt(FieldingPositions position) const {
-    return FirstFielder([&](const VEK_FielderController& fielder) { return fielder.currEnumPosition == position; });
+    return FirstFielder(
+        [&](const VEK_FielderController& fielder) { return fielder.currEnumPosition == position; });
 }
 
-bool FieldingManager::IsCatchOpen(FieldingPositions position, float minAngle, float maxAngle) const {
+bool FieldingManager::IsCatchOpen(FieldingPositions position, float minAngle,
+                                  float maxAngle) const {
     const float stick = battingJoystickPad->currJoystickAngle;
-    const float angle = matchManager->battingController->GetBatsman(1)->isLeftHand ? 360 - stick : stick;
+    const float angle =
+        matchManager->battingController->GetBatsman(1)->isLeftHand ? 360 - stick : stick;
     return minAngle < angle && angle <= maxAngle && FielderAt(position);
 }
 
-const FieldingManager::FusorCatchProperty* FieldingManager::FindCatch(std::string_view catchId) const {
-    const auto found = std::ranges::find_if(fusorCatchPropertyList, [&](const FusorCatchProperty& card) { return IsSameCatchId(card.CatchId, catchId); });
+const FieldingManager::FusorCatchProperty* FieldingManager::FindCatch(
+    std::string_view catchId) const {
+    const auto found = std::ranges::find_if(
+        fusorCatchPropertyList,
+        [&](const FusorCatchProperty& card) { return IsSameCatchId(card.CatchId, catchId); });
     return found == fusorCatchPropertyList.end() ? nullptr : &*found;
 }
 
@@ -93,7 +101,8 @@ Names FieldingManager::CheckForFusorFielderCatch() const {
     Names open;
     for (const std::string& id : DataBankManager::Instance()->currOppoFielderNft) {
         const FusorCatchProperty* card = FindCatch(id);
-        if (card && IsCatchOpen(card->fielderPosition, card->minAngle, card->maxAngle)) open.push_back(card->CatchId);
+        if (card && IsCatchOpen(card->fielderPosition, card->minAngle, card->maxAngle))
+            open.push_back(card->CatchId);
     }
     return open;
 }
@@ -102,7 +111,9 @@ FieldingManager::Props FieldingManager::CheckForFusorBoundaryCatch() const {
     Props open;
     for (const std::string& id : DataBankManager::Instance()->currOppoFielderNft) {
         for (const auto& prop : premiumBoundaryPropsList) {
-            if (prop->CatchId == id && IsCatchOpen(prop->fieldingPosition, prop->minAngle, prop->maxAngle)) open.push_back(prop);
+            if (prop->CatchId == id &&
+                IsCatchOpen(prop->fieldingPosition, prop->minAngle, prop->maxAngle))
+                open.push_back(prop);
         }
     }
     return open;
@@ -119,6 +130,8 @@ void FieldingManager::DelayBoundaryCatchCamera() {
     cricketBall->Stop();
     StopAllFielder();
     StopFielding();
+    // The prop stands in for whoever has run there.
+    GetNearestFielder(prop.CatchLastPoint->Position())->SetActive(false);
     prop.Play();
     ShowCatchName(0, true, prop.img);
     if (prop.isTwoPlayerCatch && prop.cameraController) prop.cameraController->StartCameraEffect();
@@ -132,7 +145,8 @@ void FieldingManager::DelayBoundaryCatchCamera() {
 
 void FieldingManager::RecordFusorCatch(int catchId, std::string fieldPosition) {
     MultiplayerGameManager& online = *matchManager->mpGameManager;
-    online.fieldingNftList.push_back(fmt::format("{}-{}", matchManager->scoreController->BallsComplete() - 1, currBallFusorAnimation));
+    online.fieldingNftList.push_back(fmt::format(
+        "{}-{}", matchManager->scoreController->BallsComplete() - 1, currBallFusorAnimation));
     UseUp(DataBankManager::Instance()->currOppoFielderNft, currBallFusorAnimation);
     online.catchData.isCatched = true;
     online.catchData.CatchId = catchId;
@@ -141,7 +155,9 @@ void FieldingManager::RecordFusorCatch(int catchId, std::string fieldPosition) {
 }
 
 void FieldingManager::ShowName(ui::Image& image, int catchValue) const {
-    if (const FusorCatchProperty* card = FindCatch(enums::Name(static_cast<FielderAnimation>(catchValue)))) image.SetSprite(card->img);
+    if (const FusorCatchProperty* card =
+            FindCatch(enums::Name(static_cast<FielderAnimation>(catchValue))))
+        image.SetSprite(card->img);
 }
 
 void FieldingManager::ShowCatchName(int value, bool isBoundaryCatch, Asset<Sprite> sprite) {
@@ -162,7 +178,8 @@ void FieldingManager::ShowOppoFielderCatch(Vec3 point, int catchId) {
     OppoFielderCamera->SetPosition(go_OppoFielder->TransformPoint(kCameraOffset));
     AimOppoFielderCamera();
     ShowName(*FieldingNftName, catchId);
-    for (const Ref<Node>& part : {go_OppoFielder, OppoFielderCamera, OppoFielderDisplay}) part->SetActive(true);
+    for (const Ref<Node>& part : {go_OppoFielder, OppoFielderCamera, OppoFielderDisplay})
+        part->SetActive(true);
     go_OppoFielder->Get<Animator>()->SetInteger(kFielderAnimationParameter, catchId);
 }
 
@@ -178,7 +195,8 @@ void FieldingManager::ShowOppoFielderBoundaryCatch(int catchId) {
 
 void FieldingManager::OffDisplay() {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
-    for (const Ref<Node>& part : {go_OppoFielder, OppoFielderCamera, OppoFielderDisplay}) part->SetActive(false);
+    for (const Ref<Node>& part : {go_OppoFielder, OppoFielderCamera, OppoFielderDisplay})
+        part->SetActive(false);
 }
 
 void FieldingManager::OffBoundaryDisplay() {
@@ -193,6 +211,9 @@ void FieldingManager::SetOffAllFusorBoundaryFielder() {
         prop->SetActive(false);
     }
     for (const auto& prop : OppopremiumBoundaryPropsList) prop->SetActive(false);
+    for (const auto& fielder : allFielders) {
+        if (!fielder->isBowler) fielder->SetActive(true);
+    }
     fusorDoublePlayerCatch = nullptr;
 }
 
@@ -209,7 +230,8 @@ void FieldingManager::CatchBotAtTheRope() {
     Names& ids = DataBankManager::Instance()->currMyBoundaryNft;
     const std::string id = Random().Pick(ids);
     UseUp(ids, id);
-    const auto prop = std::ranges::find_if(premiumBoundaryPropsList, [&](const auto& entry) { return entry->CatchId == id; });
+    const auto prop = std::ranges::find_if(premiumBoundaryPropsList,
+                                           [&](const auto& entry) { return entry->CatchId == id; });
     if (prop == premiumBoundaryPropsList.end()) return log::Warning("No catch is called {}", id);
     boundBotId = (*prop)->displayCatchId;
     isBotNftCatch = true;
@@ -220,9 +242,11 @@ void FieldingManager::CatchBotInTheField() {
     Names& ids = DataBankManager::Instance()->currMyFielderNft;
     const std::string id = Random().Pick(ids);
     UseUp(ids, id);
-    const FielderAnimation animation = AnimationOf(CatchTypeOfId(id).value_or(CatchType::FuserBoundaryCatches));
+    const FielderAnimation animation =
+        AnimationOf(CatchTypeOfId(id).value_or(CatchType::FuserBoundaryCatches));
     if (animation == FielderAnimation::None) return log::Warning("No catch is called {}", id);
-    if (const FusorCatchProperty* card = FindCatch(id)) botPosition = nftFieldingProfile->GetFielderPositionByEnum(card->fielderPosition);
+    if (const FusorCatchProperty* card = FindCatch(id))
+        botPosition = nftFieldingProfile->GetFielderPositionByEnum(card->fielderPosition);
     botId = static_cast<int>(animation);
     isBotNftCatch = true;
     Invoke("DelayForBotDisplay", kBotDisplayDelay);
@@ -235,11 +259,13 @@ void FieldingManager::MarkOnMiniMap(std::string_view catchId, FieldingPositions 
 }
 
 void FieldingManager::SetFieldersMiniMapColor() {
-    for (const FusorCatchProperty& card : fusorCatchPropertyList) MarkOnMiniMap(card.CatchId, card.fielderPosition);
+    for (const FusorCatchProperty& card : fusorCatchPropertyList)
+        MarkOnMiniMap(card.CatchId, card.fielderPosition);
 }
 
 void FieldingManager::SetBoundaryFieldersMiniMapColor() {
-    for (const auto& prop : premiumBoundaryPropsList) MarkOnMiniMap(prop->CatchId, prop->fieldingPosition);
+    for (const auto& prop : premiumBoundaryPropsList)
+        MarkOnMiniMap(prop->CatchId, prop->fieldingPosition);
 }
 
 void FieldingManager::SetAllMinimapToDefault() {
@@ -251,21 +277,33 @@ void FieldingManager::SetJerseyForFielders(const Asset<Material>& material) {
     SetFusorFielderJersey(material);
 }
 
-void FieldingManager::SetJersey(const Asset<Material>& material) { jerseys::Apply(costumeRenderer, material); }
+void FieldingManager::SetJersey(const Asset<Material>& material) {
+    jerseys::Apply(costumeRenderer, material);
+}
 
 void FieldingManager::SetOpponentFielderjersey(const std::string& jersey) {
     SetJersey(jerseys::Male(jersey));
     Dress(OppopremiumBoundaryPropsList, jerseys::Male(jersey));
 }
 
-void FieldingManager::SetFusorFielderJersey(const Asset<Material>& material) { Dress(premiumBoundaryPropsList, material); }
+void FieldingManager::SetFusorFielderJersey(const Asset<Material>& material) {
+    Dress(premiumBoundaryPropsList, material);
+}
 
-void FieldingManager::SetAllFusorFielderJersey(const Asset<Texture>& texture) { SetFusorFielderJersey(jerseys::Premium(premiumMaterial, texture)); }
+void FieldingManager::SetAllFusorFielderJersey(const Asset<Texture>& texture) {
+    SetFusorFielderJersey(jerseys::Premium(premiumMaterial, texture));
+}
 
-void FieldingManager::SetFusorOppoFielderJersey(const Asset<Texture>& texture) { Dress(OppopremiumBoundaryPropsList, jerseys::Premium(premiumMaterial, texture)); }
+void FieldingManager::SetFusorOppoFielderJersey(const Asset<Texture>& texture) {
+    Dress(OppopremiumBoundaryPropsList, jerseys::Premium(premiumMaterial, texture));
+}
 
-void FieldingManager::SetPremiumOppoJersey(const Asset<Texture>& texture) { SetJersey(jerseys::Premium(premiumMaterial, texture)); }
+void FieldingManager::SetPremiumOppoJersey(const Asset<Texture>& texture) {
+    SetJersey(jerseys::Premium(premiumMaterial, texture));
+}
 
-void FieldingManager::SetPremiumBoundaryFielderJersey(const std::string& path) { SetAllFusorFielderJersey(Asset<Texture>::Find(path)); }
+void FieldingManager::SetPremiumBoundaryFielderJersey(const std::string& path) {
+    SetAllFusorFielderJersey(Asset<Texture>::Find(path));
+}
 
 }  // namespace game
