@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/ball/ball_path_enums.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
 

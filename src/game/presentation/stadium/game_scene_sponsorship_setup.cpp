@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/assets/sprite_download_manager.h"
 #include "game/foundation/util/show_log.h"
+#include "game/offline_modes/world_cup/match_vault.h"
 #include "game/presentation/stadium/session_pot.h"
 
 namespace game {
@@ -15,7 +16,15 @@ void GameSceneSponsorshipSetup::Awake() {
     isThisSponsored = pot->is_sponsorship;
     potId = pot->_id;
     for (const SponsorItem& item : m_SponsorItems) Dress(item);
-    for (const DLC_SponsorItem& item : dlc_SponcerItem) Dress(item);
+
+    Asset<Texture> host;
+    if (pot->GetGameMode() == GameMode::WorldCup) {
+        host = stadiumBannerTexturesList.at(
+            static_cast<size_t>(MatchVault::Current().scoreCard->stadiumName));
+    }
+    for (const DLC_SponsorItem& item : dlc_SponcerItem) {
+        Dress(item, host && &item != &dlc_SponcerItem.front() ? host : item.defaultTexture);
+    }
 }
 
 void GameSceneSponsorshipSetup::Dress(const SponsorItem& item) const {
@@ -24,9 +33,10 @@ void GameSceneSponsorshipSetup::Dress(const SponsorItem& item) const {
     item.mat_Item->texture = art ? art : item.defaultTexture;
 }
 
-void GameSceneSponsorshipSetup::Dress(const DLC_SponsorItem& item) const {
+void GameSceneSponsorshipSetup::Dress(const DLC_SponsorItem& item,
+                                      const Asset<Texture>& usual) const {
     if (!item.material.Get()) return log::Error("Failed to load the material from DLC");
-    item.material->texture = item.defaultTexture;
+    item.material->texture = usual;
     if (isThisSponsored) {
         if (const Asset<Texture> art = Set_SponsoredItemTexture(item.m_SponsorType)) {
             log::Info("DLC : Assigning new tex from {}", item.material.Path());

@@ -35,14 +35,16 @@ public:
 private:
     void Awake() override;
     void Dress(const SponsorItem& item) const;
-    void Dress(const DLC_SponsorItem& item) const;
+    void Dress(const DLC_SponsorItem& item, const Asset<Texture>& usual) const;
 
     std::vector<SponsorItem> m_SponsorItems;
     std::vector<DLC_SponsorItem> dlc_SponcerItem;
+    /// One for each World Cup host. It takes every downloaded board but the first.
+    std::vector<Asset<Texture>> stadiumBannerTexturesList;
     bool isThisSponsored = false;
     std::string potId;
 
-    REFLECT(GameSceneSponsorshipSetup, m_SponsorItems, dlc_SponcerItem);
+    REFLECT(GameSceneSponsorshipSetup, m_SponsorItems, dlc_SponcerItem, stadiumBannerTexturesList);
 };
 
 }  // namespace game
