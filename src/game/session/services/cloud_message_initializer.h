@@ -15,6 +15,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override { _token.clear(); }
     void OnServicesChecked(int status);
     static void TakeToken(const std::string& token);
 
