@@ -41,7 +41,7 @@ protected:
     static FieldingManager& Fielding() { return *FieldingManager::_instance; }
     static int OutValue() { return Fielding().battingJoystickPad->GetOutValue(); }
 
-    void StartMatch(const Sides& sides) {
+    void StartMatch(const Sides& sides, std::string_view pot = kStadium) {
         SignIn();
         DataBankManager& store = *DataBankManager::Instance();
         ORVA_ConfigData config = store.GetConfigData();
@@ -52,7 +52,7 @@ protected:
         }
         store.SetConfigData(config);
         constexpr int kOvers = 50;
-        drive::EnterBotMatch(Game(), kStadium, kOvers);
+        drive::EnterBotMatch(Game(), pot, kOvers);
         // A newcomer is never caught, and gets boundaries for free.
         store.ChangeUser([](ORVA_UserData& user) { user.nonVrdStats.totalMatches = 10; });
         ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));
