@@ -67,6 +67,8 @@ class Broadcast : public LiveBallTest, public testing::WithParamInterface<const 
 protected:
     void SetUp() override {
         options.framesPerSecond = 30;
+        options.game.newcomerMatches = 2;
+        options.game.newcomerLevel = 30;  // Every ground is open.
         if (strips) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
         Game();
         viewer = &World::Current().Install<Viewer>();

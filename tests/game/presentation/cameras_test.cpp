@@ -1,0 +1,101 @@
+#include "game/batting/ball/ball.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/batting/input/batting_joystick_pad.h"
+#include "game/batting/input/swipe_controller.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/foundation/config/game_data.h"
+#include "game/presentation/cameras/bowler_camera.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/cameras/camera_style.h"
+#include "game/presentation/cameras/close_ups/fielder_body_camera.h"
+#include "game/presentation/cameras/tracking/broad_cast_fielder_camera_controller.h"
+#include "platform/storage/prefs.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+/// The director's cameras in a match that is held at its first bowler selection.
+class Cameras : public MatchTest {
+protected:
+    void SetUp() override {
+        EnterMatch();
+        Drive("wait control \"Ready\"");
+        Cut().EnableBowlerCamera();
+    }
+
+    static CameraManager& Cut() { return *CameraManager::_instance; }
+    static bool IsLive(std::string_view name) {
+        return text::Contains(Cut().CM_Brain->Live()->node->Path(), name);
+    }
+};
+
+TEST_F(Cameras, AStrokeGoesByTheDollyToTheCameraOfItsQuadrant) {
+    FieldingManager& fielding = *FieldingManager::_instance;
+    fielding.battingJoystickPad->fieldCam = FieldCam::BottomLeftCam;
+    for (const auto& [path, camera] :
+         {std::pair{BallpathType::Four, "FieldBL"}, {BallpathType::Sixer, "SixBL"}}) {
+        fielding._currBallPathType = path;
+        Cut().DelayEnableFielderCamera(0.1f);
+        Cut().DelayEnableFielderCamera(0.6f);
+        RunFor(0.3f);
+        EXPECT_TRUE(IsLive("DeliveryCamera")) << "the second delay replaces the first";
+        RunFor(1.3f);
+        EXPECT_TRUE(IsLive("Dolly"));
+        RunFor(0.5f);
+        EXPECT_TRUE(IsLive(camera));
+        Cut().EnableBowlerCamera();
+    }
+}
+
+TEST_F(Cameras, SlowMotionAlwaysEnds) {
+    Director().battingController->batsman1->isSpecialShot = true;
+    Cut().EnableSpecialShotCamera();
+    RunFor(4.5f);
+    EXPECT_TRUE(IsLive("Specials"));
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    RunFor(0.6f);
+    EXPECT_FALSE(IsLive("Specials"));
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+
+    Build(
+        R"(<Node name="Tested"><Camera enabled="false"/><FielderBodyCamera camera="@."/></Node>)");
+    FielderBodyCamera& body = *FindNode("Tested")->Get<FielderBodyCamera>();
+    FielderBodyCamera::isCamActive = false;
+    body.SetPosition(FielderBodyCamera::CamPosition::back_close, 65, true);
+    body.SetPosition(FielderBodyCamera::CamPosition::front_close, 20, false);
+    EXPECT_EQ(body.GetCamera()->fieldOfView, 65) << "one body shot to a ball";
+    body.SetActive(false);
+    RunFor(5.2f);
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
+TEST_F(Cameras, TheSettingChoosesTheEndAndTurnsSwipesWithIt) {
+    const Node& lens = *Cut().bowlerCamera->GetCamera()->node;
+    EXPECT_LT(lens.Forward().z, -0.9f);
+    EXPECT_TRUE(SwipeController::ReverseAngle);
+
+    platform::Prefs::SetInt(PREFS_BATSMAN_CAM_ID, 2);
+    Cut().EnableBowlerCamera();
+    EXPECT_GT(lens.Forward().z, 0.9f);
+    EXPECT_FALSE(SwipeController::ReverseAngle);
+}
+
+TEST_F(Cameras, ACutSceneTakesThePictureBackFromACloseUp) {
+    Cut().EnableBowlerBowledCamera();
+    EXPECT_EQ(Camera::Main()->node->name, "BowledCamera");
+    Cut().EnableCutSceneCamera();
+    EXPECT_EQ(Camera::Main()->node->name, "MainCamera");
+    EXPECT_TRUE(IsLive("CutSceneCamera"));
+}
+
+TEST(BroadcastRig, EachDirectionHasItsCamera) {
+    const std::pair<float, std::optional<int>> cases[] = {
+        {0, std::nullopt}, {12.5f, 0}, {12.6f, 1}, {180, 4}, {347.5f, 7}, {350, 0}};
+    for (const auto& [angle, camera] : cases)
+        EXPECT_EQ(BroadCastFielderCameraController::SectorOf(angle), camera) << angle;
+}
+
+}  // namespace
+}  // namespace game

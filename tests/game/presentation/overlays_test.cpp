@@ -1,0 +1,66 @@
+#include "engine/ui/image.h"
+#include "game/presentation/overlays/run_effects_anim.h"
+#include "game/presentation/overlays/screen_overlay.h"
+#include "game/presentation/overlays/six_distance_caption.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class Overlays : public MatchTest {
+protected:
+    void SetUp() override { EnterMatch(); }
+
+    static void Show(int runs) {
+        ScreenOverlay::Instance->ShowOverlay(ScreenOverlay::ScreenOverlayType::Numbers, runs,
+                                             false);
+    }
+    /// The name of the picture there; empty when it is hidden.
+    static std::string Picture(std::string_view path) {
+        const Ref<Node> node = FindNode(path);
+        return node ? node->Get<ui::Image>()->GetSprite().Name() : "";
+    }
+};
+
+TEST_F(Overlays, EveryScoreShowsItsOwnFigure) {
+    for (const int runs : {-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 6, 8, 12}) {
+        Show(runs);
+        EXPECT_EQ(Picture("Burst/Runs"), std::to_string(runs));
+        ScreenOverlay::Instance->StartTweeningOverlay({}, runs, runs < 0);
+        EXPECT_EQ(Picture("Flash/Runs"), std::to_string(runs));
+    }
+    RunEffectsAnim::Instance->ShowRunsEffectsIn(RunEffectsAnim::kWicket);
+    EXPECT_EQ(Picture("Burst/Runs"), "Out");
+
+    Show(10);
+    EXPECT_EQ(FindNode("RunsOverlay/Plain")->Get<ui::Label>()->Text(), "10");
+    RunFor(4);
+    EXPECT_FALSE(FindNode("RunsOverlay/Plain"));
+    ScreenOverlay::Instance->isMatchEnded = true;
+    Show(4);
+    EXPECT_EQ(Picture("Burst/Runs"), "");
+
+    EXPECT_EQ(SixDistanceCaption::DrawDistance(50, 51), 72);
+    EXPECT_EQ(SixDistanceCaption::DrawDistance(51, 52), 51);
+}
+
+TEST_F(Overlays, NeitherAnEarlierBurstNorTheBannerTakesABurstAway) {
+    Build(R"(<Node><Canvas/><Node name="Tested" prefab="Match/ResultBanner"/></Node>)");
+    const Ref<Node> banner = FindNode("Tested");
+    int callbacks = 0;
+    banner->Get<RunEffectsAnim>()->Start_Animation(false, 4.5f, [&] { ++callbacks; });
+
+    Show(1);
+    RunFor(2);
+    Show(4);
+    RunFor(2);
+    EXPECT_EQ(Picture("Burst/Runs"), "4");
+    EXPECT_EQ(Picture("Tested/Banner/Emblem"), "Defeat");
+    RunFor(2);
+    EXPECT_EQ(Picture("Burst/Runs"), "");
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_EQ(callbacks, 1);
+}
+
+}  // namespace
+}  // namespace game
