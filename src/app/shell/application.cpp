@@ -45,7 +45,9 @@ Application::Application(const Options& options)
 Application::~Application() = default;
 
 void Application::StartServer(const Options& options, const std::filesystem::path& folder) {
-    server::ServerOptions serving{.dataDir = folder, .newcomerMatches = options.newcomerMatches};
+    server::ServerOptions serving{.dataDir = folder,
+                                  .newcomerMatches = options.newcomerMatches,
+                                  .newcomerLevel = options.newcomerLevel};
     if (options.scripted) {
         serving.seed = options.seed;
         serving.clock = [this] {

@@ -33,8 +33,9 @@ public:
         /// Run by a script: the embedded server follows the game's clock and seed, addresses are
         /// recorded instead of opened, and a crash is left to whoever runs the script.
         bool scripted = false;
-        /// The stadium matches that a new account of the embedded server starts with.
+        /// The stadium matches and the level that a new account of the embedded server starts with.
         int newcomerMatches = 0;
+        int newcomerLevel = 1;
     };
 
     /// Throws std::runtime_error with one line for the player.

@@ -1,4 +1,6 @@
+#include "engine/core/text.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -37,6 +39,7 @@ TEST_F(Cameras, AStrokeGoesByTheDollyToTheCameraOfItsQuadrant) {
     for (const auto& [path, camera] :
          {std::pair{BallpathType::Four, "FieldBL"}, {BallpathType::Sixer, "SixBL"}}) {
         fielding._currBallPathType = path;
+        Director().ball->SetPosition({0, 10, 0});
         Cut().DelayEnableFielderCamera(0.1f);
         Cut().DelayEnableFielderCamera(0.6f);
         RunFor(0.3f);

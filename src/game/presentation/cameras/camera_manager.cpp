@@ -27,6 +27,8 @@ namespace {
 constexpr float kDollySpeed = 0.7f;
 constexpr float kSpecialShotTimeScale = 0.5f, kSpecialShotSeconds = 2.5f;
 constexpr float kBoundaryCatchCutDelay = 2.7f, kWicketBoardsDelay = 0.25f;
+/// The edge of the picture, as a share of it.
+constexpr float kViewMargin = 0.08f;
 constexpr float kStumpsFieldOfView = 30;
 constexpr float kChestHeight = 15;
 constexpr float kCatchDistance = 50, kCatchHeight = 20, kBowledDistance = 100, kBowledHeight = 40;
@@ -141,7 +143,15 @@ void CameraManager::C22CameraView() {
     IsCamLerping = true;
 }
 
+bool CameraManager::IsBallLeavingDeliveryView() const {
+    if (!CM_Brain->IsRunning() || CM_Brain->Live() != currentActiveCamera) return false;
+    const Vec3 seen = CM_Brain->node->Get<Camera>()->WorldToViewportPoint(ball->Position());
+    return seen.z <= 0 || Vec2(seen) != glm::clamp(Vec2(seen), kViewMargin, 1 - kViewMargin);
+}
+
 void CameraManager::Update() {
+    // A hard hit would be out of the picture before the delayed cut came.
+    if (IsInvoking("EnableFielderCamera") && IsBallLeavingDeliveryView()) EnableFielderCamera();
     if (!IsCamLerping) return;
     CamLerpValue = math::Clamp01(CamLerpValue + Time::Delta() * kDollySpeed);
     PlaceDollies(CamLerpValue);

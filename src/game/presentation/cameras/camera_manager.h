@@ -94,6 +94,7 @@ private:
     void LateUpdate() override;
     void SwitchTo(Rig rig);
     void DelayOnCamera() { CM_C22FC_LC->SetActive(true); }
+    bool IsBallLeavingDeliveryView() const;
     void PlaceDollies(float position);
     Quadrants FieldCameras() const {
         return {CM_FieldCamTR, CM_FieldCamTL, CM_FieldCamBR, CM_FieldCamBL};

@@ -1,0 +1,75 @@
+// The match drawn at 1280 x 720. Peak memory is the whole process's: run one benchmark at a time.
+
+#include <benchmark/benchmark.h>
+
+#include "drive/driver/batter.h"
+#include "drive/driver/bot_match.h"
+#include "engine/render/quality.h"
+#include "engine/scene/objects.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "sign_in.h"
+
+namespace drive {
+namespace {
+
+using engine::QualityLevel;
+
+/// From the bowler's introduction to the end of the sixth ball.
+void DrawnOver(benchmark::State& state, QualityLevel level, const char* pot) {
+    std::ostringstream answers;
+    Driver game({.game = {.newcomerMatches = 2, .newcomerLevel = 30}, .framesPerSecond = 20},
+                answers);
+    SignIn(game);
+    engine::Quality::level = level;
+    EnterBotMatch(game, pot);
+    if (!game.RunUntil([] { return engine::FindNode("BowlerCard") != nullptr; }, 60)) {
+        return state.SkipWithError("the over never began");
+    }
+
+    game.ResetStats();
+    engine::RandomGenerator chance(1);
+    for (auto _ : state) Batter(game, chance).Bat(6, false);
+
+    const engine::json::Value stats = game.Stats();
+    state.counters["fps"] = 1000 / (stats["logicMs"].AsDouble() + stats["drawMs"].AsDouble());
+    for (const char* name : {"maxDrawCalls", "maxTriangles", "peakMemoryMiB"}) {
+        state.counters[name] = stats[name].AsDouble();
+    }
+}
+
+/// Until its first frame has been drawn.
+void GroundLoad(benchmark::State& state, const char* scene) {
+    std::ostringstream answers;
+    Driver game({.game = {.newcomerMatches = 2}, .drawing = SteppedGame::Drawing::ShotsOnly},
+                answers);
+    SignIn(game);
+    std::istringstream clearTheMenus("scene Kit/Widgets");
+    game.RunLines(clearTheMenus, "ground");
+    game.TakeShot();
+    engine::FindByType<engine::ui::Canvas>()->SetActive(false);
+    engine::World::Current().AddScene(
+        R"(<Scene><Node position="0 26 153" rotation="8 180 0"><Camera/></Node></Scene>)");
+
+    for (auto _ : state) {
+        std::istringstream load(fmt::format("scene add {}", scene));
+        game.RunLines(load, "ground");
+        game.TakeShot();
+    }
+    state.counters["triangles"] = game.Stats()["triangles"].AsDouble();
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+}
+
+BENCHMARK_CAPTURE(DrawnOver, Fastest, QualityLevel::Fastest, "Marina Maidan")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, Simple, QualityLevel::Simple, "Marina Maidan")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, FastestByNight, QualityLevel::Fastest, "Southern Lights")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, SimpleByNight, QualityLevel::Simple, "Southern Lights")->Apply(Once);
+BENCHMARK_CAPTURE(GroundLoad, Chennai, "Stadium/Chennai")->Apply(Once);
+BENCHMARK_CAPTURE(GroundLoad, Mumbai, "Stadium/Mumbai")->Apply(Once);
+BENCHMARK_CAPTURE(GroundLoad, Sydney, "Stadium/Sydney")->Apply(Once);
+
+}  // namespace
+}  // namespace drive
