@@ -65,8 +65,8 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK_CAPTURE(DrawnOver, Fastest, QualityLevel::Fastest, "Marina Maidan")->Apply(Once);
 BENCHMARK_CAPTURE(DrawnOver, Simple, QualityLevel::Simple, "Marina Maidan")->Apply(Once);
-BENCHMARK_CAPTURE(DrawnOver, FastestByNight, QualityLevel::Fastest, "Southern Lights")->Apply(Once);
-BENCHMARK_CAPTURE(DrawnOver, SimpleByNight, QualityLevel::Simple, "Southern Lights")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, FastestByNight, QualityLevel::Fastest, "Seaface Oval")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, SimpleByNight, QualityLevel::Simple, "Seaface Oval")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Chennai, "Stadium/Chennai")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Mumbai, "Stadium/Mumbai")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Sydney, "Stadium/Sydney")->Apply(Once);

@@ -43,6 +43,7 @@ protected:
 
     void StartMatch(const Sides& sides, std::string_view pot = kStadium) {
         SignIn();
+        Drive("account coins 1000000");  // Enough to enter any stadium.
         DataBankManager& store = *DataBankManager::Instance();
         ORVA_ConfigData config = store.GetConfigData();
         for (PlayerCard& card : config.nonVrdPlayerCards) {
