@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "drive/driver/batter.h"
@@ -41,11 +44,21 @@ private:
     std::vector<double> milliseconds;
 };
 
+void SignIn(Driver& game) {
+    std::istringstream lines(kSignIn);
+    game.RunLines(lines, "sign-in");
+}
+
+double ResidentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 void TwoOverMatch(benchmark::State& state) {
     std::ostringstream answers;
     Driver game({.game = {.newcomerMatches = 2}, .drawing = SteppedGame::Drawing::Never}, answers);
-    std::istringstream signIn(kSignIn);
-    game.RunLines(signIn, "sign-in");
+    SignIn(game);
     EnterBotMatch(game);
 
     engine::RandomGenerator chance(1);
@@ -56,6 +69,23 @@ void TwoOverMatch(benchmark::State& state) {
 }
 
 BENCHMARK(TwoOverMatch)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The memory of game and server together, back at home after some of fifty matches in a row.
+void FiftyMatches(benchmark::State& state) {
+    std::ostringstream answers;
+    Driver game({.game = {.newcomerMatches = 2}, .drawing = SteppedGame::Drawing::Never}, answers);
+    SignIn(game);
+    int played = 0;
+    for (auto _ : state) {
+        std::istringstream lines(
+            "account coins 1000\nmatch \"Marina Maidan\"\nbat all\nwait control \"Home\" 120\nwait "
+            "3\ntap \"Home\"\nwait scene MainScene_NFTMode\nwait 3");
+        game.RunLines(lines, "match");
+        if (++played % 10 == 0) state.counters[fmt::format("MiB_after_{}", played)] = ResidentMiB();
+    }
+}
+
+BENCHMARK(FiftyMatches)->Iterations(50)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace drive
