@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 
+#include "engine/core/errors.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
 
@@ -123,7 +124,10 @@ bool Node::Send(std::string_view method, const reflect::Argument& argument) {
     for (const Ref<Component>& component : Snapshot(components)) {
         if (component && component->Call(method, argument)) received = true;
     }
-    return received;
+    if (received) return true;
+    const reflect::Method* own = reflect::TypeOf<Node>().FindMethod(method);
+    if (own) errors::Guard(method, [&] { own->call(this, argument); });
+    return own != nullptr;
 }
 
 void Node::SendTrigger(Collider& other, bool entered) {

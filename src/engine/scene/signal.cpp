@@ -20,8 +20,7 @@ Ref<Component> FindLive(std::string_view typeName) {
 void WiredCall::Run(const reflect::Argument& signalValue) const {
     const reflect::Argument& value = argument ? *argument : signalValue;
     if (const Ref<Node> node = target.As<Node>()) {
-        errors::Guard(method,
-                      [&] { reflect::TypeOf<Node>().FindMethod(method)->call(node.Get(), value); });
+        node->Send(method, value);
     } else if (const Ref<Component> component = target.As<Component>()) {
         component->Call(method, value);
     } else if (!typeName.empty()) {

@@ -102,6 +102,14 @@ TEST_F(LifecycleTest, ACloneHasTheLiveStateItsOwnReferencesAndOnlyWiredHandlers)
     EXPECT_EQ(Probe::Take(), "In.wired Out.Ping Row.code Inner.wired Out.Ping In.wired Out.Ping");
 }
 
+TEST_F(LifecycleTest, AMessageGoesToTheComponentsOrElseToTheNode) {
+    Settle(R"(<Node name="P"><Probe/></Node>)");
+    EXPECT_TRUE(NodeAt("P")->Send("Note", {"hello"}));
+    EXPECT_TRUE(NodeAt("P")->Send("SetActive", {"false"}));
+    EXPECT_FALSE(NodeAt("P")->Send("Unknown"));
+    EXPECT_EQ(Probe::Take(), "P.hello P.Disable");
+}
+
 TEST_F(LifecycleTest, EventsSurviveWhatTheirSubscribersDo) {
     Settle(R"(<Node name="P"><Probe/></Node>)");
     const Ref<Probe> probe = The<Probe>();

@@ -18,7 +18,7 @@ std::vector<StateMachine::State> AllStates() {
 }
 
 TEST(NamedContentTest, EveryResourcePathInTheCodeLeadsSomewhere) {
-    // Only the single-player modes, which the game does not have, would ask for these.
+    // Only the dugout and the team database would ask for these, and no scene has either.
     const std::set<std::string> unasked{"costumes/", "sprites/teamtypes/"};
     const std::vector<std::string> all = resources::List("", "");
     const auto named = SearchSources(
@@ -46,7 +46,7 @@ TEST(NamedContentTest, EveryStateThatIsPlayedByNameExists) {
 }
 
 TEST(NamedContentTest, EveryAnimationEventIsAMethodOfSomeComponent) {
-    std::set<std::string_view> methods;
+    std::set<std::string_view> methods{"SetActive"};  // The node's own.
     for (const std::string_view name : registry::Names()) {
         for (const reflect::Method& method : registry::Find(name)->type().methods)
             methods.insert(method.name);
