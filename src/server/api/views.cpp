@@ -101,7 +101,7 @@ json::Object TournamentFields(const Call& call, const Pot& pot) {
         {"pots_price_range", json::ToValue(rules.prizes)},
         {"total_no_of_participant", call.store.CountEntries(pot.id)},
         {"is_leaderboard_pot", 1},
-        {"is_ut_pot", 1},
+        {"is_ut_pot", 0},  // Prizes go by rank: no match pays points by the run.
         {"is_kitbag_pot", int{!rules.winBag.empty()}},
         {"mmr_points", standing.rating},
         {"user_total_points", standing.points},
@@ -160,7 +160,8 @@ json::Value UpgradeCounterView(const Call& call, const MasterCard& card, const O
     // The client divides by the need, so a card at the top keeps showing its last step.
     auto cost = call.rules.NextUpgrade(card, owned.level);
     if (!cost) cost = call.rules.NextUpgrade(card, owned.level - 1);
-    return json::Object{{"user_owned", owned.spareCopies}, {"total_needed", cost ? cost->copies : 1}};
+    return json::Object{{"user_owned", owned.spareCopies},
+                        {"total_needed", cost ? cost->copies : 1}};
 }
 
 json::Value CardView(const Call& call, const Account& owner, const MasterCard& card) {
@@ -194,7 +195,8 @@ json::Value CardView(const Call& call, const Account& owner, const MasterCard& c
 
 json::Array TeamView(const Call& call, const Account& owner, const std::vector<std::string>& team) {
     json::Array cards;
-    for (const std::string& code : team) cards.push_back(CardView(call, owner, call.rules.Card(code)));
+    for (const std::string& code : team)
+        cards.push_back(CardView(call, owner, call.rules.Card(code)));
     return cards;
 }
 

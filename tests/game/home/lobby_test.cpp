@@ -39,6 +39,7 @@ protected:
 TEST_F(LobbyTest, TheSessionFollowsTheChoiceAndARebuildReplacesTheCards) {
     const size_t count = List().Cards().size();
     ASSERT_GE(count, 3u);
+    EXPECT_FALSE(Shows("Quick Duel"));
     List().Cards()[2]->OnClick_Select();
     EXPECT_EQ(Store().Pot()._id, List().Cards()[2]->Pot()._id);
 

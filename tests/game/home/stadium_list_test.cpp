@@ -41,6 +41,7 @@ TEST_F(StadiumListTest, StadiumsBeyondTheLooksTakeTheFirst) {
     EXPECT_EQ(Cards()[0]->node->Find("Prize/Text")->Get<ui::Label>()->Text(), "100<sprite=2>");
     EXPECT_FALSE(Cards()[0]->node->Find("Window/Lock")->ActiveSelf());
     EXPECT_TRUE(Cards()[1]->node->Find("Window/Lock")->ActiveSelf());
+    EXPECT_FALSE(Cards()[1]->node->Find("Enter")->Get<ui::Button>()->IsUsable());
 }
 
 TEST_F(StadiumListTest, TheEntryFeeMustBeThereToTheCoin) {

@@ -1,4 +1,5 @@
 #include "engine/core/temporary_folder.h"
+#include "engine/core/text.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -64,6 +65,21 @@ TEST_F(WorldCupLobbyTest, WinningTheFinalPaysThePrizeOnce) {
         "tap \"End tournament\"\nwait 2\ntap \"Leaderboard\"\nwait text \"ENDS IN\"\ntap "
         "Leaderboard/Header/Back");
     Drive("tap \"New tournament\"\nwait control \"Enter\"");
+    EXPECT_EQ(GemsAfterRestart(), gems + prize);
+}
+
+TEST_F(WorldCupLobbyTest, AWinThatTheServerDidNotHearIsPaidOnResuming) {
+    const int gems = DataBankManager::Instance()->User().nonVrdWallet.gems;
+    const int prize = Cup().worldCupDifficultyDetails->firstPrice;
+    for (int match = 0; match < 10; ++match) WinCurrentMatch();
+    const std::string id = std::exchange(Cup().tournamentId, "unreachable");
+    WinCurrentMatch();
+    DataFiles::Write(kFile, text::Replace(DataFiles::Read(kFile).value(), "unreachable", id));
+
+    EXPECT_EQ(GemsAfterRestart(), gems);
+    Resume();
+    EXPECT_TRUE(Shows("WINNER : ENGLAND"));
+    EXPECT_FALSE(DataFiles::Exists(kFile));
     EXPECT_EQ(GemsAfterRestart(), gems + prize);
 }
 

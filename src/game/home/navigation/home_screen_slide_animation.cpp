@@ -1,7 +1,7 @@
 #include "game/home/navigation/home_screen_slide_animation.h"
 
 #include "engine/ui/rect.h"
-#include "platform/storage/prefs.h"
+#include "game/home/screen/economy_side.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ void HomeScreenSlideAnimation::SlideSides(bool slideIn, float seconds) {
 
 void HomeScreenSlideAnimation::PlaySlideAnimation(bool slideIn, Callback callback) {
     const float seconds = Begin(slideIn);
-    const bool isVrd = platform::Prefs::GetInt("MainScreenVrdShown") == 1;
+    const bool isVrd = EconomySide::IsVrd();
     SlideSides(slideIn, seconds);
     slide.Insert(0, tween::AnchorMoveY(topPanel, topRest + (slideIn ? 0 : topPanelSlideOutDistance),
                                        seconds));

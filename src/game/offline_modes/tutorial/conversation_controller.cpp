@@ -6,6 +6,7 @@
 #include "game/cards/card_tutorial_cues.h"
 #include "game/foundation/config/game_data.h"
 #include "game/home/home_tutorial_cues.h"
+#include "game/home/screen/economy_side.h"
 #include "game/match/director/match_manager.h"
 #include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/offline_modes/tutorial/ftue_text.h"
@@ -31,7 +32,7 @@ void Press(const Ref<Node>& button) {
 REGISTER(ConversationController);
 
 void ConversationController::EnableTutorial(bool value) {
-    if (value) platform::Prefs::SetInt("MainScreenVrdShown", 0);
+    if (value) EconomySide::Set(false);
     Set(CheckPoint::IsTutorialEnabled, value);
     for (const CheckPoint step :
          {CheckPoint::WelcomeMainScreen, CheckPoint::MatchMakingFirstTime, CheckPoint::KitBagOpen,

@@ -1,6 +1,7 @@
 #include "game/offline_modes/world_cup/custom_match_making_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void CustomMatchMakingManager::StartGame() {
     matchVault->scoreCard->OnUserScoreUpdate.Add(this, [this] { OnGameStarted.Raise(); });
     SetUpMatrixForCurrentMatch();
     OnGameStarted.Raise();
-    scenes::Load("SceneLoadingMatch");
+    scenes::Load(scene_names::kLoadingMatch);
 }
 
 CustomMatchMakingManager::BoundaryCaps CustomMatchMakingManager::CapsFor(int target, float share) {

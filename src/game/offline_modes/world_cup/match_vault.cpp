@@ -1,6 +1,7 @@
 #include "game/offline_modes/world_cup/match_vault.h"
 
 #include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/offline_modes/world_cup/custom_match_making_manager.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 
@@ -28,7 +29,7 @@ void MatchVault::SimulateSuperOverTarget() {
 void MatchVault::RestartGame() {
     scoreCard->ResetUserInnings();
     TournamentController::Instance->Simulator().SimulateTargetForUserMatch(*scoreCard);
-    scenes::Load("SceneLoadingMatch");
+    scenes::Load(scene_names::kLoadingMatch);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/json_records.h"
 #include "game/foundation/config/game_data.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/offline_modes/world_cup/custom_match_making_manager.h"
 #include "game/offline_modes/world_cup/lobby/tournament_ui_manager.h"
 #include "game/offline_modes/world_cup/world_cup_notices.h"
@@ -63,28 +64,36 @@ void TournamentController::Record() {
 }
 
 void TournamentController::PublishProgress() {
-    if (!currentMatch) return TournamentCompleted();
+    if (!currentMatch) {
+        WriteProgressFile();
+        return TournamentCompleted();
+    }
     SaveTournament();
     onReadyForNextMatch.Raise();
 }
 
 void TournamentController::TournamentCompleted(std::function<void()> callback) {
+    menu::ShowBusy(true);
     ServerManager::Instance->WorldCupSetPlayerData(
         tournamentId, GetSaveDataText(), GetPlayerPosition(),
         [callback = std::move(callback)](const APIResponse& reply) {
-            world_cup::ShowBusy(false);
-            if (reply.Error) world_cup::ShowReplyError("NOTICE", reply);
+            menu::ShowBusy(false);
+            if (reply.Error) {
+                world_cup::ShowReplyError("NOTICE", reply);
+            } else {
+                DataFiles::Remove(ServerManager::kWorldCupProgressFile);
+            }
             if (callback) callback();
         });
 }
 
 void TournamentController::SaveTournament(std::function<void(bool)> callback) {
     WriteProgressFile();
-    world_cup::ShowBusy(true);
+    menu::ShowBusy(true);
     ServerManager::Instance->WorldCupSetPlayerData(
         tournamentId, GetSaveDataText(), std::nullopt,
         [callback = std::move(callback)](const APIResponse& reply) {
-            world_cup::ShowBusy(false);
+            menu::ShowBusy(false);
             if (reply.Error) world_cup::ShowReplyError("WARNING", reply);
             if (callback) callback(!reply.Error);
         });
@@ -113,7 +122,9 @@ bool TournamentController::ReadProgressFile() {
 
 void TournamentController::LoadTournament() {
     if (!ReadProgressFile()) return;
-    if (currentMatch && currentMatch->matchStatus == MatchStatus::Running) {
+    if (!currentMatch) {
+        TournamentCompleted();
+    } else if (currentMatch->matchStatus == MatchStatus::Running) {
         currentMatch->matchStatus = MatchStatus::Abandoned;
         Record();
     }

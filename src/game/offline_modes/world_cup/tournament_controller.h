@@ -30,9 +30,11 @@ public:
     void SimSecondHalfMatch();
     /// Nothing happens unless the match is complete.
     void UserMatchCompleted();
-    /// Reports the final position. The callback runs whatever the answer.
+    /// Reports the final position. The progress file stays until the server has heard it, so that
+    /// a failed report costs no prize. The callback runs whatever the answer.
     void TournamentCompleted(std::function<void()> callback = {});
-    /// Resumes from the progress file. A match that was left running is lost.
+    /// Resumes from the progress file. A match that was left running is lost, and a run that is
+    /// over is reported again.
     void LoadTournament();
     /// Takes over the progress file as it stands. False, changing nothing, when it is missing or
     /// damaged.

@@ -12,7 +12,7 @@
 #include "game/offline_modes/world_cup/rebuild_rows.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/offline_modes/world_cup/wc_player_card.h"
-#include "game/offline_modes/world_cup/world_cup_notices.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 
 namespace game {
 namespace {
@@ -100,12 +100,12 @@ void WorldCupInGameUIManager::GameStartUIHandler() {
 }
 
 void WorldCupInGameUIManager::PlayButtonClicked() {
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     Intro1->SlideVertically();
 }
 
 void WorldCupInGameUIManager::StartmatchButtonClicked() {
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     Intro2->ZoomOut();
 }
 
@@ -135,7 +135,7 @@ void WorldCupInGameUIManager::SelectBatsman(const CricketPlayer& batsman) {
 }
 
 void WorldCupInGameUIManager::ConfirmSelectedBatsman() {
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     showIntro = true;
     MatchVault::Current().SetUserSelectedBatsman(selectedBatsmanOrvaId);
     batsmanSelectorPanel->SetActive(false);

@@ -9,6 +9,10 @@
 #include "game/offline_modes/world_cup/world_cup_notices.h"
 #include "game/session/store/data_bank_manager.h"
 
+#include "game/foundation/config/scene_names.h"
+#include "game/home/navigation/menu_actions.h"
+#include "game/presentation/audio/orva_sound_manager.h"
+
 namespace game {
 namespace {
 
@@ -55,13 +59,13 @@ void WorldCupInGameUIManager::PlayVictoryCutScene() {
 }
 
 void WorldCupInGameUIManager::ContinueClicked() {
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     MatchVault::Current().EndCurrentGame();
-    ServerManager::Instance->LoadSceneAsyncCaller("WorldCup");
+    menu::LeaveFor(scene_names::kWorldCup);
 }
 
 void WorldCupInGameUIManager::RestartClicked() {
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     if (DataBankManager::Instance()->User().nonVrdWallet.gems < RestartFee()) {
         return world_cup::ShowWarning("You don't have enough Gems to restart this match.");
     }

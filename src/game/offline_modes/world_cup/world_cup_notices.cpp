@@ -1,19 +1,12 @@
 #include "game/offline_modes/world_cup/world_cup_notices.h"
 
+#include "game/home/navigation/menu_actions.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game::world_cup {
-
-void PlayClick() {
-    ORVA_SoundManager::instance->Play_ButtonClick();
-}
-
-void ShowBusy(bool busy) {
-    ServerManager::Instance->ShowStumpLoadingPanel(busy);
-}
 
 void ShowWarning(std::string content, bool closeButton) {
     GenericPopup::instance->ShowPopup({.Header = "WARNING",
@@ -24,15 +17,13 @@ void ShowWarning(std::string content, bool closeButton) {
 
 void ShowReplyError(std::string header, const APIResponse& reply) {
     const std::string message = reply.Message();
-    GenericPopup::instance->ShowPopup(
-        {.Header = std::move(header),
-         .Content = message.empty() ? "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER." : message,
-         .YesButtonString = "OK"});
+    menu::ShowNotice(message.empty() ? "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER." : message,
+                     std::move(header));
 }
 
 void Ask(std::string header, std::string content, std::string decline, std::string accept,
          std::function<void()> onAccept) {
-    const auto playClose = [] { ORVA_SoundManager::instance->Play_PopupClose(); };
+    const auto playClose = [] { ORVA_SoundManager::Play_PopupClose(); };
     GenericPopup::instance->ShowPopup({.Header = std::move(header),
                                        .Content = std::move(content),
                                        .YesButtonString = std::move(decline),
@@ -50,10 +41,10 @@ void PayFee(WorldCupDeductType fee, ReplyCallback onPaid) {
     const int gems = fee == WorldCupDeductType::Simulate  ? league.simFee
                      : fee == WorldCupDeductType::Rematch ? league.restartFee
                                                           : 0;
-    ShowBusy(true);
+    menu::ShowBusy(true);
     ServerManager::Instance->WorldCupDeductFees(
         fee, league._id, cup.tournamentId, [=](const APIResponse& reply) {
-            ShowBusy(false);
+            menu::ShowBusy(false);
             if (reply.Error) return ShowReplyError("NOTICE", reply);
             if (gems > 0)
                 DataBankManager::Instance()->UpdateGems(

@@ -8,8 +8,6 @@
 // What the World Cup's screens say and ask in the same way.
 namespace game::world_cup {
 
-void PlayClick();
-void ShowBusy(bool busy);
 void ShowWarning(std::string content, bool closeButton = false);
 /// The backend's message, or a general one.
 void ShowReplyError(std::string header, const APIResponse& reply);

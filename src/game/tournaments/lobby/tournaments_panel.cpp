@@ -56,6 +56,8 @@ void TournamentsPanel::PopulateTournamentCards(const TournamentGroup& group) {
     for (const Ref<TournamentCard>& card : std::exchange(allTournamentCards, {}))
         DestroyNow(card->node);
     for (const Tournament& pot : group.GetAllVrdTournaments()) {
+        // The list serves the 1-vs-1 lobby too, which alone can start its pots.
+        if (pot.GetGameMode() == GameMode::OneVsOne) continue;
         PreloadSponsorArt(pot);
         SectionOf(pot)->SetActive(true);
         const Ref<TournamentCard> card = Instantiate(cardTemplate, SectionOf(pot));

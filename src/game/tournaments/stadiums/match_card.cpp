@@ -2,6 +2,7 @@
 
 #include "engine/core/json_records.h"
 #include "engine/core/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/home/home_tutorial_cues.h"
@@ -55,7 +56,10 @@ void MatchCard::Initialize(const Tournament& pot, const GameModesPanel::MatchCar
         fmt::format("{} over{} · {}", pot.overs, pot.overs == 1 ? "" : "s", pot.match_time));
     prizeText->SetText(Coins(pot.paidAmount * 2));
     entryFeesText->SetText(Coins(pot.paidAmount));
-    lockImage->SetActive(DataBankManager::Instance()->Get_XPLevel_VRD() < pot.minUserLevel);
+    // The server would refuse the match, but only once the search has begun.
+    const bool locked = DataBankManager::Instance()->Get_XPLevel_VRD() < pot.minUserLevel;
+    enterButton->SetInteractable(!locked);
+    lockImage->SetActive(locked);
     lockImageText->SetText(fmt::format("Minimum Required\n level {}", pot.minUserLevel));
     infoText->SetText(look.infoContent);
     SetActive(true);

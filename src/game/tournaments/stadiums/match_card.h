@@ -6,6 +6,7 @@
 #include "game/tournaments/stadiums/game_modes_panel.h"
 
 namespace engine::ui {
+class Button;
 class Image;
 class Label;
 }  // namespace engine::ui
@@ -30,11 +31,12 @@ private:
 
     Tournament _tournament;
     Ref<ui::Image> bg, logo;
+    Ref<ui::Button> enterButton;
     Ref<Node> go_LoadingCircle, lockImage;
     Ref<ui::Label> nameText, formatText, prizeText, entryFeesText, lockImageText, infoText;
 
-    REFLECT(MatchCard, bg, logo, go_LoadingCircle, lockImage, nameText, formatText, prizeText,
-            entryFeesText, lockImageText, infoText, EnterButtonClicked);
+    REFLECT(MatchCard, bg, logo, enterButton, go_LoadingCircle, lockImage, nameText, formatText,
+            prizeText, entryFeesText, lockImageText, infoText, EnterButtonClicked);
 };
 
 }  // namespace game

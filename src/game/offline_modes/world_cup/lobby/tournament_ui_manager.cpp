@@ -2,10 +2,13 @@
 
 #include "engine/ui/toggle.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/offline_modes/world_cup/lobby/lobby_rows.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/offline_modes/world_cup/wc_player_card.h"
 #include "game/offline_modes/world_cup/world_cup_notices.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/operations.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
@@ -84,12 +87,12 @@ void TournamentUIManager::ShowPanel(const Ref<Node>& panel) {
 }
 
 void TournamentUIManager::Open(Ref<Node> overlay) {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     overlay->SetActive(true);
 }
 
 void TournamentUIManager::Close(Ref<Node> overlay) {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     overlay->SetActive(false);
 }
 
@@ -98,13 +101,13 @@ void TournamentUIManager::OpenMainPanel() {
     const bool hasFile = DataFiles::Exists(kProgressFile);
     ShowContinue(hasFile);
     if (hasFile) return;
-    ShowBusy(true);
+    menu::ShowBusy(true);
     ServerManager::Instance->WorldCupGetPlayerData(
         WhileAlive(this, &TournamentUIManager::OnProgressReply));
 }
 
 void TournamentUIManager::OnProgressReply(const APIResponse& reply) {
-    ShowBusy(false);
+    menu::ShowBusy(false);
     if (reply.Error) return ShowReplyError("NOTICE", reply);
     const auto& league = Cup().worldCupDifficultyDetails =
         operations::Read<WorldCupDifficultyDetails>(reply);
@@ -123,12 +126,12 @@ void TournamentUIManager::ShowContinue(bool shown) {
 }
 
 void TournamentUIManager::BackToMainPanel() {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     OpenMainPanel();
 }
 
 void TournamentUIManager::LoadTournamentClicked() {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     Cup().LoadTournament();
 }
 
@@ -141,22 +144,21 @@ void TournamentUIManager::InfoClicked() {
 }
 
 void TournamentUIManager::BackClicked() {
-    PlayClick();
-    ServerManager::Instance->LoadSceneAsyncCaller("MainScene_NFTMode");
+    ORVA_SoundManager::Play_ButtonClick();
+    menu::LeaveFor(scene_names::kHome);
 }
 
 void TournamentUIManager::OpenTeamChooser() {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     if (!loadTournamentBtn->ActiveSelf()) return GiveUpLastRun();
     Ask("WARNING", "Do you want to start a new tournament.Previous match data will be lost",
         "CANCEL", "OK", WhileAlive(this, &TournamentUIManager::GiveUpLastRun));
 }
 
 void TournamentUIManager::GiveUpLastRun() {
-    ShowBusy(true);
-    if (Cup().tournamentId.empty() || !Cup().worldCupDifficultyDetails) return ShowTeamChooser();
-    // A run that came from the server was never loaded, and would be reported blank.
+    // The saved run may never have been loaded, and would be reported blank or not at all.
     if (DataFiles::Exists(kProgressFile)) Cup().ReadProgressFile();
+    if (Cup().tournamentId.empty() || !Cup().worldCupDifficultyDetails) return ShowTeamChooser();
     Cup().TournamentCompleted(WhileAlive(this, &TournamentUIManager::ShowTeamChooser));
 }
 
@@ -172,7 +174,6 @@ void TournamentUIManager::ShowTeamChooser() {
     teamChoosersList = RebuildRows(teamNameContentParent, teamNameChoosePrefab, teams.size());
     for (size_t i = 0; i < teams.size(); ++i) teamChoosersList[i]->SetUpTeam(teams[i].teamName);
     ChosenTeam(teams.at(0).teamName);
-    ShowBusy(false);
 }
 
 void TournamentUIManager::OnToggleEasyChanged(bool isOn) {
@@ -186,7 +187,7 @@ void TournamentUIManager::OnToggleHardChanged(bool isOn) {
 }
 
 void TournamentUIManager::OnToggleChanged(TournamentDifficulty difficulty, bool isOn) {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     if (!isOn) return;
     Cup().SetDifficulty(difficulty);
     const WorldCupDifficultyDetails& league = *Cup().worldCupDifficultyDetails;
@@ -197,14 +198,14 @@ void TournamentUIManager::OnToggleChanged(TournamentDifficulty difficulty, bool 
 }
 
 void TournamentUIManager::ChosenTeam(const std::string& teamName) {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     Cup().userTeamName = teamName;
     chosenTeam->Show(teamName);
     for (const Ref<SingleTeamNameChooser>& row : teamChoosersList) row->Refresh();
 }
 
 void TournamentUIManager::TeamChooserConfirmed() {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     if (DataBankManager::Instance()->User().nonVrdWallet.coins <
         Cup().worldCupDifficultyDetails->entryFee) {
         return ShowWarning("You don't have enough QM coins to enter the World cup.", true);

@@ -5,7 +5,8 @@
 #include "game/offline_modes/world_cup/wc_player_card.h"
 #include "game/offline_modes/world_cup/world_cup_notices.h"
 #include "game/session/store/data_bank_manager.h"
-#include "platform/storage/data_files.h"
+
+#include "game/presentation/audio/orva_sound_manager.h"
 
 namespace game::world_cup {
 namespace {
@@ -60,7 +61,6 @@ void TournamentUIManager::ShowWinner() {
     nextMatchText->SetText(" WINNER : " + winner);
     winnerFlagLeft->Show(winner);
     winnerFlagRight->Show(winner);
-    platform::DataFiles::Remove(ServerManager::kWorldCupProgressFile);
 }
 
 void TournamentUIManager::FillFixtures() {
@@ -90,7 +90,7 @@ void TournamentUIManager::FillTable() {
 }
 
 void TournamentUIManager::StartGameClicked() {
-    PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     TournamentController::Instance->SetUpUserMatchAndStart();
 }
 

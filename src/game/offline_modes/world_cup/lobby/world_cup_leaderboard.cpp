@@ -2,12 +2,23 @@
 
 #include "engine/ui/toggle.h"
 #include "game/foundation/util/utils.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/offline_modes/world_cup/lobby/world_cup_leaderboard_entity.h"
-#include "game/offline_modes/world_cup/world_cup_notices.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/operations.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
+namespace {
+
+/// A text that is no time is shown as it is.
+std::string DayOf(const std::string& time) {
+    const std::optional<DateTime> moment = DateTime::Parse(time);
+    return moment ? moment->ToLocal().Format("dd/MM/yyyy") : time;
+}
+
+}  // namespace
 
 REGISTER(WorldCupLeaderboard);
 
@@ -27,21 +38,21 @@ void WorldCupLeaderboard::OnPreviousTab(bool isOn) {
 
 void WorldCupLeaderboard::OnLeaderboardButtonClicked(bool isCurrent) {
     if (std::exchange(_isCurrentLeaderboardShown, isCurrent) == isCurrent) return;
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     countdown.Stop();
     fetching.Stop();
     fetching = StartTask(Fetch(isCurrent));
 }
 
 Routine WorldCupLeaderboard::Fetch(bool isCurrent) {
-    world_cup::ShowBusy(true);
+    menu::ShowBusy(true);
     const Pending<APIResponse> boardReply, statsReply;
     ServerManager::Instance->WorldCupLeaderboard(isCurrent, boardReply);
     ServerManager::Instance->WorldCupLeaderboardStats(
         isCurrent, DataBankManager::Instance()->GetMyUserId(), statsReply);
     const auto board = operations::Read<LeaderboardInfo>(co_await boardReply);
     const auto own = operations::Read<TournamentUserStats>(co_await statsReply);
-    world_cup::ShowBusy(false);
+    menu::ShowBusy(false);
     Render(board.value_or(LeaderboardInfo()), own.value_or(TournamentUserStats()));
 }
 
@@ -72,8 +83,8 @@ void WorldCupLeaderboard::Render(const LeaderboardInfo& board, const TournamentU
         seasonEnd = DateTime::Parse(season.end_date_time).value_or(Time::Utc());
         countdown = StartRoutine(RefreshTime());
     } else {
-        startTimeText->SetText("START DATE : " + season.start_date_time);
-        endTimeText->SetText("END DATE : " + season.end_date_time);
+        startTimeText->SetText("START DATE : " + DayOf(season.start_date_time));
+        endTimeText->SetText("END DATE : " + DayOf(season.end_date_time));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/offline_modes/world_cup/wc_player_card.h"
 #include "game/offline_modes/world_cup/world_cup_in_game_ui_manager.h"
-#include "game/offline_modes/world_cup/world_cup_notices.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void SingleBatsmanSelector::SetUpTeam(const CricketTeam& country, const CricketP
 }
 
 void SingleBatsmanSelector::OnSelectedWC() {
-    world_cup::PlayClick();
+    ORVA_SoundManager::Play_ButtonClick();
     WorldCupInGameUIManager::instance->SelectBatsman(batsman);
 }
 
