@@ -39,7 +39,7 @@ protected:
 TEST_F(LobbyTest, TheSessionFollowsTheChoiceAndARebuildReplacesTheCards) {
     const size_t count = List().Cards().size();
     ASSERT_GE(count, 3u);
-    EXPECT_FALSE(Shows("Quick Duel"));
+    for (const auto& card : List().Cards()) EXPECT_EQ(card->Pot().GetGameMode(), GameMode::VRD);
     List().Cards()[2]->OnClick_Select();
     EXPECT_EQ(Store().Pot()._id, List().Cards()[2]->Pot()._id);
 
