@@ -12,16 +12,10 @@
 #include "drive/driver/bot_match.h"
 #include "drive/driver/driver.h"
 #include "engine/scene/world.h"
+#include "sign_in.h"
 
 namespace drive {
 namespace {
-
-constexpr auto kSignIn = R"(
-    wait control Login/Guest
-    tap Login/Guest
-    wait control "ACCEPT"
-    tap "ACCEPT"
-    wait scene MainScene_NFTMode)";
 
 /// Notes the wall time from each frame to the next, so the driver's own work counts too.
 class FrameTimer : public engine::System {

@@ -2,6 +2,7 @@
 
 #include "drive/driver/batter.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/control.h"
 #include "game/batting/ai/ai_batsman.h"
 #include "game/batting/ai/ai_batting_controller.h"
@@ -105,6 +106,29 @@ TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
         blocked = Connects({.angle = 355});
         if (blocked) EXPECT_EQ(Side().GetCurrentBallPath()->ballPathType, BallpathType::Dot);
     }
+}
+
+TEST_F(StrokePlayTest, ABallThatFindsTheBodyOutOfTheBatsReachIsABodyHitEvenInMidStroke) {
+    TakeGuard(false, "medfast");
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    Hands().Play({.angle = 180});
+    ASSERT_TRUE(RunUntil([] { return Striker().GetSelectedShot().meeting.has_value(); }, 1));
+    // The swing has just begun, so the ball is still some yards from the bat.
+    Striker()
+        .node->FindDescendant("ChestHit")
+        ->SetPosition(Director().ball->Position() + kForward * 3.0f);
+    ASSERT_TRUE(RunUntil([] { return Side().ballFaced; }, 1));
+    EXPECT_EQ(Director().CurrentState(), BallState::LBW_BodyHit);
+    Hands().AwaitOutcome();
+    EXPECT_EQ(Scores().RunsTaken(), 0);
+}
+
+TEST_F(StrokePlayTest, TheRightStickPlaysToItsOwnSideOfTheScreen) {
+    TakeGuard(false, "medfast");
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    World::Get<input::InputSystem>().TiltStick(input::Stick::Right, {1, 0});
+    ASSERT_TRUE(RunUntil([] { return Striker().HasPlayed(); }, 1));
+    EXPECT_NEAR(Striker().GetSelectedShot().shotAngle, 270, 0.1f);
 }
 
 TEST_F(StrokePlayTest, FoursStopAtThePotsCapAndCatchesFindAFielderOrFallSafe) {

@@ -32,6 +32,8 @@ public:
     Intent Wild();
     /// Returns as soon as the button has been pressed.
     void Play(const Intent& intent);
+    /// Holds a control for that many frames. False when it is not there to be pressed.
+    bool Press(std::string_view control, int frames);
     /// Until that ball has been put away.
     void AwaitOutcome();
 
@@ -41,7 +43,6 @@ public:
 private:
     /// Shuffles, presses too soon and spends power-ups, while the bowler runs in.
     void Fidget();
-    bool Press(std::string_view control, int frames);
 
     SteppedGame& game;
     engine::RandomGenerator& chance;

@@ -21,6 +21,8 @@ void Await(SteppedGame& game, std::string_view what, const std::function<bool()>
         throw Failure(fmt::format("no {} came; {}", what, sight::Summary()));
 }
 
+}  // namespace
+
 Tournament FetchPot(SteppedGame& game, std::string_view name) {
     const Pending<APIResponse> list;
     ServerManager::Instance->GetTournaments(list);
@@ -30,8 +32,6 @@ Tournament FetchPot(SteppedGame& game, std::string_view name) {
     if (!pot) throw Failure("no pot of that name is running");
     return *pot;
 }
-
-}  // namespace
 
 void EnterBotMatch(SteppedGame& game, std::string_view potName, int overs) {
     Tournament pot = FetchPot(game, potName);

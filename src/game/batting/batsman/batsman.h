@@ -57,6 +57,9 @@ public:
         Ref<Node> grabPoint;
         float shotAngle = 0;
         ActionTime actionTime{};
+        /// Where the bat is on its way to meet the ball; unset for a stroke that will miss, and
+        /// after the hit frame.
+        std::optional<Vec3> meeting;
     };
 
     /// The animated model below this node, and its animator.

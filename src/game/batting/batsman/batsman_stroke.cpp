@@ -147,12 +147,14 @@ Routine Batsman::Swing() {
     if (bodyHit) co_return;
     animator->speed = stroke_contact::TimeSwing(hitFrame, secondsLeft()).speed;
     animator->CrossFade(animation, hitFrame / animator->speed / 4);
-    // Only a stroke that would reach the ball as it is gets this help.
+    // An ordinary stroke gets this help only if it would reach the ball as it is. A special shot
+    // always steps to the line.
     const Vec3 bat = selectedShot.grabPoint->Position();
-    if (selectedShot.actionTime == ActionTime::TooEarly || !Connects(bat, meeting)) co_return;
+    if (selectedShot.actionTime == ActionTime::TooEarly ||
+        !(isSpecialShot || Connects(bat, meeting)))
+        co_return;
     reach->Reach(meeting - bat, hitFrame / animator->speed);
-    // His stride takes the pad ahead of the bat, but the bat is there first.
-    if (selectedShot.actionTime != ActionTime::TooLate) EnableHitDetectors(false);
+    selectedShot.meeting = meeting;
 }
 
 bool Batsman::Connects(Vec3 bat, Vec3 ball) const {
@@ -165,6 +167,7 @@ bool Batsman::Connects(Vec3 bat, Vec3 ball) const {
 void Batsman::BattingAnimationTrigger(const std::string& animationName) {
     animator->speed = 1;
     if (!isBallDelivered || animationName != selectedShot.animation) return;
+    selectedShot.meeting.reset();
     // Where the bat is in the clip itself: a long frame has already carried the bone past it.
     const Vec3 bat = selectedShot.grabPoint->Position() + reach->Lift();
     if (ballDelivered->holded || !Connects(bat, ballDelivered->Position()))
@@ -193,6 +196,10 @@ void Batsman::BallFaced() {
 void Batsman::BodyHit(Ref<Ball> ball, BodyPart part, Vec3 hitPosition) {
     // Nor is the ball live in the bowler's hand, or as it passes the non-striker.
     if (isSpecialShot || battingController->hasBallConnected || !isBallDelivered || isNonStriker)
+        return;
+    // His step to the line takes the pad ahead of the bat, but a ball in its reach is the bat's.
+    if (selectedShot.meeting &&
+        stroke_contact::IsWithinRange(*selectedShot.meeting, hitPosition, false))
         return;
     bodyHit = ballPlayed = true;
     animator->speed = 1;

@@ -74,7 +74,9 @@ void BattingController::LoadSpecialShots() {
     store.BattingAnimationsNFT_IDS.clear();
     store.FusorFieldingNft_Ids.clear();
     store.currOppoFielderNft.clear();
-    if (store.GetCurrentGameMode() == GameMode::PlayStore) return;
+    // Shot cards count only where the server has checked the team for this match.
+    const GameMode gameMode = store.GetCurrentGameMode();
+    if (gameMode != GameMode::VRD && gameMode != GameMode::OneVsOne) return;
     if (store.Pot().isShotNormalize) return store.AddAllShots();
     store.AddSpecialAnimations();
 }

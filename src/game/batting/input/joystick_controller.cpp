@@ -25,7 +25,8 @@ void JoystickController::Reset() {
 
 void JoystickController::Update() {
     const Vec2 stick = input::PadStick(input::Stick::Right);
-    if (!shotAngleSeleted) UpdateShotDirection(stick.x, stick.y, true);
+    // Its angles run the other way round from the pad's, and right must be the screen's right.
+    if (!shotAngleSeleted) UpdateShotDirection(-stick.x, stick.y, true);
     SliderMovementCheck();
 }
 

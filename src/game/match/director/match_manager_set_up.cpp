@@ -6,6 +6,7 @@
 #include "game/batting/ai/auto_score.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/batsman/batsman.h"
+#include "game/batting/bot/intelligent_scorer.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/input/joystick_controller.h"
@@ -15,7 +16,6 @@
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
-#include "game/foundation/util/find.h"
 #include "game/match/saved/match_state_saver.h"
 #include "game/match/stumps/stump_controller.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
@@ -49,10 +49,7 @@ constexpr std::array kBowlerIntroComments{
 
 /// A bot that is meant to lose may be caught twice in an over.
 int BotCatchesPerOver() {
-    using enum AI_DIFFICULTY;
-    constexpr std::array kLosing{AI_Lose, AI_Competitive_Lose, AI_SlowStart_Lose,
-                                 AI_AggressiveStart_Lose, AI_SupriseLose};
-    return Holds(kLosing, GameData::aI_DIFFICULTY) ? 2 : 1;
+    return IntelligentScorer::CurrentDifficulty() == BotInnings::IsDifficulty::Easy ? 2 : 1;
 }
 
 ControlType ManualIf(bool manual) {
