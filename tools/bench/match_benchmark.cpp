@@ -38,11 +38,6 @@ private:
     std::vector<double> milliseconds;
 };
 
-void SignIn(Driver& game) {
-    std::istringstream lines(kSignIn);
-    game.RunLines(lines, "sign-in");
-}
-
 double ResidentMiB() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
