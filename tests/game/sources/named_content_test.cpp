@@ -18,7 +18,7 @@ std::vector<StateMachine::State> AllStates() {
 }
 
 TEST(NamedContentTest, EveryResourcePathInTheCodeLeadsSomewhere) {
-    // Only the dugout and the team database would ask for these, and no scene has either.
+    // The game has neither: the dugout keeps its own kit, and nothing asks for a side's flag.
     const std::set<std::string> unasked{"costumes/", "sprites/teamtypes/"};
     const std::vector<std::string> all = resources::List("", "");
     const auto named = SearchSources(
