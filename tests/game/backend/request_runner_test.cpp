@@ -185,6 +185,12 @@ TEST_F(RequestRunnerTest, TheNoInternetPopupStaysUntilTheNetworkIsBack) {
     EXPECT_FALSE(Showing("NoInternet") || Showing("Loading"));
 }
 
+TEST_F(RequestRunnerTest, TheBusyIndicatorGoesWithTheSceneThatShowedIt) {
+    Backend().ShowStumpLoadingPanel(true);
+    GoTo("GameScene");
+    EXPECT_FALSE(Showing("Stumps"));
+}
+
 TEST_F(RequestRunnerTest, APopupOpenedFromAButtonOrDuringTheHideStays) {
     const auto show = [](const std::string& header, std::function<void()> then = {}) {
         GenericPopup::instance->ShowPopup(

@@ -5,10 +5,7 @@
 
 namespace game {
 
-/// The player's volume for effects, 0 to 1.
-float EffectsVolume();
-
-/// Plays the source's own clip once, over whatever it is playing, at that volume.
+/// Plays the source's own clip once, over whatever it is playing, at the effects volume.
 void PlayEffect(const Ref<AudioSource>& source);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/turntable.h"
 #include "game/cards/effects/sound_effect.h"
 #include "game/cards/records/card_levels.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 

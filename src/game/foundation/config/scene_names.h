@@ -2,11 +2,14 @@
 
 namespace game::scene_names {
 
+inline constexpr auto kSplash = "SceneSplash1";
+inline constexpr auto kAuthentication = "AuthenticationScene";
 inline constexpr auto kHome = "MainScene_NFTMode";
 inline constexpr auto kTournaments = "NFT_TournamentScene";
 inline constexpr auto kMatchmaking = "SceneTeamSel_MP_ScoreMode";
 inline constexpr auto kOneVsOne = "OneVsOne";
 inline constexpr auto kLoadingMatch = "SceneLoadingMatch";
+inline constexpr auto kMatch = "GameScene";
 inline constexpr auto kLoadingHome = "SceneLoadingHome";
 inline constexpr auto kWorldCup = "WorldCup";
 

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/session/facade/server_manager.h"
 #include "platform/services.h"
 
@@ -82,7 +83,7 @@ void AssetDownloader::HardClear() {
     Reset_Status();
     platform::Services::Delivery().ClearCache();
     log::Info("Cleared All Cached Data");
-    ServerManager::Instance->LoadSceneAsyncCaller("AuthenticationScene");
+    ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kAuthentication);
 }
 
 }  // namespace game

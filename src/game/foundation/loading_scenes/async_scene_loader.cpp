@@ -1,6 +1,7 @@
 #include "game/foundation/loading_scenes/async_scene_loader.h"
 
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/tips/tips_manager.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/auth/scene_loading_panel.h"
@@ -11,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr auto kMatchScene = "GameScene";
 constexpr float kSecondsForEachTip = 0.75f;
 constexpr int kTipChanges = 5;
 
@@ -31,10 +31,10 @@ Routine AsyncSceneLoader::LoadYourAsyncScene() {
     co_await Until([this] { return _sceneLoadingPanel->IsLoadingCompleted(); });
     if (GameData::MatchFormat() == GameData::kFormatPlayerVsPlayer) {
         // The room's calls wait for the scene, so that it misses none of them.
-        platform::RoomClient::Instance().LoadScene(kMatchScene);
+        platform::RoomClient::Instance().LoadScene(scene_names::kMatch);
         co_await ChangeTips();
     } else {
-        co_await ServerManager::LoadSceneAsync(kMatchScene, true);
+        co_await ServerManager::LoadSceneAsync(scene_names::kMatch, true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/session/facade/server_manager.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void SceneLoader::Start() {
         pbLoadingBar->SetValue(value);
     }).OnComplete([] {
         assets::ReleaseUnused();
-        ServerManager::Instance->LoadSceneAsyncCaller("MainScene_NFTMode");
+        ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome);
     });
 }
 

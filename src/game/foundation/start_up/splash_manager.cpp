@@ -1,6 +1,7 @@
 #include "game/foundation/start_up/splash_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void SplashManager::Start_Animation() {
 }
 
 void SplashManager::ChangeSceneToHome() {
-    scenes::Load("AuthenticationScene");
+    scenes::Load(scene_names::kAuthentication);
 }
 
 }  // namespace game

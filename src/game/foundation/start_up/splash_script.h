@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/prelude.h"
 
 namespace engine::ui {
@@ -20,7 +21,7 @@ class SplashScript : public Behaviour {
     Ref<ui::Group> imgSplash1;
     /// Shown just before the scene changes.
     Ref<Node> BG;
-    std::string LevelName = "AuthenticationScene";
+    std::string LevelName = scene_names::kAuthentication;
     /// Seconds of the fade-in, which is full after 1, and again of the hold.
     float Delay = 1.5f;
 

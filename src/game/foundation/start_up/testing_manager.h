@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 /// The way out of a scene that is only for trying things.
 class TestingManager : public Behaviour {
 public:
-    void GoBackToMenu() { scenes::Load("AuthenticationScene"); }
+    void GoBackToMenu() { scenes::Load(scene_names::kAuthentication); }
 
     REFLECT(TestingManager, GoBackToMenu);
 };

@@ -1,13 +1,13 @@
 #include "game/multiplayer/matchmaking/matchmaking_sound_controller.h"
 
-#include "game/presentation/audio/sound_manager.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 
 REGISTER(MatchmakingSoundController);
 
 void MatchmakingSoundController::OnEnable() {
-    const float volume = SoundManager::StoredVolume();
+    const float volume = EffectsVolume();
     CanPlayGameSound = volume != 0;
     source_Matchmaking->SetVolume(volume);
     source_OpponentFound->SetVolume(volume);

@@ -5,6 +5,7 @@
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/cards/card_tutorial_cues.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/home_tutorial_cues.h"
 #include "game/home/screen/economy_side.h"
 #include "game/match/director/match_manager.h"
@@ -62,7 +63,7 @@ void ConversationController::Awake() {
 
     // A lost connection can end a lesson's screen; its overlay must not cover the login.
     scenes::Loaded().Add(this, [this](const std::string& scene, scenes::Mode) {
-        if (scene != "AuthenticationScene" || !_manager->IsTutorialRunning()) return;
+        if (scene != scene_names::kAuthentication || !_manager->IsTutorialRunning()) return;
         _manager->Close();
         Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     });

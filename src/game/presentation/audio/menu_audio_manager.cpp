@@ -1,8 +1,7 @@
 #include "game/presentation/audio/menu_audio_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/session/records/keys_playerprefs.h"
-#include "platform/storage/prefs.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 namespace {
@@ -14,9 +13,8 @@ constexpr float kPowerUpVolume = 0.1f;
 REGISTER(MenuAudioManager);
 
 void MenuAudioManager::Check_Audio_Setting() {
-    const int percent = platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::key_SFX), 100);
-    isSFXOn = percent != 0;
-    sfxAudioSource->SetVolume(static_cast<float>(percent) / 100);
+    isSFXOn = EffectsVolume() != 0;
+    sfxAudioSource->SetVolume(EffectsVolume());
 }
 
 void MenuAudioManager::PlayPowerUpEnableClickSound() {

@@ -3,17 +3,12 @@
 #include "engine/audio/audio_source.h"
 #include "game/foundation/assets/addressables_extension.h"
 #include "game/presentation/audio/menu_audio_manager.h"
-#include "game/session/records/keys_playerprefs.h"
-#include "platform/storage/prefs.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 namespace {
 
 constexpr float kMusicLevel = 0.85f;
-
-float StoredVolume(keys_Playerprefs key) {
-    return static_cast<float>(platform::Prefs::GetInt(PrefsKey(key), 100)) / 100;
-}
 
 bool MayOverlap(ORVA_SoundManager::Effect effect) {
     return effect >= ORVA_SoundManager::Effect::CardSelect;
@@ -28,18 +23,18 @@ void ORVA_SoundManager::Awake() {
 }
 
 void ORVA_SoundManager::Check_SoundSetting() {
-    isSFXOn = StoredVolume(keys_Playerprefs::key_SFX) != 0;
-    isMusicOn = StoredVolume(keys_Playerprefs::key_Music) != 0;
+    isSFXOn = EffectsVolume() != 0;
+    isMusicOn = MusicVolume() != 0;
     if (MenuAudioManager::Instance) MenuAudioManager::Instance->Check_Audio_Setting();
     SetVolume();
     Play_BG(isMusicOn);
 }
 
 void ORVA_SoundManager::SetVolume() {
-    source_BackgroundMusic->SetVolume(StoredVolume(keys_Playerprefs::key_Music));
+    source_BackgroundMusic->SetVolume(MusicVolume());
     for (const Ref<AudioSource>& source :
          effects->GetAllInChildren<AudioSource>(Inactive::Include)) {
-        source->SetVolume(StoredVolume(keys_Playerprefs::key_SFX));
+        source->SetVolume(EffectsVolume());
     }
 }
 
@@ -48,12 +43,11 @@ void ORVA_SoundManager::Play_BG(bool canPlay) {
     const Ref<AudioSource> source = instance->source_BackgroundMusic;
     if (!canPlay) return source->Stop();
     if (!instance->isMusicOn || source->IsPlaying() || source->Clip()) return;
-    AddressablesExtension::LoadAudioClip(
-        instance->assetReferenceBackGroundMusic,
-        {.source = source,
-         .Loop = false,
-         .Volume = kMusicLevel * StoredVolume(keys_Playerprefs::key_Music),
-         .PlayOnLoad = true});
+    AddressablesExtension::LoadAudioClip(instance->assetReferenceBackGroundMusic,
+                                         {.source = source,
+                                          .Loop = false,
+                                          .Volume = kMusicLevel * MusicVolume(),
+                                          .PlayOnLoad = true});
 }
 
 void ORVA_SoundManager::Pause_BG() {

@@ -1,14 +1,14 @@
 #include "game/presentation/audio/sound.h"
 
-#include "game/presentation/audio/sound_manager.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 
 REGISTER(Sound);
 
 void Sound::Awake() {
-    CanPlayGameSound = SoundManager::StoredVolume() != 0;
-    Source()->SetVolume(SoundManager::StoredVolume() * volumeThreshold);
+    CanPlayGameSound = EffectsVolume() != 0;
+    Source()->SetVolume(EffectsVolume() * volumeThreshold);
 }
 
 void Sound::Play(bool play, bool loop) {

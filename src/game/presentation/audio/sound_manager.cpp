@@ -2,23 +2,18 @@
 
 #include "game/presentation/audio/bgm_manager.h"
 #include "game/presentation/audio/sound.h"
-#include "game/session/records/keys_playerprefs.h"
-#include "platform/storage/prefs.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 
 REGISTER(SoundManager);
 
-float SoundManager::StoredVolume() {
-    return platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::key_SFX), 100) / 100.0f;
-}
-
 void SoundManager::Awake() {
     if (instance) return Destroy(this);
     instance = this;
 
-    CanPlayGameSound = StoredVolume() != 0;
-    volume = volumeThreshold * StoredVolume();
+    CanPlayGameSound = EffectsVolume() != 0;
+    volume = volumeThreshold * EffectsVolume();
     source_AudienceNoise->SetEnabled(CanPlayGameSound);
     for (const auto& source :
          {_newAudioSource, _effectsSound, _coinEffectsSound, source_AudienceNoise}) {

@@ -21,9 +21,6 @@ public:
     float volume = 1;
     Ref<AudioSource> source_AudienceNoise;
 
-    /// The player's effects setting, 0 to 1.
-    static float StoredVolume();
-
     /// Starts or stops the first sound of that type.
     void PlaySound(SoundType soundType, bool play, bool loop);
     void PlaySixSound() { Play(_newAudioSource, _sixHit); }

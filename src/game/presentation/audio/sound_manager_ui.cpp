@@ -4,8 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
-#include "game/session/records/keys_playerprefs.h"
-#include "platform/storage/prefs.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 constexpr float kProgressSwellSeconds = 1;
 
 bool EffectsAreOn() {
-    return platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::key_SFX), 1) > 0;
+    return EffectsVolume() > 0;
 }
 
 }  // namespace

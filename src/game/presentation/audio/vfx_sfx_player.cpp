@@ -1,6 +1,6 @@
 #include "game/presentation/audio/vfx_sfx_player.h"
 
-#include "game/presentation/audio/sound_manager.h"
+#include "game/presentation/audio/stored_volume.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ REGISTER(VFX_SFX_Player);
 
 void VFX_SFX_Player::PlaySFX() {
     source->pitch = Random().Range(miniPitch, maxPitch);
-    source->SetVolume(SoundManager::StoredVolume());
+    source->SetVolume(EffectsVolume());
     source->Play();
 }
 

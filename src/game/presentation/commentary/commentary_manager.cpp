@@ -1,6 +1,7 @@
 #include "game/presentation/commentary/commentary_manager.h"
 
 #include "engine/tween/tween.h"
+#include "game/presentation/audio/stored_volume.h"
 #include "game/session/records/keys_playerprefs.h"
 #include "platform/storage/prefs.h"
 
@@ -9,7 +10,7 @@ namespace game {
 REGISTER(CommentaryManager);
 
 float CommentaryManager::StoredVolume() {
-    return platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::Key_Commentary), 100) / 100.0f;
+    return game::StoredVolume(keys_Playerprefs::Key_Commentary);
 }
 
 void CommentaryManager::Awake() {

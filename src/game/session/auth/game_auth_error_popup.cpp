@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/wallet/web_view_panel.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/net/convert.h"
@@ -36,8 +37,8 @@ void GameAuthErrorPopup::ShowRechargePopup(const std::string& content) {
 
 void GameAuthErrorPopup::Close() {
     SetActive(false);
-    if (scenes::Current() == "SceneTeamSel_MP_ScoreMode")
-        ServerManager::Instance->LoadSceneAsyncCaller("MainScene_NFTMode", true);
+    if (scenes::Current() == scene_names::kMatchmaking)
+        ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome, true);
 }
 
 void GameAuthErrorPopup::hideRechargeBtn(bool shown) {

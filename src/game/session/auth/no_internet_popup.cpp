@@ -1,18 +1,20 @@
 #include "game/session/auth/no_internet_popup.h"
 
+#include "game/foundation/config/scene_names.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kScenesThatCanReload[] = {"AuthenticationScene", "MainScene_NFTMode",
-                                                     "NFT_TournamentScene", "WorldCup"};
+constexpr std::string_view kScenesThatCanReload[] = {scene_names::kAuthentication,
+                                                     scene_names::kHome, scene_names::kTournaments,
+                                                     scene_names::kWorldCup};
 
 std::string SceneToGoOnWith() {
     const std::string current = scenes::Current();
     if (std::ranges::count(kScenesThatCanReload, current) > 0) return current;
-    return current == "SceneLoadingMatch" ? "NFT_TournamentScene" : "MainScene_NFTMode";
+    return current == scene_names::kLoadingMatch ? scene_names::kTournaments : scene_names::kHome;
 }
 
 }  // namespace
@@ -32,10 +34,7 @@ void NoInternetPopup::Close() {
     ServerManager& server = *ServerManager::Instance;
     if (!server.Check_IsInternetAvailable()) return;
     OnInternetPromptDismiss.Raise();
-    // The request that was broken off left these on, and they outlive the scene.
-    server.ShowStumpLoadingPanel(false);
-    server.CloseSceneLoadingPanel();
-    server.LoadSceneAsyncCaller(SceneToGoOnWith());
+    server.StartAfresh(SceneToGoOnWith());
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/objects.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/auth/account_blocked_popup.h"
@@ -15,22 +17,23 @@
 #include "game/session/services/analytics_event_recorder.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
+#include "platform/rooms/room_client.h"
 #include "platform/services.h"
 #include "platform/storage/data_files.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kAuthenticationScene = "AuthenticationScene";
-constexpr const char* kHomeScene = "MainScene_NFTMode";
-
-}  // namespace
 
 REGISTER(ServerManager);
 
 void ServerManager::Awake() {
-    BecomePersistentInstance(Instance, this);
     platform::Services::GetDevice().KeepScreenAwake(true);
+    if (BecomePersistentInstance(Instance, this))
+        scenes::Loaded().Add(this, &ServerManager::OnSceneLoaded);
+}
+
+void ServerManager::OnSceneLoaded(const std::string& /*sceneName*/, scenes::Mode mode) {
+    // Whoever would have hidden the indicator is gone, unless the new scene showed it as it woke.
+    if (mode == scenes::Mode::Single && busyFrame != Time::Frame()) ShowStumpLoadingPanel(false);
 }
 
 bool ServerManager::IsInternetAvailable() {
@@ -68,6 +71,7 @@ void ServerManager::CloseSceneLoadingPanel() {
 
 void ServerManager::ShowStumpLoadingPanel(bool value) {
     const bool worldCup = DataBankManager::Instance()->GetCurrentGameMode() == GameMode::WorldCup;
+    if (value) busyFrame = Time::Frame();
     stumpLoadingPanel->SetActive(value && !worldCup);
     circleLoadingPanel->SetActive(value && worldCup);
 }
@@ -83,6 +87,7 @@ void ServerManager::HidePrizePoolPopup() {
 void ServerManager::ForgetUser() {
     AuthPlayerPrefbs::ClearPlayerAuth();
     APIRequestHandler::ClearAuthHeader();
+    platform::RoomClient::Instance().SetBearerToken("");
     platform::DataFiles::Remove(kWorldCupProgressFile);
 }
 
@@ -98,8 +103,7 @@ void ServerManager::ShowLoggedOutPopup() {
 }
 
 void ServerManager::CloseLoggedOutPopup() {
-    LoadSceneAsyncCaller(kAuthenticationScene);
-    ShowStumpLoadingPanel(false);
+    StartAfresh(scene_names::kAuthentication);
 }
 
 void ServerManager::ShowServerDownPopup() {
@@ -114,11 +118,8 @@ void ServerManager::ShowServerDownPopup() {
 }
 
 void ServerManager::OnServerDownCloseButtonClick() {
-    // Both outlive the scene, and the request that showed them will never hide them.
-    CloseSceneLoadingPanel();
-    ShowStumpLoadingPanel(false);
-    LoadSceneAsyncCaller(scenes::Current() == kAuthenticationScene ? kAuthenticationScene
-                                                                   : kHomeScene);
+    using namespace scene_names;
+    StartAfresh(scenes::Current() == kAuthentication ? kAuthentication : kHome);
 }
 
 void ServerManager::ShowToast(const std::string& message) {
@@ -148,6 +149,21 @@ Routine ServerManager::LoadSceneAsync(std::string sceneName, bool showLoadingScr
 void ServerManager::LoadSceneAsyncCaller(std::string sceneName, bool showLoadingScreen,
                                          scenes::Mode loadSceneMode) {
     StartRoutine(LoadSceneAsync(std::move(sceneName), showLoadingScreen, loadSceneMode));
+}
+
+void ServerManager::StartAfresh(std::string sceneName) {
+    // Both outlive the scene, and the request that showed them will never hide them.
+    CloseSceneLoadingPanel();
+    ShowStumpLoadingPanel(false);
+    StartRoutine(LoadAfresh(std::move(sceneName)));
+}
+
+Routine ServerManager::LoadAfresh(std::string sceneName) {
+    co_await LoadSceneAsync(std::move(sceneName));
+    // Only now: a match that was still there could pause again, or report a lost connection.
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    platform::RoomClient& rooms = platform::RoomClient::Instance();
+    if (rooms.IsConnected()) rooms.Disconnect();
 }
 
 void ServerManager::Get(std::string url, ReplyCallback callback, RequestFlags flags) {

@@ -76,7 +76,7 @@ public:
     void CloseSceneLoadingPanelSimulation();
     void CloseSceneLoadingPanel();
 
-    /// The busy indicator of the current game mode.
+    /// The busy indicator of the current game mode. It goes with the scene that showed it.
     void ShowStumpLoadingPanel(bool value);
 
     void ShowPrizePoolPopup();
@@ -99,6 +99,9 @@ public:
     /// Runs that load here, where it outlives the scene that asked.
     void LoadSceneAsyncCaller(std::string sceneName, bool showLoadingScreen = false,
                               scenes::Mode loadSceneMode = scenes::Mode::Single);
+    /// Breaks off whatever is going on and loads that scene: uncovered, at the normal speed and
+    /// out of any room.
+    void StartAfresh(std::string sceneName);
 
     // ---- Account and user details.
 
@@ -310,6 +313,8 @@ public:
 private:
     void Awake() override;
     Routine CloseSceneLoadingPanelAfter(float seconds);
+    static Routine LoadAfresh(std::string sceneName);
+    void OnSceneLoaded(const std::string& sceneName, scenes::Mode mode);
     static void ForgetUser();
 
     // Requests under the after-login key.
@@ -330,6 +335,8 @@ private:
     Ref<Node> _PrizePoolPopup;
     Ref<Node> stumpLoadingPanel;
     Ref<Node> circleLoadingPanel;
+    /// When the busy indicator was last asked for.
+    int64_t busyFrame = -1;
     std::string test_PlayerId;
     std::function<void(const MyWinnings&)> mywinningsCallback;
 

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/session/facade/operations.h"
 #include "game/session/net/custom_www_form.h"
 #include "game/session/services/cloud_message_initializer.h"
@@ -116,7 +117,7 @@ void ServerManager::Logout() {
     DataBankManager::Instance()->BattingAnimationsNFT_IDS.clear();
     const auto leave = WhileAlive(this, [this](bool /*serverAgreed*/) {
         ForgetUser();
-        LoadSceneAsyncCaller("AuthenticationScene");
+        StartAfresh(scene_names::kAuthentication);
     });
     Get(APIs::Url("api/v1/user/logout"), Succeeded(leave), kVital);
 }

@@ -1,4 +1,5 @@
 #include "game/home/popups/generic_popup.h"
+#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/operations.h"
 #include "game/session/net/custom_www_form.h"
 #include "game/session/store/data_bank_manager.h"
@@ -26,8 +27,8 @@ std::string_view ScorePath(GameMode mode) {
 GameAuth SharedTicket(bool isBot, const GameAuth& own) {
     const protocol::Room* room = platform::RoomClient::Instance().CurrentRoom();
     if (isBot || !room) return own;
-    const auto id = room->properties.find("GAME_AUTH_GAME_ID");
-    const auto key = room->properties.find("GAME_AUTH_GAME_KEY");
+    const auto id = room->properties.find(room_keys::kGameId);
+    const auto key = room->properties.find(room_keys::kGameKey);
     if (id == room->properties.end() || key == room->properties.end()) return own;
     return {protocol::ToString(id->second), protocol::ToString(key->second)};
 }

@@ -4,6 +4,7 @@
 
 #include "game/foundation/assets/dynamic_images.h"
 #include "game/foundation/assets/sprite_download_manager.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/offline_modes/tutorial/conversation_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
@@ -23,8 +24,6 @@
 
 namespace game {
 namespace {
-
-constexpr auto kHomeScene = "MainScene_NFTMode";
 
 ServerManager& Backend() {
     return *ServerManager::Instance;
@@ -140,7 +139,7 @@ void UIManager::LoadHomeScene() {
 
 void UIManager::LoadHomeSceneComplete() {
     if (platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::key_NeedToAcceptPolices)) != 0) {
-        return Backend().LoadSceneAsyncCaller(kHomeScene);
+        return Backend().LoadSceneAsyncCaller(scene_names::kHome);
     }
     GenericPopup::instance->ShowPopup(
         {
@@ -158,7 +157,7 @@ void UIManager::OnClick_Accept() {
     if (!Backend().Check_IsInternetAvailable()) return;
     ORVA_SoundManager::Play_ButtonClick();
     platform::Prefs::SetInt(PrefsKey(keys_Playerprefs::key_NeedToAcceptPolices), 1);
-    Backend().LoadSceneAsyncCaller(kHomeScene);
+    Backend().LoadSceneAsyncCaller(scene_names::kHome);
 }
 
 }  // namespace game

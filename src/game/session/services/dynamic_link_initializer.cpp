@@ -1,6 +1,7 @@
 #include "game/session/services/dynamic_link_initializer.h"
 
 #include "engine/scene/objects.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/services/dynamic_link_creator.h"
 #include "game/session/services/platform_service_manager.h"
@@ -23,7 +24,7 @@ void DynamicLinkInitializer::Awake() {
 void DynamicLinkInitializer::OnLinkReceived(const std::string& link) {
     receivedDlLink = link;
     // The link that started the game comes before the login, whose chain follows it.
-    const bool beforeLogin = scenes::Current() == "AuthenticationScene";
+    const bool beforeLogin = scenes::Current() == scene_names::kAuthentication;
     if (!beforeLogin && !InLinkScene()) return;
     isDynamicLinkEnabled = true;
     if (!beforeLogin) ParseDynamicLink();
@@ -55,7 +56,7 @@ void DynamicLinkInitializer::JoinRoom(Tournament tournament, const std::string& 
     tournament.room_code = roomCode;
     DataBankManager::Instance()->EncryptSessionTournamentData(tournament);
     DataBankManager::oneVsOneConnectionType = DataBankManager::OneVsOneConnectionType::Join;
-    StartRoutine(ServerManager::LoadSceneAsync("OneVsOne", true));
+    StartRoutine(ServerManager::LoadSceneAsync(scene_names::kOneVsOne, true));
 }
 
 void DynamicLinkInitializer::Reset() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -39,7 +40,7 @@ private:
     void JoinRoom(Tournament tournament, const std::string& roomCode);
 
     /// The scenes in which a link is followed at once.
-    std::vector<std::string> DynamicLinkEnabledSceneName{"MainScene_NFTMode"};
+    std::vector<std::string> DynamicLinkEnabledSceneName{scene_names::kHome};
 
     REFLECT(DynamicLinkInitializer, DynamicLinkEnabledSceneName, HardCoreDynamicLinkPressInApp);
 };

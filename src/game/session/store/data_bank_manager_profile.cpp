@@ -19,9 +19,9 @@ void PostProfile(const ORVA_UserData& user, ReplyCallback callback = {}) {
 }
 
 void ShowRefusal(const std::string& message) {
-    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_Foul();
+    ORVA_SoundManager::Play_Foul();
     const auto close = [] {
-        if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->Play_PopupClose();
+        ORVA_SoundManager::Play_PopupClose();
         ServerManager::Instance->ShowStumpLoadingPanel(false);
     };
     GenericPopup::instance->ShowPopup({.Header = "ERROR",
