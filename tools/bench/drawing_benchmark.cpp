@@ -46,17 +46,19 @@ void GroundLoad(benchmark::State& state, const char* scene) {
     SignIn(game);
     std::istringstream clearTheMenus("scene Kit/Widgets");
     game.RunLines(clearTheMenus, "ground");
-    game.TakeShot();
-    engine::FindByType<engine::ui::Canvas>()->SetActive(false);
+    for (const auto& canvas : engine::FindAllByType<engine::ui::Canvas>()) canvas->SetActive(false);
     engine::World::Current().AddScene(
         R"(<Scene><Node position="0 26 153" rotation="8 180 0"><Camera/></Node></Scene>)");
+    game.TakeShot();
 
     for (auto _ : state) {
         std::istringstream load(fmt::format("scene add {}", scene));
         game.RunLines(load, "ground");
         game.TakeShot();
     }
-    state.counters["triangles"] = game.Stats()["triangles"].AsDouble();
+    const double triangles = game.Stats()["triangles"].AsDouble();
+    if (triangles < 3000) return state.SkipWithError("the ground was not in the picture");
+    state.counters["triangles"] = triangles;
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) {

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/tournaments/results/level_over_ui_controller.h"
@@ -153,6 +154,10 @@ TEST_F(OnlineMatchTest, MalformedRoomDataNeitherCrashesNorStallsTheMatch) {
            {room_keys::kUserName, "<sprite=99><color=zz>"},
            {PlayerDataContainer::kPropertyKey,
             R"({"profileIndex":99,"mmr":-5,"oppoTeam":[{},{}]})"}});
+    // A well-formed choice, but before the first selection: over the wire it might come too late.
+    const int bowler = MatchManager::Instance->xmlGamePlayers->OpponentTeam.players->back().id;
+    platform::RoomListener& listener = Match();
+    listener.OnRoomEvent(2, json::Write(BowlerSelectionData{.id = bowler}));
     Drive("bat 1");
     const auto others = platform::RoomClient::CallTarget::Others;
     for (const RoomValue& payload : junk) {

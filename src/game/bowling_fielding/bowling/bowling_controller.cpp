@@ -49,7 +49,10 @@ void BowlingController::Awake() {
     _instance = this;
     bowlerRightHand = bowler->rightHand;
     // Only an exchange with another player fills these, so the last match's would stay.
-    if (const auto store = DataBankManager::Instance()) store->currOverBallNft.clear();
+    if (const auto store = DataBankManager::Instance()) {
+        store->currOverBallNft.clear();
+        store->ReduceDoubleBallEnabled = false;
+    }
 }
 
 void BowlingController::Start() {

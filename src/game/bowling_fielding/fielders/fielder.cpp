@@ -86,7 +86,7 @@ void Fielder::SetNameAndJerseyNum(MatchPlayer profile) {
     log::Info("%%%% Player Jersery path >> {} ::::   {}", profile.name, profile.jersey);
     if (profile.char_type == CharType::Female) return DressFemale(profile.jersey);
     Asset<Material> jersey = PremiumJersey();
-    if (!jersey) jersey = jerseys::Male(profile.jersey);
+    if (!jersey) jersey = JerseyMaterial(profile.jersey);
     Wear(jersey);
     DressTeamMates(jersey);
 }
@@ -97,7 +97,7 @@ Asset<Material> Fielder::PremiumJersey() const {
         !DataBankManager::Instance()->isPremiumPlayer(characterCustomizer->playerId))
         return nullptr;
     const PremiumPlayerData* premium = assets->FindPlayer(characterCustomizer->playerId);
-    return premium ? jerseys::Premium(premiumMaterial, premium->jerseyAssetReference) : nullptr;
+    return premium ? Retextured(premiumMaterial, premium->jerseyAssetReference) : nullptr;
 }
 
 void Fielder::DressFemale(std::string jersey) {
@@ -107,7 +107,7 @@ void Fielder::DressFemale(std::string jersey) {
         own = Random().Pick(all);
         playerProfile.jersey = jersey = own.Name();
     }
-    DressTeamMates(jerseys::Male(jersey));
+    DressTeamMates(JerseyMaterial(jersey));
     Wear(own);
 }
 
@@ -117,7 +117,7 @@ void Fielder::SetCricketPlayer(const CricketPlayer& cricketPlayer) {
 }
 
 void Fielder::SetWorldCupJerseyOpp(const std::string& teamName) {
-    const Asset<Material> jersey = jerseys::Male(teamName);
+    const Asset<Material> jersey = JerseyMaterial(teamName);
     Wear(jersey);
     DressTeamMates(jersey);
 }

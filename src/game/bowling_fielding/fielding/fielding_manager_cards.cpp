@@ -17,6 +17,7 @@
 #include "game/bowling_fielding/fielding/single_fielding_profile_controller.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
 #include "game/bowling_fielding/ground.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/find.h"
 #include "game/foundation/util/utils.h"
@@ -184,10 +185,10 @@ void FieldingManager::ShowOppoFielderCatch(Vec3 point, int catchId) {
 }
 
 void FieldingManager::ShowOppoFielderBoundaryCatch(int catchId) {
-    Time::SetScale(kDisplayTimeScale);
-    OppoFielderDisplay->SetActive(true);
     for (const auto& prop : OppopremiumBoundaryPropsList) {
         if (prop->displayCatchId != catchId) continue;
+        Time::SetScale(kDisplayTimeScale);
+        OppoFielderDisplay->SetActive(true);
         prop->Play();
         FieldingNftName->SetSprite(prop->img);
     }
@@ -282,8 +283,8 @@ void FieldingManager::SetJersey(const Asset<Material>& material) {
 }
 
 void FieldingManager::SetOpponentFielderjersey(const std::string& jersey) {
-    SetJersey(jerseys::Male(jersey));
-    Dress(OppopremiumBoundaryPropsList, jerseys::Male(jersey));
+    SetJersey(JerseyMaterial(jersey));
+    Dress(OppopremiumBoundaryPropsList, JerseyMaterial(jersey));
 }
 
 void FieldingManager::SetFusorFielderJersey(const Asset<Material>& material) {
@@ -291,15 +292,15 @@ void FieldingManager::SetFusorFielderJersey(const Asset<Material>& material) {
 }
 
 void FieldingManager::SetAllFusorFielderJersey(const Asset<Texture>& texture) {
-    SetFusorFielderJersey(jerseys::Premium(premiumMaterial, texture));
+    SetFusorFielderJersey(Retextured(premiumMaterial, texture));
 }
 
 void FieldingManager::SetFusorOppoFielderJersey(const Asset<Texture>& texture) {
-    Dress(OppopremiumBoundaryPropsList, jerseys::Premium(premiumMaterial, texture));
+    Dress(OppopremiumBoundaryPropsList, Retextured(premiumMaterial, texture));
 }
 
 void FieldingManager::SetPremiumOppoJersey(const Asset<Texture>& texture) {
-    SetJersey(jerseys::Premium(premiumMaterial, texture));
+    SetJersey(Retextured(premiumMaterial, texture));
 }
 
 void FieldingManager::SetPremiumBoundaryFielderJersey(const std::string& path) {

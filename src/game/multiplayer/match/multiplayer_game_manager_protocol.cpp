@@ -281,7 +281,8 @@ bool MultiplayerGameManager::TakeEvent(MatchEvent event, const RoomValue& payloa
 
 bool MultiplayerGameManager::TakeBowlerChoice(const std::string& content) {
     const auto choice = json::TryRead<BowlerSelectionData>(content);
-    if (!choice) return false;
+    // Before the first selection there is no row to put him in.
+    if (!choice || matchManager->bowlerSelector->items.empty()) return false;
     const auto bowler =
         FindBy(*matchManager->xmlGamePlayers->OpponentTeam.players, &MatchPlayer::id, choice->id);
     if (!bowler) return false;
