@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/driver/driver.h"
+#include "drive/driver/outbox.h"
 #include "drive/driver/sight.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
@@ -51,21 +52,11 @@ protected:
     /// The same with an e-mail account, which also owns a tradeable team.
     void SignUp(int matchesPlayed = 2) {
         options.game.newcomerMatches = matchesPlayed;
-        DriveFile("steps/open_login.drive");
-        Drive(
-            "tap Login/Register\nwait 0.3\ntap Email\ntype ann@example.com\ntap Confirm\nwait node "
-            "Code");
-        Drive("tap Code\ntype " + TakeMailedCode() + "\ntap Submit");
-        Drive("wait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+        DriveFile("steps/sign_up.drive");
     }
     /// Takes the one mail out of the embedded server's outbox.
     static std::string TakeMailedCode() {
-        constexpr std::string_view kLead = "Your code is ";
-        const auto mail =
-            std::filesystem::directory_iterator(platform::DataFiles::Path("server/outbox"))->path();
-        const std::string text = engine::files::Read(mail).value();
-        std::filesystem::remove(mail);
-        return text.substr(text.find(kLead) + kLead.size(), 6);
+        return drive::TakeMailedCode(platform::DataFiles::Path("server"));
     }
     /// Adds and wakes the nodes of a scene text, given without its `<Scene>` element.
     void Build(const std::string& nodes) {

@@ -61,7 +61,8 @@ bool MatchPath(std::string_view pattern, std::string_view path, std::vector<std:
 /// Links in replies name the server as the client did, which may be through a forwarded port.
 std::string OriginOf(const HttpRequest& request) {
     const bool plain = std::ranges::all_of(request.host, [](unsigned char character) {
-        return std::isalnum(character) || std::string_view(".-_:[]").find(character) != std::string_view::npos;
+        return std::isalnum(character) ||
+               std::string_view(".-_:[]").find(character) != std::string_view::npos;
     });
     Require(plain && !request.host.empty(), kUnreadable);
     return "http://" + request.host;
@@ -78,22 +79,27 @@ std::vector<int> VersionNumbers(std::string_view version) {
 
 }  // namespace
 
+Routes AllRoutes() {
+    Routes routes;
+    for (const auto list :
+         {SignInRoutes, ProfileRoutes, PotRoutes, LeaderboardRoutes, TicketRoutes, ScoreRoutes,
+          CardRoutes, KitBagRoutes, RewardRoutes, ShopRoutes, InboxRoutes, WorldCupRoutes}) {
+        std::ranges::copy(list(), std::back_inserter(routes));
+    }
+    // Ids share segments with fixed words, so the more exact route must be tried first.
+    std::ranges::stable_sort(
+        routes, {}, [](const Route& route) { return std::ranges::count(route.path, '*'); });
+    return routes;
+}
+
 Api::Api(ApiSettings settings, const Rulebook& rules, Database& database,
          std::function<DateTime()> clock, std::uint64_t seed)
     : settings(std::move(settings)),
       rules(rules),
       database(database),
       clock(std::move(clock)),
-      random(seed) {
-    for (const auto list : {SignInRoutes, ProfileRoutes, PotRoutes, LeaderboardRoutes, TicketRoutes,
-                            ScoreRoutes, CardRoutes, KitBagRoutes, RewardRoutes, ShopRoutes,
-                            InboxRoutes, WorldCupRoutes}) {
-        std::ranges::copy(list(), std::back_inserter(routes));
-    }
-    // Ids share segments with fixed words, so the more exact route must be tried first.
-    std::ranges::stable_sort(routes, {},
-                             [](const Route& route) { return std::ranges::count(route.path, '*'); });
-}
+      random(seed),
+      routes(AllRoutes()) {}
 
 HttpResponse Api::Handle(const HttpRequest& request) {
     if (MustUpdate(request.version)) {

@@ -35,7 +35,12 @@ Routes ShopRoutes();
 Routes InboxRoutes();
 Routes WorldCupRoutes();
 
+/// In the order in which they are tried.
+Routes AllRoutes();
+
 /// The payload of a route that has nothing more to say.
-inline json::Value Done() { return json::Object{{"status", true}}; }
+inline json::Value Done() {
+    return json::Object{{"status", true}};
+}
 
 }  // namespace server

@@ -23,7 +23,7 @@ void Driver::RunCommand(std::string_view line) {
         {"drag", &Driver::Drag},
         {"include", &Driver::Include},
         {"key", &Driver::Key},
-        {"monkey", &Driver::Monkey},
+        {"monkey", &Driver::TapAtRandom},
         {"mount", &Driver::Mount},
         {"quality", &Driver::SetQuality},
         {"scene", &Driver::Scene},

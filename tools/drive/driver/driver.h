@@ -33,7 +33,7 @@ private:
     void Drag(Arguments& arguments);
     void Type(Arguments& arguments);
     void Key(Arguments& arguments);
-    void Monkey(Arguments& arguments);
+    void TapAtRandom(Arguments& arguments);
     void Bat(Arguments& arguments);
     void DescribeScreen(Arguments& arguments);
     void Shot(Arguments& arguments);

@@ -1,5 +1,7 @@
 #include "drive/driver/batter.h"
 #include "drive/driver/driver.h"
+#include "drive/driver/monkey.h"
+#include "drive/driver/outbox.h"
 #include "drive/driver/sight.h"
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
@@ -14,7 +16,7 @@ constexpr int kFinger = 0;
 constexpr int kHeldFrames = 3, kAnswerFrames = 2;
 /// Like a person, a tap gives a panel a moment to slide in.
 constexpr float kTapPatience = 2;
-constexpr float kDragSeconds = 0.3f, kMonkeyPause = 0.3f;
+constexpr float kDragSeconds = 0.3f;
 
 engine::input::InputSystem& Input() {
     return engine::World::Get<engine::input::InputSystem>();
@@ -80,7 +82,8 @@ void Driver::Bat(Arguments& arguments) {
 }
 
 void Driver::Type(Arguments& arguments) {
-    Input().Type(arguments.Word());
+    const bool code = arguments.Take("mailed-code");
+    Input().Type(code ? TakeMailedCode(DataFolder() / "server") : arguments.Word());
     Step(kAnswerFrames);
 }
 
@@ -95,12 +98,13 @@ void Driver::Key(Arguments& arguments) {
     Step(action == "press" ? kAnswerFrames : 1);
 }
 
-void Driver::Monkey(Arguments& arguments) {
-    for (int taps = engine::math::RoundToInt(arguments.Number()); taps > 0; --taps) {
-        const auto controls = engine::ui::Survey::Take().controls;
-        if (!controls.empty()) TapAt(monkeyChance.Pick(controls).point);
-        RunFor(kMonkeyPause);
-    }
+void Driver::TapAtRandom(Arguments& arguments) {
+    const int taps = engine::math::RoundToInt(arguments.Number());
+    std::optional<sight::ControlName> landmark;
+    if (arguments.Take("around")) landmark = sight::ControlName::Read(arguments);
+    Monkey monkey(*this, monkeyChance, landmark);
+    monkey.Tap(taps);
+    if (landmark) Answer(monkey.Report());
 }
 
 }  // namespace drive
