@@ -48,6 +48,7 @@ void Serve(server::ServerOptions options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    options.standsAlone = true;
     const server::Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);

@@ -66,6 +66,7 @@ struct Server::Parts {
                 ClockOf(options)),
           passes(api, settings.beforeLoginKey) {
         MigrateSchema(database);
+        if (options.standsAlone) api.RecoverFromStop();
         api.onPassSold = [this](const std::string& potId) { passes.AnnounceSale(potId); };
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),

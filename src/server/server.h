@@ -33,6 +33,10 @@ struct ServerOptions {
 
     /// The level that a new account starts at; the later stadiums ask for more than 1.
     int newcomerLevel = 1;
+
+    /// Its last stop was no player's doing, so the matches that it cut short are refunded. An
+    /// embedded server stops with its game, and quitting a match must stay a loss.
+    bool standsAlone = false;
 };
 
 /// The whole backend on one port: REST API, pictures, bundles, Socket.IO and rooms. It serves on

@@ -239,7 +239,10 @@ TEST_F(Matches, AWorldCupRunKeepsItsProgressAndPaysOnce) {
         return guest.Request("POST", "v2/nonvrd/user/" + run + "/updateDetail", guest.Body(form));
     };
     const Form champion{{"isCompleted", true}, {"position", 1}};
-    const std::string left = enter(), run = enter();
+    enter();  // Never saved, and so given back.
+    const std::string left = enter();
+    guest.Send(update(left, {{"leaguesData", "{}"}})).Ok();
+    const std::string run = enter();
     guest.Send(update(left, champion)).Ok();
     guest.Get(fee + "SIM&leaguesDetailId=" + run).Ok();
     EXPECT_EQ(Coins(guest), coins - 500);

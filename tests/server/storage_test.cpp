@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "engine/core/paths.h"
+#include "engine/core/random.h"
 #include "server/rules/rulebook.h"
 #include "server/server_test.h"
 #include "server/store/database.h"
@@ -21,6 +24,51 @@ TEST_F(Storage, AKilledServerHasLostNothingThatItAnswered) {
 
         EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true)).Ok(), result);
         EXPECT_EQ(Coins(guest), 1000 + match * kStadiumFee);
+    }
+}
+
+TEST_F(Storage, AKillAmidPurchasesAndSavesLeavesEachWholeOrUndone) {
+    const TemporaryFolder data;
+    ServerProcess process(data.path);
+    engine::RandomGenerator chance(1);
+    for (int round = 0; round < 5; ++round) {
+        ApiClient guest = ApiClient::Guest(process.url, fmt::format("phone{}", round));
+        const std::string enter = "v2/nonvrd/user/" +
+                                  guest.Get("v2/nonvrd/user/leagues/list")["_id"].AsString() +
+                                  "/cricketLeagues?type=ENTRY";
+        const std::string save = "v2/nonvrd/user/" +
+                                 guest.Get(enter)["leaguesDetails"]["_id"].AsString() +
+                                 "/updateDetail";
+        guest.Post(save, {{"leaguesData", "0"}}).Ok();
+        const Json before = guest.Get("v1/user/find")["userdata"]["nonVrdWallet"];
+        const Json pouch = guest.Get("v2/nonvrd/user/shop")["coins"].AsArray().at(0);
+
+        int bought = 0, saved = 0;
+        std::thread player([&] {
+            try {
+                for (;; ++saved) {
+                    bought += !guest.Get("v2/nonvrd/user/shop/coin-pouch/claim").error;
+                    guest.Post(save, {{"leaguesData", std::to_string(saved + 1)}}).Ok();
+                }
+            } catch (const std::runtime_error&) {
+                // The server is gone.
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 20'000)));
+        process.Kill();
+        player.join();
+        process.Start();
+        guest.serverUrl = process.url;
+
+        // The one request that went unanswered may have been carried out.
+        const Json after = guest.Get("v1/user/find")["userdata"]["nonVrdWallet"];
+        const int paid =
+            (before["gems"].AsInt() - after["gems"].AsInt()) / pouch["payableQuantity"].AsInt();
+        EXPECT_THAT(paid, testing::AnyOf(bought, bought + 1));
+        EXPECT_EQ(after["coins"].AsInt() - before["coins"].AsInt(),
+                  paid * pouch["rewardQuantity"].AsInt());
+        EXPECT_THAT(std::stoi(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"].AsString()),
+                    testing::AnyOf(saved, saved + 1));
     }
 }
 

@@ -6,13 +6,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/paths.h"
 
 /// The orvanta-server program on a free loopback port. It is killed outright with this object.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder) {
+    explicit ServerProcess(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {
+        Start();
+    }
+    ~ServerProcess() { Kill(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    /// After a `Kill`: on the same data, but at a new address.
+    void Start() {
         const std::string program = engine::paths::Programs() / "orvanta-server";
         int ends[2];
         if (pipe(ends) != 0 || (pid = fork()) < 0)
@@ -36,19 +45,17 @@ public:
         url = line.substr(kReady.size());
     }
 
-    ~ServerProcess() { Kill(); }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(std::exchange(pid, 0), nullptr, 0);
+        close(output);
+    }
 
     pid_t pid = 0;
     std::string url;
 
 private:
-    void Kill() {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        close(output);
-    }
-
+    std::filesystem::path dataFolder;
     int output = -1;
 };

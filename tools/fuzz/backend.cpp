@@ -88,7 +88,7 @@ std::string Backend::Send(std::string_view request) {
          .body = fmt::format(
              "game_id={}&data={}", protocol::SealEnvelope(ticket["game_id"].ToText(), kToken),
              protocol::SealEnvelope(form, onTicket ? ticket["game_key"].AsString() : kToken))});
-    if (path.ends_with("gameauth") && response.status == 200) {
+    if (path.ends_with("gameauth") && text::Contains(response.body, "encryptedResponse")) {
         const std::string sealed = json::Parse(response.body)["encryptedResponse"].AsString();
         ticket = json::Parse(protocol::OpenEnvelope(sealed, kToken).value());
     }

@@ -16,7 +16,7 @@ void fuzz::Try(std::string_view input) {
         const RichText text = RichText::Parse(input, 32, readTags);
         for (const RichText::Character& character : text.characters) {
             Expect(character.link >= -1 && character.link < std::ssize(text.links), "links exist");
-            Expect(character.size > 0 && character.size < 10'000, "a size can be drawn");
+            Expect(character.size >= 0 && character.size < 1000, "a size can be drawn");
         }
     }
 }

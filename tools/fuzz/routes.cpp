@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> kForms[] = {
      R"({"nickName":"Bob","flagId":"IND","kitBagData":"{}","selectedAvatarProfilePic":1})"},
     {"updateDetail",
      R"({"leaguesData":"{}","leaguesDetailId":"1","isCompleted":true,"position":1})"},
-    {"kitbag", R"({"kitbagId":"bag","kitbag_id":"vrd-welcome","unlockType":"gems"})"},
+    {"kitbag", R"({"kitbagId":"bag","kitbag_id":"vrd-welcome","unlockType":"coin"})"},
     {"eam", R"({"playerId":"1","vrd_myTeamData":"[]","vrd_myTeamBatData":"{}"})"},
     {"",
      R"({"email":"bo@example.org","otp":"123456","device_id":"d","pot_id":"$pot","couponcode":"A"})"},

@@ -118,6 +118,14 @@ HttpResponse Api::Handle(const HttpRequest& request) {
     }
 }
 
+void Api::RecoverFromStop() {
+    Store store(database);
+    Call call{
+        .settings = settings, .rules = rules, .store = store, .random = random, .now = clock()};
+    RefundInterruptedGames(call);
+    store.Commit();
+}
+
 HttpResponse Api::Serve(const HttpRequest& request) {
     const std::size_t queryAt = std::min(request.target.find('?'), request.target.size());
     Store store(database);

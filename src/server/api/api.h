@@ -22,6 +22,9 @@ public:
 
     HttpResponse Handle(const HttpRequest& request);
 
+    /// At start: gives back the stakes of the matches that were under way.
+    void RecoverFromStop();
+
     /// None for a token that is not, or no longer, valid.
     std::optional<std::string> UserOfToken(std::string_view token);
 

@@ -8,6 +8,9 @@ namespace server {
 namespace {
 
 constexpr int kLongestSearchMinutes = 30;
+constexpr int kLongestMatchMinutes = 30;
+/// No more can be under way than the server takes connections.
+constexpr int kMostRunningGames = 4096;
 
 void RequireTeam(const Call& call, const Account& account, const Pot& pot) {
     if (pot.rules->kind == PotKind::Practice) return;  // The client brings a team of its own.
@@ -53,14 +56,18 @@ int& PurseFor(Account& account, const PotRules& pot) {
     return pot.UsesTradeableCards() ? account.points : account.coins;
 }
 
-void TakeSeat(Call& call, Game& game, const Pot& pot) {
+void ChargeSeat(Call& call, const Game& game, const Pot& pot) {
     Account& user = call.User();
-    RequireMayPlay(call, user, pot);
     Debit(PurseFor(user, *pot.rules), game.stake,
           pot.rules->IsBattle() ? "Insufficient fund to create the selected match"
                                 : "You don't have enough QM coins to enter this stadium");
     if (pot.rules->kind == PotKind::Tournament) call.store.AddToEntry(pot.id, user.id, 1);
-    game.seats.push_back({.userId = user.id});
+}
+
+void TakeSeat(Call& call, Game& game, const Pot& pot) {
+    RequireMayPlay(call, call.User(), pot);
+    ChargeSeat(call, game, pot);
+    game.seats.push_back({.userId = call.User().id});
 }
 
 void RefundSeat(Call& call, const Game& game, Seat& seat) {
@@ -79,6 +86,16 @@ void CancelGame(Call& call, Game& game) {
 void CancelStaleSearches(Call& call) {
     for (Game* game : call.store.GamesWaitingSince(call.now.AddMinutes(-kLongestSearchMinutes))) {
         CancelGame(call, *game);
+    }
+}
+
+void RefundInterruptedGames(Call& call) {
+    for (Game* game : call.store.LatestGames(kMostRunningGames)) {
+        const bool interrupted = game->state == GameState::Running &&
+                                 call.now < game->startedAt.AddMinutes(kLongestMatchMinutes) &&
+                                 std::ranges::none_of(game->seats, &Seat::IsSettled);
+        if (!interrupted) continue;
+        for (Seat& seat : game->seats) RefundSeat(call, *game, seat);
     }
 }
 

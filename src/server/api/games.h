@@ -16,10 +16,13 @@ Game& RequireOwnGame(const Call& call, const std::string& gameId);
 /// The balance that the pot's stakes come from and its prizes go to.
 int& PurseFor(Account& account, const PotRules& pot);
 
-/// Seats the caller, and charges the stake or counts the tournament match.
+/// Takes the stake from the caller, or counts the tournament match.
+void ChargeSeat(Call& call, const Game& game, const Pot& pot);
+
+/// Seats and charges the caller.
 void TakeSeat(Call& call, Game& game, const Pot& pot);
 
-/// Undoes what TakeSeat charged, once.
+/// Undoes what ChargeSeat took, once.
 void RefundSeat(Call& call, const Game& game, Seat& seat);
 
 /// Calls the game off and refunds every seat.
@@ -27,5 +30,8 @@ void CancelGame(Call& call, Game& game);
 
 /// Refunds the searches whose client went away without cancelling.
 void CancelStaleSearches(Call& call);
+
+/// Refunds the games whose rooms went down with the server. A score can still be uploaded to one.
+void RefundInterruptedGames(Call& call);
 
 }  // namespace server

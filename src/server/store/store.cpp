@@ -117,6 +117,10 @@ std::vector<Game*> Store::GamesWaitingSince(DateTime time) {
     return GamesWhere("SELECT id FROM games WHERE waiting_since <= ?", {time.milliseconds});
 }
 
+std::vector<Game*> Store::LatestGames(int count) {
+    return GamesWhere("SELECT id FROM games ORDER BY rowid DESC LIMIT ?", {count});
+}
+
 void Store::WriteGame(const Game& game, const std::string& text) {
     database.Run(
         "INSERT INTO games VALUES (?, NULLIF(?, ''), ?, CASE WHEN ? THEN ? END, ?) "

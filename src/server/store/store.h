@@ -49,6 +49,7 @@ public:
     std::vector<Game*> GamesOf(std::string_view userId, std::string_view potId, int count);
     std::vector<Game*> WaitingGamesOf(std::string_view userId);
     std::vector<Game*> GamesWaitingSince(DateTime time);
+    std::vector<Game*> LatestGames(int count);
 
     // ---- Tournament entries: a pass, an accepted code, or a first match in an open pot.
 

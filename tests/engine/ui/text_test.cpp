@@ -36,6 +36,11 @@ TEST_F(TextTest, TagsCloseInAnyOrder) {
     EXPECT_EQ(characters[2].size, 30);
 }
 
+TEST_F(TextTest, ATagCannotAskForAGlyphThatFillsTheMemory) {
+    for (const char* name : {"<size=99999>W", "<size=3e38%>W", "<size=+99999>W"})
+        EXPECT_LT(RichText::Parse(name, 300, true).characters.at(0).size, 1000) << name;
+}
+
 TEST_F(TextTest, ATextTooLongWrapsShrinksOrIsCut) {
     const auto text = "Wicketkeeper batsman";
     const Vec2 room(260, 48);

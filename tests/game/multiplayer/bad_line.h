@@ -15,8 +15,8 @@
 /// A relay on loopback between one client and the server, as slow or as broken as it is told to be.
 class BadLine {
 public:
-    explicit BadLine(const std::string& serverUrl)
-        : server(Loopback(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1)))) {
+    explicit BadLine(const std::string& serverUrl) {
+        LeadTo(serverUrl);
         sockaddr_in own = Loopback(0);
         socklen_t size = sizeof own;
         if (bind(listener, Any(own), size) || listen(listener, SOMAXCONN) ||
@@ -36,6 +36,12 @@ public:
         relays.clear();
         close(listener);
         for (const int end : ends) close(end);
+    }
+
+    /// For new connections.
+    void LeadTo(const std::string& serverUrl) {
+        const std::lock_guard lock(mutex);
+        server = Loopback(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1)));
     }
 
     /// Breaks every open connection.

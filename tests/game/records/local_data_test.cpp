@@ -69,6 +69,9 @@ TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneCountsAsNone) {
 
     DataFiles::Write("myps.xml", "sixteen bytes!!!");
     EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
+    MyXMLPrefs::SaveMyPrefs({.prefs_tokens = "x", .prefs_coins = "99999999999"});
+    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 9);
 }
 
 TEST_F(LocalDataTest, UnlockListsTakeWhatFitsAndAResetLeavesTheFreeStadium) {

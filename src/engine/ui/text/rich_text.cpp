@@ -5,6 +5,9 @@
 namespace engine::ui {
 namespace {
 
+/// That a tag can ask for. Any name may hold one, and glyphs are rasterised at their size.
+constexpr float kLargestSize = 512;
+
 /// Each kind of tag has a stack of its own, so that they may close in any order.
 class TagReader {
 public:
@@ -65,7 +68,7 @@ private:
         } else if (value.starts_with('+') || value.starts_with('-')) {
             *size += sizes.front();
         }
-        sizes.push_back(std::max(*size, 0.0f));
+        sizes.push_back(std::clamp(*size, 0.0f, kLargestSize));
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/xml.h"
 #include "game/foundation/crypto/file_cipher.h"
 #include "game/prelude.h"
@@ -28,7 +29,7 @@ State Stored() {
 }
 
 int Number(const std::string& decimal, int whenEmpty) {
-    return decimal.empty() ? whenEmpty : std::stoi(decimal);
+    return text::ToInt(decimal).value_or(whenEmpty);
 }
 
 void SaveBalance(Field balance, int amount) {

@@ -243,7 +243,12 @@ json::Value UploadScore(Call& call) {
     Require(game.potId == call.ids[0], "This match belongs to another tournament.");
     Require(game.state == GameState::Running, "This match was not played.");
     Seat& seat = *game.SeatOf(call.User().id);
-    if (!seat.IsSettled()) seat.result = Settlement(call, game, call.RequirePot(game.potId)).Run();
+    if (seat.IsSettled()) return seat.result;
+
+    const Pot pot = call.RequirePot(game.potId);
+    // It was taken for interrupted, but had been played to its end.
+    if (std::exchange(seat.refunded, false) && !seat.invited) ChargeSeat(call, game, pot);
+    seat.result = Settlement(call, game, pot).Run();
     return seat.result;
 }
 

@@ -34,11 +34,16 @@ json::Value RunView(std::string_view id, const Tables::League& league) {
 }
 
 /// The client often leaves a run without completing it, so a new entry closes the last.
+/// One that was never saved never reached the player, whose game ended before the answer came.
 json::Value Enter(Call& call) {
     const Tables::League& league = RequireLeague(call, call.ids[0]);
     Account& user = call.User();
+    if (const auto last = call.store.Find<CupRun>(user.cupRunId)) {
+        if (!last->closed && last->progress.empty())
+            Credit(user.coins, RequireLeague(call, last->leagueId).entryFee);
+        Close(call, user.cupRunId, *last);
+    }
     Pay(user, {RewardKind::Coins, league.entryFee});
-    if (const auto last = call.store.Find<CupRun>(user.cupRunId)) Close(call, user.cupRunId, *last);
     user.cupRunId = user.NewId();
     call.store.Put(user.cupRunId, CupRun{.userId = user.id, .leagueId = league._id});
     return RunView(user.cupRunId, league);
@@ -82,7 +87,8 @@ json::Value SaveProgress(Call& call) {
     CupRun run = RequireOwnRun(call, id);
     if (run.closed) return Done();
     if (call.form.Flag("isCompleted")) {
-        PayPrize(call, RequireLeague(call, run.leagueId), call.form.Integer("position", 1, kLastPlace));
+        PayPrize(call, RequireLeague(call, run.leagueId),
+                 call.form.Integer("position", 1, kLastPlace));
         Close(call, id, std::move(run));
     } else {
         run.progress = call.form.TextOrEmpty("leaguesData", kMaxProgressBytes);
