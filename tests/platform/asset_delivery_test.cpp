@@ -135,3 +135,8 @@ TEST(Bundle, CannotWriteOutsideItsFolder) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(Catalogue, WithEmptyKeysEqualsItsStoredCopy) {
+    const auto catalogue = engine::Catalogue::Parse("orvanta catalogue 1\na\t1\t0f\t\tkey\t\t\n");
+    EXPECT_EQ(engine::Catalogue::Parse(catalogue.value().ToText()), catalogue);
+}

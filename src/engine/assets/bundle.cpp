@@ -29,6 +29,7 @@ std::string_view Take(std::string_view& text, char end) {
 std::vector<std::string> ReadKeys(std::string_view line) {
     std::vector<std::string> keys;
     while (!line.empty()) keys.emplace_back(Take(line, '\t'));
+    std::erase(keys, "");
     return keys;
 }
 
