@@ -6,6 +6,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
+#include "game/presentation/cameras/camera_manager.h"
 #include "live_ball_test.h"
 
 namespace game {
@@ -43,6 +44,7 @@ private:
         const Vec3 eye = camera.node->Position();
         constexpr float kFrontRow = 755, kRoof = 230, kBody = 5, kTall = 20;
         if (ground::Distance(eye, {}) > kFrontRow && eye.y < kRoof) obstructed = "a stand";
+        CheckKeeper(camera);
         if (eye.y > kTall) return;
         for (const Ref<Animator>& figure : FindAllByType<Animator>()) {
             const Ref<Node> hips = figure->node->Get<Model>() ? figure->Bone("Hips") : nullptr;
@@ -51,7 +53,20 @@ private:
         }
     }
 
+    /// He stands just under the batsman's camera.
+    void CheckKeeper(const Camera& camera) {
+        const Ref<Node> head = FindNode("Keeper")->FindDescendant("Head");
+        constexpr float kHelmet = 2.5f, kUnderTheLens = 25;
+        const Vec3 seen = camera.WorldToViewportPoint(head->Position() + kUp * kHelmet);
+        if (seen.z > 0 && seen.z < kUnderTheLens &&
+            Vec2(seen) == glm::clamp(Vec2(seen), 0.0f, 1.0f))
+            obstructed = "the keeper's helmet";
+    }
+
     void CheckBall(const Camera& camera, const Ball& ball) {
+        // A special shot's close-up is of the batsman.
+        const CameraManager& cameras = *CameraManager::_instance;
+        if (cameras.CM_Brain->Live() == cameras.SpecialShotCamera) return;
         const bool isInPlay =
             MatchManager::Instance->CurrentState() == BallState::BallPlayed && !ball.holded;
         const Vec3 seen = camera.WorldToViewportPoint(ball.Position());
@@ -87,6 +102,14 @@ protected:
         EXPECT_EQ(std::exchange(viewer->obstructed, ""), "") << "a camera is inside it";
     }
 
+    static void GiveSpecialShots() {
+        for (DropShotsProperty& shot : Director().battingController->dropShotProperty) {
+            shot.overCount = 1;
+            DataBankManager::Instance()->BattingAnimationsNFT_IDS.push_back(
+                shot.Shotname.substr(0, shot.Shotname.find('_')));
+        }
+    }
+
     const char* const strips = std::getenv("ORVANTA_STRIPS");
 
 private:
@@ -116,6 +139,10 @@ TEST_P(Broadcast, KeepsEveryKindOfBallInView) {
     Watch("six", kHalfVolley, Stroke{6, true, 160});
     Watch("catch", kHalfVolley, Stroke{kCatch, true, 215});
     Watch("bowled", "AtTheStumps/Full", std::nullopt);
+    GiveSpecialShots();
+    Watch("special", kHalfVolley, Stroke{6, true, 200});
+    EXPECT_FALSE(Director().battingController->currentlyUsedShot.Shotname.empty());
+    DataBankManager::Instance()->BattingAnimationsNFT_IDS.clear();
     if (strips) return;
 
     const Stroke strokes[] = {{0}, {2}, {3}, {4}, {1, true}, {4, true}, {6, true}, {kCatch, true}};

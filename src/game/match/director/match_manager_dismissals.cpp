@@ -81,6 +81,7 @@ void MatchManager::StumpsBrokenByDelivery(StumpLocation location) {
         return RecordAndGoOn(kAfterNearMiss,
                              {freeHit ? BallResult::BatsmanMissed : BallResult::None});
     soundManager->PlayWicketSound();
+    AnimateHud(true, scoreController->BallsCompletePerOver());
     RecordAndGoOn(kAfterBowled, {BallResult::Wicket_Bowled});
 }
 

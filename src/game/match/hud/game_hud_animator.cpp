@@ -29,6 +29,7 @@ void GameHud_Animator::Play(bool isExit, bool withScores) {
          {&animData_Scoreboard_Player, &animData_Scoreboard_Opponent, &animData_TotalScore})
         slide(*part, isExit && withScores);
     slide(animData_Radar, isExit);
+    slide(animData_Emoji, isExit);
 
     const bool isMirrored =
         platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::Key_ControlLayout), 1) != 1;

@@ -27,12 +27,12 @@ private:
     void Play(bool isExit, bool withScores);
 
     Slide animData_Scoreboard_Player, animData_Scoreboard_Opponent, animData_TotalScore;
-    Slide animData_Radar, animData_Joystick, animData_ShotButtons, animData_Slider;
+    Slide animData_Radar, animData_Emoji, animData_Joystick, animData_ShotButtons, animData_Slider;
     tween::Sequence sequence;
 
     REFLECT(GameHud_Animator, animData_Scoreboard_Player, animData_Scoreboard_Opponent,
-            animData_TotalScore, animData_Radar, animData_Joystick, animData_ShotButtons,
-            animData_Slider);
+            animData_TotalScore, animData_Radar, animData_Emoji, animData_Joystick,
+            animData_ShotButtons, animData_Slider);
 };
 
 }  // namespace game

@@ -327,7 +327,7 @@ private:
     /// Of `ObjsToHide`, before the intro.
     std::vector<bool> activeStatus;
     int debugcount = 0;
-    bool isScoreBoardShown = true, areCardsShown = true;
+    bool isScoreBoardShown = true, areCardsShown = false;
 
     int localBalls = 0;
     std::string playerBallByBallScoreForOpponent, playerBallByBallSixForOpponent;

@@ -1,7 +1,6 @@
 #include "game/presentation/cameras/ball_framing.h"
 
 #include "engine/camera/virtual_camera.h"
-#include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
@@ -15,6 +14,9 @@ constexpr float kSafeArea = 0.6f;
 /// That of the narrowest screen.
 constexpr float kAspect = 4.0f / 3;
 constexpr float kFielderHeight = 18;
+/// Once the ball is over the rope he draws slowly back to the boards, the crowd and the fireworks:
+/// the units that he then takes in, and the seconds.
+constexpr float kCelebrationHeight = 420, kCelebrationDamping = 5;
 
 /// Degrees to the right of the forward axis and above it.
 Vec2 Bearing(Vec3 direction) {
@@ -63,10 +65,13 @@ void BallFraming::LateUpdate() {
     }
 
     const Vec2 span = high - low;
-    const float narrowest = 2 * std::atan2(closest / 2, distance) * math::kRadToDeg;
+    const bool isOver = ball->reachedBoundary;
+    const float height = isOver ? kCelebrationHeight : closest;
+    const float narrowest = 2 * std::atan2(height / 2, distance) * math::kRadToDeg;
     const float wanted =
         std::min(std::max({span.y / kSafeArea, span.x / kAspect / kSafeArea, narrowest}), widest);
-    const float share = isSettled ? 1 - std::exp(-3 * Time::Delta() / damping) : 1;
+    const float seconds = isOver ? kCelebrationDamping : damping;
+    const float share = isSettled ? 1 - std::exp(-3 * Time::Delta() / seconds) : 1;
     isSettled = true;
     camera.fieldOfView = math::Lerp(camera.fieldOfView, wanted, share);
 

@@ -42,6 +42,13 @@ void BowlerAnimator::OnEnable() {
     BowlingType->SetText(text::Upper(GetBowlingType(bowlingController->GetBowlingType())));
     (IsWorldCupMode() ? WorldCupInGameUIManager::instance->WcBowlerStats : BowlerStats)
         ->SetActive(true);
+    EnableUI(false);
+}
+
+void BowlerAnimator::EnableUI(bool enable) const {
+    for (const Ref<ui::Canvas>& canvas : MP_UI) {
+        if (canvas) canvas->SetEnabled(enable);
+    }
 }
 
 void BowlerAnimator::PlaceBallInHand() const {
