@@ -66,7 +66,9 @@ private:
     void CheckBall(const Camera& camera, const Ball& ball) {
         // A special shot's close-up is of the batsman.
         const CameraManager& cameras = *CameraManager::_instance;
-        if (cameras.CM_Brain->Live() == cameras.SpecialShotCamera) return;
+        if (cameras.GetSpecialShotCamera()->ActiveSelf() &&
+            cameras.CM_Brain->Live()->node == cameras.GetSpecialShotCamera())
+            return;
         const bool isInPlay =
             MatchManager::Instance->CurrentState() == BallState::BallPlayed && !ball.holded;
         const Vec3 seen = camera.WorldToViewportPoint(ball.Position());
