@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kInvisible = 1.0f / 512;
 /// How many batches back a shape looks for one that it can join.
-constexpr size_t kLookBack = 24;
+constexpr size_t kLookBack = 64;
 /// The corners of a quad's two triangles.
 const Vec2 kQuadCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
 
@@ -120,14 +120,16 @@ Batch& Painter::BatchFor(const Brush& brush, const Box& bounds) {
     const std::optional<Box> scissor =
         appearance.clip.Contains(bounds) ? std::nullopt : std::optional(appearance.clip);
     // A shape may be drawn early, as long as it does not slip under anything.
-    for (size_t back = 1; back <= std::min(batches.size(), kLookBack); ++back) {
-        Batch& batch = batches[batches.size() - back];
+    auto place = batches.end();
+    for (size_t back = 0; back < std::min(batches.size(), kLookBack); ++back, --place) {
+        Batch& batch = *std::prev(place);
         if (batch.brush == brush && batch.scissor == scissor) return batch;
         if (std::ranges::any_of(batch.shapes,
                                 [&](const Box& other) { return other.Overlaps(bounds); }))
             break;
     }
-    return batches.emplace_back(Batch{brush, scissor});
+    // A new batch goes as early as it can, so that what lies on it can still join the later ones.
+    return *batches.insert(place, Batch{brush, scissor});
 }
 
 }  // namespace engine::ui
