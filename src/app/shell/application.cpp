@@ -68,8 +68,13 @@ void Application::ConnectInput() {
 
 void Application::Step(float realSeconds) {
     // Moved on first, so that what this frame sends never races with the server's clock.
-    calendar = engine::Time::Utc().AddSeconds(realSeconds).milliseconds;
+    calendar = engine::Time::Utc().AddSeconds(realSeconds - deviceClockError).milliseconds;
     world->Step(realSeconds);
+}
+
+void Application::ShiftDeviceClock(double seconds) {
+    deviceClockError += seconds;
+    engine::Time::SetUtc(engine::Time::Utc().AddSeconds(seconds));
 }
 
 }  // namespace app

@@ -45,6 +45,8 @@ public:
     engine::World& GetWorld() { return *world; }
     /// Runs one frame, without drawing.
     void Step(float realSeconds);
+    /// Sets the game's calendar wrong by that much more. A scripted server keeps the right time.
+    void ShiftDeviceClock(double seconds);
 
 private:
     void StartServer(const Options& options, const std::filesystem::path& folder);
@@ -52,6 +54,7 @@ private:
 
     /// The game's calendar time in milliseconds, for the server's thread.
     std::atomic<int64_t> calendar;
+    double deviceClockError = 0;  ///< Seconds.
     // The server outlives the world, whose last words may be for it.
     std::unique_ptr<server::Server> server;
     std::unique_ptr<engine::World> world;

@@ -65,10 +65,6 @@ void AppServices::RequestPushToken(std::function<void(const std::string&)> done)
     answers.push_back([done = std::move(done)] { done(""); });
 }
 
-void AppServices::SignInToGamesService(std::function<void(bool)> done) {
-    answers.push_back([done = std::move(done)] { done(false); });
-}
-
 void AppServices::Pump() {
     for (const auto& answer : std::exchange(answers, {})) {
         engine::errors::Guard("service callback", answer);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "platform/device/games_service.h"
 #include "platform/network_client.h"
 
 namespace platform {
@@ -50,7 +52,7 @@ public:
     /// Gives the sender.
     engine::Event<const std::string&> pushMessageReceived;
 
-    void SignInToGamesService(std::function<void(bool signedIn)> done);
+    std::unique_ptr<GamesService> games = std::make_unique<GamesService>();
 
     void Pump() override;
     bool Busy() const override { return false; }

@@ -18,6 +18,10 @@ namespace drive {
 Driver::Driver(const Options& options, std::ostream& output)
     : SteppedGame(options), output(output), monkeyChance(options.game.seed) {}
 
+void Driver::MissetClock(Arguments& arguments) {
+    ShiftDeviceClock(arguments.Number());
+}
+
 void Driver::RunCommand(std::string_view line) {
     static const std::map<std::string, void (Driver::*)(Arguments&)> kCommands{
         {"drag", &Driver::Drag},
@@ -38,6 +42,8 @@ void Driver::RunCommand(std::string_view line) {
         {"speed", &Driver::Speed},
         {"account", &Driver::ChangeAccount},
         {"restart", &Driver::Restart},
+        {"wallet", &Driver::CheckWallet},
+        {"misset", &Driver::MissetClock},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;

@@ -41,6 +41,8 @@ private:
     void Mount(Arguments& arguments);
     void Match(Arguments& arguments);
     void ChangeAccount(Arguments& arguments);
+    void CheckWallet(Arguments& arguments);
+    void MissetClock(Arguments& arguments);
     void Restart(Arguments&) { Relaunch(); }
     void Scene(Arguments& arguments);
     void Speed(Arguments& arguments);

@@ -40,6 +40,7 @@ void Driver::TapAt(Vec2 point) {
 void Driver::Tap(Arguments& arguments) {
     if (arguments.NextIsNumber()) return TapAt(ReadPoint(arguments));
     const bool onlyIfThere = arguments.Take("if");
+    const bool twice = arguments.Take("twice");
     const auto name = sight::ControlName::Read(arguments);
     if (onlyIfThere && !name.Find()) return;
     std::optional<engine::ui::Survey::Pressable> control, before;
@@ -52,6 +53,7 @@ void Driver::Tap(Arguments& arguments) {
         throw Failure("there is no such control that can be pressed; " + sight::Summary());
     }
     TapAt(control->point);
+    if (twice) TapAt(control->point);
 }
 
 void Driver::Drag(Arguments& arguments) {

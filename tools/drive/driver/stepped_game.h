@@ -41,6 +41,7 @@ public:
     const std::filesystem::path& DataFolder() const { return options.game.dataFolder; }
     /// Ends the game and its embedded server, and starts both again on the same data.
     void Relaunch() { game.emplace(options.game); }
+    void ShiftDeviceClock(double seconds) { game->ShiftDeviceClock(seconds); }
 
     /// The clock stands still while a request is in flight. These three throw `Failure` when the
     /// engine has caught an error.

@@ -24,6 +24,11 @@ void ShowNotice(std::string content, std::string header, std::function<void()> o
                                        .YesButtonCallback = std::move(onOk)});
 }
 
+void ShowRefusal(std::string reason, std::function<void()> onOk) {
+    if (reason.empty()) return ShowNotice("SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER.");
+    ShowNotice(std::move(reason), "NOTICE", std::move(onOk));
+}
+
 bool Opens(AnalyticsEvent event) {
     if (!IsOnline()) return false;
     ORVA_SoundManager::Play_PopupOpen();

@@ -5,9 +5,9 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/label.h"
 #include "game/cards/kit_bags/slots/free_kit_bag_panel.h"
-#include "game/foundation/util/utils.h"
 #include "game/home/popups/downloaded_popup.h"
 #include "game/home/screen/home_screen_ui_controller.h"
+#include "game/home/timers/countdown.h"
 #include "game/home/timers/event_timer.h"
 #include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/session/facade/server_manager.h"
@@ -17,11 +17,7 @@
 namespace game {
 namespace {
 
-constexpr int kSecondsInAnHour = 3600;
-
-DateTime ServerNow() {
-    return DataBankManager::Instance()->GetServerTime();
-}
+using countdown::ServerNow;
 
 /// Only over the main panel, and not while the player is already leaving it.
 void OpenDailyRewards() {
@@ -41,6 +37,10 @@ Ref<HomeScreenIndicatorController> HomeScreenIndicatorController::Instance() {
 void HomeScreenIndicatorController::UpdateStatus() {
     ServerManager::Instance->UpdateIndicatorStatus(
         WhileAlive(this, &HomeScreenIndicatorController::OnStatus));
+}
+
+void HomeScreenIndicatorController::Refresh() {
+    if (const auto badges = Instance()) badges->UpdateStatus();
 }
 
 void HomeScreenIndicatorController::OnStatus(const APIResponse& reply) {
@@ -88,11 +88,8 @@ void HomeScreenIndicatorController::GetSpinWheel(std::string_view time, bool spi
 }
 
 void HomeScreenIndicatorController::showSpinTimer() {
-    const auto show = [this, withHours = nextSpinTimeApi >= kSecondsInAnHour](int seconds) {
-        const TimeSpan left = TimeSpan::FromSeconds(std::max(seconds, 0));
-        const std::string hours = withHours ? fmt::format("{:02}h:", left.Hours()) : "";
-        spinTimerText->SetText(
-            fmt::format("{}{:02}m:{:02}s", hours, left.Minutes(), left.Seconds()));
+    const auto show = [this, wait = nextSpinTimeApi](int seconds) {
+        spinTimerText->SetText(countdown::SpinText(seconds, wait));
     };
     EventTimer::instance->RegisterForTimer(
         EventTimer::kNextSpinTime, nextSpinTimeApi, WhileAlive(this, show),
@@ -123,10 +120,7 @@ Routine HomeScreenIndicatorController::CountToDailyReward(DateTime end) {
 Routine HomeScreenIndicatorController::CountDown(Ref<Node> holder, Ref<ui::Label> label,
                                                  DateTime end) {
     holder->SetActive(true);
-    while (end > ServerNow()) {
-        label->SetText(Utils::FormatTime(end - ServerNow()));
-        co_await Seconds(1);
-    }
+    co_await countdown::Run(label, end);
     holder->SetActive(false);
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// Asks again: for any screen that has changed what the badges show.
     void UpdateStatus();
+    /// The same, if this is the home scene.
+    static void Refresh();
     void OnStatus(const APIResponse& reply);
     void RemoveHomeScreenTimerEvents();
     /// Whole seconds by the server's clock; negative once the end has passed.

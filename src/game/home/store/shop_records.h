@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/prelude.h"
 
@@ -14,6 +15,15 @@ struct ShopRewardId {
     REFLECT(ShopRewardId, _id, name, uniqueName);
 };
 
+/// The cricketer that a card item grants.
+struct ShopPlayerId {
+    std::string unique_id, image;
+    bool isNewCard = false;
+    int cardLevel = 0;
+
+    REFLECT(ShopPlayerId, unique_id, image, isNewCard, cardLevel);
+};
+
 /// An item of the store, or a reward of the free kit pack.
 struct ShopItemsResponse {
     std::string _id, category, name;
@@ -21,9 +31,23 @@ struct ShopItemsResponse {
     int rewardQuantity = 0;
     ShopRewardId payableType;
     int payableQuantity = 0;
+    ShopPlayerId playerId;
 
     REFLECT(ShopItemsResponse, _id, category, name, rewardId, rewardQuantity, payableType,
-            payableQuantity);
+            payableQuantity, playerId);
 };
+
+struct ShopResponseData {
+    std::vector<ShopItemsResponse> offers, cards, coins, gems;
+    /// Of all free offers; empty while they can be claimed.
+    std::string nextClaimTime;
+
+    REFLECT(ShopResponseData, offers, cards, coins, gems, nextClaimTime);
+};
+
+/// The sections of the store. `Free` is that of the free offers.
+enum class ShopCategory { Offers, Cards, Coins, Gems, Free };
+
+enum class ShopLayout { GridLayoutCards, HorizontalLayoutCards };
 
 }  // namespace game

@@ -19,6 +19,10 @@ struct RechargePage {
     REFLECT(RechargePage, url);
 };
 
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 }  // namespace
 
 REGISTER(WebViewPanel);
@@ -36,8 +40,9 @@ void WebViewPanel::ShowPanel() {
 
 void WebViewPanel::OnRechargeUrl(const APIResponse& reply) {
     const auto page = operations::Read<RechargePage>(reply);
-    if (!page || !platform::Services::GetDevice().OpenUrl(
-                     text::Replace(page->url, "hideMenus=false", "hideMenus=true"))) {
+    if (!page || !IsWebAddress(page->url) ||
+        !platform::Services::GetDevice().OpenUrl(
+            text::Replace(page->url, "hideMenus=false", "hideMenus=true"))) {
         _canShow = true;
         return;
     }

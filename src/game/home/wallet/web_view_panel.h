@@ -18,10 +18,10 @@ public:
 
     void ShowPanel();
     void HidePanel();
+    void OnRechargeUrl(const APIResponse& reply);
 
 private:
     void Awake() override;
-    void OnRechargeUrl(const APIResponse& reply);
 
     Ref<Node> Parent;
     bool _canShow = true;

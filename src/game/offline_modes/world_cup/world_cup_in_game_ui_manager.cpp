@@ -1,6 +1,7 @@
 #include "game/offline_modes/world_cup/world_cup_in_game_ui_manager.h"
 
 #include "engine/core/text.h"
+#include "game/foundation/util/rebuild_rows.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/match_mode.h"
 #include "game/match/score/score_controller.h"
@@ -9,7 +10,6 @@
 #include "game/offline_modes/world_cup/custom_match_making_manager.h"
 #include "game/offline_modes/world_cup/match_layer/single_batsman_selector.h"
 #include "game/offline_modes/world_cup/match_layer/ui_animation_manager.h"
-#include "game/offline_modes/world_cup/rebuild_rows.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/offline_modes/world_cup/wc_player_card.h"
 #include "game/presentation/audio/orva_sound_manager.h"

@@ -10,8 +10,7 @@ namespace game {
 void ShowClaimError(const APIResponse& reply, std::function<void()> onRefusal) {
     const std::string reason = reply.Error ? reply.Message() : "";
     log::Error("Kitbag Claim Error : {}", reason);
-    if (reason.empty()) return menu::ShowNotice("SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER.");
-    menu::ShowNotice(reason, "NOTICE", std::move(onRefusal));
+    menu::ShowRefusal(reason, std::move(onRefusal));
 }
 
 }  // namespace game

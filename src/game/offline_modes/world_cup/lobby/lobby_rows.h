@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/foundation/util/rebuild_rows.h"
 #include "game/offline_modes/world_cup/country_view.h"
-#include "game/offline_modes/world_cup/rebuild_rows.h"
 #include "game/offline_modes/world_cup/rules/tournament_table.h"
 
 // The rows of the lobby's three lists.

@@ -1,0 +1,39 @@
+#include "game/home/rewards/timed_list_panel.h"
+
+#include "engine/ui/label.h"
+#include "game/home/navigation/menu_actions.h"
+#include "game/home/timers/countdown.h"
+
+namespace game {
+
+void TimedListPanel::OnEnable() {
+    if (HoldsList()) {
+        timer = StartRoutine(RefreshTimerUI());
+    } else {
+        Load();
+    }
+}
+
+void TimedListPanel::Load() {
+    text_expiryTimer->SetText("");
+    menu::ShowBusy(true);
+    RequestList(WhileAlive(this, &TimedListPanel::OnList));
+}
+
+void TimedListPanel::OnList(const APIResponse& reply) {
+    menu::ShowBusy(false);
+    timer.Stop();
+    localExpiryTime = ShowList(reply);
+    if (HoldsList() && IsRunning()) timer = StartRoutine(RefreshTimerUI());
+}
+
+bool TimedListPanel::HoldsList() const {
+    return localExpiryTime && *localExpiryTime > countdown::ServerNow();
+}
+
+Routine TimedListPanel::RefreshTimerUI() {
+    co_await countdown::Run(text_expiryTimer, *localExpiryTime);
+    Load();
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "game/home/store/shop_item_card.h"
+
+#include "engine/ui/image.h"
+#include "game/cards/widgets/non_nft_kitbag_player_card.h"
+#include "game/home/navigation/menu_actions.h"
+#include "game/home/popups/generic_popup.h"
+#include "game/home/rewards/claims.h"
+#include "game/home/store/store_panel.h"
+#include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/facade/operations.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/store/data_bank_manager.h"
+
+namespace game {
+
+namespace {
+
+struct ShopClaimResponse {
+    std::optional<CardDetails> cardDetails;
+
+    REFLECT(ShopClaimResponse, cardDetails);
+};
+
+void OfferGems(std::string reason) {
+    GenericPopup::instance->ShowPopup({
+        .Header = "NOTICE",
+        .Content = std::move(reason),
+        .YesButtonString = "GET MORE",
+        .YesButtonCallback =
+            [] {
+                if (StorePanel::Instance) StorePanel::Instance->ShowSection(ShopCategory::Gems);
+            },
+        .ShowCloseButton = true,
+    });
+}
+
+}  // namespace
+
+bool ShopItemCard::ShowPrize(bool isCard) {
+    const ShopPlayerId& player = responseData.playerId;
+    const auto master = isCard
+                            ? DataBankManager::Instance()->PlayerCardWithId(player.unique_id, false)
+                            : std::nullopt;
+    if (!master) {
+        ShowPicture(claims::Pictures().GetSprite(responseData.rewardId.uniqueName));
+        return false;
+    }
+    rewardImage->SetActive(false);
+    nonNFTPlayercard->SetActive(true);
+    nonNFTPlayercard->SetPlayerCardData({.cardLevel = player.cardLevel,
+                                         .cardId = player.unique_id,
+                                         .itemQuantity = responseData.rewardQuantity,
+                                         .isNewCard = player.isNewCard,
+                                         .asset_url = player.image},
+                                        *master);
+    return true;
+}
+
+void ShopItemCard::ShowPicture(const Asset<Sprite>& picture) {
+    nonNFTPlayercard->SetActive(false);
+    rewardImage->SetActive(static_cast<bool>(picture));
+    rewardImage->SetSprite(picture);
+}
+
+// The busy indicator takes all touches, so a second tap buys nothing.
+void ShopItemCard::ClaimItem() {
+    if (responseData._id.empty()) return;
+    ORVA_SoundManager::Play_ButtonClick();
+    menu::ShowBusy(true);
+    ServerManager::Instance->ClaimShopItems(
+        responseData._id, WhileAlive(this, [this, item = responseData](const APIResponse& reply) {
+            ShopDataCallBack(reply, item);
+        }));
+}
+
+void ShopItemCard::ShopDataCallBack(const APIResponse& response, const ShopItemsResponse& item) {
+    menu::ShowBusy(false);
+    if (response.Error) return OfferGems(response.Message());
+    const auto answer = operations::Read<ShopClaimResponse>(response);
+    if (!answer) return;
+    claims::Reveal(item.rewardId.uniqueName, item.rewardQuantity, answer->cardDetails,
+                   WhileAlive(this, [this, item] { UpdateNonvrdRewardAmount(item); }));
+}
+
+}  // namespace game
