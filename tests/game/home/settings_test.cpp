@@ -2,7 +2,7 @@
 #include "engine/render/quality.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/presentation/audio/stored_volume.h"
 #include "game/presentation/commentary/commentary_manager.h"
 #include "home_test.h"
 
@@ -53,7 +53,7 @@ TEST_F(SettingsTest, ChoicesLastOverARestartAndHoldInTheNextMatch) {
         "match \"Marina Maidan\"\nwait control \"Ready\"\ntap \"Ready\"\nwait control LoftButton "
         "90\nwait 1");
     EXPECT_EQ(Quality::level, QualityLevel::Fastest);
-    EXPECT_FLOAT_EQ(SoundManager::StoredVolume(), 0.29f);
+    EXPECT_FLOAT_EQ(EffectsVolume(), 0.29f);
     EXPECT_LT(At("LoftButton")->Position().x, options.size.x / 2);
     EXPECT_GT(At("ShotStick")->Position().x, options.size.x / 2);
     EXPECT_EQ(At("LoftButton")

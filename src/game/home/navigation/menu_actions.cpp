@@ -24,9 +24,9 @@ void ShowNotice(std::string content, std::string header, std::function<void()> o
                                        .YesButtonCallback = std::move(onOk)});
 }
 
-void ShowRefusal(std::string reason, std::function<void()> onOk) {
-    if (reason.empty()) return ShowNotice("SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER.");
-    ShowNotice(std::move(reason), "NOTICE", std::move(onOk));
+void ShowFailure(std::string reason) {
+    ShowNotice(reason.empty() ? "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER."
+                              : std::move(reason));
 }
 
 bool Opens(AnalyticsEvent event) {

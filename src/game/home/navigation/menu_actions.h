@@ -17,8 +17,8 @@ void ShowBusy(bool shown);
 /// A popup with an OK button alone.
 void ShowNotice(std::string content, std::string header = "NOTICE",
                 std::function<void()> onOk = {});
-/// The notice of a refusal. Without a reason it has a general text, and `onOk` does not follow.
-void ShowRefusal(std::string reason, std::function<void()> onOk = {});
+/// The notice of a refusal; a general one if the server gave no reason.
+void ShowFailure(std::string reason);
 /// If online: the opening sound and the event. Returns whether the button may go on.
 bool Opens(AnalyticsEvent event);
 /// The same with the click sound.

@@ -54,7 +54,7 @@ std::optional<RewardResponse> Accept(const APIResponse& reply) {
     menu::ShowBusy(false);
     const auto answer = operations::Read<RewardResponse>(reply);
     if (!answer || !answer->status) {
-        menu::ShowRefusal(reply.Error ? reply.Message() : "");
+        menu::ShowFailure(reply.Error ? reply.Message() : "");
         return std::nullopt;
     }
     HomeScreenIndicatorController::Refresh();

@@ -35,7 +35,7 @@ const std::vector<ShopItemsResponse>& ItemsOf(const ShopResponseData& shop, Shop
 
 /// Tells the player of a refusal.
 std::optional<ShopResponseData> ReadShop(const APIResponse& reply) {
-    if (reply.Error) menu::ShowRefusal(reply.Message());
+    if (reply.Error) menu::ShowFailure(reply.Message());
     return operations::Read<ShopResponseData>(reply);
 }
 

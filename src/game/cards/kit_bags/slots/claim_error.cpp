@@ -10,7 +10,8 @@ namespace game {
 void ShowClaimError(const APIResponse& reply, std::function<void()> onRefusal) {
     const std::string reason = reply.Error ? reply.Message() : "";
     log::Error("Kitbag Claim Error : {}", reason);
-    menu::ShowRefusal(reason, std::move(onRefusal));
+    if (reason.empty()) return menu::ShowFailure(reason);
+    menu::ShowNotice(reason, "NOTICE", std::move(onRefusal));
 }
 
 }  // namespace game
