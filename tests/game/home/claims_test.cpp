@@ -6,6 +6,8 @@
 #include "game/home/rewards/wheel/spin_wheel_popup.h"
 #include "game/home/store/store_panel.h"
 #include "home_test.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -104,6 +106,15 @@ TEST_F(ClaimsTest, AMissionThatTheServerDidNotGrantIsNotBooked) {
     Drive("wait text \"SOMETHING WENT WRONG\"\nwait 0.5\ntap \"OK\"\nwait control \"claim\"");
     EXPECT_FALSE(Shows("you have got"));
     EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(ClaimsTest, AClaimThatGetsNoAnswerLeavesThePageUsable) {
+    Open("Shortcuts/Rewards");
+    platform::Services::GetDevice().SetNetworkCut(true);
+    Drive("tap Sheet/Claim\nwait text \"No internet\"");
+    platform::Services::GetDevice().SetNetworkCut(false);
+    Drive("tap \"Try again\"\nwait control Sheet/Claim 3");
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(ClaimsTest, TheWheelStopsOnTheSlotThatWasWon) {
