@@ -13,9 +13,13 @@ inline constexpr std::int64_t kHourMs = 3'600'000;
 inline constexpr std::int64_t kDayMs = 24 * kHourMs;
 
 /// Days since 1970; everything daily turns over at midnight UTC.
-inline int DayOf(DateTime time) { return static_cast<int>(time.milliseconds / kDayMs); }
+inline int DayOf(DateTime time) {
+    return static_cast<int>(time.milliseconds / kDayMs);
+}
 
-inline DateTime NextMidnight(DateTime time) { return {(DayOf(time) + 1) * kDayMs}; }
+inline DateTime NextMidnight(DateTime time) {
+    return {(DayOf(time) + 1) * kDayMs};
+}
 
 /// Thrown to turn a request down. The message is shown to the player, and the request's changes
 /// are undone.

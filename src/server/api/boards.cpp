@@ -20,7 +20,8 @@ Board SeasonBoard(std::string_view key, std::string name, const Season& season, 
 
 void PayBoard(Store& store, const Board& board, DateTime now) {
     int paidPlaces = 0;
-    for (const Prize& prize : board.prizes) paidPlaces = std::max({paidPlaces, prize.from, prize.to});
+    for (const Prize& prize : board.prizes)
+        paidPlaces = std::max({paidPlaces, prize.from, prize.to});
 
     int place = 0;
     for (const Standing& standing : store.Ranking(board.id, {.size = paidPlaces})) {

@@ -21,6 +21,7 @@ void AddSeasonPoints(Call& call, const Board& season, int points, bool won);
 void PayEndedBoards(Store& store, DateTime now);
 
 /// A line of the winnings list.
-json::Value WinningEntry(std::string_view potId, std::string_view potName, int amount, DateTime when);
+json::Value WinningEntry(std::string_view potId, std::string_view potName, int amount,
+                         DateTime when);
 
 }  // namespace server

@@ -24,17 +24,25 @@ std::string Draw(std::string_view alphabet, std::size_t length) {
 
 }  // namespace
 
-std::string NewId() { return crypto::ToLowerHex(crypto::SecureRandomBytes(kIdBytes)); }
+std::string NewId() {
+    return crypto::ToLowerHex(crypto::SecureRandomBytes(kIdBytes));
+}
 
 std::string NewToken(std::size_t keyOffset) {
     return Draw(kLettersAndDigits, keyOffset + protocol::kTokenKeyLength + kTokenTail);
 }
 
-std::string NewGameKey() { return Draw(kLettersAndDigits, kGameKeyLength); }
+std::string NewGameKey() {
+    return Draw(kLettersAndDigits, kGameKeyLength);
+}
 
-std::string NewRoomCode() { return Draw("ABCDEFGHJKMNPQRSTUVWXYZ23456789", kRoomCodeLength); }
+std::string NewRoomCode() {
+    return Draw("ABCDEFGHJKMNPQRSTUVWXYZ23456789", kRoomCodeLength);
+}
 
-std::string NewOneTimeCode() { return Draw("0123456789", kOneTimeCodeLength); }
+std::string NewOneTimeCode() {
+    return Draw("0123456789", kOneTimeCodeLength);
+}
 
 std::string HashSecret(std::string_view secret) {
     return crypto::ToLowerHex(crypto::Sha256(secret));

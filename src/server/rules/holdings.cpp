@@ -23,7 +23,8 @@ const MasterCard& TakeDrawn(std::vector<const MasterCard*>& pool, engine::Random
 }  // namespace
 
 void Credit(int& balance, int amount) {
-    balance = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + amount, 0, kMaxBalance));
+    balance =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + amount, 0, kMaxBalance));
 }
 
 void Debit(int& balance, int amount, std::string_view shortMessage) {

@@ -32,7 +32,9 @@ Database::Transaction::~Transaction() {
     }
 }
 
-void Database::Transaction::Commit() { database.Run("COMMIT"); }
+void Database::Transaction::Commit() {
+    database.Run("COMMIT");
+}
 
 Database::Database(const std::filesystem::path& file) {
     try {

@@ -48,9 +48,9 @@ void MigrateSchema(Database& database) {
     const std::int64_t latest = std::ssize(kMigrations);
     const std::int64_t found = database.Number("PRAGMA user_version");
     if (found < 0 || found > latest) {
-        throw std::runtime_error(fmt::format(
-            "The database has schema version {}, and this server knows only up to {}", found,
-            latest));
+        throw std::runtime_error(
+            fmt::format("The database has schema version {}, and this server knows only up to {}",
+                        found, latest));
     }
     for (std::int64_t version = found; version < latest; ++version) {
         database.RunScript(kMigrations[version]);

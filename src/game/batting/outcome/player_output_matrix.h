@@ -7,7 +7,7 @@
 namespace game {
 
 struct OutputValueMatrixProbability {
-    int run = 0;  ///< -1 is out.
+    int run = 0;            ///< -1 is out.
     float probability = 0;  ///< Percent.
 
     REFLECT(OutputValueMatrixProbability, run, probability);
@@ -67,7 +67,8 @@ struct PlayerOutputMatrix {
     BoundaryCapping boundaryCapping;
     BoundaryCapping fieldingNftCatchProb;  ///< Percent.
 
-    REFLECT(PlayerOutputMatrix, levelDifferenceFactor, rankDifferenceFactor, strokeOutputData, loftOutputData, four, six, spin, medium, fast, boundaryCapping, fieldingNftCatchProb);
+    REFLECT(PlayerOutputMatrix, levelDifferenceFactor, rankDifferenceFactor, strokeOutputData,
+            loftOutputData, four, six, spin, medium, fast, boundaryCapping, fieldingNftCatchProb);
 };
 
 }  // namespace game

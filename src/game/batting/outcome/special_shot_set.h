@@ -15,7 +15,8 @@ struct DropShotsProperty {
     std::string NftShotName, NftShotId;
     int shotDirection = 0;
 
-    REFLECT(DropShotsProperty, Shotname, minAngle, maxAngle, count, overCount, PitchValues, NftShotName, NftShotId, shotDirection);
+    REFLECT(DropShotsProperty, Shotname, minAngle, maxAngle, count, overCount, PitchValues,
+            NftShotName, NftShotId, shotDirection);
 };
 
 /// The special shots of a match. The batting controller is one of these; the session store finds

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/ball_length_indicator.h"
 
-
 #include "engine/render/sprite_renderer.h"
 
 namespace game {
@@ -26,7 +25,9 @@ constexpr float kBandOpacity = 0.35f;
 
 REGISTER(BallLengthIndicator);
 
-std::string_view BallLengthIndicator::Text(BallLength length) { return kTexts[static_cast<int>(length)]; }
+std::string_view BallLengthIndicator::Text(BallLength length) {
+    return kTexts[static_cast<int>(length)];
+}
 
 BallLength BallLengthIndicator::GetBallLength(Vec3 pitch, bool isSpinBowling) const {
     const Vec3 crease = batsmanCrease->Position();

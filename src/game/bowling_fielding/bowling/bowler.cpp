@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/bowler.h"
 
-
 #include "engine/animation/animator.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/bowling/bowling.h"
@@ -47,7 +46,9 @@ void Bowler::TakePose(const Pose& pose) {
     node->SetLocalScale(pose.scale);
 }
 
-void Bowler::RestorePose() { TakePose(Pose(beforeCutScene)); }
+void Bowler::RestorePose() {
+    TakePose(Pose(beforeCutScene));
+}
 
 void Bowler::SetInitPos(Ref<Node> ball) {
     node->SetPosition(initPosition);
@@ -75,9 +76,11 @@ void Bowler::Ready(Ref<Ball> ball) {
 void Bowler::ChooseRunUp(BowlingType type, BowlingSide side) {
     if (const auto profile = FindBy(bowlingProfiles, &BowlingProfile::bowlingType, type)) {
         const bool right = side == BowlingSide::Right;
-        bowlingAnimationStr = right ? profile->rightSideBowlingAnimationStr : profile->leftSideBowlingAnimationStr;
+        bowlingAnimationStr =
+            right ? profile->rightSideBowlingAnimationStr : profile->leftSideBowlingAnimationStr;
         if (!IsSpin(type)) bowlingAnimationStr += "_" + bowlingVariety;
-        ballReleaseTime = right ? profile->rightSideBallReleaseTime : profile->leftSideBallReleaseTime;
+        ballReleaseTime =
+            right ? profile->rightSideBallReleaseTime : profile->leftSideBallReleaseTime;
     }
     const Ref<Node> place = bowlingSideController->BowlerPosition(type);
     bowlingPosition = place->Position();
@@ -96,7 +99,9 @@ void Bowler::SetBowling(Ref<Bowling> value) {
     hand = IsRightArm(bowling->bowlingType) ? rightHand : leftHand;
 }
 
-void Bowler::MovetoBowlPos() { ground::Face(*_bowlerChild, {}); }
+void Bowler::MovetoBowlPos() {
+    ground::Face(*_bowlerChild, {});
+}
 
 void Bowler::SetBowlingInitPos(Ref<Bowling> value) {
     bowling = value;
@@ -105,7 +110,8 @@ void Bowler::SetBowlingInitPos(Ref<Bowling> value) {
     if (IsFast(bowling->bowlingType)) start = right ? R_fastStartPos : L_fastStartPos;
     if (IsSpin(bowling->bowlingType)) start = right ? R_spinStartPos : L_spinStartPos;
     node->SetPosition(start->Position());
-    node->SetRotation(bowlingSideController->BowlerPosition(BowlingType::LeftArmMediumFast)->Rotation());
+    node->SetRotation(
+        bowlingSideController->BowlerPosition(BowlingType::LeftArmMediumFast)->Rotation());
 }
 
 void Bowler::Bowl(Ref<Ball> ball, Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
@@ -117,7 +123,8 @@ void Bowler::Bowl(Ref<Ball> ball, Vec3 pitch, Ref<CatchPoint> target, bool noBal
 Routine Bowler::RunUpTo(float share) {
     // By the clip and not the clock, so that the hand is at its highest whatever the frame rate.
     const float normalizedTime = share * ballReleaseTime / animator->Length(bowlingAnimationStr);
-    while (animator->IsInState(bowlingAnimationStr) && animator->NormalizedTime() < normalizedTime) co_await NextFrame();
+    while (animator->IsInState(bowlingAnimationStr) && animator->NormalizedTime() < normalizedTime)
+        co_await NextFrame();
 }
 
 Routine Bowler::ReleaseBall(Ref<Ball> ball, Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
@@ -140,7 +147,8 @@ Routine Bowler::ReleaseBall(Ref<Ball> ball, Vec3 pitch, Ref<CatchPoint> target, 
     ballPitchIndicator->SetIndicatorMoving(false);
     co_await RunUpTo(kDecidedAt);
 
-    bowlingController->BowlerDecidedBallPitchAndDirection(ball, pitch, target, bowling->bowlingType);
+    bowlingController->BowlerDecidedBallPitchAndDirection(ball, pitch, target,
+                                                          bowling->bowlingType);
     co_await RunUpTo(1);
 
     animator->Sample(bowlingAnimationStr, ballReleaseTime);
@@ -164,7 +172,9 @@ Routine Bowler::FreezeForTutorial() {
 
 void Bowler::Bowled() {
     const bool alternative = Random().Range(0, 10) > 5;
-    animator->CrossFade(alternative ? Random().Pick(bowlerBowledAnimationStrNew) : bowlerBowledAnimationStr, kCelebrationFade);
+    animator->CrossFade(
+        alternative ? Random().Pick(bowlerBowledAnimationStrNew) : bowlerBowledAnimationStr,
+        kCelebrationFade);
 }
 
 void Bowler::ResetBowlPosCoroutine() {
@@ -188,7 +198,8 @@ void Bowler::CutSceneBowlerWarmUpBegin(NodeOf place, Ref<Ball> ball) {
     if (IsSpin(bowling->bowlingType)) {
         animator->Play(spinBowlerWarmUpAnimationStr);
     } else {
-        animator->Play(IsFast(bowling->bowlingType) ? fastBowlerWarmUpAnimationStr : mediumFastBowlerWarmUpAnimationStr);
+        animator->Play(IsFast(bowling->bowlingType) ? fastBowlerWarmUpAnimationStr
+                                                    : mediumFastBowlerWarmUpAnimationStr);
     }
 }
 
@@ -204,26 +215,41 @@ bool Bowler::IsAllRounder() const {
 
 bool Bowler::IsPartTimeBowler() const {
     const MatchPlayer profile = GetProfile();
-    return profile.battingSkill > kGoodSkill && profile.bowlingSkill > 50 && profile.bowlingSkill < 60;
+    return profile.battingSkill > kGoodSkill && profile.bowlingSkill > 50 &&
+           profile.bowlingSkill < 60;
 }
 
-Ref<Fielder> Bowler::AsFielder() const { return node->Get<Fielder>(); }
+Ref<Fielder> Bowler::AsFielder() const {
+    return node->Get<Fielder>();
+}
 
-Ref<Node> Bowler::LookTarget() const { return AsFielder()->LookTarget(); }
+Ref<Node> Bowler::LookTarget() const {
+    return AsFielder()->LookTarget();
+}
 
-MatchPlayer Bowler::GetProfile() const { return AsFielder()->GetProfile(); }
+MatchPlayer Bowler::GetProfile() const {
+    return AsFielder()->GetProfile();
+}
 
 void Bowler::UpdateProfile(const MatchPlayer& profile) {
     bowlingController->UpdateBowlerProfile(profile);
     AsFielder()->UpdateProfile(profile);
 }
 
-Vec3 Bowler::GetBallThrowTarget() const { return AsFielder()->GetBallThrowTarget(); }
+Vec3 Bowler::GetBallThrowTarget() const {
+    return AsFielder()->GetBallThrowTarget();
+}
 
-void Bowler::SetProfile(const MatchPlayer& profile) { AsFielder()->SetProfile(profile); }
+void Bowler::SetProfile(const MatchPlayer& profile) {
+    AsFielder()->SetProfile(profile);
+}
 
-void Bowler::SetCricketPlayer(const CricketPlayer& player) { AsFielder()->SetCricketPlayer(player); }
+void Bowler::SetCricketPlayer(const CricketPlayer& player) {
+    AsFielder()->SetCricketPlayer(player);
+}
 
-PlayerType Bowler::GetPlayer() const { return AsFielder()->GetPlayer(); }
+PlayerType Bowler::GetPlayer() const {
+    return AsFielder()->GetPlayer();
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/bowling.h"
 
-
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path.h"
 #include "game/batting/batsman/batsman.h"
@@ -24,13 +23,21 @@ constexpr float kSwing = 5;
 constexpr int kTutorialBalls = 3;
 
 /// Six times in ten.
-bool DrawStockBall() { return Random().Range(0, 10) <= 5; }
+bool DrawStockBall() {
+    return Random().Range(0, 10) <= 5;
+}
 
 float SwingOf(BallVariation variation) {
     using enum BallVariation;
     switch (variation) {
-        case RightArm_Fast_InSwing: case LeftArm_Fast_OutSwing: case RightArm_MedFast_InSwing: case LeftArm_MedFast_OutSwing: return -kSwing;
-        case RightArm_Fast_OutSwing: case LeftArm_Fast_InSwing: case RightArm_MedFast_OutSwing: case LeftArm_MedFast_InSwing: return kSwing;
+        case RightArm_Fast_InSwing:
+        case LeftArm_Fast_OutSwing:
+        case RightArm_MedFast_InSwing:
+        case LeftArm_MedFast_OutSwing: return -kSwing;
+        case RightArm_Fast_OutSwing:
+        case LeftArm_Fast_InSwing:
+        case RightArm_MedFast_OutSwing:
+        case LeftArm_MedFast_InSwing: return kSwing;
         default: return 0;
     }
 }
@@ -42,7 +49,8 @@ REGISTER(Bowling);
 void Bowling::Initialize() {
     optionDirectionList.clear();
     for (const BowlingDirections& entry : directions) {
-        if (!optionDirectionList.contains(entry.option)) optionDirectionList[entry.option] = entry.directions;
+        if (!optionDirectionList.contains(entry.option))
+            optionDirectionList[entry.option] = entry.directions;
     }
 }
 
@@ -52,7 +60,9 @@ std::vector<BallVariation> Bowling::GetBowlingOptions() const {
     return options;
 }
 
-const std::vector<BowlingDirection>& Bowling::GetDirections() const { return optionDirectionList.at(selectedBowlingOption); }
+const std::vector<BowlingDirection>& Bowling::GetDirections() const {
+    return optionDirectionList.at(selectedBowlingOption);
+}
 
 void Bowling::SetSpeedRatio_FYRLive(float ratio) {
     SetSpeedRatio(ratio);
@@ -72,28 +82,41 @@ Ref<PitchTarget> Bowling::GetBouncerPitchTarget() const {
 Ref<PitchTarget> Bowling::GetSwingBowlingTarget() {
     if (overrideBowlingPitchPoint) return forcePitchTarget;
     if (GameData::isGamePlay_FTUE && iBallCountForFTUE < kTutorialBalls) {
-        const Pool& lessons = battingController->striker->isLeftHand ? ftue_LeftHandPitch : ftue_RightHandPitch;
+        const Pool& lessons =
+            battingController->striker->isLeftHand ? ftue_LeftHandPitch : ftue_RightHandPitch;
         return lessons.at(iBallCountForFTUE++);
     }
-    const bool legSide = DrawStockBall() ? bowlingController->offSideBallCount > 2 : bowlingController->legSideBallCount <= 2;
+    const bool legSide = DrawStockBall() ? bowlingController->offSideBallCount > 2
+                                         : bowlingController->legSideBallCount <= 2;
     return Choose(legSide ? randomLegsidePitchTargets : randomOffsidePitchTargets);
 }
 
 Ref<PitchTarget> Bowling::SpinTarget(const Pool& ordinary, const Pool& special) const {
     if (ordinary.empty()) return GetRandomPitchTarget();
-    const bool stock = DrawStockBall() ? bowlingController->offSideBallCount <= 3 : bowlingController->legSideBallCount > 1;
+    const bool stock = DrawStockBall() ? bowlingController->offSideBallCount <= 3
+                                       : bowlingController->legSideBallCount > 1;
     return Choose(stock ? ordinary : special);
 }
 
-Ref<PitchTarget> Bowling::GetOffSpinBowlingTarget() const { return SpinTarget(OffSpinRandomPitchTargets, OffSpinSpecialPitchTargets); }
+Ref<PitchTarget> Bowling::GetOffSpinBowlingTarget() const {
+    return SpinTarget(OffSpinRandomPitchTargets, OffSpinSpecialPitchTargets);
+}
 
-Ref<PitchTarget> Bowling::GetLegSpinBowlingTarget() const { return SpinTarget(LegSpinRandomPitchTargets, LegSpinSpecialPitchTargets); }
+Ref<PitchTarget> Bowling::GetLegSpinBowlingTarget() const {
+    return SpinTarget(LegSpinRandomPitchTargets, LegSpinSpecialPitchTargets);
+}
 
-Ref<PitchTarget> Bowling::GetWicket_OFOffsideCatch_PitchTarget() const { return Random().Pick(ofCatchOffSidePitchTargets); }
+Ref<PitchTarget> Bowling::GetWicket_OFOffsideCatch_PitchTarget() const {
+    return Random().Pick(ofCatchOffSidePitchTargets);
+}
 
-Ref<PitchTarget> Bowling::GetWicket_OFLegsideCatch_PitchTarget() const { return Random().Pick(ofCatchLegSidePitchTargets); }
+Ref<PitchTarget> Bowling::GetWicket_OFLegsideCatch_PitchTarget() const {
+    return Random().Pick(ofCatchLegSidePitchTargets);
+}
 
-Ref<PitchTarget> Bowling::GetWicket_OFStraightCatch_PitchTarget() const { return Random().Pick(ofCatchStraightPitchTargets); }
+Ref<PitchTarget> Bowling::GetWicket_OFStraightCatch_PitchTarget() const {
+    return Random().Pick(ofCatchStraightPitchTargets);
+}
 
 void Bowling::SetSwing() {
     const bool straight = IsSpin(bowlingType) || bowlingController->IsAIBowling();
@@ -108,8 +131,10 @@ void Bowling::Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) 
 
     Vec3 end = target->node->Position();
     if (battingController->ballLength == BallLength::Short) end.y += kShortBallRise;
-    end.x = battingController->striker->isLeftHand ? std::max(end.x, -kLegSideLimit) : std::min(end.x, kLegSideLimit);
-    log::Info("BallLengthBefore Pitch {}    ({}, {}, {})", enums::Name(battingController->ballLength), end.x, end.y, end.z);
+    end.x = battingController->striker->isLeftHand ? std::max(end.x, -kLegSideLimit)
+                                                   : std::min(end.x, kLegSideLimit);
+    log::Info("BallLengthBefore Pitch {}    ({}, {}, {})",
+              enums::Name(battingController->ballLength), end.x, end.y, end.z);
 
     ballpath->SetBallBeginPos(ball->node->Position());
     ballpath->SetWaypoint(0, pitch);

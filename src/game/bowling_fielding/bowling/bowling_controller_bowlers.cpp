@@ -33,10 +33,14 @@ struct Kind {
 using Controller = BowlingController;
 using enum BowlingType;
 constexpr Kind kKinds[] = {
-    {Controller::FAST_BOWLER, "fast", RightArmFast, LeftArmFast, Controller::FASTBOWL_FASTEST_BALL_IN_KMPH},
-    {Controller::MEDIUM_FAST_BOWLER, "medium", RightArmMediumFast, LeftArmMediumFast, Controller::MEDFASTBOWL_FASTEST_BALL_IN_KMPH},
-    {Controller::LEG_SPIN_BOWLER, "leg spin", RightArmLegSpin, LeftArmLegSpin, Controller::SPINBOWL_FASTEST_BALL_IN_KMPH},
-    {Controller::OFF_SPIN_BOWLER, "off spin", RightArmOffSpin, LeftArmOffSpin, Controller::SPINBOWL_FASTEST_BALL_IN_KMPH},
+    {Controller::FAST_BOWLER, "fast", RightArmFast, LeftArmFast,
+     Controller::FASTBOWL_FASTEST_BALL_IN_KMPH},
+    {Controller::MEDIUM_FAST_BOWLER, "medium", RightArmMediumFast, LeftArmMediumFast,
+     Controller::MEDFASTBOWL_FASTEST_BALL_IN_KMPH},
+    {Controller::LEG_SPIN_BOWLER, "leg spin", RightArmLegSpin, LeftArmLegSpin,
+     Controller::SPINBOWL_FASTEST_BALL_IN_KMPH},
+    {Controller::OFF_SPIN_BOWLER, "off spin", RightArmOffSpin, LeftArmOffSpin,
+     Controller::SPINBOWL_FASTEST_BALL_IN_KMPH},
 };
 
 }  // namespace
@@ -52,10 +56,13 @@ void BowlingController::FetchPlayers(const XMLGamePlayers& gamePlayers) {
 void BowlingController::SelectBowler() {
     bowlerSelector->Reset();
     SoundManager::instance->PlayBowlerSelectorSound();
-    CommentaryManager::Instance->PlayComment(CommentTypes::BowlerSelectionScreen, kSelectionCommentaryWait);
-    bowlerSelector->InitializeBowlerSelectionScreen(scoreController->GetTeam(bowlingTeam.id), matchManager->IsPlayerTeamBowling(),
+    CommentaryManager::Instance->PlayComment(CommentTypes::BowlerSelectionScreen,
+                                             kSelectionCommentaryWait);
+    bowlerSelector->InitializeBowlerSelectionScreen(
+        scoreController->GetTeam(bowlingTeam.id), matchManager->IsPlayerTeamBowling(),
         WhileAlive(this, [this](const MatchPlayer& player) { BowlerSelected(player); }));
-    bowlerSelector->InitializeBowlerSelectionScreenFYRLive(scoreController->GetTeam(battingController->battingTeam.id));
+    bowlerSelector->InitializeBowlerSelectionScreenFYRLive(
+        scoreController->GetTeam(battingController->battingTeam.id));
     bowlerSelector->ShowOversDescription(false);
     bowlerSelector->Show(true);
 }
@@ -63,7 +70,9 @@ void BowlingController::SelectBowler() {
 void BowlingController::BowlerSelected(MatchPlayer player) {
     bowlerSelector->ShowOversDescription(true);
     bowlerSelector->Show(false);
-    if (const auto card = DataBankManager::Instance()->PlayerCardWithFormattedId(std::to_string(player.id))) player.char_type = card->char_type;
+    if (const auto card =
+            DataBankManager::Instance()->PlayerCardWithFormattedId(std::to_string(player.id)))
+        player.char_type = card->char_type;
     SetBowlerCharacter(player.char_type == CharType::Female);
     SetBowlerProfile(player);
     matchManager->BowlerSelected(player, GetBowlingType(), controlType, false);
@@ -73,7 +82,8 @@ void BowlingController::BowlerSelected(const CricketPlayer& player) {
     SetBowlerCharacter(text::Lower(player.playerGender) == "female");
     Ref<Bowling> bowling = bowler->bowling;
     for (const Kind& kind : kKinds) {
-        if (player.bowlingType == kind.worldCupName) bowling = BowlingOf(player.playerDominantHand == "RH" ? kind.rightArm : kind.leftArm);
+        if (player.bowlingType == kind.worldCupName)
+            bowling = BowlingOf(player.playerDominantHand == "RH" ? kind.rightArm : kind.leftArm);
     }
     bowler->SetBowling(bowling);
     if (IsWorldCupMode()) bowler->characterCustomizer->CustomizeCharacter(player.cardId, false);
@@ -87,7 +97,8 @@ void BowlingController::SetBowlerCharacter(bool female) {
     bowler->SetActive(true);
     bowler->bowling = previous ? previous : bowlings.at(0);
     bowlerRightHand = bowler->rightHand;
-    for (const auto& fielder : FindAllByType<VEK_FielderController>(Inactive::Include)) fielder->bowler = bowler->node;
+    for (const auto& fielder : FindAllByType<VEK_FielderController>(Inactive::Include))
+        fielder->bowler = bowler->node;
     FieldingManager::_instance->bowlerFielder = bowler->node->Get<VEK_FielderController>();
     fieldingController->SetBowlerCharacter(bowler->node->Get<Fielder>());
 }
@@ -114,6 +125,8 @@ void BowlingController::UpdateBowlersInfo() {
     }
 }
 
-void BowlingController::UpdateBowlerProfile(const MatchPlayer& profile) { scoreController->UpdateProfile(bowlingTeam.id, profile); }
+void BowlingController::UpdateBowlerProfile(const MatchPlayer& profile) {
+    scoreController->UpdateProfile(bowlingTeam.id, profile);
+}
 
 }  // namespace game

@@ -17,8 +17,8 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/match_mode.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
-#include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/bowler_camera.h"
+#include "game/presentation/cameras/camera_manager.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -40,10 +40,13 @@ constexpr float kTutorialSpeed = 0.5f;
 BowlingDifficultyType BowlingController::DifficultyAgainstTheRunRate() const {
     const float runRate = scoreController->CurrentRunRate();
     if (runRate <= kCasualRunRate) return BowlingDifficultyType::CasualBall;
-    return DrawDifficultyType(matchManager->difficulty, MYTEAMPOTRR, runRate, fieldingController->fieldingProfile->profileStrength);
+    return DrawDifficultyType(matchManager->difficulty, MYTEAMPOTRR, runRate,
+                              fieldingController->fieldingProfile->profileStrength);
 }
 
-void BowlingController::SetManualBowlingStrategy() { bowlingDiffType = DifficultyAgainstTheRunRate(); }
+void BowlingController::SetManualBowlingStrategy() {
+    bowlingDiffType = DifficultyAgainstTheRunRate();
+}
 
 void BowlingController::SetAIBowlingStrategy() {
     bowlingDiffType = DifficultyAgainstTheRunRate();
@@ -56,22 +59,31 @@ void BowlingController::SetAIBowlingStrategy() {
 
 Ref<PitchTarget> BowlingController::GetFYRLiveAIPitchTarget(BowlingType type) const {
     switch (type) {
-        case BowlingType::RightArmOffSpin: case BowlingType::LeftArmOffSpin: return lastBowling->GetOffSpinBowlingTarget();
-        case BowlingType::RightArmLegSpin: case BowlingType::LeftArmLegSpin: return lastBowling->GetLegSpinBowlingTarget();
+        case BowlingType::RightArmOffSpin:
+        case BowlingType::LeftArmOffSpin: return lastBowling->GetOffSpinBowlingTarget();
+        case BowlingType::RightArmLegSpin:
+        case BowlingType::LeftArmLegSpin: return lastBowling->GetLegSpinBowlingTarget();
         default: return lastBowling->GetSwingBowlingTarget();
     }
 }
 
 bool BowlingController::IsSuperOverWicketBall() const {
-    return Random().Range(0, 2) == 1 && scoreController->BallsCompletePerOver() >= kBallsBeforeWicketBall &&
-           GameData::MatchFormat() == GameData::kFormatPlayerVsPlayer && matchManager->mpGameManager->isSuperOver() &&
+    return Random().Range(0, 2) == 1 &&
+           scoreController->BallsCompletePerOver() >= kBallsBeforeWicketBall &&
+           GameData::MatchFormat() == GameData::kFormatPlayerVsPlayer &&
+           matchManager->mpGameManager->isSuperOver() &&
            matchManager->mpGameManager->OutcomeForSuperOver() != -1;
 }
 
 bool BowlingController::IsWicketBall() const {
-    const WicketBallOdds odds = IsOnlineMode() ? WicketBallOdds::For(bowler->GetProfile().levelNo, DataBankManager::Instance()->GetTotalMatches()) : WicketBallOdds{};
-    return Random().Range(0, 2) == 1 && scoreController->BallsCompletePerOver() >= kBallsBeforeWicketBall &&
-           stumpBallCount < odds.quota && Random().Range(0, 100) <= odds.chance && !GameData::isGamePlay_FTUE;
+    const WicketBallOdds odds =
+        IsOnlineMode() ? WicketBallOdds::For(bowler->GetProfile().levelNo,
+                                             DataBankManager::Instance()->GetTotalMatches())
+                       : WicketBallOdds{};
+    return Random().Range(0, 2) == 1 &&
+           scoreController->BallsCompletePerOver() >= kBallsBeforeWicketBall &&
+           stumpBallCount < odds.quota && Random().Range(0, 100) <= odds.chance &&
+           !GameData::isGamePlay_FTUE;
 }
 
 Ref<PitchTarget> BowlingController::ChoosePitchTarget() {
@@ -91,10 +103,14 @@ void BowlingController::AimAt(Vec3 pitchPoint, BowlingDirection direction) {
     ballLength = ballLengthIndicator->GetBallLength(pitch, IsSpin(lastBowling->bowlingType));
     target = bowlingDirectionPointer->GetCatchPoint(pitch, ballLength, direction);
     // A ball of no known length still has to end somewhere.
-    if (!target) target = bowlingDirectionPointer->GetCatchPoint(pitch, BallLength::Good, direction);
+    if (!target)
+        target = bowlingDirectionPointer->GetCatchPoint(pitch, BallLength::Good, direction);
 }
 
-void BowlingController::PlayBowlingCamera() { cameraManager->bowlerCamera->PlayBowlingAnimation(lastBowling->bowlingType, static_cast<int>(bowlingSide)); }
+void BowlingController::PlayBowlingCamera() {
+    cameraManager->bowlerCamera->PlayBowlingAnimation(lastBowling->bowlingType,
+                                                      static_cast<int>(bowlingSide));
+}
 
 void BowlingController::AutoBowl() {
     if (ballNftTypes != BallNftTypes::NoPitchIndicatorBall) ballPitchIndicator->Enable(true);
@@ -111,13 +127,17 @@ void BowlingController::AutoBowl() {
     GameData::vec_PitchPoint = pitch;
 
     lastBowling->SetSpeedRatio_FYRLive(bowlingSpeedRatio);
-    if (GameData::isGamePlay_FTUE && scoreController->BallsComplete() < kTutorialBalls) lastBowling->speed = kTutorialSpeed;
+    if (GameData::isGamePlay_FTUE && scoreController->BallsComplete() < kTutorialBalls)
+        lastBowling->speed = kTutorialSpeed;
     ballPitchIndicator->SetLocation(pitch);
     ballPitchIndicator->HideDirectionsOnBowlingMeter();
-    Utility::InvokeLater(this, [this] {
-        bowler->Bowl(ball, pitch, target, false);
-        PlayBowlingCamera();
-    }, kRunUpDelay);
+    Utility::InvokeLater(
+        this,
+        [this] {
+            bowler->Bowl(ball, pitch, target, false);
+            PlayBowlingCamera();
+        },
+        kRunUpDelay);
 }
 
 void BowlingController::StartManualBowling() {
@@ -139,12 +159,15 @@ void BowlingController::ShowBallPitchIndicator() {
     ballPitchIndicator->SetManualBowlingDirections(lastBowling->GetDirections());
     ballPitchIndicator->Enable(true);
     ballPitchIndicator->AutoSelectLocation(false);
-    ballPitchIndicator->SetPitchSelectedCallback(WhileAlive(this, &BowlingController::ManualBowlingPitchAndDirectionSelected));
+    ballPitchIndicator->SetPitchSelectedCallback(
+        WhileAlive(this, &BowlingController::ManualBowlingPitchAndDirectionSelected));
 }
 
-void BowlingController::ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint, BowlingDirection direction) {
+void BowlingController::ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint,
+                                                               BowlingDirection direction) {
     AimAt(pitchPoint, direction);
-    if (IsBouncerBall() || (IsSpin(lastBowling->bowlingType) && ballLength == BallLength::Good)) ++bouncerCount;
+    if (IsBouncerBall() || (IsSpin(lastBowling->bowlingType) && ballLength == BallLength::Good))
+        ++bouncerCount;
 }
 
 void BowlingController::BowlingSpeed(float ratio, bool noBall) {

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/bowling_option_selector.h"
 
-
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -21,7 +20,8 @@ void BowlingOptionSelector::AddOptions(const std::vector<Option>& options) {
     for (const Option option : options) {
         const Ref<Node> button = Instantiate(buttonTemplate, content);
         button->SetActive(true);
-        button->GetInChildren<ui::Label>(Inactive::Include)->SetText(text::Split(enums::Name(option), "_").back());
+        button->GetInChildren<ui::Label>(Inactive::Include)
+            ->SetText(text::Split(enums::Name(option), "_").back());
         button->Get<ui::Button>()->onClick.Add(this, [this, option] {
             if (callback) callback(option);
         });

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/bowling_side_controller.h"
 
-
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -14,9 +13,13 @@ constexpr float kTapRange = 5000;
 
 REGISTER(BowlingSideController);
 
-Ref<Node> BowlingSideController::BowlerPosition(BowlingType type) const { return bowlerPositions.at(static_cast<size_t>(type)); }
+Ref<Node> BowlingSideController::BowlerPosition(BowlingType type) const {
+    return bowlerPositions.at(static_cast<size_t>(type));
+}
 
-void BowlingSideController::SetBowlingSide(BowlingSide value) { bowlingController->BowlingSideChanged(value); }
+void BowlingSideController::SetBowlingSide(BowlingSide value) {
+    bowlingController->BowlingSideChanged(value);
+}
 
 bool BowlingSideController::CheckBowlingDirectionSelection(Vec2 screenPoint) {
     const Ref<Camera> view = camera ? camera : Camera::Main();

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/bowling_strategy.h"
 
-
 #include "engine/core/random.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 
@@ -23,21 +22,25 @@ constexpr int kNewcomerMatches = 4, kNewcomerChance = 2;
 
 }  // namespace
 
-BowlingDifficultyType DrawDifficultyType(int difficulty, float potentialRunRate, float currentRunRate, ProfileStrength field) {
+BowlingDifficultyType DrawDifficultyType(int difficulty, float potentialRunRate,
+                                         float currentRunRate, ProfileStrength field) {
     using enum BowlingDifficultyType;
-    const Strategy& strategy = kStrategies[difficulty >= 0 && difficulty < std::ssize(kStrategies) ? difficulty : 0];
+    const Strategy& strategy =
+        kStrategies[difficulty >= 0 && difficulty < std::ssize(kStrategies) ? difficulty : 0];
     if (potentialRunRate * strategy.runRateFactor > currentRunRate) return ToughBall;
     if (Random().Range(0, 100) > strategy.attackChance) return ToughBall;
     if (Random().Range(0, 100) <= strategy.bowledChance) return WicketBall_Bowled;
     switch (field) {
-        case ProfileStrength::OF_OffSide: case ProfileStrength::OF_Balanced: return WicketBall_OF_OffsideCatch;
+        case ProfileStrength::OF_OffSide:
+        case ProfileStrength::OF_Balanced: return WicketBall_OF_OffsideCatch;
         case ProfileStrength::OF_LegSide: return WicketBall_OF_LegsideCatch;
         default: return WicketBall_OF_StraightCatch;
     }
 }
 
 WicketBallOdds WicketBallOdds::For(int bowlerLevel, int userMatches) {
-    const auto row = std::ranges::find_if(kLevelOdds, [&](const LevelOdds& level) { return bowlerLevel > level.aboveLevel; });
+    const auto row = std::ranges::find_if(
+        kLevelOdds, [&](const LevelOdds& level) { return bowlerLevel > level.aboveLevel; });
     WicketBallOdds odds = row == std::end(kLevelOdds) ? WicketBallOdds{} : row->odds;
     if (userMatches <= kNewcomerMatches) odds.chance = kNewcomerChance;
     return odds;

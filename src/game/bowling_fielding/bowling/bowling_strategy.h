@@ -12,7 +12,8 @@ enum class ProfileStrength;
 inline constexpr float kCasualRunRate = 6;
 
 /// The type of a ball against a faster run rate. `difficulty` is 0 (easy) to 3.
-BowlingDifficultyType DrawDifficultyType(int difficulty, float potentialRunRate, float currentRunRate, ProfileStrength field);
+BowlingDifficultyType DrawDifficultyType(int difficulty, float potentialRunRate,
+                                         float currentRunRate, ProfileStrength field);
 
 struct WicketBallOdds {
     /// Balls at the stumps in an over.

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
 
-
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -29,14 +28,18 @@ Color BallTypePitchPointerColor::Of(BallLength length) const {
         case BallLength::Yorker: return YorkerBallPitchIndicatorColor;
         case BallLength::Full: return FullBallPitchIndicatorColor;
         case BallLength::Good: return GoodBallPitchIndicatorColor;
-        case BallLength::Short: case BallLength::VeryShort: return ShortBallPitchIndicatorColor;
+        case BallLength::Short:
+        case BallLength::VeryShort: return ShortBallPitchIndicatorColor;
         default: return DefaultPitchIndicatorColor;
     }
 }
 
 void PitchIndicator::Start() {
-    const std::string pitchType = IsOnlineMode() ? text::Lower(DataBankManager::Instance()->Pot().pitch_type) : "";
-    _usingPitch = pitchType == "green" ? _greenPitch : pitchType == "dry" ? _dryPitch : _normalPitch;
+    const std::string pitchType =
+        IsOnlineMode() ? text::Lower(DataBankManager::Instance()->Pot().pitch_type) : "";
+    _usingPitch = pitchType == "green" ? _greenPitch
+                  : pitchType == "dry" ? _dryPitch
+                                       : _normalPitch;
     SetPitchIndicatorColor(BowlingDifficultyType::CasualBall);
 }
 
@@ -58,7 +61,8 @@ void PitchIndicator::AutoSelectLocation(bool automatic) {
 void PitchIndicator::SetIndicatorMoving(bool moving) {
     tween::Kill(groundIndicator->node);
     if (moving) {
-        tween::Scale(groundIndicator, GROUND_INDICATOR_MOVEMENT_SCALE, GROUND_INDICATOR_SCALE_SPEED);
+        tween::Scale(groundIndicator, GROUND_INDICATOR_MOVEMENT_SCALE,
+                     GROUND_INDICATOR_SCALE_SPEED);
     } else {
         tween::Scale(groundIndicator, GROUND_INDICATOR_IDLE_SCALE, GROUND_INDICATOR_MARKED_SPEED);
         tween::Rotate(_pitchIndicator, {0, 180, 0}, GROUND_INDICATOR_MARKED_SPEED);
@@ -67,17 +71,21 @@ void PitchIndicator::SetIndicatorMoving(bool moving) {
 
 void PitchIndicator::SetPitchIndicatorColor(BowlingDifficultyType difficulty) {
     const bool attack = difficulty >= BowlingDifficultyType::WicketBall_Bowled;
-    const Color calm = difficulty == BowlingDifficultyType::CasualBall ? GameData::COLOR_GREEN : GameData::COLOR_BLUE;
+    const Color calm = difficulty == BowlingDifficultyType::CasualBall ? GameData::COLOR_GREEN
+                                                                       : GameData::COLOR_BLUE;
     groundIndicator->color = _circleSpriteRenderer->color = attack ? GameData::COLOR_RED : calm;
     _circleSpriteRenderer->SetEnabled(!attack);
     if (fireBallSprite) fireBallSprite->SetActive(attack);
 }
 
-void PitchIndicator::SetPitchIndicatorColor(BallLength length) { groundIndicator->color = _circleSpriteRenderer->color = _usingPitch.Of(length); }
+void PitchIndicator::SetPitchIndicatorColor(BallLength length) {
+    groundIndicator->color = _circleSpriteRenderer->color = _usingPitch.Of(length);
+}
 
 void PitchIndicator::SetManualBowlingDirections(std::vector<Direction> allowed) {
     manualBowlingDirections = std::move(allowed);
-    directionPointer = math::Clamp<int>(directionPointer, 0, std::max<int>(manualBowlingDirections.size(), 1) - 1);
+    directionPointer =
+        math::Clamp<int>(directionPointer, 0, std::max<int>(manualBowlingDirections.size(), 1) - 1);
 }
 
 void PitchIndicator::HideDirectionsOnBowlingMeter() {
@@ -91,7 +99,8 @@ bool PitchIndicator::MoveMarker(Vec3 goal, float speed) {
 
 void PitchIndicator::Wander() {
     _pitchIndicator->Rotate({0, kSpinDegreesASecond * Time::Delta(), 0});
-    SetPitchIndicatorColor(ballLengthIndicator->GetBallLength(indicator->Position(), IsSpin(_bowlingController->GetBowlingType())));
+    SetPitchIndicatorColor(ballLengthIndicator->GetBallLength(
+        indicator->Position(), IsSpin(_bowlingController->GetBowlingType())));
     if (MoveMarker(randomLocation, WANDER_SPEED)) DrawWanderGoal();
 }
 
@@ -117,7 +126,8 @@ void PitchIndicator::SwingArrow() {
     if (directionPointer <= 0) switchDirection = false;
     directionPointer = std::clamp(directionPointer, 0, last);
     direction = manualBowlingDirections[directionPointer];
-    for (int i = 0; i < std::ssize(directionIndicators); ++i) directionIndicators[i]->SetActive(i == static_cast<int>(direction));
+    for (int i = 0; i < std::ssize(directionIndicators); ++i)
+        directionIndicators[i]->SetActive(i == static_cast<int>(direction));
     HideDirectionsOnBowlingMeter();
 }
 
@@ -131,7 +141,8 @@ void PitchIndicator::Pressed() {
 void PitchIndicator::Dragged() {
     if (!isActive) return;
     const Vec2 pointer = input::PointerPosition();
-    const Vec2 move = (pointer - std::exchange(lastPointer, pointer)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
+    const Vec2 move = (pointer - std::exchange(lastPointer, pointer)) * Time::Delta() *
+                      PITCH_SELECTION_TOUCH_SENSITIVITY;
     const Vec3 point = indicator->Position() + Vec3(move.x, 0, move.y);
     if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);
 }
@@ -142,9 +153,12 @@ void PitchIndicator::Released() {
     if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;
     selected = true;
     startPointer = false;
-    Utility::InvokeLater(this, [this] {
-        if (pitchSelectedCallback) pitchSelectedCallback(indicator->Position(), direction);
-    }, kCallbackDelay);
+    Utility::InvokeLater(
+        this,
+        [this] {
+            if (pitchSelectedCallback) pitchSelectedCallback(indicator->Position(), direction);
+        },
+        kCallbackDelay);
 }
 
 }  // namespace game

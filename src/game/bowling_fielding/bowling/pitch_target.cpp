@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/bowling/pitch_target.h"
 
-
 #include "engine/core/text.h"
 
 namespace game {

@@ -11,8 +11,10 @@
 
 namespace game {
 
-void FielderController::AssignFaceToPlayers(const XMLGamePlayers& gamePlayers, TeamRole playerTeam) {
-    const MatchTeam& side = playerTeam == TeamRole::Bowling ? gamePlayers.MyTeam : gamePlayers.OpponentTeam;
+void FielderController::AssignFaceToPlayers(const XMLGamePlayers& gamePlayers,
+                                            TeamRole playerTeam) {
+    const MatchTeam& side =
+        playerTeam == TeamRole::Bowling ? gamePlayers.MyTeam : gamePlayers.OpponentTeam;
     MatchPlayer record;
     for (const MatchPlayer& player : *side.players) {
         if (player.isWicketKeeper) record = player;
@@ -20,7 +22,8 @@ void FielderController::AssignFaceToPlayers(const XMLGamePlayers& gamePlayers, T
     keeper->SetProfile(record);
 }
 
-void FielderController::AssignPlayers(const XMLGamePlayers& gamePlayers, const MatchPlayer& bowlerProfile, TeamRole playerTeam) {
+void FielderController::AssignPlayers(const XMLGamePlayers& gamePlayers,
+                                      const MatchPlayer& bowlerProfile, TeamRole playerTeam) {
     AssignFaceToPlayers(gamePlayers, playerTeam);
     log::Info("%%%% assigning players in fielding controller>>> bowler >> {}", bowlerProfile.name);
     SelectBowler(bowlerProfile);
@@ -29,7 +32,9 @@ void FielderController::AssignPlayers(const XMLGamePlayers& gamePlayers, const M
 void FielderController::SelectBowler(const MatchPlayer& newBowlerProfile) {
     const MatchPlayer previous = bowler->GetProfile();
     if (previous.id == newBowlerProfile.id) return bowler->SetProfileAndCostume(newBowlerProfile);
-    const auto carrier = std::ranges::find_if(fielders, [&](const Ref<Fielder>& fielder) { return fielder->GetProfile().id == newBowlerProfile.id; });
+    const auto carrier = std::ranges::find_if(fielders, [&](const Ref<Fielder>& fielder) {
+        return fielder->GetProfile().id == newBowlerProfile.id;
+    });
     if (carrier == fielders.end()) return;
     (*carrier)->SetProfile(previous);
     bowler->SetProfile(newBowlerProfile);
@@ -86,13 +91,17 @@ void FielderController::Appeal(NodeOf appealTarget, Fielder::AppealType appealTy
     using enum Fielder::AppealType;
     using enum FielderCameraController::CameraType;
     constexpr float kStumpsFieldOfView = 30, kPlayerFieldOfView = 10;
-    if (const auto type = cameraManager->fielderCamera->cameraType; type != SpiderCamera && type != BroadCastCamera) {
+    if (const auto type = cameraManager->fielderCamera->cameraType;
+        type != SpiderCamera && type != BroadCastCamera) {
         cameraManager->EnableStumpsHitCamera(appealTarget->Position());
         if (appealType == bowled || appealType == runout_upper || appealType == runout_lower) {
-            const Ref<Stump> stump = appealType == runout_lower ? stumpController->lowerStump : stumpController->upperStump;
-            cameraManager->stumpsHitCamera->LookAt(StumpsHitCamera::GetBowledFocusPosition(), stump->Position(), kStumpsFieldOfView);
+            const Ref<Stump> stump = appealType == runout_lower ? stumpController->lowerStump
+                                                                : stumpController->upperStump;
+            cameraManager->stumpsHitCamera->LookAt(StumpsHitCamera::GetBowledFocusPosition(),
+                                                   stump->Position(), kStumpsFieldOfView);
         } else {
-            cameraManager->stumpsHitCamera->LookAt(StumpsHitCamera::GetDefaultPosition(), appealTarget->Position(), kPlayerFieldOfView);
+            cameraManager->stumpsHitCamera->LookAt(StumpsHitCamera::GetDefaultPosition(),
+                                                   appealTarget->Position(), kPlayerFieldOfView);
         }
     }
     for (const Ref<Fielder>& fielder : fielders) {
@@ -100,12 +109,20 @@ void FielderController::Appeal(NodeOf appealTarget, Fielder::AppealType appealTy
     }
 }
 
-void FielderController::HitStump(Ref<Stump> stump, Ref<Ball> ball) { stumpController->StumpHit(stump, ball); }
+void FielderController::HitStump(Ref<Stump> stump, Ref<Ball> ball) {
+    stumpController->StumpHit(stump, ball);
+}
 
-bool FielderController::IsBatsmanRunning() const { return battingController->isRunMade; }
+bool FielderController::IsBatsmanRunning() const {
+    return battingController->isRunMade;
+}
 
-bool FielderController::CanFielderCatchBall() const { return battingController->CanFielderCatchBall(); }
+bool FielderController::CanFielderCatchBall() const {
+    return battingController->CanFielderCatchBall();
+}
 
-void FielderController::BeginNextBall() { matchManager->BeginNextBall(); }
+void FielderController::BeginNextBall() {
+    matchManager->BeginNextBall();
+}
 
 }  // namespace game

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace game {
 
 namespace {
 
-GapSide SideOf(float angle) { return angle > 0 && angle <= 180 ? GapSide::Right : GapSide::Left; }
+GapSide SideOf(float angle) {
+    return angle > 0 && angle <= 180 ? GapSide::Right : GapSide::Left;
+}
 
-GapSide Other(GapSide side) { return side == GapSide::Left ? GapSide::Right : GapSide::Left; }
+GapSide Other(GapSide side) {
+    return side == GapSide::Left ? GapSide::Right : GapSide::Left;
+}
 
 constexpr GapSide kSides[] = {GapSide::Left, GapSide::Right};
 
@@ -26,13 +29,16 @@ float FieldingGaps::Angle360(Vec3 from, Vec3 to) {
     return to.x < 0 ? 360 - angle : angle;
 }
 
-float FieldingGaps::GetWide(float angle1, float angle2) { return angle1 <= angle2 ? angle2 - angle1 : 360 - angle1 + angle2; }
+float FieldingGaps::GetWide(float angle1, float angle2) {
+    return angle1 <= angle2 ? angle2 - angle1 : 360 - angle1 + angle2;
+}
 
 AngleMap FieldingGaps::GetFielderAngles(std::span<const Ref<Node>> locations) const {
     AngleMap angles;
     for (const Ref<Node>& location : locations) {
         const float angle = FindAngle(strikerPlace, location->Position());
-        if (angles.contains(angle)) throw std::invalid_argument(location->Path() + " is in line with another fielder");
+        if (angles.contains(angle))
+            throw std::invalid_argument(location->Path() + " is in line with another fielder");
         angles[angle] = location;
     }
     return angles;
@@ -40,7 +46,8 @@ AngleMap FieldingGaps::GetFielderAngles(std::span<const Ref<Node>> locations) co
 
 SideAngleMap FieldingGaps::FindFieldingAngles(std::span<const Ref<Node>> locations) const {
     SideAngleMap sides{{GapSide::Left, {}}, {GapSide::Right, {}}};
-    for (const auto& [angle, location] : GetFielderAngles(locations)) sides[SideOf(angle)][angle] = location;
+    for (const auto& [angle, location] : GetFielderAngles(locations))
+        sides[SideOf(angle)][angle] = location;
     return sides;
 }
 
@@ -69,14 +76,17 @@ SideGapMap FieldingGaps::FindFieldingGapAngles(const AngleMap& angles) const {
         const auto& [from, first] = round[i];
         const auto& [to, second] = round[(i + 1) % round.size()];
         const float middle = FindGapAngle(*first, *second);
-        gaps[SideOf(middle)].push_back({.gapAngle = middle, .wide = GetWide(from, to), .fielder1 = first, .fielder2 = second});
+        gaps[SideOf(middle)].push_back(
+            {.gapAngle = middle, .wide = GetWide(from, to), .fielder1 = first, .fielder2 = second});
     }
     for (const GapSide side : kSides) RankGap(gaps[side]);
     return gaps;
 }
 
 void FieldingGaps::FindSector(FieldingGapAngle& gap) const {
-    const auto found = std::ranges::find_if(sectors, [&](const Sector& sector) { return sector.fromAngle <= gap.gapAngle && gap.gapAngle < sector.toAngle; });
+    const auto found = std::ranges::find_if(sectors, [&](const Sector& sector) {
+        return sector.fromAngle <= gap.gapAngle && gap.gapAngle < sector.toAngle;
+    });
     const Sector sector = found == sectors.end() ? Sector{} : *found;
     gap.fromAngle = sector.fromAngle;
     gap.toAngle = sector.toAngle;
@@ -84,7 +94,9 @@ void FieldingGaps::FindSector(FieldingGapAngle& gap) const {
 
 void FieldingGaps::RankGap(std::vector<FieldingGapAngle>& gaps) const {
     for (FieldingGapAngle& gap : gaps) {
-        gap.rank = 1 + static_cast<int>(std::ranges::count_if(gaps, [&](const FieldingGapAngle& other) { return other.wide > gap.wide; }));
+        gap.rank =
+            1 + static_cast<int>(std::ranges::count_if(
+                    gaps, [&](const FieldingGapAngle& other) { return other.wide > gap.wide; }));
         FindSector(gap);
     }
     std::ranges::stable_sort(gaps, {}, &FieldingGapAngle::rank);

@@ -1,7 +1,5 @@
 #include "game/bowling_fielding/field_setting/fielding_position.h"
 
-
-
 namespace game {
 
 REGISTER(FieldingPosition);

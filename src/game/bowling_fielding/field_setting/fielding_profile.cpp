@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 
-
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 
 namespace game {
@@ -16,20 +15,26 @@ void FieldingProfile::Initialize() {
     std::vector<Ref<Node>> all = inField;
     all.insert(all.end(), outFieldLocations.begin(), outFieldLocations.end());
     constexpr int kFielders = 9;
-    profileType = OutFieldCount() <= kFielders ? static_cast<ProfileType>(OutFieldCount() + 1) : ProfileType::unknown;
+    profileType = OutFieldCount() <= kFielders ? static_cast<ProfileType>(OutFieldCount() + 1)
+                                               : ProfileType::unknown;
 
     const FieldingGaps field = fielderController->Gaps();
     const auto measure = [&](const std::vector<Ref<Node>>& locations) {
         const AngleMap angles = field.GetFielderAngles(locations);
         const SideAngleMap sides = field.FindFieldingAngles(locations);
         const SideGapMap gaps = field.FindFieldingGapAngles(angles);
-        return Tables{angles, {sides, field.FlipFieldingAngles(sides)}, {gaps, field.FlipFieldingGapAngles(gaps)}};
+        return Tables{angles,
+                      {sides, field.FlipFieldingAngles(sides)},
+                      {gaps, field.FlipFieldingGapAngles(gaps)}};
     };
     tables = {measure(inField), measure(outFieldLocations), measure(all)};
-    for (const auto& [angle, location] : StrikerAngles(FieldType::All)) location->Get<FieldingPosition>()->angle = angle;
+    for (const auto& [angle, location] : StrikerAngles(FieldType::All))
+        location->Get<FieldingPosition>()->angle = angle;
     holder->SetLocalScale(scale);
 }
 
-void FieldingProfile::ResetFieldingPositions(bool isLeftHandBatsman) { holder->SetLocalScale({isLeftHandBatsman ? -1 : 1, 1, 1}); }
+void FieldingProfile::ResetFieldingPositions(bool isLeftHandBatsman) {
+    holder->SetLocalScale({isLeftHandBatsman ? -1 : 1, 1, 1});
+}
 
 }  // namespace game

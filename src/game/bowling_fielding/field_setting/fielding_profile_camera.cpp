@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/field_setting/fielding_profile_camera.h"
 
-
 #include "engine/camera/camera.h"
 #include "game/presentation/cameras/pan_zoom_camera.h"
 
@@ -9,12 +8,13 @@ namespace game {
 namespace {
 /// A squared distance.
 constexpr float kArrived = 0.1f;
-}
+}  // namespace
 
 REGISTER(FieldingProfileCamera);
 
 FieldingProfileCamera::View FieldingProfileCamera::View::Of(const Camera& camera) {
-    return {camera.node->Position(), camera.node->Rotation(), camera.orthographicSize, camera.fieldOfView, camera.orthographic};
+    return {camera.node->Position(), camera.node->Rotation(), camera.orthographicSize,
+            camera.fieldOfView, camera.orthographic};
 }
 
 void FieldingProfileCamera::Initialize() {
@@ -22,7 +22,9 @@ void FieldingProfileCamera::Initialize() {
     panZoomCamera->Initialize();
 }
 
-void FieldingProfileCamera::AllowPanZoom(bool allow) { panZoomCamera->SetEnabled(allow); }
+void FieldingProfileCamera::AllowPanZoom(bool allow) {
+    panZoomCamera->SetEnabled(allow);
+}
 
 void FieldingProfileCamera::Show(const View& view) {
     camera->node->SetPosition(view.position);
@@ -32,20 +34,23 @@ void FieldingProfileCamera::Show(const View& view) {
     camera->orthographic = view.isOrtho;
 }
 
-void FieldingProfileCamera::Glide(const View& to, bool panAfterwards, CAMERA_ON_POSITION_CALLBACK callback) {
+void FieldingProfileCamera::Glide(const View& to, bool panAfterwards,
+                                  CAMERA_ON_POSITION_CALLBACK callback) {
     newView = to;
     panOnArrival = panAfterwards;
     cameraOnPosition = std::move(callback);
     showAnimation = true;
 }
 
-void FieldingProfileCamera::TakeCamera(const Camera& lastCamera, CAMERA_ON_POSITION_CALLBACK callback) {
+void FieldingProfileCamera::TakeCamera(const Camera& lastCamera,
+                                       CAMERA_ON_POSITION_CALLBACK callback) {
     AllowPanZoom(false);
     Show(View::Of(lastCamera));
     Glide(initView, true, std::move(callback));
 }
 
-void FieldingProfileCamera::LeaveCamera(const Camera& newCamera, CAMERA_ON_POSITION_CALLBACK callback) {
+void FieldingProfileCamera::LeaveCamera(const Camera& newCamera,
+                                        CAMERA_ON_POSITION_CALLBACK callback) {
     camera->orthographic = newCamera.orthographic;
     Glide(View::Of(newCamera), false, std::move(callback));
 }

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/field_setting/fielding_profile_selector.h"
 
-
 #include "engine/camera/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
@@ -13,7 +12,8 @@ namespace game {
 
 REGISTER(FieldingProfileSelector);
 
-void FieldingProfileSelector::Initialize(std::vector<Ref<FieldingProfile>> profiles, int selectedIndex) {
+void FieldingProfileSelector::Initialize(std::vector<Ref<FieldingProfile>> profiles,
+                                         int selectedIndex) {
     fieldingProfiles = std::move(profiles);
     selectedProfileIndex = selectedIndex;
 }
@@ -64,7 +64,8 @@ void FieldingProfileSelector::OnSelectionToggle(bool isManual) {
 
 void FieldingProfileSelector::Step(int by) {
     MiscManager::PlayButtonClickSound();
-    selectedProfileIndex = math::Clamp<int>(selectedProfileIndex + by, 0, static_cast<int>(fieldingProfiles.size()) - 1);
+    selectedProfileIndex = math::Clamp<int>(selectedProfileIndex + by, 0,
+                                            static_cast<int>(fieldingProfiles.size()) - 1);
     CheckButtons();
     fielderController->SelectFieldingProfile(selectedProfileIndex);
 }
@@ -88,14 +89,24 @@ void FieldingProfileSelector::FielderChangedPosition(Ref<Node> location, bool is
     to.push_back(location);
 }
 
-void FieldingProfileSelector::FielderBeingDragged() { fieldingProfileCamera->FielderBeingDragged(); }
+void FieldingProfileSelector::FielderBeingDragged() {
+    fieldingProfileCamera->FielderBeingDragged();
+}
 
-void FieldingProfileSelector::FielderBeingReleased() { fieldingProfileCamera->FielderBeingReleased(); }
+void FieldingProfileSelector::FielderBeingReleased() {
+    fieldingProfileCamera->FielderBeingReleased();
+}
 
-const FieldingProfile& FieldingProfileSelector::SelectedProfile() const { return isManualSelection ? *manualFieldingProfile : *fieldingProfiles.at(selectedProfileIndex); }
+const FieldingProfile& FieldingProfileSelector::SelectedProfile() const {
+    return isManualSelection ? *manualFieldingProfile : *fieldingProfiles.at(selectedProfileIndex);
+}
 
-int FieldingProfileSelector::TotalInfielders() const { return SelectedProfile().InFieldCount(); }
+int FieldingProfileSelector::TotalInfielders() const {
+    return SelectedProfile().InFieldCount();
+}
 
-int FieldingProfileSelector::TotalOutfielders() const { return SelectedProfile().OutFieldCount(); }
+int FieldingProfileSelector::TotalOutfielders() const {
+    return SelectedProfile().OutFieldCount();
+}
 
 }  // namespace game

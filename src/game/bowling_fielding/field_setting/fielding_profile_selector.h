@@ -7,7 +7,7 @@
 namespace engine::ui {
 class Button;
 class Rect;
-}
+}  // namespace engine::ui
 
 namespace game {
 
@@ -25,7 +25,9 @@ public:
     void Initialize(std::vector<Ref<FieldingProfile>> profiles, int selectedIndex);
     void SetMinMaxOutFields(int min, int max);
     void InningsReset() { isManualSelection = false; }
-    void RegisterFPSEventCallback(FPS_EVENT_CALLBACK callback) { fpsEvent.Add(std::move(callback)); }
+    void RegisterFPSEventCallback(FPS_EVENT_CALLBACK callback) {
+        fpsEvent.Add(std::move(callback));
+    }
 
     /// Opens the radar if the point is on its button.
     bool CheckFieldingProfileSelectorClicked(Vec2 pointerPosition);
@@ -67,7 +69,9 @@ private:
     bool isManualSelection = false, isActive = false;
     Event<FPSEvent> fpsEvent;
 
-    REFLECT(FieldingProfileSelector, openSelectorButton, leftButton, rightButton, content, minimapLayer, manualFieldingProfile, fielderController, fieldingProfileCamera, OnCloseButtonClicked, LeftButtonClicked, RightButtonClicked, OnSelectionToggle);
+    REFLECT(FieldingProfileSelector, openSelectorButton, leftButton, rightButton, content,
+            minimapLayer, manualFieldingProfile, fielderController, fieldingProfileCamera,
+            OnCloseButtonClicked, LeftButtonClicked, RightButtonClicked, OnSelectionToggle);
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/fielders/fielder_animator.h"
 
-
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/bowling/bowler.h"
 #include "game/bowling_fielding/fielders/fielder.h"
@@ -13,7 +12,9 @@ namespace game {
 namespace {
 
 /// These clips throw by an event of their own.
-constexpr std::string_view kPickAndThrowClips[] = {"dive_throw_midfield", "long_run_pick_ball_throw", "run_pick_throw_side", "stand_pick_throw_long"};
+constexpr std::string_view kPickAndThrowClips[] = {"dive_throw_midfield",
+                                                   "long_run_pick_ball_throw",
+                                                   "run_pick_throw_side", "stand_pick_throw_long"};
 constexpr float kResultDelay = 1;
 
 }  // namespace
@@ -21,14 +22,21 @@ constexpr float kResultDelay = 1;
 REGISTER(FielderAnimator);
 
 void FielderAnimator::AnimationClipFrame(std::string animationName) {
-    Holds(kPickAndThrowClips, animationName) ? DiveAnimationClipFrame() : fielder->FielderAnimationFrameReachCallback();
+    Holds(kPickAndThrowClips, animationName) ? DiveAnimationClipFrame()
+                                             : fielder->FielderAnimationFrameReachCallback();
 }
 
-void FielderAnimator::DiveAnimationClipFrame() { fielder->DiveAnimationClipFrameCallback(); }
+void FielderAnimator::DiveAnimationClipFrame() {
+    fielder->DiveAnimationClipFrameCallback();
+}
 
-void FielderAnimator::ThrowAnimationClipFrame() { fielder->FielderThrowAnimationFrameReachCallback(); }
+void FielderAnimator::ThrowAnimationClipFrame() {
+    fielder->FielderThrowAnimationFrameReachCallback();
+}
 
-void FielderAnimator::MoveCharacterToTargetPoint() { bowler->MovetoBowlPos(); }
+void FielderAnimator::MoveCharacterToTargetPoint() {
+    bowler->MovetoBowlPos();
+}
 
 void FielderAnimator::ResetBall() {
     if (!ball) ball = FindByType<Ball>();
@@ -42,6 +50,8 @@ void FielderAnimator::OnBowlerReceive() {
     EndBall();
 }
 
-void FielderAnimator::EndBall() { MatchManager::Instance->Invoke("SetBallResult", kResultDelay); }
+void FielderAnimator::EndBall() {
+    MatchManager::Instance->Invoke("SetBallResult", kResultDelay);
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/fielders/look_at_manager.h"
 
-
 #include "game/bowling_fielding/ground.h"
 
 namespace game {

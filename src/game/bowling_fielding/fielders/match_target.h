@@ -17,7 +17,8 @@ private:
     Ref<Node> target;
     float startnormalizedTime = 0, targetNormalizedTime = 0;
 
-    REFLECT(MatchTarget, state, avatarTarget, target, startnormalizedTime, targetNormalizedTime, Jump);
+    REFLECT(MatchTarget, state, avatarTarget, target, startnormalizedTime, targetNormalizedTime,
+            Jump);
 };
 
 }  // namespace game

@@ -43,7 +43,13 @@ private:
 
     Ref<VEK_FielderController> _controller;
 
-    REFLECT(FieldingAnimationManager, AssignBallToFieldersHand, OnFielderThrowBall, ManuallyThrowBall, _StartThrowing, LookAtBowler, OnFielderCelebrationComplete, OnFielderInstantCelebrationComplete, OnFielderCelebrateThrowBall, OnFielderCelebrateRHThrowBall, OnBowlerCatched, OnBowlerCelebrationStarted, OnBowlerCelebrated, PlayCatchCommentary, EnableFielderCatchCam, SetCanChangeCatchPositionFalse, CatchZoomAnimation, CatchZoomAnimation2, WaypointChange);
+    REFLECT(FieldingAnimationManager, AssignBallToFieldersHand, OnFielderThrowBall,
+            ManuallyThrowBall, _StartThrowing, LookAtBowler, OnFielderCelebrationComplete,
+            OnFielderInstantCelebrationComplete, OnFielderCelebrateThrowBall,
+            OnFielderCelebrateRHThrowBall, OnBowlerCatched, OnBowlerCelebrationStarted,
+            OnBowlerCelebrated, PlayCatchCommentary, EnableFielderCatchCam,
+            SetCanChangeCatchPositionFalse, CatchZoomAnimation, CatchZoomAnimation2,
+            WaypointChange);
 };
 
 }  // namespace game

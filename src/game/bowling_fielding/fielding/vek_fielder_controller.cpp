@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -51,20 +50,27 @@ constexpr float kPickSeconds = 0.35f;
 
 REGISTER(VEK_FielderController);
 
-Ball& VEK_FielderController::TheBall() const { return *_fieldingManager->cricketBall; }
+Ball& VEK_FielderController::TheBall() const {
+    return *_fieldingManager->cricketBall;
+}
 
-Vec3 VEK_FielderController::BallPosition() const { return TheBall().Position(); }
+Vec3 VEK_FielderController::BallPosition() const {
+    return TheBall().Position();
+}
 
 Vec3 VEK_FielderController::BallPositionAtPick() const {
     const Vec3 end = currBallSplineMove->GetLastWaypointPosition();
     return math::MoveTowards(BallPosition(), end, math::Length(ballVelocity) * kPickSeconds);
 }
 
-bool VEK_FielderController::IsFielderOutFielder() const { return math::Length(Position()) > kOutfieldFrom; }
+bool VEK_FielderController::IsFielderOutFielder() const {
+    return math::Length(Position()) > kOutfieldFrom;
+}
 
 bool VEK_FielderController::IsBoundaryBall() const {
     const BallpathType type = _fieldingManager->_currBallPathType;
-    return type == BallpathType::Four || type == BallpathType::Sixer || type == BallpathType::FuserBoundaryCatchPath;
+    return type == BallpathType::Four || type == BallpathType::Sixer ||
+           type == BallpathType::FuserBoundaryCatchPath;
 }
 
 bool VEK_FielderController::HasBallPassed() const {
@@ -83,9 +89,13 @@ bool VEK_FielderController::IsBallAcrossHisPath() const {
     return !crossBallOnce && math::Angle(node->Forward(), BallPosition()) >= kAcross;
 }
 
-bool VEK_FielderController::IsBallOnHisRight() const { return node->InverseTransformPoint(BallPosition()).x > 0; }
+bool VEK_FielderController::IsBallOnHisRight() const {
+    return node->InverseTransformPoint(BallPosition()).x > 0;
+}
 
-FielderAnimation VEK_FielderController::Animation() const { return static_cast<FielderAnimation>(animator->GetInteger(kFielderAnimationParameter)); }
+FielderAnimation VEK_FielderController::Animation() const {
+    return static_cast<FielderAnimation>(animator->GetInteger(kFielderAnimationParameter));
+}
 
 void VEK_FielderController::SetAnimation(FielderAnimation value) {
     animator->speed = 1;
@@ -121,17 +131,21 @@ void VEK_FielderController::StartFielding() {
     if (unused.empty()) {
         for (int i = 0; i < kCelebrations; ++i) unused.push_back(i);
     }
-    if (currBallSplineMove->ballPathType == BallpathType::FielderCatch) celebrationIndex = Utils::GetNonRecursiveValue(unused);
+    if (currBallSplineMove->ballPathType == BallpathType::FielderCatch)
+        celebrationIndex = Utils::GetNonRecursiveValue(unused);
     const Vec3 end = currBallSplineMove->GetLastWaypointPosition();
     manager.CatchAnimationDistance = manager.CatchTime(*this, end.x, end.z);
 }
 
-void VEK_FielderController::SetTarget(Vec3 point) { moveEndPosition = ground::AtHeight(point, Position().y); }
+void VEK_FielderController::SetTarget(Vec3 point) {
+    moveEndPosition = ground::AtHeight(point, Position().y);
+}
 
 void VEK_FielderController::setInitialTargetMovePoint() {
     if (isBowler) return SetTarget(currBallSplineMove->GetLastWaypointPosition());
     const FieldingManager& manager = *_fieldingManager;
-    const bool groundThree = currBallSplineMove->ballPathShotType == BallShotType::Stroke && manager._currBallPathType == BallpathType::Triple;
+    const bool groundThree = currBallSplineMove->ballPathShotType == BallShotType::Stroke &&
+                             manager._currBallPathType == BallpathType::Triple;
     const float radius = manager.PlayableRadius(), depth = math::Length(Position());
     Vec3 target;
     for (size_t i = 2; i < manager.currPathPointList.size() && !forcedWait; ++i) {
@@ -173,9 +187,12 @@ void VEK_FielderController::StopMoving() {
 
 void VEK_FielderController::FieldingUpdate() {
     if (StumpController::Instance->stumpHit) return _fieldingManager->StopAllFielderMoving();
-    ballVelocity = (BallPosition() - std::exchange(lastBallPosition, BallPosition())) / Time::Delta();
+    ballVelocity =
+        (BallPosition() - std::exchange(lastBallPosition, BallPosition())) / Time::Delta();
     const Vec3 outward = Position() - StumpController::Instance->upperStump->Position();
-    currDirection = math::Angle(node->Forward(), outward) <= kAwayAngle ? MovingDirection::AwayFromThePitch : MovingDirection::TowardsThePitch;
+    currDirection = math::Angle(node->Forward(), outward) <= kAwayAngle
+                        ? MovingDirection::AwayFromThePitch
+                        : MovingDirection::TowardsThePitch;
 
     if (PickBallAfterCatchMiss) {
         ChaseDroppedBall();
@@ -185,7 +202,8 @@ void VEK_FielderController::FieldingUpdate() {
         OnMoveTowardsBall();
     } else if (checkForBallPick) {
         CheckForBallPicking();
-    } else if (Animation() == Catch_UpperHand && !TheBall().IsBallMoving() && !animator->IsInTransition()) {
+    } else if (Animation() == Catch_UpperHand && !TheBall().IsBallMoving() &&
+               !animator->IsInTransition()) {
         PlayFielderCatchCelebration();
     }
 }
@@ -201,8 +219,9 @@ void VEK_FielderController::ChaseDroppedBall() {
 
 bool VEK_FielderController::ShouldRunAndPick() const {
     const FieldingManager& manager = *_fieldingManager;
-    return (canMoveTowardsBall || checkForBallPick) && !isBowler && IsOutField && !IsFacingAway() && !IsBoundaryBall() &&
-           manager._currBallPathType != BallpathType::Single && manager.battingJoystickPad->shotType != ShotType::Loft &&
+    return (canMoveTowardsBall || checkForBallPick) && !isBowler && IsOutField && !IsFacingAway() &&
+           !IsBoundaryBall() && manager._currBallPathType != BallpathType::Single &&
+           manager.battingJoystickPad->shotType != ShotType::Loft &&
            math::Length(BallPosition()) >= kAttackFrom;
 }
 
@@ -226,14 +245,16 @@ void VEK_FielderController::OnMoveTowardsBall() {
     FollowBall();
 
     const float left = ground::Distance(Position(), moveEndPosition);
-    if (_fieldingManager->_currBallPathType == BallpathType::Four && IsBallAcrossHisPath() && left <= kDiveRange && DistanceToBall() <= kLoftDiveRange) {
+    if (_fieldingManager->_currBallPathType == BallpathType::Four && IsBallAcrossHisPath() &&
+        left <= kDiveRange && DistanceToBall() <= kLoftDiveRange) {
         return Lunge(Catch_Dive);
     }
     if (left <= (isBowler ? kBowlerArrival : 0)) Arrive();
 }
 
 bool VEK_FielderController::TrySlide() {
-    if (IsOutField || IsFielderFrontOfBall() || math::Length(BallPosition()) <= kSlideFrom) return false;
+    if (IsOutField || IsFielderFrontOfBall() || math::Length(BallPosition()) <= kSlideFrom)
+        return false;
     if (math::Distance(Position(), BallPositionAtPick()) > kSlideRange) return false;
     PickUp(Pick_Sliding);
     return true;
@@ -243,12 +264,14 @@ bool VEK_FielderController::TryPickOnTheRun() {
     const Vec3 end = currBallSplineMove->GetLastWaypointPosition();
     const float toEnd = math::Distance(Position(), end);
     const bool chasingToTheEnd = IsFacingAway() && toEnd > 2;
-    if (chasingToTheEnd && IsOutField && toEnd <= kSideRunRange && math::Distance(BallPosition(), end) <= kRunningPickRange) {
+    if (chasingToTheEnd && IsOutField && toEnd <= kSideRunRange &&
+        math::Distance(BallPosition(), end) <= kRunningPickRange) {
         PickUp(IsBallOnHisRight() ? Pick_Side_Run : Pick_Side_Run_L);
         return true;
     }
     if (chasingToTheEnd && !IsOutField && toEnd <= kOneHandRange && !TheBall().IsBallMoving() &&
-        _fieldingManager->_currBallPathType == BallpathType::Single && math::Distance(_fieldingManager->currPathPointList.front(), end) < kShortSingle) {
+        _fieldingManager->_currBallPathType == BallpathType::Single &&
+        math::Distance(_fieldingManager->currPathPointList.front(), end) < kShortSingle) {
         PickUp(IsBallOnHisRight() ? Pick_One_Hand_R : Pick_One_Hand_L);
         return true;
     }
@@ -263,7 +286,9 @@ void VEK_FielderController::FollowBall() {
     const bool passed = !isBowler && HasBallPassed();
     crossBallOnce = crossBallOnce || passed;
     // Nobody follows it over the rope.
-    if (passed || !TheBall().IsBallMoving()) SetTarget(math::ClampLength(ground::Flat(BallPosition()), _fieldingManager->PlayableRadius()));
+    if (passed || !TheBall().IsBallMoving())
+        SetTarget(
+            math::ClampLength(ground::Flat(BallPosition()), _fieldingManager->PlayableRadius()));
 }
 
 void VEK_FielderController::Arrive() {
@@ -272,7 +297,8 @@ void VEK_FielderController::Arrive() {
     isBowler ? animator->CrossFade("bw_idle_stand", kFade) : SetAnimation(Idle);
     constexpr float kWellAhead = 100;
     const Vec3 bat = _fieldingManager->currPathPointList.front();
-    if (math::Distance(Position(), bat) > math::Distance(BallPosition(), bat) + kWellAhead) _fieldingManager->StopAllFielderMovingExcept(this);
+    if (math::Distance(Position(), bat) > math::Distance(BallPosition(), bat) + kWellAhead)
+        _fieldingManager->StopAllFielderMovingExcept(this);
 }
 
 void VEK_FielderController::CheckForBallPicking() {
@@ -280,18 +306,26 @@ void VEK_FielderController::CheckForBallPicking() {
     if (IsBoundaryBall()) return TryToStopLoftedFour();
     const float gap = math::Distance(ground::Flat(Position()), BallPosition());
     const bool moving = TheBall().IsBallMoving();
-    if (gap <= (isBowler ? kBowlerPickRange : kPickRange) || (!moving && gap <= kArmsReach)) return Pick();
+    if (gap <= (isBowler ? kBowlerPickRange : kPickRange) || (!moving && gap <= kArmsReach))
+        return Pick();
     if (!moving || (!isBowler && HasBallPassed() && gap > kArmsReach)) return ResumeChase();
 
-    const float readyRange = forcedWait ? std::max(kReadyRange, currBallSplineMove->ballVelocity * kReadyRange) : kReadyRange;
-    if (!isBowler && !isWaitingToPickBall && !crossBallOnce && gap <= readyRange && IsFielderFrontOfBall()) ReadyHimself();
+    const float readyRange =
+        forcedWait ? std::max(kReadyRange, currBallSplineMove->ballVelocity * kReadyRange)
+                   : kReadyRange;
+    if (!isBowler && !isWaitingToPickBall && !crossBallOnce && gap <= readyRange &&
+        IsFielderFrontOfBall())
+        ReadyHimself();
 }
 
 void VEK_FielderController::TryToStopLoftedFour() {
     const BallPath& path = *currBallSplineMove;
-    if (path.ballPathShotType != BallShotType::Loft || path.ballPathType != BallpathType::Four || !IsBallAcrossHisPath()) return;
+    if (path.ballPathShotType != BallShotType::Loft || path.ballPathType != BallpathType::Four ||
+        !IsBallAcrossHisPath())
+        return;
     constexpr float kFarFromTheBounce = 110;
-    if (math::Distance(path.getWayPointTargetAtPosition(1), Position()) >= kFarFromTheBounce && DistanceToBall() <= kLoftDiveRange) {
+    if (math::Distance(path.getWayPointTargetAtPosition(1), Position()) >= kFarFromTheBounce &&
+        DistanceToBall() <= kLoftDiveRange) {
         Lunge(Catch_Dive);
     } else if (DistanceToBall() <= kLeapRange) {
         Lunge(Catch_Jump);
@@ -322,9 +356,13 @@ void VEK_FielderController::PickUp(FielderAnimation pick) {
     isBowler ? animator->CrossFade("kp_pick_ball", kFade) : SetAnimation(pick);
 }
 
-void VEK_FielderController::PlayFielderReadyForCatch() { SetAnimation(Ready_Catch); }
+void VEK_FielderController::PlayFielderReadyForCatch() {
+    SetAnimation(Ready_Catch);
+}
 
-void VEK_FielderController::SetJersey(const Asset<Material>& material) { jerseys::Apply(costumeRenderer, material); }
+void VEK_FielderController::SetJersey(const Asset<Material>& material) {
+    jerseys::Apply(costumeRenderer, material);
+}
 
 void VEK_FielderController::MarkOnMiniMap(bool hasCard) {
     if (FielderMinimap) FielderMinimap->color = hasCard ? NftFielderColor : NonNftFielderColor;

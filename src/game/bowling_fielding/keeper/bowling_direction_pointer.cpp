@@ -11,7 +11,8 @@ namespace game {
 
 REGISTER(BowlingDirectionPointer);
 
-std::optional<size_t> BowlingDirectionPointer::ChooseByKey(std::span<const float> keys, BowlingDirection direction) {
+std::optional<size_t> BowlingDirectionPointer::ChooseByKey(std::span<const float> keys,
+                                                           BowlingDirection direction) {
     using enum BowlingDirection;
     constexpr size_t kSlotsLeftOfLine = 3;
     std::map<BowlingDirection, size_t> slots;
@@ -28,13 +29,16 @@ std::optional<size_t> BowlingDirectionPointer::ChooseByKey(std::span<const float
     return std::nullopt;
 }
 
-Ref<CatchPoint> BowlingDirectionPointer::GetCatchPoint(Vec3 pitch, BallLength length, BowlingDirection direction) const {
+Ref<CatchPoint> BowlingDirectionPointer::GetCatchPoint(Vec3 pitch, BallLength length,
+                                                       BowlingDirection direction) const {
     std::map<float, Ref<CatchPoint>> candidates;
     for (const Ref<Node>& holder : pointsHolder) {
         for (const Ref<Node>& child : holder->Children()) {
             const Ref<CatchPoint> point = child->Get<CatchPoint>();
             if (!point || point->info != BallLengthIndicator::Text(length)) continue;
-            candidates.emplace(Utility::AngleDir(pitch - ballReleasePoint, child->Position() - ballReleasePoint, kUp), point);
+            candidates.emplace(Utility::AngleDir(pitch - ballReleasePoint,
+                                                 child->Position() - ballReleasePoint, kUp),
+                               point);
         }
     }
     std::vector<float> keys;

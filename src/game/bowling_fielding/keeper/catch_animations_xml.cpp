@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/keeper/catch_animations_xml.h"
 
-
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -22,7 +21,9 @@ float Number(const xml::Element& parent, std::string_view name) {
     throw xml::Error(fmt::format("{} is no number", name));
 }
 
-xml::Element Leaf(std::string name, std::string value) { return {.name = std::move(name), .text = std::move(value)}; }
+xml::Element Leaf(std::string name, std::string value) {
+    return {.name = std::move(name), .text = std::move(value)};
+}
 
 }  // namespace
 
@@ -44,8 +45,10 @@ CatchAnimationsXML::Rows CatchAnimationsXML::Parse(std::string_view text) const 
     for (const xml::Element& row : Child(root, "animations").children) {
         const xml::Element& position = Child(row, "catch_position");
         const xml::Element* length = row.Child("ball_length");
-        rows.push_back({Child(row, "animation_name").text, Number(row, "catch_frame_time"),
-                        {Number(position, "x"), Number(position, "y"), Number(position, "z")}, length ? length->text : ""});
+        rows.push_back({Child(row, "animation_name").text,
+                        Number(row, "catch_frame_time"),
+                        {Number(position, "x"), Number(position, "y"), Number(position, "z")},
+                        length ? length->text : ""});
     }
     return rows;
 }
@@ -54,18 +57,28 @@ std::string CatchAnimationsXML::Format(const Rows& rows) const {
     xml::Element animations{.name = "animations"};
     for (const AnimationInfo& info : rows) {
         const Vec3 at = info.catch_position;
-        xml::Element row{.name = "animation_info", .children = {
-            Leaf("animation_name", info.animation_name), Leaf("catch_frame_time", text::Number(info.catch_frame_time)),
-            {.name = "catch_position", .children = {Leaf("x", text::Number(at.x)), Leaf("y", text::Number(at.y)), Leaf("z", text::Number(at.z))}}}};
-        if (!info.ball_length.empty()) row.children.push_back(Leaf("ball_length", info.ball_length));
+        xml::Element row{
+            .name = "animation_info",
+            .children = {Leaf("animation_name", info.animation_name),
+                         Leaf("catch_frame_time", text::Number(info.catch_frame_time)),
+                         {.name = "catch_position",
+                          .children = {Leaf("x", text::Number(at.x)), Leaf("y", text::Number(at.y)),
+                                       Leaf("z", text::Number(at.z))}}}};
+        if (!info.ball_length.empty())
+            row.children.push_back(Leaf("ball_length", info.ball_length));
         animations.children.push_back(std::move(row));
     }
-    const xml::Element root{.name = std::string(XML_FILE_NAME), .children = {std::move(animations)}};
+    const xml::Element root{.name = std::string(XML_FILE_NAME),
+                            .children = {std::move(animations)}};
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + root.Dump();
 }
 
-std::filesystem::path CatchAnimationsXML::GetFilePath() const { return platform::DataFiles::Path(std::string(XML_FILE_NAME) + ".xml"); }
+std::filesystem::path CatchAnimationsXML::GetFilePath() const {
+    return platform::DataFiles::Path(std::string(XML_FILE_NAME) + ".xml");
+}
 
-void CatchAnimationsXML::SaveAnimationDetails(const Rows& rows) const { files::Write(GetFilePath(), Format(rows)); }
+void CatchAnimationsXML::SaveAnimationDetails(const Rows& rows) const {
+    files::Write(GetFilePath(), Format(rows));
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/keeper/keeper_tester.h"
 
-
 #include "engine/animation/animator.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/keeper/catch_point.h"
@@ -14,7 +13,8 @@ void KeeperTester::Start() {
     for (const Ref<CatchPoint>& point : catchPointHolder->GetAllInChildren<CatchPoint>()) {
         const Vec3 at = point->catchPositionLocal;
         point->node->SetPosition(at);
-        log::Info("Anim:{} time:{} pos:({}, {}, {})", point->animation, point->catchFrameTime, at.x, at.y, at.z);
+        log::Info("Anim:{} time:{} pos:({}, {}, {})", point->animation, point->catchFrameTime, at.x,
+                  at.y, at.z);
     }
 }
 

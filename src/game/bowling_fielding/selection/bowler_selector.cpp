@@ -8,8 +8,8 @@
 #include "engine/ui/label.h"
 #include "game/batting/bot/ai_score_predictor.h"
 #include "game/batting/bot/ai_scoring.h"
-#include "game/batting/outcome/normalization.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/batting/outcome/normalization.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/selection/bowler_selector_item.h"
 #include "game/bowling_fielding/selection/skill_bars.h"
@@ -38,10 +38,14 @@ constexpr float kLeastBowlingSkill = 20;
 constexpr int kWarningAt = 3;
 constexpr float kTutorialConfirmDelay = 0.2f;
 
-int MatchLength() { return platform::Prefs::GetInt(GameData::PREFS_MATCH_OVERS, 3); }
+int MatchLength() {
+    return platform::Prefs::GetInt(GameData::PREFS_MATCH_OVERS, 3);
+}
 
 /// The user's side of a room match is small, so that its bowlers share the overs.
-int OverLimit(int players) { return players >= 2 && players <= 4 ? 5 - players : kNoLimit; }
+int OverLimit(int players) {
+    return players >= 2 && players <= 4 ? 5 - players : kNoLimit;
+}
 
 }  // namespace
 
@@ -53,13 +57,16 @@ void BowlerSelector::Reset() {
     }
 }
 
-Ref<BowlerSelectorItem> BowlerSelector::Find(const Rows& rows, const Ref<BowlerSelectorItem>& chosen, int playerId) {
+Ref<BowlerSelectorItem> BowlerSelector::Find(const Rows& rows,
+                                             const Ref<BowlerSelectorItem>& chosen, int playerId) {
     if (chosen && chosen->GetProfile().id == playerId) return chosen;
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row->GetProfile().id == playerId; });
+    const auto found = std::ranges::find_if(
+        rows, [&](const auto& row) { return row->GetProfile().id == playerId; });
     return found == rows.end() ? nullptr : *found;
 }
 
-Ref<BowlerSelectorItem> BowlerSelector::MakeRow(const Score::Team& team, const MatchPlayer& player, Ref<Node> parent) {
+Ref<BowlerSelectorItem> BowlerSelector::MakeRow(const Score::Team& team, const MatchPlayer& player,
+                                                Ref<Node> parent) {
     const Ref<BowlerSelectorItem> row = Instantiate(item, parent);
     row->SetProfile(player);
     row->Toggle(false);
@@ -73,12 +80,17 @@ Ref<BowlerSelectorItem> BowlerSelector::MakeRow(const Score::Team& team, const M
 bool BowlerSelector::IsFinalStage() const {
     const MultiplayerGameManager& online = *matchManager->mpGameManager;
     const std::string& label = online.playerOvers->Text();
-    return online.isSuperOver() || label == fmt::format("OVER:{0}.0/{0}", MatchLength()) || label == "FINAL OVER" || label == "SUPER OVER";
+    return online.isSuperOver() || label == fmt::format("OVER:{0}.0/{0}", MatchLength()) ||
+           label == "FINAL OVER" || label == "SUPER OVER";
 }
 
-bool BowlerSelector::IsFirstTutorialOver() const { return GameData::isGamePlay_FTUE && scoreController->TotalOversComplete() == 0; }
+bool BowlerSelector::IsFirstTutorialOver() const {
+    return GameData::isGamePlay_FTUE && scoreController->TotalOversComplete() == 0;
+}
 
-void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, bool enableSelection, BOWLER_SELECTOR_CALLBACK callback, bool displayOnly) {
+void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, bool enableSelection,
+                                                     BOWLER_SELECTOR_CALLBACK callback,
+                                                     bool displayOnly) {
     matchManager->cameraManager->EnableCutSceneCamera();
     matchManager->cameraManager->cutSceneCamera->FocusPitchForMatchInfo();
     matchManager->mpGameManager->ShowScoreBoard(true);
@@ -91,15 +103,20 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, bo
         items.push_back(MakeRow(team, player, hiddenContent));
         items.back()->Enable(enableSelection);
     }
-    if (items.empty()) items.push_back(MakeRow(team, players.at(players.size() - 1), hiddenContent));
-    if (!displayOnly) AutoSelectBowler(OverLimit(static_cast<int>(players.size())) + (IsFinalStage() ? MatchLength() : 0));
+    if (items.empty())
+        items.push_back(MakeRow(team, players.at(players.size() - 1), hiddenContent));
+    if (!displayOnly)
+        AutoSelectBowler(OverLimit(static_cast<int>(players.size())) +
+                         (IsFinalStage() ? MatchLength() : 0));
 }
 
 void BowlerSelector::AutoSelectBowler(int maxOversPerBowler) {
     const int count = static_cast<int>(items.size());
     int index = Random().Range(0, count);
     for (int tried = 0; tried < count; ++tried, index = (index + 1) % count) {
-        if (items[index]->GetProfile().id != scoreController->BowlerId() && items[index]->overs < maxOversPerBowler) break;
+        if (items[index]->GetProfile().id != scoreController->BowlerId() &&
+            items[index]->overs < maxOversPerBowler)
+            break;
     }
     bowlerItem = items[IsFirstTutorialOver() ? 0 : index];
     bowlerItem->Toggle(true);
@@ -109,21 +126,26 @@ void BowlerSelector::AutoSelectBowler(int maxOversPerBowler) {
 void BowlerSelector::InitializeBowlerSelectionScreenFYRLive(Score::Team& team) {
     matchManager->ShowWaitingMessage(false, WaitingMessageType::SyncingData);
     if (lastOwnBowlerId) {
-        if (!team.bowlersInfo.contains(*lastOwnBowlerId)) team.bowlersInfo[*lastOwnBowlerId] = {.id = *lastOwnBowlerId, .overs = 1};
+        if (!team.bowlersInfo.contains(*lastOwnBowlerId))
+            team.bowlersInfo[*lastOwnBowlerId] = {.id = *lastOwnBowlerId, .overs = 1};
         ++team.bowlersInfo[*lastOwnBowlerId].overs;
     }
 
     int limit = kOwnOverLimit;
     if (IsFinalStage()) {
         matchManager->ShowWaitingMessage(false, WaitingMessageType::FetchingResult);
-        limit += MatchLength() * std::max(1, scoreController->TotalOversComplete() - MatchLength() + 1);
-        if (GameData::MatchFormat() == GameData::kFormatScoreMode) matchManager->mpGameManager->aiScoring->aiScorePredictor->SuperOverStarted();
+        limit +=
+            MatchLength() * std::max(1, scoreController->TotalOversComplete() - MatchLength() + 1);
+        if (GameData::MatchFormat() == GameData::kFormatScoreMode)
+            matchManager->mpGameManager->aiScoring->aiScorePredictor->SuperOverStarted();
     }
     const std::vector<MatchPlayer>& players = *team.team.players;
     for (const MatchPlayer& player : players) {
-        if (player.bowlingSkill >= kLeastBowlingSkill) items_live.push_back(MakeRow(team, player, content));
+        if (player.bowlingSkill >= kLeastBowlingSkill)
+            items_live.push_back(MakeRow(team, player, content));
     }
-    if (items_live.empty()) items_live.push_back(MakeRow(team, players.at(players.size() - 1), content));
+    if (items_live.empty())
+        items_live.push_back(MakeRow(team, players.at(players.size() - 1), content));
     Set_Team_Ui();
     AutoSelectBowler_FYRLive(limit);
 }
@@ -133,7 +155,9 @@ void BowlerSelector::AutoSelectBowler_FYRLive(int maxOversPerBowler) {
     for (const auto& row : items_live) {
         row->SetDisabled(row->overs >= maxOversPerBowler);
         row->Enable(!row->Disabled());
-        if (!row->Disabled() && (!best || row->GetProfile().gradeVal >= best->GetProfile().gradeVal)) best = row;
+        if (!row->Disabled() &&
+            (!best || row->GetProfile().gradeVal >= best->GetProfile().gradeVal))
+            best = row;
     }
     const bool teach = IsFirstTutorialOver();
     tutorialPointer->SetActive(teach);
@@ -163,7 +187,8 @@ void BowlerSelector::Set_Team_Ui() {
 
     // The batsman's card comes first.
     const std::vector<UserPlayerCard> cards = store.Get_MyTeam_UPCList();
-    if (selectedMyBatsman_MainUi && !cards.empty()) selectedMyBatsman_MainUi->Set_Data(cards.front());
+    if (selectedMyBatsman_MainUi && !cards.empty())
+        selectedMyBatsman_MainUi->Set_Data(cards.front());
     for (size_t i = 0; i < items_live.size(); ++i) {
         if (i + 1 >= cards.size()) return log::Info("Out of Index Error here ,in team ui setup");
         items_live[i]->Set_PlayerCardUi(cards[i + 1]);
@@ -178,7 +203,8 @@ void BowlerSelector::SetSelectedBowlerData() {
     DataBankManager::Instance()->selectedMyBowlerIndex = bowlerItem_live->indexInTeam;
     bowlerSkills->ShowBowling(bowler);
 
-    const MatchPlayer batsman = matchManager->xmlGamePlayers->OpponentTeam.players->at(0).Normalize();
+    const MatchPlayer batsman =
+        matchManager->xmlGamePlayers->OpponentTeam.players->at(0).Normalize();
     OppoBatsmen1->SetProfile(batsman);
     strikerSkills->ShowBatting(batsman);
 }
@@ -189,7 +215,8 @@ void BowlerSelector::ItemSelected(Ref<BowlerSelectorItem> row, bool selected) {
     row->node->SetLocalScale(Vec3(0.9f));
     tween::Scale(row, 1.0f, 0.5f).Ease(Ease::OutBack);
     SoundManager::instance->PlayButtonSound();
-    if (GameData::isGamePlay_FTUE) Utility::InvokeLater(this, [this] { OnOK(); }, kTutorialConfirmDelay);
+    if (GameData::isGamePlay_FTUE)
+        Utility::InvokeLater(this, [this] { OnOK(); }, kTutorialConfirmDelay);
 }
 
 void BowlerSelector::EnableUnToggledItems(bool enable) {
@@ -238,7 +265,8 @@ void BowlerSelector::ShowHeader() {
 }
 
 Routine BowlerSelector::Countdown() {
-    timerTween = tween::Fill(timer_ProgressBar, 0, static_cast<float>(COUNT_DOWN_TIME)).Ease(Ease::Linear);
+    timerTween =
+        tween::Fill(timer_ProgressBar, 0, static_cast<float>(COUNT_DOWN_TIME)).Ease(Ease::Linear);
     for (int timeLeft = COUNT_DOWN_TIME - 1;; --timeLeft) {
         if (timeLeft == kWarningAt) SoundManager::instance->PlayBowlerSelectorEndSound();
         txtSelectTimer->SetText(std::to_string(timeLeft));
@@ -256,7 +284,11 @@ void BowlerSelector::ShowBallCards() {
         const int* card = attached.Find(ball);
         const Ref<ui::Image> mark = BallListTransformList[ball - 1]->Find("Card")->Get<ui::Image>();
         mark->SetActive(card != nullptr);
-        if (card) mark->SetSprite(BallTypeButtonList.at(*card - 1)->node->Find("Icon")->Get<ui::Image>()->GetSprite());
+        if (card)
+            mark->SetSprite(BallTypeButtonList.at(*card - 1)
+                                ->node->Find("Icon")
+                                ->Get<ui::Image>()
+                                ->GetSprite());
     }
 }
 

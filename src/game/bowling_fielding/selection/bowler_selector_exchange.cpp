@@ -27,7 +27,8 @@ void BowlerSelector::OnOK() {
     choices->SetInteractable(false);
     SyncDataVisibility(true);
     matchManager->currentGameState = CurrentGameState::BowlerSelection;
-    matchManager->myGpDataReady = matchManager->oppoGpDataReady = matchManager->waitingForData = propsSaving = false;
+    matchManager->myGpDataReady = matchManager->oppoGpDataReady = matchManager->waitingForData =
+        propsSaving = false;
     if (GameData::MatchFormat() == GameData::kFormatScoreMode) {
         InvokeRepeating("CheckCurrentUsers", 0.1f, 0.5f);
     } else {
@@ -47,7 +48,8 @@ void BowlerSelector::OnOppoBowlerSelected() {
     matchManager->ShowWaitingMessage(true, WaitingMessageType::WaitForOpponent);
     matchManager->waitingForData = true;
     // Read from the room itself: a choice that was made before ours raises no further change.
-    const std::string choice = matchManager->mpGameManager->GetContentFromPlayer_BowlerSelectionState(false, over);
+    const std::string choice =
+        matchManager->mpGameManager->GetContentFromPlayer_BowlerSelectionState(false, over);
     if (!choice.empty()) matchManager->oppoGpDataReady = true;
     if (!matchManager->oppoGpDataReady || !MultiplayerGameManager::HasActivePlayers(2)) return;
 
@@ -59,17 +61,22 @@ void BowlerSelector::OnOppoBowlerSelected() {
 void BowlerSelector::SendOwnChoice(int over) {
     const DataBankManager& store = *DataBankManager::Instance();
     const MatchPlayer bowler = bowlerItem_live->GetProfile();
-    BowlerSelectionData choice{store.selectedMyBowlerIndex, bowler.id, store.GetFieldingNftForCurrentBowler(bowler)};
-    for (const auto& [ball, card] : matchManager->bowlingController->BallNftDic) choice.ballNftIds.push_back(fmt::format("{}_{}", ball, card));
-    propsSaving = matchManager->mpGameManager->SetMyCurrentBowlerSelectionState(over, json::Write(choice));
+    BowlerSelectionData choice{store.selectedMyBowlerIndex, bowler.id,
+                               store.GetFieldingNftForCurrentBowler(bowler)};
+    for (const auto& [ball, card] : matchManager->bowlingController->BallNftDic)
+        choice.ballNftIds.push_back(fmt::format("{}_{}", ball, card));
+    propsSaving =
+        matchManager->mpGameManager->SetMyCurrentBowlerSelectionState(over, json::Write(choice));
 }
 
 std::map<int, int> BowlerSelector::ReadBallCards(const std::vector<std::string>& entries) {
     std::map<int, int> cards;
     for (const std::string& entry : entries) {
         const std::vector<std::string> parts = text::Split(entry, "_");
-        const std::optional<int> ball = text::ToInt(parts.front()), card = text::ToInt(parts.back());
-        if (parts.size() != 2 || !ball || !card || !cards.try_emplace(*ball, *card).second) log::Warning("Skipped the opponent's ball card {}", entry);
+        const std::optional<int> ball = text::ToInt(parts.front()),
+                                 card = text::ToInt(parts.back());
+        if (parts.size() != 2 || !ball || !card || !cards.try_emplace(*ball, *card).second)
+            log::Warning("Skipped the opponent's ball card {}", entry);
     }
     return cards;
 }
@@ -80,8 +87,11 @@ void BowlerSelector::ApplyOpponentChoice(const std::string& record) {
     store.FusorFieldingNft_Ids = choice ? choice->fnftIds : DataBankManager::Names{};
     store.currOverBallNft = ReadBallCards(choice ? choice->ballNftIds : DataBankManager::Names{});
 
-    const auto bowler = choice ? FindBy(*matchManager->xmlGamePlayers->OpponentTeam.players, &MatchPlayer::id, choice->id) : std::nullopt;
-    if (!bowler) return log::Warning("The opponent chose no bowler of his side, so the drawn one bowls");
+    const auto bowler = choice ? FindBy(*matchManager->xmlGamePlayers->OpponentTeam.players,
+                                        &MatchPlayer::id, choice->id)
+                               : std::nullopt;
+    if (!bowler)
+        return log::Warning("The opponent chose no bowler of his side, so the drawn one bowls");
     SetOppoBowler(*bowler);
     Set_SelectedBowlerUi(choice->selectedBowlerIndex);
 }
@@ -95,7 +105,8 @@ void BowlerSelector::SetOppoBowler(const MatchPlayer& player) {
 void BowlerSelector::Set_SelectedBowlerUi(int index) {
     const std::vector<UserPlayerCard> cards = DataBankManager::Instance()->Get_OpponentTeam();
     if (cards.empty()) return log::Info("No Oppo Team Found");
-    if (index < 0 || index >= std::ssize(cards) - 1) return log::Info("Index is Out Of Index broo,while selecting new Bowler");
+    if (index < 0 || index >= std::ssize(cards) - 1)
+        return log::Info("Index is Out Of Index broo,while selecting new Bowler");
     items.at(0)->Set_PlayerCardUi(cards[index + 1]);
     if (selectedOpponentBowler_MainUi) selectedOpponentBowler_MainUi->Set_Data(cards[index + 1]);
 }
@@ -128,10 +139,13 @@ void BowlerSelector::StartGame() {
 void BowlerSelector::ApplyPremiumKits() {
     const auto kitOf = [&](const BowlerSelectorItem& row) -> const PremiumPlayerData* {
         const std::string id = row.GetProfile().unique_id;
-        return matchManager->premiumAssets && DataBankManager::Instance()->isPremiumPlayer(id) ? matchManager->premiumAssets->FindPlayer(id) : nullptr;
+        return matchManager->premiumAssets && DataBankManager::Instance()->isPremiumPlayer(id)
+                   ? matchManager->premiumAssets->FindPlayer(id)
+                   : nullptr;
     };
     FieldingManager& fielding = *FieldingManager::_instance;
-    if (const PremiumPlayerData* kit = kitOf(*bowlerItem)) fielding.SetAllFusorFielderJersey(kit->jerseyAssetReference);
+    if (const PremiumPlayerData* kit = kitOf(*bowlerItem))
+        fielding.SetAllFusorFielderJersey(kit->jerseyAssetReference);
     if (const PremiumPlayerData* kit = kitOf(*bowlerItem_live)) {
         fielding.SetPremiumOppoJersey(kit->jerseyAssetReference);
         fielding.SetFusorOppoFielderJersey(kit->jerseyAssetReference);

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/selection/bowler_selector_item.h"
 
-
 #include "engine/ui/control.h"
 #include "engine/ui/toggle.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"

@@ -1,6 +1,5 @@
 #include "game/bowling_fielding/selection/skill_bars.h"
 
-
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/players/match_player.h"
@@ -14,13 +13,20 @@ constexpr int kGradeCaps[] = {50, 65, 75}, kTopCap = 99;
 REGISTER(SkillBars);
 
 std::string SkillBars::SkillText(float skill, int gradeVal) {
-    const int cap = gradeVal >= 0 && gradeVal < std::ssize(kGradeCaps) ? kGradeCaps[gradeVal] : kTopCap;
+    const int cap =
+        gradeVal >= 0 && gradeVal < std::ssize(kGradeCaps) ? kGradeCaps[gradeVal] : kTopCap;
     return fmt::format("<color=#FEE81A>{}</color>/{}", std::lround(skill), cap);
 }
 
-void SkillBars::ShowBowling(const MatchPlayer& player) { Show({player.bow_Fast, player.bow_Medium, player.bow_Slow, player.bow_Spin, player.bow_Swing}, player.gradeVal); }
+void SkillBars::ShowBowling(const MatchPlayer& player) {
+    Show({player.bow_Fast, player.bow_Medium, player.bow_Slow, player.bow_Spin, player.bow_Swing},
+         player.gradeVal);
+}
 
-void SkillBars::ShowBatting(const MatchPlayer& player) { Show({player.bat_Fast, player.bat_Medium, player.bat_Slow, player.bat_Spin, player.bat_Swing}, player.gradeVal); }
+void SkillBars::ShowBatting(const MatchPlayer& player) {
+    Show({player.bat_Fast, player.bat_Medium, player.bat_Slow, player.bat_Spin, player.bat_Swing},
+         player.gradeVal);
+}
 
 void SkillBars::Show(const std::array<float, 5>& skills, int gradeVal) {
     for (size_t i = 0; i < skills.size(); ++i) {

@@ -16,7 +16,8 @@ struct AvailableCard {
     std::string asset_url;
     std::string image;  ///< Shown when `asset_url` is empty.
 
-    REFLECT(AvailableCard, itemType, cardType, cardLevel, cardId, itemQuantity, isNewCard, asset_url, image);
+    REFLECT(AvailableCard, itemType, cardType, cardLevel, cardId, itemQuantity, isNewCard,
+            asset_url, image);
 };
 
 /// The card in the answer to a purchase, a spin or a claimed reward.

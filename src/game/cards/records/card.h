@@ -18,9 +18,9 @@ struct Card {
     CardLevel card_grade = CardLevel::Common;
     int cur_level = 0;
     int drop_weight = 0;
-    bool vrd = false;  ///< Tradeable, as opposed to free.
+    bool vrd = false;       ///< Tradeable, as opposed to free.
     std::string unique_id;  ///< Type code, grade code and number: "BA-RK-2".
-    std::string id;  ///< The digits of `unique_id`, worked out anew whenever a card is read.
+    std::string id;         ///< The digits of `unique_id`, worked out anew whenever a card is read.
 
     /// "112" for "BA-RK-2"; "0" for a code that is malformed.
     std::string getId() const;
@@ -32,12 +32,10 @@ struct Card {
 };
 
 struct BatCard : Card {
-
     REFLECT_DERIVED(BatCard, Card);
 };
 
 struct HelmetCard : Card {
-
     REFLECT_DERIVED(HelmetCard, Card);
 };
 

@@ -20,7 +20,9 @@ struct CardProperties {
     int shot_direction = 0;
     std::string bowler_meta_names, fielding_animation, fielding_positions;
 
-    REFLECT(CardProperties, currentLevel, currentCardsForNextLevel, jersey, shot, year, pitch, category, pod_color, shot_name, vek_player, voice_line, nationality, emitter_color, shot_direction, bowler_meta_names, fielding_animation, fielding_positions);
+    REFLECT(CardProperties, currentLevel, currentCardsForNextLevel, jersey, shot, year, pitch,
+            category, pod_color, shot_name, vek_player, voice_line, nationality, emitter_color,
+            shot_direction, bowler_meta_names, fielding_animation, fielding_positions);
 };
 
 /// Copies of a card that the user has, and that its next level takes.

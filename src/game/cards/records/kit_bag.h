@@ -36,7 +36,8 @@ struct KitBag {
     int unlockTimeInSecs = 0, unlockNowGemCount = 0, totalSlots = 0;
     std::vector<KitBagSlot> kitBagSlots;
 
-    REFLECT(KitBag, name, kitId, totalCards, cardLevelSplit, unlockTimeInSecs, unlockNowGemCount, totalSlots, kitBagSlots);
+    REFLECT(KitBag, name, kitId, totalCards, cardLevelSplit, unlockTimeInSecs, unlockNowGemCount,
+            totalSlots, kitBagSlots);
 };
 
 struct KitBagCreator {

@@ -50,16 +50,17 @@ struct ORVA_KitBag {
     std::string _id, name;
     std::string kitId;  ///< Selects the art.
     int totalCards = 0, unlockTimeInSecs = 0, unlockNowGemCount = 0, totalSlots = 0;
-    int vrd = 0;  ///< The number of the `GameMode` that offers it.
+    int vrd = 0;                        ///< The number of the `GameMode` that offers it.
     std::vector<int> card_grade_split;  ///< Cards by `CardLevel`.
 
-    REFLECT(ORVA_KitBag, _id, name, kitId, totalCards, unlockTimeInSecs, unlockNowGemCount, totalSlots, vrd, card_grade_split);
+    REFLECT(ORVA_KitBag, _id, name, kitId, totalCards, unlockTimeInSecs, unlockNowGemCount,
+            totalSlots, vrd, card_grade_split);
 };
 
 struct ORVA_DropConfigReward {
     std::string kitbagId;
     int win = 0, lose = 0;  ///< 1 drops it after a win, or a loss.
-    int streak = 0;  ///< Also drops at every multiple of this many wins in a row.
+    int streak = 0;         ///< Also drops at every multiple of this many wins in a row.
     int total_matches = 0;  ///< 1 drops it after every match.
 
     REFLECT(ORVA_DropConfigReward, kitbagId, win, lose, streak, total_matches);
@@ -81,7 +82,6 @@ struct CardQuantity {
 };
 
 struct CardSplitData {
-
     REFLECT(CardSplitData);
 };
 

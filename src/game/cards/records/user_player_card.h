@@ -26,7 +26,9 @@ struct UserPlayerCard {
     /// The `category` of a grade's name; that of a rookie for an unknown one.
     static int Get_PlayerCatagory_Index(std::string_view playerType);
 
-    REFLECT(UserPlayerCard, playerCard, properties, skillProps, orva_id, orva_Name, orva_AssetUrl, level, category, playerType, playerRole, isVirtualCard, isRental, playerGender, playerDominantHand, _id, upgradable_cards);
+    REFLECT(UserPlayerCard, playerCard, properties, skillProps, orva_id, orva_Name, orva_AssetUrl,
+            level, category, playerType, playerRole, isVirtualCard, isRental, playerGender,
+            playerDominantHand, _id, upgradable_cards);
 };
 
 }  // namespace game

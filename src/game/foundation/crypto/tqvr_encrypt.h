@@ -16,7 +16,8 @@ public:
 
     static AESEncryptedText Encrypt(std::string_view plainText, std::string_view password);
     static std::string Decrypt(const AESEncryptedText& encrypted, std::string_view password);
-    static std::string Decrypt(std::string_view encryptedText, std::string_view iv, std::string_view password);
+    static std::string Decrypt(std::string_view encryptedText, std::string_view iv,
+                               std::string_view password);
     /// The pass phrase's bytes, cut or padded with zeros to 32.
     static std::string ConvertToKeyBytes(std::string_view password);
 };

@@ -80,9 +80,13 @@ public:
         return pools.try_emplace(poolName).first->second;
     }
     template <class T>
-    static void Pool(Ref<T> item, const std::string& poolName = {}) { GetPool<T>(poolName).Push(item); }
+    static void Pool(Ref<T> item, const std::string& poolName = {}) {
+        GetPool<T>(poolName).Push(item);
+    }
     template <class T>
-    static Ref<T> Pop(const std::string& poolName = {}) { return GetPool<T>(poolName).Pop(); }
+    static Ref<T> Pop(const std::string& poolName = {}) {
+        return GetPool<T>(poolName).Pop();
+    }
 };
 
 }  // namespace game

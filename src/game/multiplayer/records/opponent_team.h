@@ -13,7 +13,8 @@ struct OppoFinalTeam_FYRLive {
     std::string PlayerId;  ///< The master card's `id`.
     std::string PlayerLevel;
 
-    REFLECT(OppoFinalTeam_FYRLive, orva_Id, orva_Name, orva_AssetUrl, jersey, PlayerId, PlayerLevel);
+    REFLECT(OppoFinalTeam_FYRLive, orva_Id, orva_Name, orva_AssetUrl, jersey, PlayerId,
+            PlayerLevel);
 };
 
 struct OppoTeamForLevelOver_NFT {
@@ -23,9 +24,11 @@ struct OppoTeamForLevelOver_NFT {
 };
 
 struct OppoTeam_FYRLive {
-    std::string TeamType, Player1, Player2, Player3, Player4, Player5, Player6, Player7, Player8, Player9, Player10, Player11;
+    std::string TeamType, Player1, Player2, Player3, Player4, Player5, Player6, Player7, Player8,
+        Player9, Player10, Player11;
 
-    REFLECT(OppoTeam_FYRLive, TeamType, Player1, Player2, Player3, Player4, Player5, Player6, Player7, Player8, Player9, Player10, Player11);
+    REFLECT(OppoTeam_FYRLive, TeamType, Player1, Player2, Player3, Player4, Player5, Player6,
+            Player7, Player8, Player9, Player10, Player11);
 };
 
 /// The text asset "AiTeams".

@@ -16,7 +16,8 @@ struct ORVA_RoomInfo {
     int overs = 0;
     std::string onlinePlayerRandomValue, match_time, stadium;
 
-    REFLECT(ORVA_RoomInfo, _id, roomName, entryFee, winAmount, loseAmount, kitbagId, minLevel, timeLeft, roomImgSpriteName, overs, onlinePlayerRandomValue, match_time, stadium);
+    REFLECT(ORVA_RoomInfo, _id, roomName, entryFee, winAmount, loseAmount, kitbagId, minLevel,
+            timeLeft, roomImgSpriteName, overs, onlinePlayerRandomValue, match_time, stadium);
 };
 
 struct ORVA_RoomsData {
@@ -33,7 +34,8 @@ struct RoomCreator {
     int unlockTrophies = 0, winTrophyAmt = 0, loseTrophyAmt = 0, maxTrophyAmt = 0;
     std::string roomImgSpriteName;
 
-    REFLECT(RoomCreator, roomName, entryFee, winAmount, kitBagId, unlockTrophies, winTrophyAmt, loseTrophyAmt, maxTrophyAmt, roomImgSpriteName);
+    REFLECT(RoomCreator, roomName, entryFee, winAmount, kitBagId, unlockTrophies, winTrophyAmt,
+            loseTrophyAmt, maxTrophyAmt, roomImgSpriteName);
 };
 
 /// What the host of a private 1-vs-1 room may choose.
@@ -54,7 +56,9 @@ struct MatchMakingControllerV1 {
     bool match_card_rank = false;  ///< Also match by bat power and card category.
     int bat_min_power = 0, bat_max_power = 0;
 
-    REFLECT(MatchMakingControllerV1, MinPlayerStrength, MaxContinousWins, AIConn, AIWin, Stadium, level_max, level_min, mmr_max, mmr_min, team_max, team_min, match_card_rank, bat_min_power, bat_max_power);
+    REFLECT(MatchMakingControllerV1, MinPlayerStrength, MaxContinousWins, AIConn, AIWin, Stadium,
+            level_max, level_min, mmr_max, mmr_min, team_max, team_min, match_card_rank,
+            bat_min_power, bat_max_power);
 };
 
 }  // namespace game

@@ -30,7 +30,9 @@ public:
     virtual int GetCurrentStreak() const = 0;
     /// Replaces `aiTeam` by the bot's batsman and bowler, or, given at least two names and two
     /// levels, by an empty team.
-    virtual void SetAiTeam(std::vector<OppoFinalTeam_FYRLive>& aiTeam, const std::vector<std::string>& playerName, const std::vector<std::string>& playerLevel) const = 0;
+    virtual void SetAiTeam(std::vector<OppoFinalTeam_FYRLive>& aiTeam,
+                           const std::vector<std::string>& playerName,
+                           const std::vector<std::string>& playerLevel) const = 0;
     virtual std::vector<SaveCardData> GetMyTeam() const = 0;
     /// The mode's master cards by `CardLevel` number.
     virtual const std::map<int, std::vector<PlayerCard>>& GetAllGradeWiseCards() const = 0;

@@ -18,7 +18,8 @@ struct BatConfig {
     std::string type;
     int maxSixDistance = 0, minSixDistance = 0;
 
-    REFLECT(BatConfig, categories, powerup, outValue, swipeAngleDeviationRange, type, maxSixDistance, minSixDistance);
+    REFLECT(BatConfig, categories, powerup, outValue, swipeAngleDeviationRange, type,
+            maxSixDistance, minSixDistance);
 };
 
 struct FtueRewardsData {
@@ -75,7 +76,8 @@ struct WorldCupDifficultyDetails {
     int firstPrice = 0, secondPrice = 0, thirdPrice = 0;
     std::string leaguesData;
 
-    REFLECT(WorldCupDifficultyDetails, _id, title, type, wickets, entryFee, simFee, restartFee, firstPrice, secondPrice, thirdPrice, leaguesData);
+    REFLECT(WorldCupDifficultyDetails, _id, title, type, wickets, entryFee, simFee, restartFee,
+            firstPrice, secondPrice, thirdPrice, leaguesData);
 };
 
 struct HelpContent {
@@ -101,7 +103,7 @@ struct TeamStrengthMultiplayer {
 struct ORVA_ConfigData {
     /// A stroke's timing grade is the index of the first of these six above the ball's position.
     std::vector<float> battingTimingFactor;
-    int wicketRun = 0;  ///< Runs booked for a dismissal in a stadium match.
+    int wicketRun = 0;                ///< Runs booked for a dismissal in a stadium match.
     PlayerOutputMatrix outputMatrix;  ///< The World Cup's; a pot brings its own.
     std::vector<BatConfig> batConfig;
     std::vector<PlayerCard> vrdPlayerCards, nonVrdPlayerCards;
@@ -128,7 +130,13 @@ struct ORVA_ConfigData {
     TeamStrengthMultiplayer teamStrengthMultiplayer;
     std::vector<std::string> tips, randomName;
 
-    REFLECT(ORVA_ConfigData, battingTimingFactor, wicketRun, outputMatrix, batConfig, vrdPlayerCards, nonVrdPlayerCards, allRoomsData, ftueKitBagReward, levelUpConfig, playerCardUpgradeData, nonVrdplayerCardUpgradeData, coinsStorePack, cashStorePack, storeCardsPack, storeKitbagPack, kitbagDropConfig, tournamentPoints, xp_mmr_config, version, cricketLeagues, versionControl, cmsPages, matchMakingController_v1, matchTimingFactor, enableBotApi, kitbagConfigs, marketplace_nft_url, application_game_url, teamStrengthMultiplayer, tips, randomName);
+    REFLECT(ORVA_ConfigData, battingTimingFactor, wicketRun, outputMatrix, batConfig,
+            vrdPlayerCards, nonVrdPlayerCards, allRoomsData, ftueKitBagReward, levelUpConfig,
+            playerCardUpgradeData, nonVrdplayerCardUpgradeData, coinsStorePack, cashStorePack,
+            storeCardsPack, storeKitbagPack, kitbagDropConfig, tournamentPoints, xp_mmr_config,
+            version, cricketLeagues, versionControl, cmsPages, matchMakingController_v1,
+            matchTimingFactor, enableBotApi, kitbagConfigs, marketplace_nft_url,
+            application_game_url, teamStrengthMultiplayer, tips, randomName);
 };
 
 }  // namespace game

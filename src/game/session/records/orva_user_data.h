@@ -19,7 +19,9 @@ struct NonVrdStats {
     std::string _id;
     int totalLoses = 0, totalWins = 0;
 
-    REFLECT(NonVrdStats, totalMatches, totalRuns, totalSixes, totalFours, totalWickets, wins, currentStreak, highestStreak, xps, mmr, bestScore, level, levelUpKitbag, _id, totalLoses, totalWins);
+    REFLECT(NonVrdStats, totalMatches, totalRuns, totalSixes, totalFours, totalWickets, wins,
+            currentStreak, highestStreak, xps, mmr, bestScore, level, levelUpKitbag, _id,
+            totalLoses, totalWins);
 };
 
 struct MyWinningPotDetails {
@@ -38,7 +40,8 @@ struct SinglePotWin {
     std::string created_at;
     MyWinningPotDetails pots;
 
-    REFLECT(SinglePotWin, sno, pot_id, pot_name, opponentName, position, coins, botName, points, created_at, pots);
+    REFLECT(SinglePotWin, sno, pot_id, pot_name, opponentName, position, coins, botName, points,
+            created_at, pots);
 };
 
 struct VrdUpgradableCards {
@@ -75,14 +78,19 @@ struct ORVA_UserData {
 
     int totalMatches = 0, totalWins = 0, totalCoinsEarned = 0, highestStreak = 0, currentStreak = 0;
     int bestScore = 0, totalRuns = 0, totalSixes = 0, totalFours = 0, totalWickets = 0;
-    int vrd_matches = 0, vrd_wins = 0, vrd_totalstreak = 0, vrd_highestStreak = 0, vrd_currentStreak = 0;
-    int vrd_bestScore = 0, vrd_totalRuns = 0, vrd_totalSixes = 0, vrd_totalFours = 0, vrd_totalWickets = 0;
+    int vrd_matches = 0, vrd_wins = 0, vrd_totalstreak = 0, vrd_highestStreak = 0,
+        vrd_currentStreak = 0;
+    int vrd_bestScore = 0, vrd_totalRuns = 0, vrd_totalSixes = 0, vrd_totalFours = 0,
+        vrd_totalWickets = 0;
     int card_count = 0, bat_count = 0;
     float win_percentage = 0;
 
-    bool isFtueComplete = false, is_VRD_WelcomeKit_Opened = false, is_NVRD_WelcomeKit_Opened = false;
-    int current_WatchedVideo_For_StoreCard_1 = 0, current_WatchedVideo_For_StoreCard_2 = 0, current_WatchedVideo_For_StoreCard_3 = 0;
-    int curernt_Store_CashCard_Index_1 = 0, curernt_Store_CashCard_Index_2 = 0, curernt_Store_CashCard_Index_3 = 0;
+    bool isFtueComplete = false, is_VRD_WelcomeKit_Opened = false,
+         is_NVRD_WelcomeKit_Opened = false;
+    int current_WatchedVideo_For_StoreCard_1 = 0, current_WatchedVideo_For_StoreCard_2 = 0,
+        current_WatchedVideo_For_StoreCard_3 = 0;
+    int curernt_Store_CashCard_Index_1 = 0, curernt_Store_CashCard_Index_2 = 0,
+        curernt_Store_CashCard_Index_3 = 0;
 
     std::vector<SaveCardData> nonvrd_allCardsData, nonVrdTeam;
     NonvrdWallet nonVrdWallet;
@@ -94,7 +102,21 @@ struct ORVA_UserData {
     /// The highest `category` in the tradeable team; 0 for an empty one.
     int GetMyTeamMaxPlayerCardCategory() const;
 
-    REFLECT(ORVA_UserData, _id, harlowen_id, device_token, harlowen_jwt_token, nickName, flagId, selectedAvatarProfilePic, email, usertype, startingHelmet, startingJersey, startingBat, nonvrd_coins, nonvrd_cash, temp_nvrd_xps, current_nvrd_xps, nvrd_level, level_up_kitbag, vrd_allCardsData, vrd_myTeamData, vrd_myTeamBatData, vrdUpgradables, freevrd_allCardsData, vrd_allBatsData, UTcoins, temp_vrd_xps, current_vrd_xps, vrd_level, freeKitOpeningTime, kitBagData, isNoAds, potWinnings, totalMatches, totalWins, totalCoinsEarned, highestStreak, currentStreak, bestScore, totalRuns, totalSixes, totalFours, totalWickets, vrd_matches, vrd_wins, vrd_totalstreak, vrd_highestStreak, vrd_currentStreak, vrd_bestScore, vrd_totalRuns, vrd_totalSixes, vrd_totalFours, vrd_totalWickets, card_count, bat_count, win_percentage, isFtueComplete, is_VRD_WelcomeKit_Opened, is_NVRD_WelcomeKit_Opened, current_WatchedVideo_For_StoreCard_1, current_WatchedVideo_For_StoreCard_2, current_WatchedVideo_For_StoreCard_3, curernt_Store_CashCard_Index_1, curernt_Store_CashCard_Index_2, curernt_Store_CashCard_Index_3, nonvrd_allCardsData, nonVrdTeam, nonVrdWallet, nonVrdStats, nonVrdMmr, nonVrd2xPowerup, userNameUpdatedAt);
+    REFLECT(ORVA_UserData, _id, harlowen_id, device_token, harlowen_jwt_token, nickName, flagId,
+            selectedAvatarProfilePic, email, usertype, startingHelmet, startingJersey, startingBat,
+            nonvrd_coins, nonvrd_cash, temp_nvrd_xps, current_nvrd_xps, nvrd_level, level_up_kitbag,
+            vrd_allCardsData, vrd_myTeamData, vrd_myTeamBatData, vrdUpgradables,
+            freevrd_allCardsData, vrd_allBatsData, UTcoins, temp_vrd_xps, current_vrd_xps,
+            vrd_level, freeKitOpeningTime, kitBagData, isNoAds, potWinnings, totalMatches,
+            totalWins, totalCoinsEarned, highestStreak, currentStreak, bestScore, totalRuns,
+            totalSixes, totalFours, totalWickets, vrd_matches, vrd_wins, vrd_totalstreak,
+            vrd_highestStreak, vrd_currentStreak, vrd_bestScore, vrd_totalRuns, vrd_totalSixes,
+            vrd_totalFours, vrd_totalWickets, card_count, bat_count, win_percentage, isFtueComplete,
+            is_VRD_WelcomeKit_Opened, is_NVRD_WelcomeKit_Opened,
+            current_WatchedVideo_For_StoreCard_1, current_WatchedVideo_For_StoreCard_2,
+            current_WatchedVideo_For_StoreCard_3, curernt_Store_CashCard_Index_1,
+            curernt_Store_CashCard_Index_2, curernt_Store_CashCard_Index_3, nonvrd_allCardsData,
+            nonVrdTeam, nonVrdWallet, nonVrdStats, nonVrdMmr, nonVrd2xPowerup, userNameUpdatedAt);
 };
 
 }  // namespace game

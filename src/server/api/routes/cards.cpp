@@ -152,13 +152,14 @@ bool PassesFilter(const Fields& query, const json::Value& card) {
            (fits("category_name", card["playerType"]) ||
             fits("category_name", properties["bat_category"])) &&
            fits("bat", properties["bat"]) && fits("bat_type", properties["bat_type"]) &&
-           text::Contains(text::Lower(card["name"].ToText()), text::Lower(query.TextOrEmpty("name")));
+           text::Contains(text::Lower(card["name"].ToText()),
+                          text::Lower(query.TextOrEmpty("name")));
 }
 
 std::string PageLink(const Call& call, int page) {
     protocol::FormFields query{{"page", std::to_string(page)}};
-    for (const char* name : {"type", "player_role", "category_name", "bat", "bat_type", "name",
-                             "sort_by", "length"}) {
+    for (const char* name :
+         {"type", "player_role", "category_name", "bat", "bat_type", "name", "sort_by", "length"}) {
         if (call.query.Has(name)) query.emplace_back(name, call.query.TextOrEmpty(name));
     }
     return fmt::format("{}{}?{}", call.origin, call.path, protocol::EncodeForm(query));
@@ -195,9 +196,13 @@ json::Value FilterCards(const Call& call, bool tradeable) {
     };
 }
 
-json::Value FilterFreeCards(Call& call) { return FilterCards(call, false); }
+json::Value FilterFreeCards(Call& call) {
+    return FilterCards(call, false);
+}
 
-json::Value FilterTradeableCards(Call& call) { return FilterCards(call, true); }
+json::Value FilterTradeableCards(Call& call) {
+    return FilterCards(call, true);
+}
 
 }  // namespace
 

@@ -27,7 +27,8 @@ json::Array OpenFreeCards(Call& call, const PerGrade& copies) {
 /// Opens a bag that never sat in a slot.
 json::Value OpenAtOnce(Call& call, const BagRules& bag, bool tradeable) {
     json::Array items;
-    for (const CardGrant& grant : OpenBag(call.User(), bag.cards, tradeable, call.rules, call.random)) {
+    for (const CardGrant& grant :
+         OpenBag(call.User(), bag.cards, tradeable, call.rules, call.random)) {
         items.push_back(json::Object{{"itemType", kCardItem},
                                      {"cardType", kPlayerCardType},
                                      {"cardLevel", grant.card->card_grade},
@@ -42,7 +43,8 @@ json::Value ListSlots(Call& call) {
     for (const BagSlot& slot : call.User().bagSlots) {
         const BagRules& bag = call.rules.economy.slotBags.at(slot.grade);
         json::Value copies;
-        for (int grade = 0; grade < kGrades; ++grade) copies.Set(kGradeNames[grade], bag.cards[grade]);
+        for (int grade = 0; grade < kGrades; ++grade)
+            copies.Set(kGradeNames[grade], bag.cards[grade]);
         slots.push_back(json::Object{
             {"_id", slot.id},
             {"kitbagId", bag.id},
@@ -52,7 +54,8 @@ json::Value ListSlots(Call& call) {
             {"unlockNowType", "VEKGEMS"},
             {"unlockNowAmount", bag.unlockGems},
             {"isTimerStarted", slot.unlocksAt.has_value()},
-            {"unlocksAt", slot.unlocksAt.value_or(call.now.AddSeconds(bag.unlockSeconds)).ToString()},
+            {"unlocksAt",
+             slot.unlocksAt.value_or(call.now.AddSeconds(bag.unlockSeconds)).ToString()},
         });
     }
     const bool filled = slots.size() >= kBagSlots;
@@ -72,7 +75,8 @@ json::Value UnlockSlot(Call& call) {
     } else {
         if (!slot->unlocksAt) slot->unlocksAt = call.now.AddSeconds(bag.unlockSeconds);
         if (call.now < *slot->unlocksAt) {
-            return json::Object{{"isTimerStarted", true}, {"unlocksAt", slot->unlocksAt->ToString()}};
+            return json::Object{{"isTimerStarted", true},
+                                {"unlocksAt", slot->unlocksAt->ToString()}};
         }
     }
     slots.erase(slot);
@@ -88,7 +92,8 @@ json::Value ClaimFreePack(Call& call) {
     user.nextFreePack = call.now.AddHours(pack.everyHours);
 
     json::Array rewards;
-    for (const Reward reward : {Reward{RewardKind::Coins, pack.coins}, {RewardKind::Gems, pack.gems}}) {
+    for (const Reward reward :
+         {Reward{RewardKind::Coins, pack.coins}, {RewardKind::Gems, pack.gems}}) {
         Grant(user, reward, call.rules, call.random);
         const json::Value kind = RewardView(reward.kind);
         rewards.push_back(json::Object{{"_id", kind["_id"]},

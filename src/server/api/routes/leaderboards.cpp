@@ -8,7 +8,9 @@ namespace {
 constexpr int kPageSize = 25;
 constexpr int kShortList = 10;
 
-int Shift(const Call& call) { return call.query.Flag("previous") ? -1 : 0; }
+int Shift(const Call& call) {
+    return call.query.Flag("previous") ? -1 : 0;
+}
 
 /// Pot "0" stands for the current or previous edition of the tournament that the query names.
 Pot RequireTournament(const Call& call, const std::string& id) {
@@ -53,7 +55,8 @@ json::Array Rows(const Call& call, const Board& board, Store::Page page) {
     return rows;
 }
 
-json::Value BoardView(const Call& call, const Board& board, int pageSize, std::string picture = {}) {
+json::Value BoardView(const Call& call, const Board& board, int pageSize,
+                      std::string picture = {}) {
     const int place = call.store.PlaceOf(board.id, call.User().id);
     return json::Object{
         {"top_10", Rows(call, board, call.Page("limit", pageSize))},
@@ -74,25 +77,26 @@ json::Value OwnPlaceView(const Call& call, const Board& board) {
     const int prize = PrizeFor(board.prizes, place);
     return json::Object{
         {"userPosition", place},
-        {"userPoints", json::Object{
-                           {"_id", standing.userId},
-                           {"nonVrdLeaderboardId", board.id},
-                           {"user_id", ProfileView(call, standing, board)},
-                           {"points", standing.points},
-                           {"qmCoins", standing.points},
-                           {"coins", prize},
-                           {"gems", board.paysGems ? prize : 0},
-                           {"mmr_points", standing.rating},
-                           {"totalMatchCount", standing.matches},
-                           {"totalWinCount", standing.wins},
-                           {"score", standing.score},
-                           {"six", standing.six},
-                           {"four", standing.four},
-                           {"three", standing.three},
-                           {"two", standing.two},
-                           {"one", standing.one},
-                           {"dot", standing.dot},
-                       }},
+        {"userPoints",
+         json::Object{
+             {"_id", standing.userId},
+             {"nonVrdLeaderboardId", board.id},
+             {"user_id", ProfileView(call, standing, board)},
+             {"points", standing.points},
+             {"qmCoins", standing.points},
+             {"coins", prize},
+             {"gems", board.paysGems ? prize : 0},
+             {"mmr_points", standing.rating},
+             {"totalMatchCount", standing.matches},
+             {"totalWinCount", standing.wins},
+             {"score", standing.score},
+             {"six", standing.six},
+             {"four", standing.four},
+             {"three", standing.three},
+             {"two", standing.two},
+             {"one", standing.one},
+             {"dot", standing.dot},
+         }},
     };
 }
 

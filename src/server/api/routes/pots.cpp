@@ -29,7 +29,9 @@ json::Value ListPots(Call& call) {
     return groups;
 }
 
-json::Value GetPot(Call& call) { return PotView(call, call.RequirePot(call.form.Text("pot_id"))); }
+json::Value GetPot(Call& call) {
+    return PotView(call, call.RequirePot(call.form.Text("pot_id")));
+}
 
 /// Members only: a guest could never use the entry.
 Pot RequireEnterable(const Call& call, std::string_view id) {

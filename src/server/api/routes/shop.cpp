@@ -58,8 +58,8 @@ json::Value ListShop(Call& call) {
 }
 
 const ShopItem* FindItem(const Call& call, const std::vector<ShopItem>& items) {
-    const auto found = std::ranges::find(items, call.ids[0],
-                                         [&](const ShopItem& item) { return TodaysId(call, item); });
+    const auto found = std::ranges::find(
+        items, call.ids[0], [&](const ShopItem& item) { return TodaysId(call, item); });
     return found == items.end() ? nullptr : &*found;
 }
 

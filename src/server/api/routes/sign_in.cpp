@@ -91,7 +91,8 @@ json::Value SignIn(Call& call, Account& account) {
 }
 
 void Mail(const Call& call, const std::string& email, const std::string& code) {
-    const auto file = call.settings.outbox / fmt::format("{}-{}.eml", call.now.Format("yyyyMMdd-HHmmss"), NewId());
+    const auto file = call.settings.outbox /
+                      fmt::format("{}-{}.eml", call.now.Format("yyyyMMdd-HHmmss"), NewId());
     engine::files::Write(file, fmt::format("To: {}\nSubject: Your Orvanta Cricket code\n\n"
                                            "Your code is {}\nIt works once, for {} minutes.\n",
                                            email, code, kCodeLifeMinutes));
@@ -173,7 +174,9 @@ json::Value LoginWithCode(Call& call) {
     return SignIn(call, *account);
 }
 
-json::Value SendLinkCode(Call& call) { return SendCode(call, RequireLinkableEmail(call)); }
+json::Value SendLinkCode(Call& call) {
+    return SendCode(call, RequireLinkableEmail(call));
+}
 
 json::Value LinkWithCode(Call& call) {
     const std::string email = RequireLinkableEmail(call);

@@ -36,7 +36,10 @@ Game& OpenGame(Call& call, const Pot& pot) {
     for (Game* earlier : call.store.WaitingGamesOf(call.User().id)) CancelGame(call, *earlier);
 
     const PotRules& rules = *pot.rules;
-    Game game{.id = NewId(), .potId = pot.id, .key = NewGameKey(), .overs = rules.overs,
+    Game game{.id = NewId(),
+              .potId = pot.id,
+              .key = NewGameKey(),
+              .overs = rules.overs,
               .createdAt = call.now};
     if (rules.kind == PotKind::Stadium) {
         game.stake = rules.fee;
@@ -120,11 +123,13 @@ json::Value CallOff(Call& call, Game* game) {
 json::Value CancelSearch(Call& call) {
     Fields::Check(call.form.Flag("game_cancel"), "game_cancel");
     const std::string id = call.form.TextOrEmpty("game_id");
-    return CallOff(call, id.empty() ? LatestGame(call, call.form.Text("pot_id"))
-                                    : &RequireOwnGame(call, id));
+    return CallOff(
+        call, id.empty() ? LatestGame(call, call.form.Text("pot_id")) : &RequireOwnGame(call, id));
 }
 
-json::Value Abandon(Call& call) { return CallOff(call, LatestGame(call, call.ids[0])); }
+json::Value Abandon(Call& call) {
+    return CallOff(call, LatestGame(call, call.ids[0]));
+}
 
 json::Value GetPrivateRoom(Call& call) {
     const Game* game = call.store.GameOfRoomCode(engine::text::Upper(call.ids[0]));
@@ -135,7 +140,9 @@ json::Value GetPrivateRoom(Call& call) {
                         {"overs", std::to_string(game->overs)}};
 }
 
-json::Value GetBotName(Call& call) { return call.random.Pick(call.rules.tables.randomName); }
+json::Value GetBotName(Call& call) {
+    return call.random.Pick(call.rules.tables.randomName);
+}
 
 }  // namespace
 
