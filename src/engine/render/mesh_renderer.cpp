@@ -2,6 +2,7 @@
 
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/model.h"
+#include "engine/render/quality.h"
 
 namespace engine {
 
@@ -26,7 +27,9 @@ void MeshRenderer::Submit(DrawList& list) {
     roles.seen = roles.seen && list.Sees(*drawn, matrix);
     if (roles.shadow) {
         const Vec3 scale(math::Length(axes[0]), math::Length(axes[1]), math::Length(axes[2]));
-        roles.shadow = list.SeesShadowOf(centre, math::Length(drawn->extent * scale));
+        const float radius = math::Length(drawn->extent * scale);
+        roles.shadow = radius >= Quality::Current().smallestCaster * list.ViewHeightAt(centre) &&
+                       list.SeesShadowOf(centre, radius);
     }
     SubmitSurfaces(list, {.mesh = drawn, .matrix = matrix, .mirrored = volume < 0}, centre, roles);
 }

@@ -13,6 +13,8 @@ public:
         float lodBias;     ///< Scales a model's height on screen before its level is chosen.
         bool detail;       ///< Detail textures, and blending between mipmaps.
         float particleShare;
+        /// A rigid piece whose radius is a smaller share of the view's height casts no shadow.
+        float smallestCaster = 0;
     };
 
     static inline QualityLevel level = QualityLevel::Fast;
