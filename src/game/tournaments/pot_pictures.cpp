@@ -7,8 +7,10 @@
 
 namespace game {
 
-void ShowPotPicture(const Tournament& pot, const Ref<ui::Image>& image,
-                    std::function<void()> onShown) {
+namespace {
+
+void ShowPicture(const std::string& url, const std::string& cacheId, const Ref<ui::Image>& image,
+                 std::function<void()> onShown) {
     if (!SpriteDownloadManager::Instance) return;
     const auto show = [image, onShown](const Asset<Sprite>& picture, const std::string&) {
         if (!image || !picture) return;
@@ -16,7 +18,21 @@ void ShowPotPicture(const Tournament& pot, const Ref<ui::Image>& image,
         image->SetActive(true);
         if (onShown) onShown();
     };
-    SpriteDownloadManager::Instance->Get_TournamentCard_Sprite(pot.image, show, pot._id);
+    SpriteDownloadManager::Instance->Get_TournamentCard_Sprite(url, show, cacheId);
+}
+
+}  // namespace
+
+void ShowPotPicture(const Tournament& pot, const Ref<ui::Image>& image,
+                    std::function<void()> onShown) {
+    ShowPicture(pot.image, pot._id, image, std::move(onShown));
+}
+
+void LoadPotPicture(const std::string& url, const std::string& cacheId, const Ref<ui::Image>& image,
+                    const Ref<Node>& spinner) {
+    image->SetActive(false);
+    spinner->SetActive(true);
+    ShowPicture(url, cacheId, image, [spinner] { spinner->SetActive(false); });
 }
 
 void PreloadSponsorArt(const Tournament& pot) {

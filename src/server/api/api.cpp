@@ -155,10 +155,10 @@ HttpResponse Api::Serve(const HttpRequest& request) {
     store.Commit();
     if (!call.passSoldIn.empty() && onPassSold) onPassSold(call.passSoldIn);
     if (route->answersSecret) {
-        return Envelope(200, "Success", "encryptedResponse",
+        return Envelope(200, call.message, "encryptedResponse",
                         protocol::SealEnvelope(payload.Dump(), key));
     }
-    return Envelope(200, "Success", "response", std::move(payload));
+    return Envelope(200, call.message, "response", std::move(payload));
 }
 
 const Route* Api::FindRoute(std::string_view method, std::string_view path,

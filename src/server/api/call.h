@@ -32,6 +32,8 @@ struct Call {
     Account* caller = nullptr;  ///< Null on the routes before login.
     Game* ticket = nullptr;     ///< The game whose key opened a score upload.
     std::string passSoldIn;     ///< A pot's id, to be announced once the sale is committed.
+    /// Goes out beside the payload.
+    std::string message = "Success";
 
     Account& User() const { return *caller; }
 

@@ -109,8 +109,7 @@ json::Object TournamentFields(const Call& call, const Pot& pot) {
         {"matchLimit", int{rules.matchLimit > 0}},
         {"matchLimitCount", rules.matchLimit},
         {"bestOfMatch", rules.bestOf},
-        {"is_won_leaderboard",
-         over && PrizeFor(rules.prizes, call.store.PlaceOf(pot.id, call.User().id)) > 0},
+        {"is_won_leaderboard", over},  // Prizes are settled before any request is answered.
         {"is_coupon", needsCode},
         {"is_manual_coupon", needsCode},
         {"is_user_coupon", int{pot.NeedsEntry() && begun}},

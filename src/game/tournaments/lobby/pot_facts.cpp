@@ -2,8 +2,10 @@
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/net/socket_handler.h"
+#include "game/tournaments/lobby/tournament_top_panel.h"
 #include "game/tournaments/records/tournament.h"
 
 namespace game {
@@ -14,7 +16,20 @@ bool IsWeekly(const Tournament& pot) {
 }
 
 bool IsMegaPlay(const Tournament& pot) {
-    return text::Contains(text::Upper(pot.name), "MEGA PLAY");
+    return IsMegaPlay(pot.name);
+}
+
+bool IsMegaPlay(std::string_view potName) {
+    return text::Contains(text::Upper(potName), "MEGA PLAY");
+}
+
+bool AwaitsResults(const Tournament& pot) {
+    return pot.is_completed == 1 && !pot.is_won_leaderboard;
+}
+
+std::optional<int> MatchesLeft(const Tournament& pot) {
+    if (pot.matchLimit != 1) return std::nullopt;
+    return std::max(0, pot.matchLimitCount - pot.totalMatchConnected);
 }
 
 std::string PrizeText(const Tournament& pot, int rank) {
@@ -23,6 +38,25 @@ std::string PrizeText(const Tournament& pot, int rank) {
             return std::to_string(row.coins);
     }
     return "-";
+}
+
+void MarkEnded(Tournament& pot) {
+    pot.is_upcoming = pot.is_ongoing = 0;
+    pot.is_completed = 1;
+    pot.is_won_leaderboard = false;
+}
+
+void MoveToNextStage(Tournament& pot) {
+    if (pot.is_ongoing == 1) return MarkEnded(pot);
+    pot.is_upcoming = 0;
+    pot.is_ongoing = 1;
+}
+
+void PayEntryFee(const std::string& potId, ReplyCallback callback) {
+    ServerManager::Instance->PaidTournamentEntryFee(potId, [callback](const APIResponse& reply) {
+        if (!reply.Error) TournamentTopPanel::RefreshBalance();
+        callback(reply);
+    });
 }
 
 void AskWhetherPaid(const std::string& potId) {

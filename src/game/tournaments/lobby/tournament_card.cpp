@@ -27,9 +27,7 @@ void TournamentCard::Enable(Ref<TournamentsPanel> list, const Tournament& tourna
         img_tab->SetColor(paidCouponTint);
         SelectedImage->SetColor(paidCouponTint);
     }
-    _icon->SetActive(false);
-    loadingCircle->SetActive(true);
-    ShowPotPicture(tournament, _icon, [circle = loadingCircle] { circle->SetActive(false); });
+    LoadPotPicture(tournament.image, tournament._id, _icon, loadingCircle);
     SetUIProperties();
     RefreshSocketData();
 }
@@ -124,14 +122,7 @@ Routine TournamentCard::RefreshUIElements() {
 void TournamentCard::OnTimeUp() {
     // The next block of a weekly pot is known only to the server.
     if (IsWeekly(_tournament)) return scenes::Load(scenes::Current());
-    if (_tournament.is_ongoing == 1) {
-        _tournament.is_ongoing = 0;
-        _tournament.is_completed = 1;
-        _tournament.is_won_leaderboard = false;
-    } else {
-        _tournament.is_ongoing = 1;
-    }
-    _tournament.is_upcoming = 0;
+    MoveToNextStage(_tournament);
     tournamentsPanel->PlaceCard(this);
     tournamentsPanel->SetTournamentUIProperties();
     SetUIProperties();
@@ -149,8 +140,7 @@ void TournamentCard::OnClick_Entry() {
 void TournamentCard::OnClick_Pay() {
     if (!_tournament.isPaid) return;
     PayButton->SetInteractable(false);
-    ServerManager::Instance->PaidTournamentEntryFee(_tournament._id,
-                                                    WhileAlive(this, &TournamentCard::OnPaid));
+    PayEntryFee(_tournament._id, WhileAlive(this, &TournamentCard::OnPaid));
 }
 
 void TournamentCard::OnPaid(const APIResponse& reply) {

@@ -29,6 +29,7 @@ public:
     void Enable(Ref<TournamentsPanel> list, const Tournament& tournament);
     const Tournament& Pot() const { return _tournament; }
     void ShowSelected(bool selected);
+    void MarkCodeAccepted() { _tournament.is_user_coupon = 1; }
     void RefreshSocketData();
     void RefreshPaidUI();
 

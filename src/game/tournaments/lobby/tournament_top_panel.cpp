@@ -1,5 +1,6 @@
 #include "game/tournaments/lobby/tournament_top_panel.h"
 
+#include "engine/scene/objects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/scene_names.h"
@@ -22,6 +23,10 @@ void TournamentTopPanel::OnEnable() {
 
 void TournamentTopPanel::OnDisable() {
     WebViewPanel::OnWebViewPanelClosedCallback.Remove(this);
+}
+
+void TournamentTopPanel::RefreshBalance() {
+    if (const auto bar = FindByType<TournamentTopPanel>()) bar->FetchBalance();
 }
 
 void TournamentTopPanel::RefreshQZCoinsInTopPanel() {

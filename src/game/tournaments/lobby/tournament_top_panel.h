@@ -7,6 +7,8 @@ namespace game {
 /// The top bar of the tournament scene. Its profile and store are the home scene's.
 class TournamentTopPanel : public AccountBar {
 public:
+    /// Has the scene's bar fetch the balance anew.
+    static void RefreshBalance();
     /// From the last balance that was fetched; without one, it is fetched now.
     void RefreshQZCoinsInTopPanel();
     void Onclick_ProfileInfo();

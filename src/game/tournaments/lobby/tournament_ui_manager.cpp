@@ -1,6 +1,5 @@
 #include "game/tournaments/lobby/tournament_ui_manager.h"
 
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/scenes.h"
@@ -52,7 +51,6 @@ void TournamentUIManager::Update() {
 }
 
 void TournamentUIManager::ShowPanel(const Ref<PanelBase>& panel, const PanelBase::Data& data) {
-    if (!panel) return log::Error("This scene has no such panel");
     Hide(_currentPanel);
     _previousPanel = std::exchange(_currentPanel, panel);
     panel->Enable(data);
@@ -94,17 +92,14 @@ void TournamentUIManager::Back() {
 
 void TournamentUIManager::OnClick_Back_At_Top() {
     ORVA_SoundManager::Play_ButtonClick();
-    for (const auto& overlay : {settingsPanel, activationCodePopup}) {
+    for (const auto& overlay : {settingsPanel, activationCodePopup, panelMatchHistory}) {
         if (IsVisible(overlay)) return Hide(overlay);
     }
-    if (IsVisible(PanelTournament)) {
-        if (IsVisible(panelMatchHistory)) return Hide(panelMatchHistory);
-        DataBankManager::IsPlayPanelsOpen = true;
-    }
+    if (IsVisible(PanelTournament)) DataBankManager::IsPlayPanelsOpen = true;
     if (!IsVisible(_currentPanel)) return ShowTournamentListPanel();
-    // From the details, the lobby starts afresh on its list.
-    scenes::Load(IsVisible(PanelTournamentDetails) ? scene_names::kTournaments
-                                                   : scene_names::kHome);
+    // From the details and the passes, the lobby starts afresh on its list.
+    const bool belowList = IsVisible(PanelTournamentDetails) || IsVisible(passesPanel);
+    scenes::Load(belowList ? scene_names::kTournaments : scene_names::kHome);
 }
 
 void TournamentUIManager::OnClick_Home() {

@@ -13,6 +13,7 @@ public:
     void ShowTournamentListPanel();
     void ShowTournamentDetailsPanel(const Tournament& tournament);
     void ShowMyWinningPanel();
+    void ShowPassesPanel() { ShowPanel(passesPanel); }
     /// That of the side that the home screen shows.
     void ShowTournamentLeaderBoardPanel();
     void ShowSettingsPanel();
@@ -33,18 +34,17 @@ private:
     void Start() override;
     void Update() override;
 
-    Ref<PanelBase> PanelTournament;
-    OptionalRef<PanelBase> PanelTournamentDetails, PanelTournamentLeaderBoard,
+    Ref<PanelBase> PanelTournament, passesPanel, PanelTournamentDetails, PanelTournamentLeaderBoard,
         nvrdPanelTournamentLeaderBoard, winningsPanel;
     OptionalRef<Node> settingsPanel, activationCodePopup, panelMatchHistory;
     Ref<PanelBase> _currentPanel, _previousPanel;
 
-    REFLECT(TournamentUIManager, PanelTournament, PanelTournamentDetails,
-            PanelTournamentLeaderBoard, nvrdPanelTournamentLeaderBoard, winningsPanel,
-            settingsPanel, activationCodePopup, panelMatchHistory, ShowTournamentListPanel,
-            ShowMyWinningPanel, ShowTournamentLeaderBoardPanel, ShowSettingsPanel,
-            CloseSettingPanel, Back, OnClick_Back_At_Top, OnClick_Home, OnClick_Cards, OnClick_Coin,
-            OnClick_Cash, OnClick_Discord);
+    REFLECT(TournamentUIManager, PanelTournament, passesPanel, ShowPassesPanel,
+            PanelTournamentDetails, PanelTournamentLeaderBoard, nvrdPanelTournamentLeaderBoard,
+            winningsPanel, settingsPanel, activationCodePopup, panelMatchHistory,
+            ShowTournamentListPanel, ShowMyWinningPanel, ShowTournamentLeaderBoardPanel,
+            ShowSettingsPanel, CloseSettingPanel, Back, OnClick_Back_At_Top, OnClick_Home,
+            OnClick_Cards, OnClick_Coin, OnClick_Cash, OnClick_Discord);
 };
 
 }  // namespace game

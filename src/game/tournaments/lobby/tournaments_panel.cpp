@@ -1,7 +1,6 @@
 #include "game/tournaments/lobby/tournaments_panel.h"
 
 #include "engine/scene/objects.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,6 +11,7 @@
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/entry/activation_code_popup.h"
+#include "game/tournaments/lobby/panel_parts.h"
 #include "game/tournaments/lobby/pot_facts.h"
 #include "game/tournaments/lobby/tournament_card.h"
 #include "game/tournaments/lobby/tournament_ui_manager.h"
@@ -35,8 +35,7 @@ void TournamentsPanel::OnEnable() {
 }
 
 void TournamentsPanel::OnPopupOpen() {
-    node->SetLocalScale(Vec3(0));
-    tween::Scale(node, 1.0f, 0.5f);
+    ZoomIn(node);
 }
 
 void TournamentsPanel::GetTournaments() {
@@ -156,8 +155,6 @@ void TournamentsPanel::OnClick_Join() {
     const bool paidCode = pot.isCouponPaid == 1;
     if (pot.is_coupon == 0 || (paidCode && (pot.is_user_coupon == 1 || pot.is_completed == 1))) {
         TournamentUIManager::Instance->ShowTournamentDetailsPanel(pot);
-    } else if (!activationCodePopup) {
-        ShowActivatedCouponCodeFail();
     } else if (paidCode) {
         activationCodePopup->GetActivatedCouponCode(pot._id);
     } else if (pot.isCouponPaid == 0) {
@@ -167,8 +164,8 @@ void TournamentsPanel::OnClick_Join() {
     }
 }
 
-void TournamentsPanel::FullScreenLoadingPanel(bool shown) {
-    menu::ShowBusy(shown);
+void TournamentsPanel::MarkCodeAccepted() {
+    allTournamentCards.at(currentSelectedTournamentIndex)->MarkCodeAccepted();
 }
 
 void TournamentsPanel::ShowActivatedCouponCodeFail() {

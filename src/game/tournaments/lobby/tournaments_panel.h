@@ -41,7 +41,8 @@ public:
     const std::vector<Ref<TournamentCard>>& Cards() const { return allTournamentCards; }
 
     void OnClick_Join();
-    static void FullScreenLoadingPanel(bool shown);
+    /// The server has taken an entry code for the chosen pot.
+    void MarkCodeAccepted();
     void ShowActivatedCouponCodeFail();
 
 private:
@@ -58,7 +59,7 @@ private:
         _completedInstantiationParent;
     Ref<ui::ScrollView> scrollView;
     Ref<Node> noTournament, TournamentDetailInfo, prizePanel, paidActivationNotAvailablePanel;
-    OptionalRef<ActivationCodePopup> activationCodePopup;
+    Ref<ActivationCodePopup> activationCodePopup;
     Ref<ui::Button> joinButton;
     Ref<ui::Label> joinButtonText, nameText, rulesText;
     /// Gold, silver and bronze.

@@ -28,8 +28,8 @@ json::Value ProfileView(const Call& call, const Standing& standing, const Board&
         {"nickName", player.nickName},
         {"flagId", player.flagId},
         {"selectedAvatarProfilePic", std::to_string(player.avatar)},
-        {"vrd_matches", player.tradeableCareer.matches},
-        {"vrd_wins", player.tradeableCareer.wins},
+        {"vrd_matches", standing.matches},
+        {"vrd_wins", standing.wins},
         {"mmr_points", standing.rating},
         {"vrd_myTeamData",
          board.paysGems ? json::Array{} : TeamView(call, player, player.tradeableTeam)},
@@ -57,7 +57,6 @@ json::Array Rows(const Call& call, const Board& board, Store::Page page) {
 
 json::Value BoardView(const Call& call, const Board& board, int pageSize,
                       std::string picture = {}) {
-    const int place = call.store.PlaceOf(board.id, call.User().id);
     return json::Object{
         {"top_10", Rows(call, board, call.Page("limit", pageSize))},
         {"pots_details", json::Object{{"start_date_time", board.start.ToString()},
@@ -66,7 +65,7 @@ json::Value BoardView(const Call& call, const Board& board, int pageSize,
         {"leaderboard_details", json::Object{{"start_date_time", board.start.ToString()},
                                              {"end_date_time", board.end.ToString()},
                                              {"prices", json::ToValue(board.prizes)}}},
-        {"is_won_leaderboard", call.now >= board.end && PrizeFor(board.prizes, place) > 0},
+        {"is_won_leaderboard", call.now >= board.end},
         {"digital_coin", false},
     };
 }

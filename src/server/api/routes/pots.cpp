@@ -51,6 +51,7 @@ json::Value BuyPass(Call& call) {
         call.store.AddToEntry(pot.id, call.User().id, 0);
         call.passSoldIn = pot.id;
     }
+    call.message = "You have a pass for " + pot.rules->Name() + ".";
     return Done();
 }
 
@@ -139,9 +140,7 @@ json::Value GetHistory(Call& call) {
     return json::Object{{"tournamentDetails", std::move(matches)}};
 }
 
-json::Value ListWinnings(Call& call) {
-    const std::string type = call.query.Text("type");
-    Fields::Check(type == "vrd" || type == "nonvrd" || type == "battle", "type");
+json::Value WinningsPage(Call& call, const std::string& type) {
     const Store::Page page = call.Page("limit", kWinningsPageSize);
     const int count = call.store.CountWinnings(call.User().id, type);
     const int pages = std::max(1, (count + page.size - 1) / page.size);
@@ -166,6 +165,16 @@ json::Value ListWinnings(Call& call) {
     };
 }
 
+json::Value ListWinnings(Call& call) {
+    const std::string type = call.query.Text("type");
+    Fields::Check(type == "vrd" || type == "nonvrd" || type == "battle", "type");
+    return WinningsPage(call, type);
+}
+
+json::Value ListStadiumWinnings(Call& call) {
+    return WinningsPage(call, "nonvrd");
+}
+
 }  // namespace
 
 Routes PotRoutes() {
@@ -180,6 +189,7 @@ Routes PotRoutes() {
         {"GET", "v1/user/home", GetHomeSummary},
         {"GET", "v2/users/*/pots/*/details", GetHistory},
         {"GET", "v1/user/potwinnings", ListWinnings},
+        {"GET", "v2/nonvrd/user/oneVsone/potWinnings", ListStadiumWinnings},
     };
 }
 

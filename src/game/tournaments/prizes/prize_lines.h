@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/tournaments/records/tournament.h"
+
+namespace game {
+
+/// Prizes and the wallet are counted in marketplace points.
+inline constexpr int kPointsPerDollar = 10'000;
+
+/// "$2.50".
+std::string DollarText(double dollars);
+/// In whole dollars, the rest dropped.
+std::string PrizeDollarText(int64_t points);
+
+struct PrizeLine {
+    std::string rank, price;
+
+    bool operator==(const PrizeLine&) const = default;
+};
+
+/// A line to each of the first ten ranks, and one to each range beyond them.
+std::vector<PrizeLine> PrizeLines(const std::vector<PriceDistribution>& ranges);
+/// Each range counts once, however many ranks it has.
+int64_t PrizePoolTotal(const std::vector<PriceDistribution>& ranges);
+
+}  // namespace game

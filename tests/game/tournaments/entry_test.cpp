@@ -1,0 +1,122 @@
+#include "game/session/facade/server_manager.h"
+#include "game/tournaments/entry/activation_code_popup.h"
+#include "game/tournaments/passes/passes_panel.h"
+#include "game/tournaments/passes/play_pass.h"
+#include "game/tournaments/records/tournament_group.h"
+#include "pots_test.h"
+#include "protocol/settings.h"
+#include "support/api_client.h"
+
+namespace game {
+namespace {
+
+class EntryTest : public PotsTest {
+protected:
+    void OpenPasses() { Drive("tap PassesButton\nwait control Pass/Claim"); }
+};
+
+TEST_F(EntryTest, ThePaymentSaysWhatIsMissingAndADoubleTapPaysOnce) {
+    Drive("account points 15000");
+    OpenPasses();
+    Drive("tap Status/Pay\nwait control Short/Add");
+    EXPECT_EQ(TextAt("Missing/Value"), "$0.50");
+    EXPECT_FALSE(Visible("Frame/Buy"));
+
+    Drive("account points 50000");
+    OpenLobby();
+    OpenPasses();
+    Drive(
+        "tap Status/Pay\nwait control Frame/Buy\ntap Frame/Buy\ntap if Frame/Buy\nwait text "
+        "CLAIMED\nwait 2");
+    EXPECT_EQ(Tokens(), 30'000);
+    EXPECT_TRUE(Shows("30000"));
+    Drive("tap Status/Join\nwait control PlayArea/Play");
+    EXPECT_EQ(Store().Pot().name, "Premier Pass");
+}
+
+TEST_F(EntryTest, TheCountFollowsOtherBuyersAndARefusedClaimChangesNothing) {
+    const Tournament pot = Choose("Premier Pass");
+    Drive("account points 0");
+    OpenPasses();
+    EXPECT_EQ(TextAt("Pass/Seats/Text"), "64 / 64");
+    ApiClient::Member(protocol::Settings::Current().serverUrl, "ben@example.com",
+                      Game().DataFolder() / "server")
+        .Post("v2/pots/" + pot._id + "/pay/entryfee")
+        .Ok();
+    Drive("speed 1\nwait text \"63 / 64\"\nspeed 0");
+
+    Drive("tap Pass/Claim\nwait text \"Insufficient balance\"\ntap OK\nwait 2");
+    EXPECT_EQ(TextAt("Pass/Claim/Text"), "CLAIM");
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(EntryTest, ThePassGoesThroughItsDropAndItsMatch) {
+    const struct {
+        double dropStart, dropEnd, start, end;
+        int left;
+        bool held;
+        const char* offer;
+    } cases[] = {
+        {9, 20, 30, 40, 5, false, "DROP STARTS IN, CLAIM, false"},
+        {-9, 20, 30, 40, 5, false, "DROP ENDS IN, CLAIM, true"},
+        {-9, 20, 30, 40, 0, false, "DROP ENDS IN, SOLD OUT, false"},
+        {-9, 20, 30, 40, 5, true, "MATCH STARTS IN, CLAIMED, false"},
+        {-9, 20, -5, 40, 5, true, "MATCH ENDS IN, CLAIMED, false"},
+        {-9, -8, 30, 40, 5, false, "MATCH STARTS IN, SOLD OUT, false"},
+        {-9, -8, -5, 40, 5, false, "MATCH ENDS IN, SOLD OUT, false"},
+        {-9, -8, -5, -3, 5, true, "none"},
+    };
+    for (const auto& row : cases) {
+        const auto offer = PassOffer::Of({.start_date_time = In(row.start),
+                                          .end_date_time = In(row.end),
+                                          .lootStartTime = In(row.dropStart),
+                                          .lootEndTime = In(row.dropEnd),
+                                          .attributes = {row.left},
+                                          .buyCouponPass = row.held});
+        EXPECT_EQ(offer
+                      ? fmt::format("{}, {}, {}", offer->label, offer->buttonText, offer->canClaim)
+                      : "none",
+                  row.offer);
+    }
+}
+
+TEST_F(EntryTest, APaidCardFollowsItsPotFromRegisteredToCompleted) {
+    Tournament pot = Choose("Premier Pass");
+    OpenPasses();
+    pot.start_date_time = In(3);
+    pot.end_date_time = In(9);
+    pot.is_ongoing = 0;
+    pot.is_upcoming = pot.buyCouponPass = true;
+    The<PassesPanel>()->ShowPots({.upcoming = {pot}});
+    EXPECT_TRUE(Visible("Status/Registered"));
+    RunFor(6);
+    EXPECT_TRUE(Visible("Status/Join"));
+    RunFor(6);
+    EXPECT_TRUE(Visible("Status/Completed"));
+    EXPECT_FALSE(Visible("Status/Join"));
+}
+
+TEST_F(EntryTest, OnlyTheRightCodeOpensThePot) {
+    Choose("Club Invitational");
+    Drive("tap Choice/Join\ntap Apply");
+    EXPECT_TRUE(Visible("Body/Warning"));
+    RunFor(5.1f);
+    EXPECT_FALSE(Visible("Body/Warning"));
+    Drive("tap Body/Field\ntype HOW\ntap Apply\nwait node Body/Warning\nwait control Apply");
+
+    The<ActivationCodePopup>()->Initialize(ActivationCodePopup::PopupType::GetCode);
+    Drive("tap GetCode\nwait 2");
+    EXPECT_EQ(TextAt("Body/Issued"), "HOWZAT");
+
+    The<ActivationCodePopup>()->Initialize(ActivationCodePopup::PopupType::ApplyCode);
+    Drive("tap Body/Field\ntype ZAT\nkey press Return\nwait control PlayArea/Play");
+    EXPECT_EQ(TextAt("About/Name"), "Club Invitational");
+}
+
+TEST_F(EntryTest, ARefusedTeamCheckGivesItsReasonAndFreesTheButton) {
+    OpenDetails(Choose("Premier Pass"));
+    Drive("tap PlayArea/Play\nwait text \"needs a pass\"\ntap OK\nwait control PlayArea/Play");
+}
+
+}  // namespace
+}  // namespace game
