@@ -120,6 +120,7 @@ json::Object PassFields(const Call& call, const Pot& pot) {
     const int passes = pot.rules->passes;
     return {
         {"isPaid", true},
+        {"is_coupon", 1},  // The pass is the entry code, bought instead of typed.
         {"isCouponPaid", 1},
         {"buyCouponPass", call.store.FindEntry(pot.id, call.User().id).has_value()},
         {"passImage", call.Picture("pots/" + pot.rules->picture)},

@@ -18,15 +18,17 @@ protected:
 TEST_F(EntryTest, ThePaymentSaysWhatIsMissingAndADoubleTapPaysOnce) {
     Drive("account points 15000");
     OpenPasses();
-    Drive("tap Status/Pay\nwait control Short/Add");
+    The<PassesPanel>()->BuyChosen();
+    Drive("wait control Short/Add");
     EXPECT_EQ(TextAt("Missing/Value"), "$0.50");
     EXPECT_FALSE(Visible("Frame/Buy"));
 
     Drive("account points 50000");
     OpenLobby();
     OpenPasses();
+    The<PassesPanel>()->BuyChosen();
     Drive(
-        "tap Status/Pay\nwait control Frame/Buy\ntap Frame/Buy\ntap if Frame/Buy\nwait text "
+        "wait control Frame/Buy\ntap Frame/Buy\ntap if Frame/Buy\nwait text "
         "CLAIMED\nwait 2");
     EXPECT_EQ(Tokens(), 30'000);
     EXPECT_TRUE(Shows("30000"));
@@ -39,13 +41,14 @@ TEST_F(EntryTest, TheCountFollowsOtherBuyersAndARefusedClaimChangesNothing) {
     Drive("account points 0");
     OpenPasses();
     EXPECT_EQ(TextAt("Pass/Seats/Text"), "64 / 64");
-    ApiClient::Member(protocol::Settings::Current().serverUrl, "ben@example.com",
-                      Game().DataFolder() / "server")
+    std::string server = protocol::Settings::Current().serverUrl;
+    if (server.ends_with('/')) server.pop_back();
+    ApiClient::Member(server, "ben@example.com", Game().DataFolder() / "server")
         .Post("v2/pots/" + pot._id + "/pay/entryfee")
         .Ok();
     Drive("speed 1\nwait text \"63 / 64\"\nspeed 0");
 
-    Drive("tap Pass/Claim\nwait text \"Insufficient balance\"\ntap OK\nwait 2");
+    Drive("tap Pass/Claim\nwait text \"Insufficient balance\"\ntap \"OK\"\nwait 2");
     EXPECT_EQ(TextAt("Pass/Claim/Text"), "CLAIM");
     EXPECT_FALSE(IsBusy());
 }
@@ -115,7 +118,7 @@ TEST_F(EntryTest, OnlyTheRightCodeOpensThePot) {
 
 TEST_F(EntryTest, ARefusedTeamCheckGivesItsReasonAndFreesTheButton) {
     OpenDetails(Choose("Premier Pass"));
-    Drive("tap PlayArea/Play\nwait text \"needs a pass\"\ntap OK\nwait control PlayArea/Play");
+    Drive("tap PlayArea/Play\nwait text \"needs a pass\"\ntap \"OK\"\nwait control PlayArea/Play");
 }
 
 }  // namespace

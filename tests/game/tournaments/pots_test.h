@@ -15,6 +15,9 @@ namespace game {
 class PotsTest : public HomeTest {
 protected:
     void SetUp() override {
+        // Pots roll over at midnight, so the tests run at noon.
+        Game();
+        Time::SetUtc(Time::Utc().Date().AddHours(12));
         SignUp();
         EconomySide::Set(true);
         OpenLobby();

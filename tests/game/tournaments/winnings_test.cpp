@@ -25,9 +25,10 @@ TEST_F(WinningsTest, APrizeIsPaidOnceWhenThePotHasEnded) {
     OpenWinnings();
     EXPECT_EQ(Cells("Name"), Texts());
 
-    Time::SetUtc(DateTime::Parse(pot.end_date_time)->AddMinutes(1));
     for (int visit = 0; visit < 2; ++visit) {
-        Drive("restart\nwait scene MainScene_NFTMode");
+        Drive("restart");
+        Time::SetUtc(DateTime::Parse(pot.end_date_time)->AddHours(1 + visit));
+        Drive("wait scene MainScene_NFTMode");
         OpenLobby();
         OpenWinnings();
         EXPECT_EQ(Cells("Name"), Texts({"Daily Dash"}));
