@@ -15,6 +15,7 @@ namespace game {
 class PotsTest : public HomeTest {
 protected:
     void SetUp() override {
+        options.game.newcomerMatches = 2;  // Before the launch: no tutorial.
         // Pots roll over at midnight, so the tests run at noon.
         Game();
         Time::SetUtc(Time::Utc().Date().AddHours(12));
