@@ -19,8 +19,9 @@ constexpr float kBoredSlowness = 6;
 constexpr float kLongestBlankSeconds = 120, kLookSeconds = 0.2f;
 /// Enough for a few of the longest matches in a row.
 constexpr int kMostTapsAway = 3000;
-/// Of so many controls drawn, it takes the one that it has tapped least.
-constexpr int kDraws = 3;
+/// Of the controls drawn, it takes the one that it has tapped least. Half the time it draws only
+/// one, or it would shun a close button that it needs often.
+constexpr std::array kDraws{1, 3};
 constexpr std::size_t kTrailLength = 12;
 
 const std::vector<std::string> kTypings{
@@ -66,7 +67,7 @@ const Monkey::Control& Monkey::Choose(const std::vector<Control>& controls) {
         const auto found = tapsByControl.find(control->node->Path());
         return found == tapsByControl.end() ? 0 : found->second;
     };
-    std::array<const Control*, kDraws> drawn;
+    std::vector<const Control*> drawn(chance.Pick(kDraws));
     for (const Control*& control : drawn)
         control = &controls[chance.Range(0, static_cast<int>(controls.size()))];
     return *std::ranges::min(drawn, {}, tapsOn);
