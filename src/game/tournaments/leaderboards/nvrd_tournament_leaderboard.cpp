@@ -98,7 +98,9 @@ Routine NVRDTournamentLeaderboard::RefreshTimer() {
 }
 
 void NVRDTournamentLeaderboard::OnClick_PreviousLeaderboard() {
-    if (!menu::Clicks(AnalyticsEvent::click_previous_leaderboard)) return;
+    // Unrecorded: the event of a previous period is that of the tradeable board's tab.
+    if (!menu::IsOnline()) return;
+    ORVA_SoundManager::Play_ButtonClick();
     ServerManager::Instance->GetLeaderboardDataForNvrdPrevious(
         BusyUntil(WhileAlive(this, &NVRDTournamentLeaderboard::ShowPreviousSeason)));
 }

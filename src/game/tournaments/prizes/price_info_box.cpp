@@ -10,7 +10,8 @@ REGISTER(PriceInfoBox);
 
 void PriceInfoBox::Enable(const PriceDistribution& range) {
     if (range.from <= 0 || range.coins <= 0) {
-        log::Error("Some price data not available, {}", range.ToString());
+        log::Error("Some price data not available, From: {}, To: {}, Coins: {}", range.from,
+                   range.to, range.coins);
         return DestroyNow(node);
     }
     _rankText->SetText(range.to <= 0 ? std::to_string(range.from)
