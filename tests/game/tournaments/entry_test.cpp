@@ -105,7 +105,10 @@ TEST_F(EntryTest, OnlyTheRightCodeOpensThePot) {
     EXPECT_TRUE(Visible("Body/Warning"));
     RunFor(5.1f);
     EXPECT_FALSE(Visible("Body/Warning"));
-    Drive("tap Body/Field\ntype HOW\ntap Apply\nwait node Body/Warning\nwait control Apply");
+    Drive("tap Apply\ntap Body/Field\ntype HOW");
+    The<ActivationCodePopup>()->OnApplyCodeButtonClicked();
+    EXPECT_FALSE(Visible("Body/Warning")) << "a new try clears the warning of the last";
+    Drive("wait node Body/Warning\nwait control Apply");
 
     The<ActivationCodePopup>()->Initialize(ActivationCodePopup::PopupType::GetCode);
     Drive("tap GetCode\nwait 2");

@@ -50,6 +50,9 @@ void ActivationCodePopup::OnApplyCodeButtonClicked() {
     if (!ApplyCodeButton->IsUsable()) return;  // The return key comes here too.
     ORVA_SoundManager::Play_PopupClose();
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::click_apply_code);
+    // The warning of an earlier try would stand under the loading indicator.
+    StopAllRoutines();
+    txt_WarningText->SetActive(false);
     _loadingPanel->SetActive(true);
     ApplyCodeButton->SetInteractable(false);
     if (codeInputField->Text().empty()) return ActivationCodeResponse(false);
