@@ -91,6 +91,9 @@ TEST_F(Matches, AMatchUnderWayCannotBeCalledOffButAnAbandonedOneIsRefunded) {
     host.Upload(kStadium, ticket, abandoned).Ok();
     EXPECT_EQ(Coins(host), coins);
     EXPECT_EQ(User(host)["nonVrdStats"]["totalMatches"], 0);
+    EXPECT_EQ(joiner.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], false)
+        << "a stake that went back cannot be won as well";
+    EXPECT_EQ(Coins(joiner), coins - kStadiumFee);
 
     PlayBot(host, kStadium, {{"isAbandoned", 1}});
     EXPECT_EQ(Coins(host), coins - kStadiumFee) << "a bot never walks out";

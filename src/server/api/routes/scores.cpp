@@ -90,6 +90,8 @@ private:
             if (&other == &seat) continue;
             seat.opponentName = call.store.FindAccount(other.userId)->nickName;
             if (other.won) report.won = report.abandoned = false;
+            // The other said the game never got going and took its stake back: nobody has won it.
+            if (other.IsSettled() && other.refunded) report.won = false;
         }
         if (AgainstBot()) report.abandoned = false;
         if (report.abandoned) report.won = false;
