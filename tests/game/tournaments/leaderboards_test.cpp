@@ -80,7 +80,7 @@ TEST_F(LeaderboardsTest, LeavingDuringALoadLeavesNoBusyIndicatorBehind) {
 TEST_F(LeaderboardsTest, TheSeasonShowsItsPodiumPrizesAndTheSeasonBefore) {
     const int64_t season = server::Period::At(Time::Utc(), 168).index;
     Crowd(fmt::format("stadium-season-{}", season), 120, 110);
-    Crowd(fmt::format("stadium-season-{}", season - 1), 2, 0);
+    Crowd(fmt::format("stadium-season-{}", season - 1), 2, 2);
     EconomySide::Set(false);
     Drive("scene MainScene_NFTMode");
     DriveFile("steps/settle_home.drive");
@@ -95,6 +95,9 @@ TEST_F(LeaderboardsTest, TheSeasonShowsItsPodiumPrizesAndTheSeasonBefore) {
     EXPECT_EQ(std::ranges::count(Column("PrizeRows/Viewport/Content", "Text"), "RANK 1"), 1);
     Drive("tap PrizeList/Frame/Close\ntap Buttons/Previous\nwait node LastSeason");
     EXPECT_EQ(Column("LastTable/Rows/Viewport/Content", "Rank"), Ranks({}, 2));
+    // The user came second: the row keeps the colours of its place, as a podium row.
+    const auto second = At("LastTable/Rows/Viewport/Content")->Child(1)->Find("Plate");
+    EXPECT_EQ(second->Get<ui::Image>()->GetSprite().Name(), "Teal");
 }
 
 TEST_F(LeaderboardsTest, TheHistoryNamesEachOutcomeAndAFailureIsSaid) {
