@@ -11,9 +11,13 @@
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/camera_style.h"
 #include "game/presentation/cameras/close_ups/fielder_body_camera.h"
+#include "game/presentation/cameras/close_ups/premium_fielder_camera_controller.h"
+#include "game/presentation/cameras/tracking/broad_cast_fielder_camera.h"
 #include "game/presentation/cameras/tracking/broad_cast_fielder_camera_controller.h"
+#include "game/presentation/cameras/tracking/fielder_camera_controller.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
+#include "support/world_test.h"
 
 namespace game {
 namespace {
@@ -91,6 +95,44 @@ TEST_F(Cameras, ACutSceneTakesThePictureBackFromACloseUp) {
     Cut().EnableCutSceneCamera();
     EXPECT_EQ(Camera::Main()->node->name, "MainCamera");
     EXPECT_TRUE(IsLive("CutSceneCamera"));
+}
+
+TEST_F(Cameras, ABallThatComesUpToALensIsTakenFromAcrossTheGround) {
+    FielderCameraController& selector = *Cut().fielderCamera;
+    selector.SetActive(true);
+    selector.cameraType = FielderCameraController::CameraType::BroadCastCamera;
+    selector.TrackBall(Director().ball);
+    const Ref<Node> rig = FindNode("RoundTheGround", Inactive::Include);
+    rig->SetActive(true);
+    const Ref<Node> near = rig->Find("Stands1/Near/Lens");
+    const Ref<Node> far = rig->Find("Stands1/Far/Lens");
+    const Vec3 farPose = far->Position();
+    far->SetPosition(farPose + Vec3(40, 40, 40));
+
+    rig->Get<BroadCastFielderCameraController>()->SetCamera(near->Get<BroadCastFielderCamera>());
+    Director().ball->SetPosition(near->Position() * 0.95f);
+    Step();
+    EXPECT_FALSE(near->ActiveSelf());
+    ASSERT_TRUE(far->ActiveSelf());
+    EXPECT_LT(math::Distance(far->Position(), farPose), 0.01f) << "it starts from its own place";
+    EXPECT_GT(math::Distance(far->Position(), near->Position()), 1000);
+}
+
+class CloseUps : public WorldTest {};
+
+TEST_F(CloseUps, ARopeCatchShakesOnceAndEndsOnTheViewItStartedFrom) {
+    Build(R"(<Node name="View" position="1 2 3"><Camera fieldOfView="38"/>
+               <PremiumFielderCameraController/></Node>)");
+    Step();
+    const Ref<Node> view = NodeAt("View");
+    view->Get<PremiumFielderCameraController>()->StartCameraEffect();
+    RunFor(0.25f);
+    EXPECT_NE(view->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_LT(view->Get<Camera>()->fieldOfView, 38);
+    view->Get<PremiumFielderCameraController>()->StartCameraEffect();
+    RunFor(0.3f);
+    EXPECT_EQ(view->LocalPosition(), Vec3(1, 2, 3)) << "the second call changes nothing";
+    EXPECT_EQ(view->Get<Camera>()->fieldOfView, 38);
 }
 
 TEST(BroadcastRig, EachDirectionHasItsCamera) {

@@ -66,6 +66,27 @@ TEST_F(DressingTest, OverlappingFlashesEachShowTheirBandAndReset) {
     EXPECT_THAT(heard, ElementsAre(4, 0, 0));
 }
 
+TEST_F(DressingTest, ABoardLoadsAMaterialForEachNameAndStopsWhereOneIsNotReferenced) {
+    const auto led1 = Asset<Material>::Find("Materials/Ground/Led1");
+    const auto led2 = Asset<Material>::Find("Materials/Ground/Led2");
+    const struct {
+        std::string names;
+        bool moves1, moves2;
+    } cases[] = {{"", false, false}, {"Led1", true, false}, {"Led1, Led2, Roof", true, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.names);
+        led1->offset = led2->offset = {};
+        Build(R"(<Node name="Board"><UVScrollingDynamicAdboard dlc_Materials=")" + each.names +
+              R"(" dlcAssetReference="Materials/Ground/Led1, Materials/Ground/Led2"/></Node>)");
+        UVScrollingDynamicAdboard::instance->SetValueFor6();
+        RunFor(0.3f);
+        EXPECT_EQ(led1->offset.y == 0.25f, each.moves1);
+        EXPECT_EQ(led2->offset.y == 0.25f, each.moves2);
+        DestroyNow(NodeAt("Board"));
+    }
+    led1->offset = led2->offset = {};
+}
+
 TEST(StadiumsTest, AnUnknownGroundIsChennai) {
     EXPECT_EQ(Stadiums::Named("mumbai").address_Stadium, "Stadium/Mumbai");
     EXPECT_EQ(Stadiums::Named("Sydney").address_Stadium, "Stadium/Sydney");

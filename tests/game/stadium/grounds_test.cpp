@@ -2,10 +2,14 @@
 #include "engine/core/paths.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
+#include "engine/ui/graphic.h"
 #include "game/foundation/config/game_data.h"
+#include "game/presentation/stadium/audience_animation.h"
+#include "game/presentation/stadium/stadium_manager.h"
 #include "game/presentation/stadium/uv_scrolling_dynamic_adboard.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/records/tournament.h"
+#include "platform/storage/prefs.h"
 #include "support/services_test.h"
 
 namespace game {
@@ -60,6 +64,38 @@ TEST_F(GroundsTest, ASixRaisesTheCrowdAndTheFireworksUntilTheBoardsReset) {
     EXPECT_FALSE(RunUntil(calm, 3.5f));
     EXPECT_TRUE(RunUntil(calm, 1));
     EXPECT_FALSE(fireworks->ActiveSelf());
+}
+
+TEST_F(GroundsTest, TheStreetSchoolAndClubHaveNoStandsAndNoStirringCrowd) {
+    const struct {
+        std::string id;
+        bool stands;
+        int pitchType;
+    } cases[] = {{"1", true, 1}, {"3", false, 4}, {"12", false, 4}, {"13", false, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        platform::Prefs::SetString(GameData::PREFS_SELECTED_STADIUM, each.id);
+        Build(R"(<Node name="Older"><AudienceAnimation/>
+            <StadiumManager audience="@." Rain="@Rain" OriginalCommentaryBox="@Box" OriginalScoreboard="@Board"/>
+            <Node name="Box"/><Node name="Board"/>
+            <Node name="Rain" active="false"><Image color="#FFFFFF"/></Node></Node>)");
+        StadiumManager& stadium = *NodeAt("Older")->Get<StadiumManager>();
+        const AudienceAnimation& crowd = *NodeAt("Older")->Get<AudienceAnimation>();
+        EXPECT_EQ(NodeAt("Older/Box")->ActiveSelf(), each.stands);
+        EXPECT_EQ(NodeAt("Older/Board")->ActiveSelf(), each.stands);
+        EXPECT_EQ(stadium.pitchType, each.pitchType);
+        RunFor(0.5f);
+        EXPECT_FALSE(crowd.enable);
+        RunFor(0.2f);
+        EXPECT_EQ(crowd.enable, each.stands);
+        stadium.EnableAudienceAnim(true);
+        EXPECT_EQ(crowd.enable, each.stands);
+
+        stadium.StartRain(0.5f);
+        EXPECT_TRUE(NodeAt("Older/Rain")->ActiveSelf());
+        EXPECT_EQ(NodeAt("Older/Rain")->Get<ui::Graphic>()->GetColor(), Color(1, 1, 1, 0.5f));
+        DestroyNow(NodeAt("Older"));
+    }
 }
 
 }  // namespace

@@ -22,8 +22,15 @@ REGISTER(UVScrollingDynamicAdboard);
 
 void UVScrollingDynamicAdboard::Awake() {
     instance = this;
-    for (const Asset<Material>& material : dlcAssetReference) {
-        if (material.Get()) list_Materials.push_back(material);
+    Load_AdboardMaterial();
+}
+
+void UVScrollingDynamicAdboard::Load_AdboardMaterial() {
+    for (size_t i = 0; i < dlc_Materials.size(); ++i) {
+        if (i >= dlcAssetReference.size()) {
+            return log::Error("No board material is referenced for {}", dlc_Materials[i]);
+        }
+        if (dlcAssetReference[i].Get()) list_Materials.push_back(dlcAssetReference[i]);
     }
 }
 

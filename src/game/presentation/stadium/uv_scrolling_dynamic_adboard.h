@@ -27,6 +27,8 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Adds the downloaded materials, in order, to those that the boards move.
+    void Load_AdboardMaterial();
     Routine NewUVRotation();
     void FlashBoundary(int runs, float band);
     void Flash(float band, float seconds);
@@ -42,11 +44,14 @@ private:
     bool startAnimating = false;
     Vec2 offSet{0};
     std::vector<Asset<Material>> list_Materials;
-    /// Further materials, from downloaded content; any that is missing is passed over.
+    /// The names of further materials, from downloaded content: as many are loaded.
+    std::vector<std::string> dlc_Materials;
+    /// One for each name; a material that is missing is passed over.
     std::vector<Asset<Material>> dlcAssetReference;
 
     REFLECT(UVScrollingDynamicAdboard, skipFourSix, _rotationX, scrollSpeed, list_Materials,
-            dlcAssetReference, SetValueFor6, SetValueFor4, SetValueWicket, ResetValue);
+            dlc_Materials, dlcAssetReference, SetValueFor6, SetValueFor4, SetValueWicket,
+            ResetValue);
 };
 
 }  // namespace game

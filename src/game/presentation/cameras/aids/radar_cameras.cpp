@@ -9,6 +9,7 @@ constexpr float kMapX = 3300, kMapZ = 1000, kHeight = 1000;
 
 REGISTER(RadarFieldersCamera);
 REGISTER(RadarRunnerCamera);
+REGISTER(BatsmanProCamera);
 
 void RadarFieldersCamera::SetBatsmanBroadcastCamProps() {
     camera->node->SetPosition({kMapX, kHeight, -kMapZ});

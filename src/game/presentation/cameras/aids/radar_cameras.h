@@ -33,4 +33,12 @@ private:
     REFLECT(RadarRunnerCamera, KitsButton, Enable, SetAdButtonVisibility);
 };
 
+/// Shows or hides the view that the batsman's close camera adds.
+class BatsmanProCamera : public Behaviour {
+public:
+    void Enable(bool enable) { SetActive(enable); }
+
+    REFLECT(BatsmanProCamera, Enable);
+};
+
 }  // namespace game

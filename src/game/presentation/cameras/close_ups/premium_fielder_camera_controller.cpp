@@ -6,17 +6,21 @@ namespace game {
 
 REGISTER(PremiumFielderCameraController);
 
+void PremiumFielderCameraController::Start() {
+    mainCamera = node->Get<Camera>();
+    originalCameraFOV = mainCamera->fieldOfView;
+}
+
 void PremiumFielderCameraController::StartCameraEffect() {
     if (isCameraEffectActive) return;
     isCameraEffectActive = true;
     shakeTimer = 0;
     originalCameraPosition = node->LocalPosition();
-    originalCameraFOV = node->Get<Camera>()->fieldOfView;
 }
 
 void PremiumFielderCameraController::Update() {
     if (!isCameraEffectActive) return;
-    float& fieldOfView = node->Get<Camera>()->fieldOfView;
+    float& fieldOfView = mainCamera->fieldOfView;
     shakeTimer += Time::Delta();
     if (shakeTimer >= shakeDuration) {
         node->SetLocalPosition(originalCameraPosition);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/camera.h"
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
@@ -12,6 +13,7 @@ public:
     void StartCameraEffect();
 
 private:
+    void Start() override;
     void Update() override;
 
     float shakeIntensity = 0.2f, shakeDuration = 0.5f;
@@ -19,8 +21,11 @@ private:
     float zoomAmount = 5, zoomSpeed = 1;
     float horizontalMovementIntensity = 0.1f, horizontalMovementSpeed = 1;
 
+    OptionalRef<Camera> mainCamera;
+    /// The view that every effect ends on, as the scene set it.
+    float originalCameraFOV = 0;
     bool isCameraEffectActive = false;
-    float shakeTimer = 0, originalCameraFOV = 0;
+    float shakeTimer = 0;
     Vec3 originalCameraPosition;
 
     REFLECT(PremiumFielderCameraController, shakeIntensity, shakeDuration, zoomAmount, zoomSpeed,

@@ -1,5 +1,6 @@
 #include "game/presentation/cameras/tracking/pro_chase_camera.h"
 
+#include "engine/core/log.h"
 #include "game/match/indicators/six_distance_meter.h"
 #include "game/presentation/cameras/camera_pose.h"
 
@@ -16,8 +17,10 @@ REGISTER(ProChaseCamera);
 
 void ProChaseCamera::TrackBall(Ref<Ball> tracked) {
     ball = tracked;
-    if (CameraFollowType != Follow::LegUmpire && CameraFollowType != Follow::Preset)
+    // Only the ways that start from the pitch are placed there.
+    if (CameraFollowType <= Follow::BehindBall && CameraFollowType != Follow::LegUmpire) {
         CheckPosition();
+    }
 }
 
 void ProChaseCamera::LookAt(Vec3 position, Vec3 target, float fov) {
@@ -30,7 +33,10 @@ void ProChaseCamera::BallHitStump(Vec3) {
 }
 
 void ProChaseCamera::OnDisable() {
-    if (sixDistanceMeter) sixDistanceMeter->HideSixDistance();
+    if (sixDistanceMeter) {
+        log::Info(" sixDistanceMeter Disabled From here!!! ");
+        sixDistanceMeter->HideSixDistance();
+    }
     StartTracking = false;
 }
 

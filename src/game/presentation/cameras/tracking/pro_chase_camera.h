@@ -10,6 +10,8 @@ class SixDistanceMeter;
 /// Chases a stroke from the middle. The selector neither shows nor starts it: the scene does.
 class ProChaseCamera : public TrackingCamera {
 public:
+    /// `PitchFocus` keeps to the pitch's focus point all the way, and is not put there when a ball
+    /// is handed over.
     enum class Follow { MiddlePitch, Side, LegUmpire, BehindBall, Preset, PitchFocus };
 
     bool StartTracking = false;
