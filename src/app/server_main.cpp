@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "The folder of the database and the outbox")
         ->type_name("DIR")
         ->capture_default_str();
+    app.add_option("--content", options.contentDir,
+                   "A folder laid out like the built content, to serve in its place")
+        ->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -13,7 +13,10 @@
 /// The orvanta-server program on a free loopback port. It is killed outright with this object.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {
+    /// Without a content folder, it serves the built content.
+    explicit ServerProcess(std::filesystem::path dataFolder,
+                           std::filesystem::path contentFolder = {})
+        : dataFolder(std::move(dataFolder)), contentFolder(std::move(contentFolder)) {
         Start();
     }
     ~ServerProcess() { Kill(); }
@@ -28,8 +31,13 @@ public:
             throw std::runtime_error("cannot start a process");
         if (pid == 0) {
             dup2(ends[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
-                  dataFolder.c_str(), nullptr);
+            if (contentFolder.empty()) {
+                execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
+                      dataFolder.c_str(), nullptr);
+            } else {
+                execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
+                      dataFolder.c_str(), "--content", contentFolder.c_str(), nullptr);
+            }
             _exit(127);
         }
         close(ends[1]);
@@ -56,6 +64,6 @@ public:
     std::string url;
 
 private:
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder, contentFolder;
     int output = -1;
 };

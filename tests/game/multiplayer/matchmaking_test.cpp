@@ -110,6 +110,21 @@ TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
     EXPECT_TRUE(Shows(Store()._gameAuth->roomCode));
 }
 
+TEST_F(MatchmakingTest, AnEntryWaitsAMinuteAtMostForTheBalance) {
+    const int points = user.Points();
+    scenes::Load(scene_names::kOneVsOne);
+    Drive("wait control PrivateCard(Clone)/Create\nwait 2\ntap PrivateCard(Clone)/Create");
+    // As after a fetch that failed.
+    Store().Balance.reset();
+    Drive("tap \"Create room\"\nwait 55");
+    EXPECT_FALSE(Shows("Network Error")) << "still waiting";
+    Drive(R"drive(
+        wait text "Network Error" 10
+        tap GameAuthErrorPopup/Frame/Buttons/Ok
+        wait control "Create room" 1)drive");
+    EXPECT_EQ(user.Points(), points);
+}
+
 TEST_F(MatchmakingTest, ASharedLinkLeadsFromTheStartToTheHostsInvitation) {
     const Json ticket = Member("bob")
                             .Post("v2/onevsone/user/gameauth",

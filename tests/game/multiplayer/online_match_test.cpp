@@ -90,7 +90,9 @@ TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
     line.Drop();
     Await([] { return !Rooms().InRoom(); });
     // Failed attempts come a second of wall time apart.
-    Drive("speed 10\nwait text \"could not be restored\" 120\ntap \"OKAY\"");
+    Drive("speed 10\nwait text \"could not be restored\" 120");
+    EXPECT_FALSE(Shows("RECONNECTING")) << "the popup has the last word";
+    Drive("tap \"OKAY\"");
     AwaitResultScreen();
     EXPECT_FALSE(Result()._isWon);
     EXPECT_EQ(Result().disConnectionMessage, "YOUR CONNECTION HAS BEEN LOST!");

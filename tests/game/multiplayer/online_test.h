@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/paths.h"
 #include "engine/core/temporary_folder.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/records/keys_playerprefs.h"
@@ -17,6 +22,11 @@ protected:
 
     static constexpr auto kStadium = "marina-maidan";
     static constexpr int kStadiumFee = 50, kPointsInDollar = 10000;
+
+    OnlineTest() = default;
+    /// The server's pots are the built ones as `changePots` leaves them.
+    explicit OnlineTest(const std::function<void(json::Value& pots)>& changePots)
+        : server(scratch.path / "server", ContentWithPots(scratch.path / "content", changePots)) {}
 
     /// A registered player past the first matches, and a data folder that is signed in as them.
     struct Account {
@@ -59,6 +69,27 @@ protected:
 
     TemporaryFolder scratch;
     ServerProcess server{scratch.path / "server"};
+
+private:
+    /// A content folder that links to the built one's files, but for a changed copy of the pots.
+    static std::filesystem::path ContentWithPots(
+        const std::filesystem::path& folder,
+        const std::function<void(json::Value& pots)>& changePots) {
+        namespace fs = std::filesystem;
+        const fs::path built = paths::Content();
+        fs::create_directories(folder / "data");
+        for (const fs::path& dataFolder : {fs::path(), fs::path("data")}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(built / dataFolder)) {
+                const fs::path name = dataFolder / entry.path().filename();
+                if (name != "data" && name != "data/pots.json")
+                    fs::create_symlink(entry.path(), folder / name);
+            }
+        }
+        json::Value pots = json::Parse(files::Read(built / "data/pots.json").value());
+        changePots(pots);
+        files::Write(folder / "data/pots.json", pots.Dump());
+        return folder;
+    }
 };
 
 }  // namespace game

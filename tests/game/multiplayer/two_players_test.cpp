@@ -29,13 +29,21 @@ struct Verdict {
 
 constexpr auto kToStadiums = "tap FreeSide/Play\nwait control Enter\nwait 2";
 constexpr auto kToDuels = "scene OneVsOne\nwait control \"Create\"\nwait 2\n";
-// The search runs in real time, so that neither player takes a bot while the other is on the way.
 constexpr auto kEnterStadium = "speed 1\ntap marina-maidan/Enter\n";
 constexpr auto kStart = "wait scene GameScene 120\nspeed 12\n";
 constexpr auto kPlay = "bat all\nwait control Stage/Buttons/Home 600\nwait 2";
 
 class TwoPlayersTest : public OnlineTest {
 protected:
+    // A stadium's search waits for a person as long as a test can take: else the player who comes
+    // first would meet a bot whenever the other is held up.
+    TwoPlayersTest()
+        : OnlineTest([](json::Value& pots) {
+              json::Value defaults = pots["defaults"];
+              defaults.Set("bot_timing", 24 * 60 * 60);
+              pots.Set("defaults", defaults);
+          }) {}
+
     void SetUp() override {
         const std::string settle = TestsFolder() / "flows/steps/settle_home.drive";
         Both(fmt::format("wait scene MainScene_NFTMode 60\ninclude \"{}\"", settle));

@@ -103,6 +103,9 @@ bool MultiplayerGameManager::CheckInternet() {
 void MultiplayerGameManager::ShowConnectionLostPopUP(bool isOppoLost) {
     if (std::exchange(isResultShown, true)) return;
     matchManager->ShowWaitingMessage(false, WaitingMessageType::SyncingData);
+    // A notice of a lost connection outlasts the hiding of the one above, and would go on saying
+    // that the game is reconnecting.
+    matchManager->ShowWaitingMessage(false, WaitingMessageType::UserConnectionLost);
     // Before the handshake is over, the curtain would hide the popup for good.
     matchManager->curtain->CloseLoadingPanel();
 
