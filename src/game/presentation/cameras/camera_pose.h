@@ -30,4 +30,14 @@ inline void Approach(Node& node, Vec3 point, float share) {
     node.SetPosition(math::Lerp(node.Position(), point, share));
 }
 
+/// Swings a share of the way to the point round the centre of the ground, closing the distance
+/// from the centre on the way.
+inline void Swing(Node& node, Vec3 point, float share) {
+    const Vec3 from = node.Position();
+    const float t = math::Clamp01(share);
+    const Quat turn = math::Slerp(Quat(1, 0, 0, 0), math::FromToRotation(from, point), t);
+    node.SetPosition(math::Normalized(turn * from) *
+                     math::Lerp(math::Length(from), math::Length(point), t));
+}
+
 }  // namespace game

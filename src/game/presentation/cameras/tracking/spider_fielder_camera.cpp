@@ -44,7 +44,7 @@ void SpiderFielderCamera::FixedUpdate() {
     if (cameraAction == CameraAction::Zooming) Approach(*node, zoomPosition, kZoomSpeed * step);
     if (cameraAction != CameraAction::Tracking) return;
 
-    if (!ballReachedBoundary) Approach(*node, TrailingPoint(), kFollowSpeed * step);
+    if (!ballReachedBoundary) Swing(*node, TrailingPoint(), kFollowSpeed * step);
     TurnTowards(*node, ball->Position(),
                 (ballReachedBoundary ? kPassiveLookSpeed : kActiveLookSpeed) * step);
     camera->fieldOfView =
