@@ -12,12 +12,13 @@
 #include "game/presentation/cameras/camera_style.h"
 #include "game/presentation/cameras/close_ups/fielder_body_camera.h"
 #include "game/presentation/cameras/close_ups/premium_fielder_camera_controller.h"
+#include "game/presentation/cameras/pan_zoom_camera.h"
 #include "game/presentation/cameras/tracking/broad_cast_fielder_camera.h"
 #include "game/presentation/cameras/tracking/broad_cast_fielder_camera_controller.h"
 #include "game/presentation/cameras/tracking/fielder_camera_controller.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
-#include "support/world_test.h"
+#include "support/ui_test.h"
 
 namespace game {
 namespace {
@@ -133,6 +134,55 @@ TEST_F(CloseUps, ARopeCatchShakesOnceAndEndsOnTheViewItStartedFrom) {
     RunFor(0.3f);
     EXPECT_EQ(view->LocalPosition(), Vec3(1, 2, 3)) << "the second call changes nothing";
     EXPECT_EQ(view->Get<Camera>()->fieldOfView, 38);
+}
+
+/// The overhead view of the field setting.
+class PanZoom : public UiTest {
+protected:
+    void SetUp() override {
+        Build(R"(<Node name="Overhead" position="0 1500 0" rotation="90 0 0">
+                   <Camera fieldOfView="54"/><PanZoomCamera/></Node>)");
+        overhead = NodeAt("Overhead");
+        overhead->Get<PanZoomCamera>()->Initialize();
+    }
+    Camera& Lens() const { return *overhead->Get<Camera>(); }
+
+    Ref<Node> overhead;
+};
+
+TEST_F(PanZoom, TheGroundGoesWithTheFingerAsFarAsTheZoomAllows) {
+    Drag({960, 540}, {1200, 700});
+    EXPECT_EQ(overhead->Position(), Vec3(0, 1500, 0)) << "the widest view stays where it was";
+
+    Input().TurnWheel({0, 100});
+    Step();
+    EXPECT_EQ(Lens().fieldOfView, 10);
+    const Vec3 spot = Lens().ScreenToWorldPoint({960, 540, 1500});
+    Drag({960, 540}, {1000, 580});
+    const Vec3 seen = Lens().WorldToScreenPoint(spot);
+    EXPECT_GT(seen.x, 970);
+    EXPECT_GT(seen.y, 550);
+
+    for (int drags = 0; drags < 4; ++drags) Drag({1800, 1000}, {100, 100});
+    EXPECT_EQ(overhead->Position(), Vec3(585, 1500, 650));
+    Input().TurnWheel({0, -100});
+    Step();
+    EXPECT_EQ(Lens().fieldOfView, 54);
+    EXPECT_EQ(overhead->Position(), Vec3(0, 1500, 0)) << "the ranges close with the zoom";
+}
+
+TEST_F(PanZoom, APinchZoomsFromItsSecondFrameAndLeavesNoPanBehind) {
+    Input().PointerDown(1, {800, 540});
+    Input().PointerDown(2, {1100, 540});
+    Step();
+    Input().PointerMove(2, {1400, 540});
+    Step();
+    EXPECT_EQ(Lens().fieldOfView, 54 - 30);
+    Input().PointerUp(2, {1400, 540});
+    Step();
+    Input().PointerMove(1, {400, 200});
+    Step();
+    EXPECT_EQ(overhead->Position(), Vec3(0, 1500, 0)) << "the finger left behind does not pan";
 }
 
 TEST(BroadcastRig, EachDirectionHasItsCamera) {
