@@ -18,6 +18,8 @@ public:
     /// Scaled seconds for which a ball that was hit has been out of the picture.
     float lostSeconds = 0;
     std::string lostBy, obstructed;
+    /// A special shot's close-up has had the picture.
+    bool hasShownCloseUp = false;
     std::function<void()> onFrame;
 
     void Run(Phase phase) override {
@@ -25,6 +27,10 @@ public:
         const Ref<Camera> camera = OnAir();
         if (!camera) return;
         CheckPlace(*camera);
+        const CameraManager& cameras = *CameraManager::_instance;
+        if (cameras.CM_Brain->Live() &&
+            cameras.CM_Brain->Live()->node == cameras.GetSpecialShotCamera())
+            hasShownCloseUp = true;
         CheckBall(*camera, *MatchManager::Instance->ball);
         if (onFrame) onFrame();
     }
@@ -64,11 +70,6 @@ private:
     }
 
     void CheckBall(const Camera& camera, const Ball& ball) {
-        // A special shot's close-up is of the batsman.
-        const CameraManager& cameras = *CameraManager::_instance;
-        if (cameras.GetSpecialShotCamera()->ActiveSelf() &&
-            cameras.CM_Brain->Live()->node == cameras.GetSpecialShotCamera())
-            return;
         const bool isInPlay =
             MatchManager::Instance->CurrentState() == BallState::BallPlayed && !ball.holded;
         const Vec3 seen = camera.WorldToViewportPoint(ball.Position());
@@ -113,6 +114,7 @@ protected:
     }
 
     const char* const strips = std::getenv("ORVANTA_STRIPS");
+    Viewer* viewer = nullptr;
 
 private:
     void Photograph() {
@@ -126,7 +128,6 @@ private:
                      Game().TakeShot()->EncodePng());
     }
 
-    Viewer* viewer = nullptr;
     std::string strip = "intro";
     int frame = 0;
     double nextShot = 0;
@@ -144,6 +145,7 @@ TEST_P(Broadcast, KeepsEveryKindOfBallInView) {
     GiveSpecialShots();
     Watch("special", kHalfVolley, Stroke{6, true, 200});
     EXPECT_FALSE(Director().battingController->currentlyUsedShot.Shotname.empty());
+    EXPECT_TRUE(viewer->hasShownCloseUp);
     DataBankManager::Instance()->BattingAnimationsNFT_IDS.clear();
     if (strips) return;
 

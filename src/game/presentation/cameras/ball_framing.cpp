@@ -13,7 +13,8 @@ namespace {
 constexpr float kSafeArea = 0.6f;
 /// That of the narrowest screen.
 constexpr float kAspect = 4.0f / 3;
-constexpr float kFielderHeight = 18;
+/// A cricketer, from his boots to the top of his helmet.
+constexpr float kFigureHeight = 18;
 /// Once the ball is over the rope he draws slowly back to the boards, the crowd and the fireworks:
 /// the units that he then takes in, and the seconds.
 constexpr float kCelebrationHeight = 420, kCelebrationDamping = 5;
@@ -30,6 +31,7 @@ Vec2 Bearing(Vec3 direction) {
 REGISTER(BallFraming);
 
 std::vector<Vec3> BallFraming::Company() const {
+    if (subject) return {subject->Position(), subject->Position() + kUp * kFigureHeight};
     const Vec3 at = ball->Position();
     std::vector<Vec3> company{{at.x, 0, at.z}};
     const FieldingManager& fielding = *FieldingManager::_instance;
@@ -43,7 +45,7 @@ std::vector<Vec3> BallFraming::Company() const {
     }
     if (chaser)
         company.insert(company.end(),
-                       {chaser->Position(), chaser->Position() + kUp * kFielderHeight});
+                       {chaser->Position(), chaser->Position() + kUp * kFigureHeight});
     return company;
 }
 

@@ -11,6 +11,11 @@ class Ball;
 /// so as to show the ground below it and the fielder who is after it too. The ball comes first: it
 /// never leaves the picture.
 class BallFraming : public Behaviour {
+public:
+    /// Someone to keep in the picture with the ball, in place of the ground and the fielder: the
+    /// batsman of a close-up.
+    OptionalRef<Node> subject;
+
 private:
     void OnEnable() override { isSettled = false; }
     void LateUpdate() override;
@@ -29,7 +34,7 @@ private:
     /// From the ball to the middle of the picture, in degrees right and up.
     Vec2 lead;
 
-    REFLECT(BallFraming, ball, closest, widest, damping);
+    REFLECT(BallFraming, ball, closest, widest, damping, subject);
 };
 
 }  // namespace game

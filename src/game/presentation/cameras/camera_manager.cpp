@@ -16,6 +16,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/review/lbw_camera.h"
 #include "game/match/review/stumps_hit_camera.h"
+#include "game/presentation/cameras/ball_framing.h"
 #include "game/presentation/cameras/bowler_camera.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/cameras/tracking/fielder_camera_controller.h"
@@ -194,7 +195,10 @@ Batsman& CameraManager::Striker() const {
 void CameraManager::EnableSpecialShotCamera() {
     SpecialShotCamera =
         Random().Pick(Striker().isLeftHand ? LeftHandSpecialCams : RigthHandSpecialCams);
-    SpecialShotCamera->lookAt = Striker().node;
+    // It follows the ball from the bat, and keeps the batsman as long as both fit.
+    SpecialShotCamera->lookAt = ball->node;
+    if (const Ref<BallFraming> framing = SpecialShotCamera->node->Get<BallFraming>())
+        framing->subject = Striker().node;
     SpecialShotCamera->SetActive(true);
     Time::SetScale(kSpecialShotTimeScale);
     EnableFielderCamAfterSpecialShotCam(kSpecialShotSeconds);
