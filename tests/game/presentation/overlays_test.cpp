@@ -44,6 +44,15 @@ TEST_F(Overlays, EveryScoreShowsItsOwnFigure) {
     EXPECT_EQ(SixDistanceCaption::DrawDistance(51, 52), 51);
 }
 
+TEST_F(Overlays, TheBannerClearsTheLastBallsBurst) {
+    Build(R"(<Node><Canvas/><Node name="Tested" prefab="Match/ResultBanner"/></Node>)");
+    Show(3);
+    RunFor(2);
+    FindNode("Tested")->Get<RunEffectsAnim>()->Start_Animation(true, 4, {});
+    EXPECT_EQ(Picture("Burst/Runs"), "");
+    EXPECT_EQ(Picture("Tested/Banner/Emblem"), "Victory");
+}
+
 TEST_F(Overlays, NeitherAnEarlierBurstNorTheBannerTakesABurstAway) {
     Build(R"(<Node><Canvas/><Node name="Tested" prefab="Match/ResultBanner"/></Node>)");
     const Ref<Node> banner = FindNode("Tested");

@@ -84,6 +84,11 @@ void RunEffectsAnim::PlayBurst() {
         .OnComplete([this] { runEffectGO->SetActive(false); });
 }
 
+void RunEffectsAnim::StopBurst() {
+    runsSequence.Kill();
+    if (runEffectGO) runEffectGO->SetActive(false);
+}
+
 // ---- The result.
 
 void RunEffectsAnim::Start_Animation(bool didWeWon, float totalDuration,
@@ -102,6 +107,8 @@ void RunEffectsAnim::ShowDefeat() {
 
 void RunEffectsAnim::PlayAnimation(bool isVictory, float totalDuration,
                                    std::function<void()> onComplete) {
+    // The last ball's runs would still be growing behind the emblem.
+    if (Instance) Instance->StopBurst();
     centerImg->SetSprite(isVictory ? vic_CenterImgSprite : def_CenterImgSprite);
     for (const auto& arrow : {LeftArrow1, LeftArrow2, RightArrow1, RightArrow2}) {
         arrow->SetSprite(isVictory ? vic_ArrowSprite : def_ArrowSprite);

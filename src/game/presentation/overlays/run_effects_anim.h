@@ -39,6 +39,7 @@ private:
 
     void Awake() override;
     void PlayBurst();
+    void StopBurst();
     void PlayAnimation(bool isVictory, float totalDuration, std::function<void()> onComplete);
     tween::Sequence SweepArrows(const Ref<ui::Image>& first, const Ref<ui::Image>& second,
                                 float from, float to, const BannerLook& look);
