@@ -69,6 +69,8 @@ BENCHMARK_CAPTURE(DrawnOver, Fastest, QualityLevel::Fastest, "Marina Maidan")->A
 BENCHMARK_CAPTURE(DrawnOver, Simple, QualityLevel::Simple, "Marina Maidan")->Apply(Once);
 BENCHMARK_CAPTURE(DrawnOver, FastestByNight, QualityLevel::Fastest, "Seaface Oval")->Apply(Once);
 BENCHMARK_CAPTURE(DrawnOver, SimpleByNight, QualityLevel::Simple, "Seaface Oval")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, FastestInSydney, QualityLevel::Fastest, "Harbour Green")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, SimpleInSydney, QualityLevel::Simple, "Harbour Green")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Chennai, "Stadium/Chennai")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Mumbai, "Stadium/Mumbai")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Sydney, "Stadium/Sydney")->Apply(Once);
