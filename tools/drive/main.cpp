@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     flags.add_option("--newcomer-matches", options.game.newcomerMatches,
                      "The stadium matches that a new account starts with");
-    flags.add_option("--newcomer-level", options.game.newcomerLevel,
-                     "The level that a new account starts at")
+    flags
+        .add_option("--newcomer-level", options.game.newcomerLevel,
+                    "The level that a new account starts at")
         ->check(CLI::PositiveNumber);
     flags.add_flag("--check", check, "Check every scene and prefab, in place of a script");
 
