@@ -1,6 +1,7 @@
 #include "protocol/room_message.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/enums.h"
 #include "engine/core/json.h"
@@ -134,7 +135,11 @@ void FromJson(const json::Value& value, RoomValue& held) {
     } else if (value.IsString()) {
         held = value.AsString();
     } else if (value.IsArray() && value.AsArray().size() == 1) {
-        held = static_cast<float>(value.AsArray()[0].AsDouble());
+        // No float is written this large, and converting one that is would be undefined.
+        const double real = value.AsArray()[0].AsDouble();
+        if (!(std::abs(real) <= std::numeric_limits<float>::max()))
+            throw json::Error("the number is too large for a float");
+        held = static_cast<float>(real);
     } else {
         held = value.AsInt();
     }
