@@ -3,13 +3,16 @@
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphic.h"
+#include "game/foundation/assets/sprite_download_manager.h"
 #include "game/foundation/config/game_data.h"
+#include "game/offline_modes/world_cup/match_vault.h"
 #include "game/presentation/stadium/audience_animation.h"
 #include "game/presentation/stadium/stadium_manager.h"
 #include "game/presentation/stadium/uv_scrolling_dynamic_adboard.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/records/tournament.h"
 #include "platform/storage/prefs.h"
+#include "support/fake_http_server.h"
 #include "support/services_test.h"
 
 namespace game {
@@ -95,6 +98,37 @@ TEST_F(GroundsTest, TheStreetSchoolAndClubHaveNoStandsAndNoStirringCrowd) {
         EXPECT_TRUE(NodeAt("Older/Rain")->ActiveSelf());
         EXPECT_EQ(NodeAt("Older/Rain")->Get<ui::Graphic>()->GetColor(), Color(1, 1, 1, 0.5f));
         DestroyNow(NodeAt("Older"));
+    }
+}
+
+TEST_F(GroundsTest, ASponsorTakesTheBoardsItsPicturesHaveReachedAndAWorldCupShowsItsHost) {
+    FakeHttpServer server;
+    server.Answer(FakeHttpServer::Reply{200, Texture(4, 2).EncodePng()});
+    Build(R"(<Node name="Pictures"><SpriteDownloadManager/></Node>
+             <Node name="Cup"><MatchVault/><CustomMatchMakingManager matchVault="@."/></Node>)");
+    SpriteDownloadManager::Instance->DownloadImage(server.Url(), "potled1");
+    ASSERT_TRUE(RunOnlineUntil(
+        [] { return bool(SpriteDownloadManager::Instance->Get_SponsorshipArt("potled1")); }));
+    MatchVault::Current().scoreCard->stadiumName = StadiumNames::Chennai;
+
+    const struct {
+        std::string group;
+        bool sponsored;
+        std::string led1, led2, adBoard;
+    } cases[] = {{"VRD", false, "Led1", "Led2", "AdBoard1"},
+                 {"VRD", true, "the sponsor's", "Led2", "AdBoard1"},
+                 {"WORLDCUP", false, "Led1", "Chennai", "AdBoard1"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.group + (each.sponsored ? " sponsored" : ""));
+        DataBankManager::Instance()->EncryptSessionTournamentData(Tournament{
+            ._id = "pot", .is_sponsorship = each.sponsored, .tournamentGroupType = each.group});
+        Build(R"(<Node name="Boards" prefab="Ground/Sponsorship"/>)");
+        const bool isSponsors = Asset<Material>::Find("Materials/Ground/Led1")->texture ==
+                                SpriteDownloadManager::Instance->Get_SponsorshipArt("potled1");
+        EXPECT_EQ(isSponsors ? "the sponsor's" : TextureOf("Led1"), each.led1);
+        EXPECT_EQ(TextureOf("Led2"), each.led2);
+        EXPECT_EQ(TextureOf("AdBoard1"), each.adBoard);
+        DestroyNow(NodeAt("Boards"));
     }
 }
 
