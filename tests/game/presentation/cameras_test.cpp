@@ -1,3 +1,4 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/text.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/cameras/bowler_camera.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/camera_style.h"
+#include "game/presentation/cameras/close_ups/camera_shake.h"
 #include "game/presentation/cameras/close_ups/fielder_body_camera.h"
 #include "game/presentation/cameras/close_ups/premium_fielder_camera_controller.h"
 #include "game/presentation/cameras/pan_zoom_camera.h"
@@ -134,6 +136,23 @@ TEST_F(CloseUps, ARopeCatchShakesOnceAndEndsOnTheViewItStartedFrom) {
     RunFor(0.3f);
     EXPECT_EQ(view->LocalPosition(), Vec3(1, 2, 3)) << "the second call changes nothing";
     EXPECT_EQ(view->Get<Camera>()->fieldOfView, 38);
+}
+
+TEST_F(CloseUps, AShakeDiesAwayEvenlyAndStartsAgainAtFullStrength) {
+    Build(
+        R"(<Node name="Special"><VirtualCamera/><CameraShake MaxIntensity="2" MaxTime="1"/></Node>)");
+    const Ref<Node> special = NodeAt("Special");
+    const auto strength = [&] { return special->Get<VirtualCamera>()->noiseAmplitude; };
+    special->Get<CameraShake>()->Shake();
+    EXPECT_EQ(strength(), 2);
+    RunFor(0.5f);
+    EXPECT_NEAR(strength(), 1, 0.05f);
+    special->Get<CameraShake>()->Shake();
+    EXPECT_EQ(strength(), 2);
+    RunFor(0.75f);
+    EXPECT_NEAR(strength(), 0.5f, 0.05f);
+    RunFor(0.5f);
+    EXPECT_EQ(strength(), 0);
 }
 
 /// The overhead view of the field setting.
