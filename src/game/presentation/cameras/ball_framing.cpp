@@ -31,7 +31,10 @@ Vec2 Bearing(Vec3 direction) {
 REGISTER(BallFraming);
 
 std::vector<Vec3> BallFraming::Company() const {
-    if (subject) return {subject->Position(), subject->Position() + kUp * kFigureHeight};
+    // Room below his boots keeps him above the bottom of the picture, where the controls are.
+    if (subject)
+        return {subject->Position() - kUp * (kFigureHeight * 0.75f),
+                subject->Position() + kUp * kFigureHeight};
     const Vec3 at = ball->Position();
     std::vector<Vec3> company{{at.x, 0, at.z}};
     const FieldingManager& fielding = *FieldingManager::_instance;
