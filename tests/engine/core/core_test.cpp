@@ -99,6 +99,7 @@ TEST(RecordTest, BadJsonIsAnErrorNeverACrash) {
                                  R"({"name":12})",
                                  R"({"runs":[1.5]})",
                                  R"({"grade":1e12})",
+                                 R"({"rate":1e39})",
                                  std::string(100'000, '[')};
     for (const std::string& bad : cases)
         EXPECT_THROW(json::Read<Row>(bad), json::Error) << bad.substr(0, 20);
