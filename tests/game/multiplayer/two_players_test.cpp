@@ -116,9 +116,10 @@ TEST_F(TwoPlayersTest, AKilledOpponentGivesTheDefaultWin) {
     Both(kToStadiums);
     Both(std::string(kEnterStadium) + kStart + "bat 2");
     bobsGame.Kill();
-    annsGame.Start(
-        "wait text \"You win by default\" 900\ntap \"OKAY\"\nwait control Stage/Buttons/Home "
-        "300\nwait 2");
+    annsGame.Start("wait text \"You win by default\" 900\nwait 2");
+    const std::vector<std::string> popup = annsGame.Finish();
+    EXPECT_EQ(std::ranges::count(popup, "WAITING FOR OPPONENT TO FINISH PLAYING..."), 0);
+    annsGame.Start("tap \"OKAY\"\nwait control Stage/Buttons/Home 300\nwait 2");
     EXPECT_TRUE(Verdict(annsGame.Finish()).won);
     EXPECT_EQ(ann.Coins(), annsCoins + kStadiumFee);
     EXPECT_EQ(bob.Coins(), bobsCoins - kStadiumFee);

@@ -65,6 +65,8 @@ void MatchManager::WriteBallSummary() {
 }
 
 void MatchManager::CheckCurrentUsersAndStartBall() {
+    // A popup that has ended the match must not be told that the game waits for the opponent.
+    if (mpGameManager->isResultShown) return CancelInvoke("CheckCurrentUsersAndStartBall");
     if (!platform::RoomClient::Instance().InRoom()) return;
     const bool againstPlayer = GameData::MatchFormat() == GameData::kFormatPlayerVsPlayer;
     if (againstPlayer ? !ExchangeBallSummaries() : !MultiplayerGameManager::HasActivePlayers(1))
