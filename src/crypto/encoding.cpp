@@ -23,10 +23,10 @@ std::string Hex(std::string_view bytes, std::string_view digits) {
 
 /// The value of each character as a Base64 digit, or -1.
 constexpr auto kBase64Values = [] {
-    std::array<std::int8_t, 256> values{};
+    std::array<int, 256> values{};
     values.fill(-1);
     for (std::size_t i = 0; i < kBase64Digits.size(); ++i) {
-        values[kBase64Digits[i]] = static_cast<std::int8_t>(i);
+        values[kBase64Digits[i]] = static_cast<int>(i);
     }
     return values;
 }();
@@ -90,14 +90,6 @@ std::optional<std::string> FromBase64(std::string_view text) {
     }
     if (padding > 2 || (digits + padding) % 4 != 0) return std::nullopt;
     return bytes;
-}
-
-std::string ToBase64Url(std::string_view bytes) {
-    std::string text = ToBase64(bytes);
-    std::ranges::replace(text, '+', '-');
-    std::ranges::replace(text, '/', '_');
-    std::erase(text, '=');
-    return text;
 }
 
 }  // namespace crypto

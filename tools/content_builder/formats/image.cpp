@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "content_builder/frame/process.h"
 
@@ -52,7 +53,7 @@ std::string Image::ToPng() const {
     data.reserve(pixels.size() * channels);
     for (const glm::vec4& pixel : pixels) {
         for (int channel = 0; channel < channels; ++channel) {
-            data.push_back(uint8_t(std::clamp(pixel[channel], 0.0f, 1.0f) * 255 + 0.5f));
+            data.push_back(uint8_t(std::lround(std::clamp(pixel[channel], 0.0f, 1.0f) * 255)));
         }
     }
     std::string png;
