@@ -14,8 +14,15 @@ public:
     int GetHighestStreak() const override;
     int GetWins() const override;
     int GetCurrentStreak() const override;
+    /// A batsman and a bowler of grades that the pot allows, in the mode's jersey.
+    void SetAiTeam(std::vector<OppoFinalTeam_FYRLive>& aiTeam,
+                   const std::vector<std::string>& playerName,
+                   const std::vector<std::string>& playerLevel) const override;
     std::vector<SaveCardData> GetMyTeam() const override;
     const std::map<int, std::vector<PlayerCard>>& GetAllGradeWiseCards() const override;
+
+private:
+    virtual std::string BotJersey(const PlayerCard& card) const = 0;
 };
 
 /// What the modes that are played with free cards share.
@@ -48,23 +55,23 @@ struct WithInstance {
 /// Tournaments: matched by level, rating and team strength.
 class IVrd final : public TradeableCardStrategy, public WithInstance<IVrd> {
 public:
-    void SetAiTeam(std::vector<OppoFinalTeam_FYRLive>& aiTeam,
-                   const std::vector<std::string>& playerName,
-                   const std::vector<std::string>& playerLevel) const override;
     void GetCustomRoomOptions(protocol::RoomOptions& options) const override;
     std::string GetLobbyName() const override;
     std::string GetSQLLobbyFilter() const override;
+
+private:
+    std::string BotJersey(const PlayerCard& card) const override;
 };
 
 /// Duels: matched by room code, or with anyone in the lobby.
 class IOneVsOne final : public TradeableCardStrategy, public WithInstance<IOneVsOne> {
 public:
-    void SetAiTeam(std::vector<OppoFinalTeam_FYRLive>& aiTeam,
-                   const std::vector<std::string>& playerName,
-                   const std::vector<std::string>& playerLevel) const override;
     void GetCustomRoomOptions(protocol::RoomOptions& options) const override;
     std::string GetLobbyName() const override;
     std::string GetSQLLobbyFilter() const override;
+
+private:
+    std::string BotJersey(const PlayerCard& card) const override;
 };
 
 /// Free tournaments: matched by level and team strength.

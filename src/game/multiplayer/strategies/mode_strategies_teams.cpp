@@ -128,16 +128,18 @@ void FreeCardStrategy::SetAiTeam(Rows& aiTeam, const Names& playerName,
     aiTeam = {{.PlayerId = "11", .PlayerLevel = "1"}, {.PlayerId = "15", .PlayerLevel = "6"}};
 }
 
-void IVrd::SetAiTeam(Rows& aiTeam, const Names& playerName, const Names& playerLevel) const {
-    const auto jerseyOf = [](const PlayerCard& card) {
-        return DataBankManager::GetCardLevelJerseyName(static_cast<int>(card.card_grade));
-    };
+void TradeableCardStrategy::SetAiTeam(Rows& aiTeam, const Names& playerName,
+                                      const Names& playerLevel) const {
+    const auto jerseyOf = [this](const PlayerCard& card) { return BotJersey(card); };
     aiTeam = CallerBuildsTeam(playerName, playerLevel) ? Rows() : DrawBatsmanAndBowler(jerseyOf);
 }
 
-void IOneVsOne::SetAiTeam(Rows& aiTeam, const Names& playerName, const Names& playerLevel) const {
-    const auto jerseyOf = [](const PlayerCard&) { return Store().GetRandomJerseyName(); };
-    aiTeam = CallerBuildsTeam(playerName, playerLevel) ? Rows() : DrawBatsmanAndBowler(jerseyOf);
+std::string IVrd::BotJersey(const PlayerCard& card) const {
+    return DataBankManager::GetCardLevelJerseyName(static_cast<int>(card.card_grade));
+}
+
+std::string IOneVsOne::BotJersey(const PlayerCard&) const {
+    return Store().GetRandomJerseyName();
 }
 
 std::vector<SaveCardData> IPracticeMode::GetMyTeam() const {
