@@ -6,6 +6,7 @@
 #include "engine/core/reflection.h"
 #include "game/cards/records/save_card_data.h"
 #include "game/prelude.h"
+#include "game/session/records/run_counts.h"
 
 namespace game {
 
@@ -81,16 +82,10 @@ struct LiveLeaderBoardData {
     REFLECT(LiveLeaderBoardData, liveLeaderBoardPlayersList);
 };
 
-struct TournamentUserInfo {
+struct TournamentUserInfo : RunCounts {
     std::string _id;
     LeaderBoardPlayerProfileInfo user_id;
     int score = 0;
-    int six = 0;
-    int four = 0;
-    int three = 0;
-    int two = 0;
-    int one = 0;
-    int dot = 0;
     int mmr_points = 0;
     int match_coins = 0;
     int coins = 0;
@@ -110,8 +105,8 @@ struct TournamentUserInfo {
         return row;
     }
 
-    REFLECT(TournamentUserInfo, _id, user_id, score, six, four, three, two, one, dot, mmr_points,
-            match_coins, coins, points, totalMatchCount, totalWinCount, qmCoins, gems);
+    REFLECT_DERIVED(TournamentUserInfo, RunCounts, _id, user_id, score, mmr_points, match_coins,
+                    coins, points, totalMatchCount, totalWinCount, qmCoins, gems);
 };
 
 struct TournamentUserStats {

@@ -5,18 +5,13 @@
 #include "engine/core/reflection.h"
 #include "game/prelude.h"
 #include "game/session/records/orva_user_data.h"
+#include "game/session/records/run_counts.h"
 
 namespace game {
 
-struct GameResultUserData {
+struct GameResultUserData : RunCounts {
     int points = 0;
     int score = 0;
-    int six = 0;
-    int four = 0;
-    int three = 0;
-    int two = 0;
-    int one = 0;
-    int dot = 0;
     bool win_status = false;
     int wicket_taken = 0;
     float coins_per_run = 0;
@@ -25,8 +20,8 @@ struct GameResultUserData {
     int vrd_level = 0;
     bool levelUpKitbag = false;
 
-    REFLECT(GameResultUserData, points, score, six, four, three, two, one, dot, win_status,
-            wicket_taken, coins_per_run, avg_score, current_vrd_xps, vrd_level, levelUpKitbag);
+    REFLECT_DERIVED(GameResultUserData, RunCounts, points, score, win_status, wicket_taken,
+                    coins_per_run, avg_score, current_vrd_xps, vrd_level, levelUpKitbag);
 };
 
 struct GameResultPotScoData {

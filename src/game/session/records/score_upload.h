@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/session/records/run_counts.h"
+
 namespace game {
 
 /// The opponent's part of the next score upload, made by the matchmaking.
@@ -54,12 +56,7 @@ struct ScoreUpload {
 
     std::string pot_id;
     MatchFacts match;
-    int six = 0;
-    int four = 0;
-    int three = 0;
-    int two = 0;
-    int one = 0;
-    int dot = 0;
+    RunCounts counts;
 
     /// What a dismissal adds to the total; 0 or less.
     int wicket_score = 0;

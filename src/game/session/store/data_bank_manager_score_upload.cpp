@@ -43,12 +43,12 @@ void AddBalls(ScoreUpload& upload, const Innings& user, const Innings& opponent,
     upload.overwise_batting_history = InOvers(user.history, overs);
     upload.overwise_bowling_history = InOvers(opponent.history, overs);
     upload.runs = user.history;
-    upload.dot = static_cast<int>(std::ranges::count(user.history, "0"));
+    upload.counts.dot = static_cast<int>(std::ranges::count(user.history, "0"));
 
     const bool hasBatCard = !bat.orva_id.empty() && bat.cardProperties;
     upload.wicket_score = hasBatCard ? bat.cardProperties->outValue : kWicketScoreWithoutBatCard;
     // A dismissal that costs nothing stands as "0" in the history, but is no dot ball.
-    if (upload.wicket_score == 0) upload.dot -= user.wickets;
+    if (upload.wicket_score == 0) upload.counts.dot -= user.wickets;
 }
 
 }  // namespace
@@ -59,11 +59,11 @@ void DataBankManager::UpdateTournamentScore(
     ScoreUpload upload{
         .pot_id = Pot()._id,
         .match = match,
-        .six = GetCurrentGameStatsValue(StatsKey::Sixer),
-        .four = GetCurrentGameStatsValue(StatsKey::Boundary),
-        .three = GetCurrentGameStatsValue(StatsKey::ThreeRuns),
-        .two = GetCurrentGameStatsValue(StatsKey::TwoRuns),
-        .one = GetCurrentGameStatsValue(StatsKey::OneRun),
+        .counts = {.six = GetCurrentGameStatsValue(StatsKey::Sixer),
+                   .four = GetCurrentGameStatsValue(StatsKey::Boundary),
+                   .three = GetCurrentGameStatsValue(StatsKey::ThreeRuns),
+                   .two = GetCurrentGameStatsValue(StatsKey::TwoRuns),
+                   .one = GetCurrentGameStatsValue(StatsKey::OneRun)},
     };
     try {
         if (!HasSessionTournament()) throw std::runtime_error("there is no tournament");
@@ -78,7 +78,8 @@ void DataBankManager::UpdateTournamentScore(
         "^^^^ Update score in tournament >> sixers>{} :: fours>{}  :: threeRuns>{} :: twoRuns>{} "
         ":: "
         "oneRuns>{} ",
-        upload.six, upload.four, upload.three, upload.two, upload.one);
+        upload.counts.six, upload.counts.four, upload.counts.three, upload.counts.two,
+        upload.counts.one);
     log::Info(
         "^^^^ Update score in tournament >> wicket_taken>{} :: wicket_loose>{}  :: wicket_score>{} "
         ":: playerWon>{} ",
