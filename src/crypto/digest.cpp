@@ -4,7 +4,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 namespace crypto {
 namespace {
@@ -26,16 +25,6 @@ std::string Md5(std::string_view bytes) {
 
 std::string Sha256(std::string_view bytes) {
     return Digest(EVP_sha256(), bytes);
-}
-
-std::string HmacSha256(std::string_view key, std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned size = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest, &size)) {
-        throw std::runtime_error("the digest is not available");
-    }
-    return {digest, digest + size};
 }
 
 bool EqualInConstantTime(std::string_view a, std::string_view b) {

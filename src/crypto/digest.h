@@ -11,9 +11,6 @@ std::string Md5(std::string_view bytes);
 /// 32 raw bytes.
 std::string Sha256(std::string_view bytes);
 
-/// 32 raw bytes.
-std::string HmacSha256(std::string_view key, std::string_view bytes);
-
 /// Compares secrets in a time that does not tell where they differ.
 bool EqualInConstantTime(std::string_view a, std::string_view b);
 

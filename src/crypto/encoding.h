@@ -22,7 +22,4 @@ std::string ToBase64(std::string_view bytes);
 /// Skips white space. None for a foreign character or wrong padding.
 std::optional<std::string> FromBase64(std::string_view text);
 
-/// The URL-safe alphabet without padding, as in the parts of a web token.
-std::string ToBase64Url(std::string_view bytes);
-
 }  // namespace crypto

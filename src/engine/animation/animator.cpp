@@ -71,10 +71,6 @@ float Animator::NormalizedTime() const {
     return length > 0 ? static_cast<float>(Current().time / length) : 1;
 }
 
-bool Animator::HasState(std::string_view state) const {
-    return Machine().Find(state) != StateMachine::kNone;
-}
-
 float Animator::Length(std::string_view state) const {
     const int index = Machine().Find(state);
     return index == StateMachine::kNone ? 0 : Machine().states[index].clip->length;

@@ -51,7 +51,6 @@ public:
     void SetTrigger(std::string name);
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     int GetInteger(std::string_view name) const { return math::RoundToInt(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     float GetFloat(std::string_view name) const;
 
     /// Empty when there is none. During a fade, the state being entered.
@@ -62,7 +61,6 @@ public:
     bool IsPlaying() const;
     /// Passes of the current state; it grows past 1, loop or not.
     float NormalizedTime() const;
-    bool HasState(std::string_view state) const;
     /// Seconds of a state's clip at speed 1; 0 when there is no such state.
     float Length(std::string_view state) const;
     /// The second of the state's first event of that method.

@@ -16,7 +16,6 @@ struct TimeSpan {
     double TotalSeconds() const { return milliseconds / 1000.0; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
     int Days() const { return static_cast<int>(milliseconds / 86'400'000); }
     int Hours() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
     int Minutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }

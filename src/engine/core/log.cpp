@@ -51,10 +51,6 @@ void SetEnabled(bool enabled) {
     TheLog().enabled = enabled;
 }
 
-void SetTerminalLevel(Level level) {
-    TheLog().logger.sinks().front()->set_level(Translate(level));
-}
-
 void OpenFile(const std::filesystem::path& file) {
     const std::lock_guard lock(TheLog().mutex);
     auto& sinks = TheLog().logger.sinks();

@@ -13,8 +13,6 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
 void SetEnabled(bool enabled);
-/// Lines below this level stay off the terminal (default: warnings); the file gets them all.
-void SetTerminalLevel(Level level);
 void OpenFile(const std::filesystem::path& file);
 /// Also hands each line to `listener`; an empty one removes it.
 void SetListener(std::function<void(Level, std::string_view)> listener);

@@ -43,23 +43,10 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothSeconds, float deltaSeconds) {
-    const float stiffness = 2 / std::max(smoothSeconds, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaSeconds);
-    const Vec3 offset = from - to;
-    const Vec3 drift = (velocity + stiffness * offset) * deltaSeconds;
-    velocity = (velocity - stiffness * drift) * decay;
-    return to + (offset + drift) * decay;
-}
-
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     if (std::isnan(value)) return 0;
     return static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
-}
-
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
 float Repeat(float value, float length) {
@@ -103,10 +90,6 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
 float Angle(Vec3 from, Vec3 to) {
     if (from == Vec3(0) || to == Vec3(0)) return 0;
     return std::atan2(Length(Cross(from, to)), Dot(from, to)) * kRadToDeg;
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
 Quat Euler(Vec3 degrees) {

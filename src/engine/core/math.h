@@ -56,8 +56,6 @@ float SmoothStep(float from, float to, float t);
 /// Steps by at most `maxStep` and lands exactly on the target.
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// A critically damped spring; `velocity` carries its state from call to call.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothSeconds, float deltaSeconds);
 
 /// Halves go to the even neighbour.
 inline float Round(float value) {
@@ -79,7 +77,6 @@ inline int CeilToInt(double value) {
 constexpr float Sign(float value) {
     return value >= 0 ? 1.0f : -1.0f;
 }
-bool Approximately(float a, float b);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 float PingPong(float value, float length);
@@ -116,7 +113,6 @@ Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// 0 to 180; 0 when either is zero.
 float Angle(Vec3 from, Vec3 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// Roll about z, then pitch about x, then yaw about y. Yaw 90 turns +z into +x; positive pitch
 /// looks down.

@@ -25,13 +25,6 @@ float RandomGenerator::Value() {
     return static_cast<float>(Next() >> 40) / kLargest;
 }
 
-Vec2 RandomGenerator::InsideUnitCircle() {
-    while (true) {
-        const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (math::Length(point) <= 1) return point;
-    }
-}
-
 Vec3 RandomGenerator::InsideUnitSphere() {
     while (true) {
         const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

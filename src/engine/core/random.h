@@ -20,7 +20,6 @@ public:
     float Range(float low, float high);
     /// 0 to 1, both included.
     float Value();
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
     /// Throws on an empty list.

@@ -50,8 +50,5 @@ Vec2 PointerPosition() {
 Vec2 Wheel() {
     return Now().wheel;
 }
-bool AnyPressed() {
-    return PointerPressed() || !PressedKeys().empty();
-}
 
 }  // namespace engine::input

@@ -44,7 +44,4 @@ Vec2 PointerPosition();
 /// Notches in this frame; up and right are positive.
 Vec2 Wheel();
 
-/// A key or the pointer went down in this frame.
-bool AnyPressed();
-
 }  // namespace engine::input

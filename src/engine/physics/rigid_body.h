@@ -21,7 +21,6 @@ public:
     Signal<> onLanded;
 
     /// A kinematic body is moved only by others. Becoming one takes its velocity away.
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
 
 private:

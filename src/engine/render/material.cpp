@@ -13,9 +13,4 @@ std::shared_ptr<Material> Material::Load(const std::string& path,
     return material;
 }
 
-Material::Decal* Material::FindDecal(std::string_view name) {
-    const auto found = std::ranges::find(decals, name, &Decal::name);
-    return found == decals.end() ? nullptr : &*found;
-}
-
 }  // namespace engine

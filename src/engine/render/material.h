@@ -53,8 +53,6 @@ struct Material {
 
     static std::shared_ptr<Material> Load(const std::string& path,
                                           const std::filesystem::path& file);
-    /// Null when it has none of that name.
-    Decal* FindDecal(std::string_view name);
     bool IsSolid() const { return blend == Blend::Opaque || blend == Blend::Cutout; }
 
     REFLECT(Material, shading, blend, texture, color, tiling, offset, scroll, emission, shine, rim,

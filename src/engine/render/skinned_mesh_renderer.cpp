@@ -7,12 +7,6 @@ namespace engine {
 
 REGISTER(SkinnedMeshRenderer);
 
-void SkinnedMeshRenderer::BindTo(const Node& skeleton) {
-    for (Ref<Node>& bone : bones) {
-        if (const Ref<Node> namesake = skeleton.FindDescendant(bone->name)) bone = namesake;
-    }
-}
-
 bool SkinnedMeshRenderer::HasAllBones() const {
     return mesh.Get() && !mesh->weights.empty() && bones.size() == mesh->inverseBinds.size() &&
            std::ranges::all_of(bones, [](const Ref<Node>& bone) { return bool(bone); });

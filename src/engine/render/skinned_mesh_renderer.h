@@ -10,8 +10,6 @@ public:
     /// One for each joint of the mesh.
     std::vector<Ref<Node>> bones;
 
-    /// Follows the bones of the same names below `skeleton` instead: for a separate garment.
-    void BindTo(const Node& skeleton);
     /// The vertices in the world, as the bones stand now; empty when a bone is gone.
     std::vector<Vertex> PosedVertices() const;
 

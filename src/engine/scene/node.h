@@ -57,7 +57,6 @@ public:
     std::span<const std::unique_ptr<Node>> ChildView() const { return children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// True for the node itself too.
     bool IsInside(const Node& ancestor) const;

@@ -1,7 +1,6 @@
 #include "engine/scene/scene_switcher.h"
 
 #include "engine/assets/asset.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/objects.h"
@@ -77,7 +76,6 @@ void SceneSwitcher::Replace(const std::string& name, const xml::Element& file) {
         if (gone != &lifecycle.PersistentScene()) lifecycle.DestroyNow(*gone);
     }
     assets::ReleaseUnused();
-    loadTime = Time::Now();
     Fill(scene, file);
 }
 
@@ -119,10 +117,6 @@ bool IsLoaded(std::string_view name) {
 
 std::string Current() {
     return TheLifecycle().CurrentScene().name;
-}
-
-float TimeSinceLoad() {
-    return static_cast<float>(Time::Now() - World::Current().GetSwitcher().loadTime);
 }
 
 Event<const std::string&, Mode>& Loaded() {

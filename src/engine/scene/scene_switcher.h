@@ -14,7 +14,6 @@ public:
     /// Builds and wakes a scene beside the loaded ones.
     void Add(const std::string& name, const xml::Element& file);
 
-    double loadTime = 0;
     Event<const std::string&, scenes::Mode> loaded;
 
 private:

@@ -33,8 +33,6 @@ bool Exists(std::string_view name);
 bool IsLoaded(std::string_view name);
 /// The name of the scene last loaded in single mode.
 std::string Current();
-/// Scaled seconds since then.
-float TimeSinceLoad();
 
 /// After the scene's wakes and enables, before its starts.
 Event<const std::string&, Mode>& Loaded();

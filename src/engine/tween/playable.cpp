@@ -22,8 +22,6 @@ void Playable::Notify(const Tween::Callback& callback) {
 void Playable::Seek(double to, bool notify) {
     to = to < 0 ? kRewound : std::min(to, Length());
     if (to == position || IsGone()) return;
-    if (!std::exchange(started, true)) Notify(onStart);
-    if (IsGone()) return;
 
     const double before = std::exchange(position, to);
     const int loop = LoopAt(to);
@@ -34,11 +32,9 @@ void Playable::Seek(double to, bool notify) {
     if (loopKind == Loop::Yoyo && loop % 2 == 1) time = std::max(duration - time, 0.0);
     if (!errors::Guard("tween", [&] { Show(loop, time, notify); })) killed = true;
 
-    if (to != kRewound) Notify(onUpdate);
     if (!notify || position != to) return;
     if (to > before && (loop > LoopAt(before) || IsAtEnd())) Notify(onStepComplete);
     if (IsAtEnd()) Notify(onComplete);
-    if (to == kRewound) Notify(onRewind);
 }
 
 void Playable::Advance(double seconds) {
@@ -132,8 +128,7 @@ void TweenSystem::Run(Phase phase) {
     std::erase_if(playables, [](const std::shared_ptr<Playable>& playable) {
         if (playable->nested || !playable->IsGone()) return playable->nested;
         // A callback may hold the handle of its own tween.
-        playable->onStart = playable->onUpdate = playable->onStepComplete = playable->onComplete =
-            playable->onRewind = nullptr;
+        playable->onStepComplete = playable->onComplete = nullptr;
         if (auto* timeline = dynamic_cast<Timeline*>(playable.get())) timeline->items.clear();
         return true;
     });

@@ -30,8 +30,8 @@ struct Playable {
     Ease ease = Ease::Unset;
     float timeScale = 1;
     bool realTime = false, autoKill = true;
-    bool playing = true, backwards = false, started = false, killed = false, nested = false;
-    Tween::Callback onStart, onUpdate, onStepComplete, onComplete, onRewind;
+    bool playing = true, backwards = false, killed = false, nested = false;
+    Tween::Callback onStepComplete, onComplete;
 
 private:
     /// Shows a time within a loop; `kRewound` is before all of it.

@@ -52,20 +52,11 @@ Tween& Tween::TimeScale(float scale) {
 Tween& Tween::AutoKill(bool kill) {
     return Set(*this, playable, &Playable::autoKill, kill);
 }
-Tween& Tween::OnStart(Callback callback) {
-    return Set(*this, playable, &Playable::onStart, std::move(callback));
-}
-Tween& Tween::OnUpdate(Callback callback) {
-    return Set(*this, playable, &Playable::onUpdate, std::move(callback));
-}
 Tween& Tween::OnStepComplete(Callback callback) {
     return Set(*this, playable, &Playable::onStepComplete, std::move(callback));
 }
 Tween& Tween::OnComplete(Callback callback) {
     return Set(*this, playable, &Playable::onComplete, std::move(callback));
-}
-Tween& Tween::OnRewind(Callback callback) {
-    return Set(*this, playable, &Playable::onRewind, std::move(callback));
 }
 
 Tween& Tween::Loops(int count, Loop kind) {
@@ -97,10 +88,6 @@ void Tween::Play() {
 }
 void Tween::Pause() {
     Set(*this, playable, &Playable::playing, false);
-}
-
-void Tween::PlayForward() {
-    Set(*this, playable, &Playable::backwards, false).Play();
 }
 
 void Tween::PlayBackwards() {
@@ -184,14 +171,6 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (Timeline* timeline = AsTimeline(playable)) {
-        for (Timeline::Item& item : timeline->items) item.start += seconds;
-        timeline->duration += seconds;
-    }
-    return *this;
-}
-
 Sequence& Sequence::AppendCallback(Callback callback) {
     if (Timeline* timeline = AsTimeline(playable))
         timeline->Add({timeline->duration, nullptr, std::move(callback)});
@@ -218,15 +197,6 @@ void Kill(const Ref<Object>& target, bool complete) {
     for (const auto& playable : std::vector(All())) {
         if (BelongsTo(playable, target)) Tween(playable).Kill(complete);
     }
-}
-
-void KillAll() {
-    for (const auto& playable : All()) Tween(playable).Kill();
-}
-
-bool IsTweening(const Ref<Object>& target) {
-    return std::ranges::any_of(All(),
-                               [&](const auto& playable) { return BelongsTo(playable, target); });
 }
 
 std::shared_ptr<ValueTween> Launch(const Ref<Object>& target, std::function<Vec4()> get,

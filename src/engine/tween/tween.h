@@ -38,16 +38,11 @@ public:
     Tween& AutoKill(bool kill);
     /// Also ends with this object, and is killed by it: for tweens whose callbacks use `this`.
     Tween& Owner(const Ref<Object>& owner);
-    Tween& OnStart(Callback callback);
-    Tween& OnUpdate(Callback callback);
     Tween& OnStepComplete(Callback callback);
     Tween& OnComplete(Callback callback);
-    /// When it is back at its start, by rewinding or playing backwards.
-    Tween& OnRewind(Callback callback);
 
     void Play();
     void Pause();
-    void PlayForward();
     void PlayBackwards();
     /// Back to the start values, paused.
     void Rewind();
@@ -84,7 +79,6 @@ public:
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float at, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(Callback callback);
     Sequence& InsertCallback(float at, Callback callback);
 };
@@ -95,8 +89,6 @@ Tween DelayedCall(const Ref<Object>& owner, float seconds, Tween::Callback callb
 
 /// Kills the tweens that have this target or owner. Moves, scales and turns target the node.
 void Kill(const Ref<Object>& target, bool complete = false);
-void KillAll();
-bool IsTweening(const Ref<Object>& target);
 
 /// Any value of up to four numbers. The functions are only called while `target` lives.
 Tween To(const Ref<Object>& target, std::function<Vec4()> get, std::function<void(Vec4)> set,
@@ -106,13 +98,9 @@ Tween Number(const Ref<Object>& owner, float from, float to, float seconds,
 
 // Nodes. Plain moves are in the world.
 Tween Move(NodeOf node, Vec3 to, float seconds);
-Tween MoveX(NodeOf node, float to, float seconds);
-Tween MoveY(NodeOf node, float to, float seconds);
-Tween MoveZ(NodeOf node, float to, float seconds);
 Tween LocalMove(NodeOf node, Vec3 to, float seconds);
 Tween LocalMoveX(NodeOf node, float to, float seconds);
 Tween LocalMoveY(NodeOf node, float to, float seconds);
-Tween LocalMoveZ(NodeOf node, float to, float seconds);
 Tween Scale(NodeOf node, Vec3 to, float seconds);
 Tween Scale(NodeOf node, float to, float seconds);
 Tween ScaleX(NodeOf node, float to, float seconds);
@@ -134,7 +122,6 @@ Tween Path(NodeOf node, std::vector<Vec3> points, float seconds,
 Tween ShakePosition(NodeOf node, float seconds, Vec3 strength, int vibrato = 10);
 Tween ShakeRotation(NodeOf node, float seconds, Vec3 strength, int vibrato = 10);
 Tween ShakeScale(NodeOf node, float seconds, Vec3 strength, int vibrato = 10);
-Tween PunchPosition(NodeOf node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(NodeOf node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(NodeOf node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 

@@ -109,15 +109,6 @@ Vec3 PointAlong(const std::vector<Vec3>& line, float fraction) {
 Tween Move(NodeOf node, Vec3 to, float seconds) {
     return Tween(Whole(node, kPosition, to, seconds));
 }
-Tween MoveX(NodeOf node, float to, float seconds) {
-    return OneAxis(node, kPosition, 0, to, seconds);
-}
-Tween MoveY(NodeOf node, float to, float seconds) {
-    return OneAxis(node, kPosition, 1, to, seconds);
-}
-Tween MoveZ(NodeOf node, float to, float seconds) {
-    return OneAxis(node, kPosition, 2, to, seconds);
-}
 Tween LocalMove(NodeOf node, Vec3 to, float seconds) {
     return Tween(Whole(node, kLocalPosition, to, seconds));
 }
@@ -126,9 +117,6 @@ Tween LocalMoveX(NodeOf node, float to, float seconds) {
 }
 Tween LocalMoveY(NodeOf node, float to, float seconds) {
     return OneAxis(node, kLocalPosition, 1, to, seconds);
-}
-Tween LocalMoveZ(NodeOf node, float to, float seconds) {
-    return OneAxis(node, kLocalPosition, 2, to, seconds);
 }
 Tween Scale(NodeOf node, Vec3 to, float seconds) {
     return Tween(Whole(node, kScale, to, seconds));
@@ -171,9 +159,6 @@ Tween ShakeRotation(NodeOf node, float seconds, Vec3 strength, int vibrato) {
 }
 Tween ShakeScale(NodeOf node, float seconds, Vec3 strength, int vibrato) {
     return Shake(node, kScale, seconds, strength, vibrato);
-}
-Tween PunchPosition(NodeOf node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(node, kLocalPosition, punch, seconds, vibrato, elasticity);
 }
 Tween PunchRotation(NodeOf node, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Punch(node, kLocalAngles, punch, seconds, vibrato, elasticity);

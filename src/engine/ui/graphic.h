@@ -18,7 +18,6 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
     /// Whether it takes touches, even at alpha 0. Pictures do and labels don't, unless told.
-    bool Touchable() const { return touchable; }
     void SetTouchable(bool value) { touchable = value; }
     bool TakesTouches() const override { return touchable; }
 

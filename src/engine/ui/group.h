@@ -13,7 +13,6 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     /// Off: touches go to whatever lies behind.
-    bool Touchable() const { return touchable; }
     void SetTouchable(bool value) { touchable = value; }
 
     void Affect(Appearance& appearance) const override;

@@ -88,10 +88,6 @@ Box InProportion(const Box& box, Vec2 shape, Scaling scaling) {
 
 REGISTER(Image);
 
-void Image::SetNativeSize() {
-    if (const std::optional<Vec2> size = PreferredSize()) GetRect()->SetSize(*size);
-}
-
 std::optional<Vec2> Image::PreferredSize() const {
     return sprite.Get() ? std::optional(sprite->Size()) : std::nullopt;
 }

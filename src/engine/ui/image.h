@@ -29,8 +29,6 @@ public:
 
     const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
-    /// Gives the rectangle the sprite's size in pixels.
-    void SetNativeSize();
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = math::Clamp01(value); }

@@ -28,8 +28,6 @@ public:
 
     /// Unshrunk: the width on one line, and the height when wrapped to the present width.
     std::optional<Vec2> PreferredSize() const override;
-    float PreferredWidth() const { return PreferredSize()->x; }
-    float PreferredHeight() const { return PreferredSize()->y; }
     /// The id of the `<link=id>` at a screen point. To hear of clicks, make the label touchable and
     /// put a `PressHandler` on its node.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;

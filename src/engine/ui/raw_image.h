@@ -12,7 +12,6 @@ public:
     /// The window, as fractions of the texture from its bottom left. It repeats beyond 0 to 1.
     Vec2 uvOffset, uvSize{1};
 
-    const Asset<Texture>& GetTexture() const { return texture; }
     void SetTexture(Asset<Texture> value) { texture = std::move(value); }
 
     void Paint(Painter& painter, const Box& box) const override;

@@ -22,8 +22,6 @@ public:
     Vec2 AnchoredPosition() const;
     /// The size less the distance between the anchors.
     Vec2 SizeDelta() const;
-    void SetAnchorMin(Vec2 value) { SetAnchors(value, anchor.max); }
-    void SetAnchorMax(Vec2 value) { SetAnchors(anchor.min, value); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
     void SetAnchoredPosition(Vec2 value);
@@ -32,8 +30,6 @@ public:
     /// The bottom left corner's offset from the lower anchor, and the top right's from the upper.
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
-    void SetOffsetMin(Vec2 value) { SetOffsets(value, OffsetMax()); }
-    void SetOffsetMax(Vec2 value) { SetOffsets(OffsetMin(), value); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     Vec2 Size() const;

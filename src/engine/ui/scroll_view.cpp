@@ -46,10 +46,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return position;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 value) {
-    for (int axis : {0, 1}) SetPosition(axis, value[axis]);
-}
-
 void ScrollView::SetPosition(int axis, float value) {
     if (!Moves(axis)) return;
     RebuildLayout(content);

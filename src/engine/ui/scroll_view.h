@@ -22,13 +22,11 @@ public:
 
     /// 0 shows the left or the bottom end, 1 the right or the top.
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 value);
     float HorizontalPosition() const { return NormalizedPosition().x; }
     float VerticalPosition() const { return NormalizedPosition().y; }
     void SetHorizontalPosition(float value) { SetPosition(0, value); }
     void SetVerticalPosition(float value) { SetPosition(1, value); }
     void StopMovement() { velocity = {}; }
-    bool IsDragging() const { return dragging; }
     /// Notches of the wheel.
     void Scroll(Vec2 notches);
     bool TakesTouches() const override { return true; }

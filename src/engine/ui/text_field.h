@@ -33,7 +33,6 @@ public:
     void Focus();
     void Unfocus();
     /// In characters from the start.
-    int Caret() const { return caret; }
     void SetCaret(int position);
 
     // For the engine, while it has the keyboard.

@@ -11,17 +11,4 @@ std::vector<Ref<Toggle>> ToggleGroup::Members() const {
     return members;
 }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    for (const Ref<Toggle>& toggle : Members()) {
-        if (toggle->IsOn()) return toggle;
-    }
-    return nullptr;
-}
-
-void ToggleGroup::SetAllOff(bool notify) {
-    for (const Ref<Toggle>& toggle : Members()) {
-        if (toggle) toggle->Set(false, notify);
-    }
-}
-
 }  // namespace engine::ui

@@ -10,10 +10,6 @@ public:
     /// Whether a click may switch off the one that is on.
     bool allowSwitchOff = false;
 
-    /// Unset when none is on.
-    Ref<Toggle> ActiveToggle() const;
-    void SetAllOff(bool notify = true);
-
 private:
     friend class Toggle;
 

@@ -45,9 +45,6 @@ void DataBankManager::Start() {
 const ORVA_UserData& DataBankManager::User() const {
     return records->user.View();
 }
-bool DataBankManager::HasUserData() const {
-    return records->user.Exists();
-}
 void DataBankManager::SaveUserData(const ORVA_UserData& userData) {
     records->user.Save(userData);
 }

@@ -74,7 +74,6 @@ public:
     void SetUserData(const ORVA_UserData& userData) { SaveUserData(userData); }
     /// Takes a copy, lets `change` work on it, and saves it.
     void ChangeUser(const std::function<void(ORVA_UserData&)>& change);
-    bool HasUserData() const;
     ORVA_ConfigData GetConfigData() const { return Config(); }
     void SetConfigData(const ORVA_ConfigData& configData);
     bool HasConfigData() const;

@@ -33,7 +33,6 @@ public:
     void Do_Animation(const Asset<Sprite>& icon, const Ref<Node>& targetPoint, Intensity intensity,
                       std::function<void()> _callbackBeforeEnd);
     void Clear_Objects();
-    int FlyingCount() const { return static_cast<int>(curretnObjects.size()); }
 
 private:
     int IconCount(Intensity intensity) const;
