@@ -25,4 +25,18 @@ TEST(LayersTest, IncludesPointOneWay) {
     }
 }
 
+TEST(LayersTest, HeadersIncludeNoLibraryButFmtAndGlm) {
+    // The others stay behind source files, so that each is read only where it is used. The main
+    // functions in app share their flags' header.
+    const std::regex allowed("^(fmt/|glm/|[a-z_0-9]+$)");
+    for (const std::string layer : {"engine", "crypto", "protocol", "platform", "server", "game"}) {
+        const auto includes = SearchSources("src/" + layer, "#include <", R"(#include <([^>]+))");
+        EXPECT_FALSE(includes.empty()) << layer;
+        for (const auto& [file, header] : includes) {
+            EXPECT_TRUE(!file.ends_with(".h") || std::regex_search(header, allowed))
+                << layer << "/" << file << " includes " << header;
+        }
+    }
+}
+
 }  // namespace
