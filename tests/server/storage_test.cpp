@@ -50,8 +50,8 @@ TEST_F(Storage, AKillAmidPurchasesAndSavesLeavesEachWholeOrUndone) {
                     bought += !guest.Get("v2/nonvrd/user/shop/coin-pouch/claim").error;
                     guest.Post(save, {{"leaguesData", std::to_string(saved + 1)}}).Ok();
                 }
-            } catch (const std::runtime_error&) {
-                // The server is gone.
+            } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
+                // The server is gone, which is how the loop is meant to end.
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 20'000)));

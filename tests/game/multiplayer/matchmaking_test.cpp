@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-using platform::Prefs;
 using MatchmakingTest = SearchTest;
 
 TEST_F(MatchmakingTest, EachKindOfPotFallsBackOnABotWithAWholeTeam) {
