@@ -190,6 +190,28 @@ TEST_F(Matches, APassOrACodeOpensATournament) {
     EXPECT_FALSE(member.Get("v1/user/check/myteam/" + club)["shotsData"].AsArray().empty());
 }
 
+TEST_F(Matches, AStandingAddsUpHowEachBallWasScored) {
+    const ApiClient member = Member();
+    const std::string pot = OngoingPot(member, "Daily Dash");
+    const Json answer = PlayBot(member, pot,
+                                {{"runs", R"(["6","4","1","0"])"},
+                                 {"six", 1},
+                                 {"four", 1},
+                                 {"one", 1},
+                                 {"dot", 1},
+                                 {"win_status", 1}});
+    EXPECT_EQ(answer["userScoreData"]["four"], 1);
+    EXPECT_EQ(answer["userScoreData"]["dot"], 1);
+    PlayBot(
+        member, pot,
+        {{"runs", R"(["6","3","2"])"}, {"six", 1}, {"three", 1}, {"two", 1}, {"win_status", 0}});
+
+    const Json own = member.Get("v2/users/" + member.userId + "/pots/" + pot + "/stats").Ok();
+    const std::pair<const char*, int> counts[] = {{"six", 2}, {"four", 1}, {"three", 1},
+                                                  {"two", 1}, {"one", 1},  {"dot", 1}};
+    for (const auto& [name, count] : counts) EXPECT_EQ(own["userPoints"][name], count) << name;
+}
+
 TEST_F(Matches, ATournamentCountsTheBestMatchesAndPaysOnceAtItsEnd) {
     const ApiClient first = Member(), second = Member();
     const int points = Points(first);

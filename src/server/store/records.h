@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/run_counts.h"
 #include "server/rules/rulebook.h"
 
 /// What the store keeps besides accounts. Each is saved as JSON, so a new field with a default
@@ -54,14 +55,13 @@ struct Board {
 };
 
 /// A player's line on a board.
-struct Standing {
+struct Standing : protocol::RunCounts {
     std::string userId;
     int points = 0, rating = 0, matches = 0, wins = 0, score = 0;
-    int six = 0, four = 0, three = 0, two = 0, one = 0, dot = 0;
     std::vector<int> bestMatches;  ///< The points that count, highest first.
 
-    REFLECT(Standing, userId, points, rating, matches, wins, score, six, four, three, two, one, dot,
-            bestMatches);
+    REFLECT_DERIVED(Standing, protocol::RunCounts, userId, points, rating, matches, wins, score,
+                    bestMatches);
 };
 
 /// An address that was registered but has not proved itself yet. Keyed by the address.

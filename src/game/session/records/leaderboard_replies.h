@@ -6,7 +6,7 @@
 #include "engine/core/reflection.h"
 #include "game/cards/records/save_card_data.h"
 #include "game/prelude.h"
-#include "game/session/records/run_counts.h"
+#include "protocol/run_counts.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ struct LiveLeaderBoardData {
     REFLECT(LiveLeaderBoardData, liveLeaderBoardPlayersList);
 };
 
-struct TournamentUserInfo : RunCounts {
+struct TournamentUserInfo : protocol::RunCounts {
     std::string _id;
     LeaderBoardPlayerProfileInfo user_id;
     int score = 0;
@@ -105,8 +105,8 @@ struct TournamentUserInfo : RunCounts {
         return row;
     }
 
-    REFLECT_DERIVED(TournamentUserInfo, RunCounts, _id, user_id, score, mmr_points, match_coins,
-                    coins, points, totalMatchCount, totalWinCount, qmCoins, gems);
+    REFLECT_DERIVED(TournamentUserInfo, protocol::RunCounts, _id, user_id, score, mmr_points,
+                    match_coins, coins, points, totalMatchCount, totalWinCount, qmCoins, gems);
 };
 
 struct TournamentUserStats {

@@ -5,11 +5,11 @@
 #include "engine/core/reflection.h"
 #include "game/prelude.h"
 #include "game/session/records/orva_user_data.h"
-#include "game/session/records/run_counts.h"
+#include "protocol/run_counts.h"
 
 namespace game {
 
-struct GameResultUserData : RunCounts {
+struct GameResultUserData : protocol::RunCounts {
     int points = 0;
     int score = 0;
     bool win_status = false;
@@ -20,8 +20,9 @@ struct GameResultUserData : RunCounts {
     int vrd_level = 0;
     bool levelUpKitbag = false;
 
-    REFLECT_DERIVED(GameResultUserData, RunCounts, points, score, win_status, wicket_taken,
-                    coins_per_run, avg_score, current_vrd_xps, vrd_level, levelUpKitbag);
+    REFLECT_DERIVED(GameResultUserData, protocol::RunCounts, points, score, win_status,
+                    wicket_taken, coins_per_run, avg_score, current_vrd_xps, vrd_level,
+                    levelUpKitbag);
 };
 
 struct GameResultPotScoData {

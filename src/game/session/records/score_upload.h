@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/session/records/run_counts.h"
+#include "protocol/run_counts.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ struct ScoreUpload {
 
     std::string pot_id;
     MatchFacts match;
-    RunCounts counts;
+    protocol::RunCounts counts;
 
     /// What a dismissal adds to the total; 0 or less.
     int wicket_score = 0;

@@ -1,3 +1,4 @@
+#include "protocol/run_counts.h"
 #include "server/api/boards.h"
 #include "server/api/routes.h"
 #include "server/api/views.h"
@@ -74,29 +75,21 @@ json::Value OwnPlaceView(const Call& call, const Board& board) {
     const Standing standing = StandingOn(call, board.id);
     const int place = call.store.PlaceOf(board.id, call.User().id);
     const int prize = PrizeFor(board.prizes, place);
-    return json::Object{
-        {"userPosition", place},
-        {"userPoints",
-         json::Object{
-             {"_id", standing.userId},
-             {"nonVrdLeaderboardId", board.id},
-             {"user_id", ProfileView(call, standing, board)},
-             {"points", standing.points},
-             {"qmCoins", standing.points},
-             {"coins", prize},
-             {"gems", board.paysGems ? prize : 0},
-             {"mmr_points", standing.rating},
-             {"totalMatchCount", standing.matches},
-             {"totalWinCount", standing.wins},
-             {"score", standing.score},
-             {"six", standing.six},
-             {"four", standing.four},
-             {"three", standing.three},
-             {"two", standing.two},
-             {"one", standing.one},
-             {"dot", standing.dot},
-         }},
+    json::Object points{
+        {"_id", standing.userId},
+        {"nonVrdLeaderboardId", board.id},
+        {"user_id", ProfileView(call, standing, board)},
+        {"points", standing.points},
+        {"qmCoins", standing.points},
+        {"coins", prize},
+        {"gems", board.paysGems ? prize : 0},
+        {"mmr_points", standing.rating},
+        {"totalMatchCount", standing.matches},
+        {"totalWinCount", standing.wins},
+        {"score", standing.score},
     };
+    protocol::WriteRunCounts(standing, points);
+    return json::Object{{"userPosition", place}, {"userPoints", std::move(points)}};
 }
 
 json::Value ListTournamentNames(Call& call) {

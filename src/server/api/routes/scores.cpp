@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/core/text.h"
+#include "protocol/run_counts.h"
 #include "server/api/boards.h"
 #include "server/api/games.h"
 #include "server/api/routes.h"
@@ -17,7 +18,7 @@ constexpr std::size_t kMaxListBytes = 16 << 10;
 /// One player's own account of a match.
 struct Report {
     int score = 0;
-    int six = 0, four = 0, three = 0, two = 0, one = 0, dot = 0;
+    protocol::RunCounts runs;
     int wicketsTaken = 0, powerUpsUsed = 0;
     bool won = false, byDefault = false, abandoned = false;
     std::string botName;
@@ -41,13 +42,13 @@ Report ReadReport(const Fields& form) {
     const auto count = [&](std::string_view name) { return form.IntegerOr(name, 0, kMaxBalls, 0); };
     return {
         .score = SumRuns(form.Json("runs", kMaxListBytes)),
-        .six = count("six"),
-        .four = count("four"),
-        .three = count("three"),
-        .two = count("two"),
-        .one = count("one"),
-        // The client takes dismissals off this count, and can overshoot.
-        .dot = std::max(0, form.IntegerOr("dot", -kMaxBalls, kMaxBalls, 0)),
+        .runs = {.six = count("six"),
+                 .four = count("four"),
+                 .three = count("three"),
+                 .two = count("two"),
+                 .one = count("one"),
+                 // The client takes dismissals off this count, and can overshoot.
+                 .dot = std::max(0, form.IntegerOr("dot", -kMaxBalls, kMaxBalls, 0))},
         .wicketsTaken = count("wicket_taken"),
         .powerUpsUsed = count("used2x"),
         .won = form.Flag("win_status"),
@@ -112,8 +113,8 @@ private:
         ++career.matches;
         career.wins += report.won;
         Credit(career.runs, std::max(0, report.score));
-        Credit(career.sixes, report.six);
-        Credit(career.fours, report.four);
+        Credit(career.sixes, report.runs.six);
+        Credit(career.fours, report.runs.four);
         Credit(career.wickets, report.wicketsTaken);
         career.streak = report.won ? career.streak + 1 : 0;
         career.highestStreak = std::max(career.highestStreak, career.streak);
@@ -130,8 +131,8 @@ private:
         Credit(progress["matches"], 1);
         Credit(progress["wins"], report.won);
         Credit(progress["runs"], std::max(0, report.score));
-        Credit(progress["sixes"], report.six);
-        Credit(progress["fours"], report.four);
+        Credit(progress["sixes"], report.runs.six);
+        Credit(progress["fours"], report.runs.four);
 
         const int coins = report.won ? WinnersShare(*pot.rules, game.stake) : 0;
         Credit(user.coinsWon, coins);
@@ -147,9 +148,9 @@ private:
     int MatchPoints() const {
         const Tables::Points& worth = tables.tournamentPoints;
         if (seat.byDefault) return std::max(0, averageScore) + worth.dlVictory;
-        return std::clamp(report.score * worth.ones, 0, kMaxRunPoints) + report.four * worth.fours +
-               report.six * worth.six + report.wicketsTaken * worth.wicket +
-               (report.won ? worth.victory : 0);
+        return std::clamp(report.score * worth.ones, 0, kMaxRunPoints) +
+               report.runs.four * worth.fours + report.runs.six * worth.six +
+               report.wicketsTaken * worth.wicket + (report.won ? worth.victory : 0);
     }
 
     void BookTournamentMatch() {
@@ -172,12 +173,7 @@ private:
         ++standing.matches;
         standing.wins += report.won;
         standing.score += report.score;
-        standing.six += report.six;
-        standing.four += report.four;
-        standing.three += report.three;
-        standing.two += report.two;
-        standing.one += report.one;
-        standing.dot += report.dot;
+        standing += report.runs;
         call.store.SaveStanding(BoardOf(pot), standing, call.now);
     }
 
@@ -193,21 +189,17 @@ private:
         const Standing standing = StandingOn(call, pot.id);
         const bool battle = pot.rules->IsBattle();
         const double dollars = battle ? prize / double{kPointsPerDollar} : 0;
+        json::Object scoreData{{"win_status", report.won},
+                               {"score", report.score},
+                               {"avg_score", averageScore},
+                               {"points", seat.points},
+                               {"wicket_taken", report.wicketsTaken},
+                               {"vrd_level", user.level},
+                               {"current_vrd_xps", user.xp},
+                               {"levelUpKitbag", user.levelUpBags > 0}};
+        protocol::WriteRunCounts(report.runs, scoreData);
         return json::Object{
-            {"userScoreData", json::Object{{"win_status", report.won},
-                                           {"score", report.score},
-                                           {"avg_score", averageScore},
-                                           {"points", seat.points},
-                                           {"six", report.six},
-                                           {"four", report.four},
-                                           {"three", report.three},
-                                           {"two", report.two},
-                                           {"one", report.one},
-                                           {"dot", report.dot},
-                                           {"wicket_taken", report.wicketsTaken},
-                                           {"vrd_level", user.level},
-                                           {"current_vrd_xps", user.xp},
-                                           {"levelUpKitbag", user.levelUpBags > 0}}},
+            {"userScoreData", std::move(scoreData)},
             {"userPotScoreData",
              json::Object{
                  {"points", standing.points},
