@@ -40,6 +40,24 @@ std::vector<std::string> fuzz::Examples() {
                                            route.method == "GET" ? "" : form->second));
         }
     }
+    // Whole stories, which single requests reach only by luck: a tournament match that is paid,
+    // played and paid out, a free match and a kit bag with the notices after them, and rewards
+    // claimed twice.
+    const std::string_view score = kForms[1].second;
+    examples.push_back(fmt::format(
+        "POST v2/pots/$pot/pay/entryfee {{}}\nPOST v1/user/gameauth {{\"pot_id\":\"$pot\"}}\n"
+        "POST v2/pots/$pot/updatescore {}\n\n\nGET v2/pots/$pot/leaderboard\n"
+        "GET v2/users/$user/pots/$pot/stats\nGET v1/user/potwinnings",
+        score));
+    examples.push_back(
+        fmt::format("{}\nPOST v2/nonvrd/pots/marina-maidan/updatescore {}\nPOST v1/user/kitbag {}\n"
+                    "POST v1/user/kitbag/levelup {}\nGET v2/nonvrd/user/notificationList\n"
+                    "GET v2/nonvrd/user/notificationReadAll",
+                    ticket, score, kForms[5].second, kForms[5].second));
+    examples.push_back(
+        "GET v2/nonvrd/user/continous/rewardlist/claim\nGET v2/nonvrd/spinwheel/claim\n"
+        "GET v2/nonvrd/user/shop/1/claim\n\nGET v2/nonvrd/user/continous/rewardlist/claim\n"
+        "GET v2/nonvrd/spinwheel/claim\nGET v2/nonvrd/user/dailyObjectives");
     return examples;
 }
 
