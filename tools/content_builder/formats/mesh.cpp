@@ -30,18 +30,4 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
     }
 }
 
-void Mesh::ComputeNormals() {
-    for (Vertex& vertex : vertices) vertex.normal = glm::vec3(0);
-    for (size_t at = 0; at < indices.size(); at += 3) {
-        Vertex &a = vertices[indices[at]], &b = vertices[indices[at + 1]],
-               &c = vertices[indices[at + 2]];
-        const glm::vec3 weighted = glm::cross(b.position - a.position, c.position - a.position);
-        for (Vertex* corner : {&a, &b, &c}) corner->normal += weighted;
-    }
-    for (Vertex& vertex : vertices) {
-        const float length = glm::length(vertex.normal);
-        vertex.normal = length > 0 ? vertex.normal / length : glm::vec3(0, 1, 0);
-    }
-}
-
 }  // namespace builder

@@ -32,8 +32,6 @@ struct Mesh {
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     /// Adds a moved copy of another mesh. A mirroring transform keeps the faces outward.
     void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1));
-    /// Sets each normal from the triangles that use the vertex.
-    void ComputeNormals();
 
     size_t TriangleCount() const { return indices.size() / 3; }
 };
