@@ -82,23 +82,25 @@ void EmojiPanel::OnChatEmojiButtonClicked() {
 void EmojiPanel::OnEmojiClicked(int id) {
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::EmojiClicked, {{"emoji_id", id}});
     CloseLists();
-    Show(ownDisplay, id);
+    Show(&EmojiPanel::ownDisplay, id);
     multiplayerGameManager->SendMyEmoji(id);
     PlayClick();
 }
 
 void EmojiPanel::ShowOpponentEmoji(int id) {
-    Show(opponentDisplay, id);
+    Show(&EmojiPanel::opponentDisplay, id);
 }
 
-void EmojiPanel::Show(Display& display, int id) {
+void EmojiPanel::Show(Display EmojiPanel::* which, int id) {
     if (id < 0 || id >= std::ssize(emojiSetImg)) return;
+    Display& display = this->*which;
     const bool isReplacing = display.showing.IsRunning();
     display.showing.Stop();
-    display.showing = StartTask(ShowFor(display, id, isReplacing));
+    display.showing = StartTask(ShowFor(which, id, isReplacing));
 }
 
-Routine EmojiPanel::ShowFor(Display& display, int id, bool isReplacing) {
+Routine EmojiPanel::ShowFor(Display EmojiPanel::* which, int id, bool isReplacing) {
+    Display& display = this->*which;
     const auto setShown = [&display](bool shown) {
         display.bubble->SetActive(shown);
         display.bubble->SetBool(display.parameter, shown);

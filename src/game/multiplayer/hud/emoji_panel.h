@@ -58,8 +58,9 @@ private:
     void Awake() override;
     void CloseLists();
     void ToggleList(const Ref<Node>& list);
-    void Show(Display& display, int id);
-    Routine ShowFor(Display& display, int id, bool isReplacing);
+    /// `which` is `ownDisplay` or `opponentDisplay`.
+    void Show(Display EmojiPanel::* which, int id);
+    Routine ShowFor(Display EmojiPanel::* which, int id, bool isReplacing);
     void PlaySound(const Display& display, int id) const;
     void ApplyVoiceSwitches();
 
