@@ -15,17 +15,21 @@ namespace game {
 /// An orvanta-drive that reads its script as it is written. It stands still between scripts.
 class Client {
 public:
+    /// With no `serverUrl`, it plays on its embedded server, which keeps its data in `dataFolder`.
     Client(const std::filesystem::path& dataFolder, const std::string& serverUrl, int seed) {
         const std::string program = paths::Programs() / "orvanta-drive";
         const std::string seedText = std::to_string(seed);
+        std::vector<const char*> words{program.c_str(), "--no-render", "--data-dir",
+                                       dataFolder.c_str(), "--seed", seedText.c_str()};
+        if (!serverUrl.empty()) words.insert(words.end(), {"--server", serverUrl.c_str()});
+        words.insert(words.end(), {"-", nullptr});
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (pid = fork()) < 0)
             throw std::runtime_error("cannot start a process");
         if (pid == 0) {
             dup2(ends[1], STDIN_FILENO);
             dup2(ends[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), "--no-render", "--data-dir", dataFolder.c_str(),
-                  "--server", serverUrl.c_str(), "--seed", seedText.c_str(), "-", nullptr);
+            execv(program.c_str(), const_cast<char* const*>(words.data()));
             _exit(127);
         }
         close(ends[1]);

@@ -4,6 +4,7 @@
 #include "client.h"
 #include "drive/driver/bot_match.h"
 #include "search_test.h"
+#include "server/store/store.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,23 @@ std::vector<float> Moments() {
         moments.push_back((kill + chance.Range(0.0f, 1.0f)) / Kills());
     return moments;
 }
+
+/// Coins and gems, and the one purchase that the tests make of them: a pouch of coins.
+struct Wallet {
+    int coins = 0, gems = 0;
+
+    Wallet Bought() const { return {coins + 300, gems - 15}; }
+    bool operator==(const Wallet&) const = default;
+    friend void PrintTo(const Wallet& wallet, std::ostream* out) {
+        *out << wallet.coins << " coins and " << wallet.gems << " gems";
+    }
+};
+
+/// The pouch's button shows its price.
+constexpr auto kOpenPouch = "tap \"Shop\"\ntap CoinsTab\nwait control \"15\"\n";
+constexpr auto kBuyPouch = "tap \"15\"";
+/// From the tap to the reveal of what was bought.
+constexpr float kPurchaseSeconds = 1.5f;
 
 class KilledServerTest : public SearchTest {
 protected:
@@ -45,6 +63,11 @@ protected:
         }
         FAIL() << "no way home: " << drive::sight::Summary();
     }
+
+    Wallet Held() const {
+        const Json wallet = user.User()["nonVrdWallet"];
+        return {wallet["coins"].AsInt(), wallet["gems"].AsInt()};
+    }
 };
 
 TEST_F(KilledServerTest, InAMatchTheGameSaysSoAndTheStakeComesBack) {
@@ -62,6 +85,28 @@ TEST_F(KilledServerTest, InAMatchTheGameSaysSoAndTheStakeComesBack) {
         StartServerAgain();
         ASSERT_NO_FATAL_FAILURE(FindWayHome());
         EXPECT_EQ(user.Coins(), coins);
+    }
+}
+
+TEST_F(KilledServerTest, WithTheStoreOpenTheGameSaysSoAndChargesAtMostOnce) {
+    // Gem packs cost nothing, and a vault pays for every pouch.
+    user.api.Get("v2/nonvrd/user/shop/gem-vault/claim").Ok();
+    for (const float moment : Moments()) {
+        SCOPED_TRACE(moment);
+        const Wallet before = Held();
+        Drive(kOpenPouch);
+        Drive(kBuyPouch);
+        RunFor(moment * kPurchaseSeconds);
+        server.Kill();
+        // A purchase that was answered in time is put away; the next meets the dead server.
+        Drive("wait 3\ntap if Reward/Done\nwait 1\ntap if Reward/Done\nwait 1\ntap if \"15\"");
+        const bool told = RunUntil([] { return Shows("connection"); }, 300);
+        EXPECT_TRUE(told) << drive::sight::Summary();
+
+        StartServerAgain();
+        ASSERT_NO_FATAL_FAILURE(FindWayHome());
+        const Wallet after = Held();
+        EXPECT_TRUE(after == before || after == before.Bought()) << testing::PrintToString(after);
     }
 }
 
@@ -116,6 +161,69 @@ TEST_F(KilledInWorldCupTest, AKilledGameComesBackToARunThatIsPaidOnce) {
             game.Start("wait 5");
             game.Kill();
         });
+    }
+}
+
+/// The game on its embedded server: both die at once, and start again on the same folder.
+class KilledWithItsServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Play(Include("log_in.drive") + "account matches 2\naccount gems 1000\nrestart\n");
+    }
+
+    static std::string Include(std::string_view step) {
+        return fmt::format("include \"{}\"\n", (TestsFolder() / "flows/steps" / step).string());
+    }
+
+    /// Starts the game, plays the script to its end, and quits.
+    void Play(const std::string& script) {
+        const Client game(folder.path, "", ++starts);
+        game.Start(script);
+        game.Finish();
+    }
+
+    /// Starts the game at home, plays the script, and kills it at work.
+    void KillAfter(const std::string& script) {
+        const Client game(folder.path, "", ++starts);
+        game.Start(Include("return_home.drive") + script);
+        game.Finish();
+        // So that the kill finds it at work, and not between two frames.
+        game.Start("wait 5");
+        game.Kill();
+    }
+
+    /// Starts it again, sees that its wallet is the server's, and tells what the server holds.
+    Wallet Restarted() {
+        Play(Include("return_home.drive") + "wallet");
+        server::Database database(folder.path / "server" / "server.sqlite");
+        server::Store store(database);
+        const server::Account* account = store.NewestAccount();
+        return {account->coins, account->gems};
+    }
+
+    TemporaryFolder folder;
+    int starts = 0;
+};
+
+TEST_F(KilledWithItsServerTest, InAMatchTheStakeComesBack) {
+    // An over in which every ball is left takes longer.
+    constexpr float kMatchSeconds = 75;
+    for (const float moment : Moments()) {
+        SCOPED_TRACE(moment);
+        const Wallet before = Restarted();
+        KillAfter(fmt::format("match \"Marina Maidan\"\nwait control \"Ready\"\ntap \"Ready\"\nwait {}",
+                              moment * kMatchSeconds));
+        EXPECT_EQ(Restarted(), before);
+    }
+}
+
+TEST_F(KilledWithItsServerTest, InAPurchaseThePlayerPaysOnceOrNotAtAll) {
+    for (const float moment : Moments()) {
+        SCOPED_TRACE(moment);
+        const Wallet before = Restarted();
+        KillAfter(fmt::format("{}{}\nwait {}", kOpenPouch, kBuyPouch, moment * kPurchaseSeconds));
+        const Wallet after = Restarted();
+        EXPECT_TRUE(after == before || after == before.Bought()) << testing::PrintToString(after);
     }
 }
 

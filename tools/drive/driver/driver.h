@@ -56,6 +56,10 @@ private:
     /// The running script comes last, after those that included it.
     std::vector<std::filesystem::path> scripts;
     engine::RandomGenerator monkeyChance;
+    /// The last controls that the script has tapped by name since the last monkey, which
+    /// `monkey in` takes for the way into its place.
+    static constexpr std::size_t kWayInTaps = 4;
+    std::vector<std::string> namedTaps;
 };
 
 }  // namespace drive

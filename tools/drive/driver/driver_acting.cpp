@@ -52,6 +52,8 @@ void Driver::Tap(Arguments& arguments) {
     if (!RunUntil(atRest, kTapPatience) && !control) {
         throw Failure("there is no such control that can be pressed; " + sight::Summary());
     }
+    namedTaps.push_back(control->node->Path());
+    if (namedTaps.size() > kWayInTaps) namedTaps.erase(namedTaps.begin());
     TapAt(control->point);
     if (twice) TapAt(control->point);
 }
@@ -102,11 +104,14 @@ void Driver::Key(Arguments& arguments) {
 
 void Driver::TapAtRandom(Arguments& arguments) {
     const int taps = engine::math::RoundToInt(arguments.Number());
-    std::optional<sight::ControlName> landmark;
-    if (arguments.Take("around")) landmark = sight::ControlName::Read(arguments);
-    Monkey monkey(*this, monkeyChance, landmark);
+    Monkey::Anchor anchor;
+    if (arguments.Take("around")) anchor.landmark = sight::ControlName::Read(arguments);
+    else if (arguments.Take("in")) anchor.place = arguments.Word();
+    const bool reports = anchor.landmark || anchor.place;
+    if (anchor.place) anchor.wayIn = std::exchange(namedTaps, {});
+    Monkey monkey(*this, monkeyChance, std::move(anchor));
     monkey.Tap(taps);
-    if (landmark) Answer(monkey.Report());
+    if (reports) Answer(monkey.Report());
 }
 
 }  // namespace drive
