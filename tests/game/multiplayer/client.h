@@ -19,8 +19,8 @@ public:
     Client(const std::filesystem::path& dataFolder, const std::string& serverUrl, int seed) {
         const std::string program = paths::Programs() / "orvanta-drive";
         const std::string seedText = std::to_string(seed);
-        std::vector<const char*> words{program.c_str(), "--no-render", "--data-dir",
-                                       dataFolder.c_str(), "--seed", seedText.c_str()};
+        std::vector<const char*> words{program.c_str(),    "--no-render", "--data-dir",
+                                       dataFolder.c_str(), "--seed",      seedText.c_str()};
         if (!serverUrl.empty()) words.insert(words.end(), {"--server", serverUrl.c_str()});
         words.insert(words.end(), {"-", nullptr});
         int ends[2];

@@ -37,8 +37,13 @@ struct Wallet {
 /// The pouch's button shows its price.
 constexpr auto kOpenPouch = "tap \"Shop\"\ntap CoinsTab\nwait control \"15\"\n";
 constexpr auto kBuyPouch = "tap \"15\"";
-/// From the tap to the reveal of what was bought.
-constexpr float kPurchaseSeconds = 1.5f;
+/// Real time from the tap past the server's answer. The game's clock stands still while a request
+/// is in flight, so the kill comes from the wall clock.
+constexpr std::chrono::milliseconds kPurchaseTime{120};
+
+void SleepFor(float share, std::chrono::milliseconds span) {
+    std::this_thread::sleep_for(std::chrono::duration<float, std::milli>(share * span.count()));
+}
 
 class KilledServerTest : public SearchTest {
 protected:
@@ -89,19 +94,35 @@ TEST_F(KilledServerTest, InAMatchTheGameSaysSoAndTheStakeComesBack) {
 }
 
 TEST_F(KilledServerTest, WithTheStoreOpenTheGameSaysSoAndChargesAtMostOnce) {
-    // Gem packs cost nothing, and a vault pays for every pouch.
-    user.api.Get("v2/nonvrd/user/shop/gem-vault/claim").Ok();
+    // Enough gems for a pouch at every moment, and never 15 on the counter, which would pass for
+    // the pouch's button. The server reads them when it starts.
+    Quit();
+    server.Kill();
+    {
+        server::Database database(scratch.path / "server" / "server.sqlite");
+        server::Store store(database);
+        store.FindAccount(user.api.userId)->gems = 1000 + 15 * Kills();
+        store.Commit();
+    }
+    StartServerAgain();
+    Drive("wait scene MainScene_NFTMode 60");
+    DriveFile("steps/settle_home.drive");
     for (const float moment : Moments()) {
         SCOPED_TRACE(moment);
         const Wallet before = Held();
         Drive(kOpenPouch);
+        std::jthread killer([&] {
+            SleepFor(moment, kPurchaseTime);
+            server.Kill();
+        });
         Drive(kBuyPouch);
-        RunFor(moment * kPurchaseSeconds);
-        server.Kill();
+        killer.join();
         // A purchase that was answered in time is put away; the next meets the dead server.
         Drive("wait 3\ntap if Reward/Done\nwait 1\ntap if Reward/Done\nwait 1\ntap if \"15\"");
         const bool told = RunUntil([] { return Shows("connection"); }, 300);
         EXPECT_TRUE(told) << drive::sight::Summary();
+        // No answer is no refusal: it says nothing of gems.
+        EXPECT_FALSE(Shows("GET MORE"));
 
         StartServerAgain();
         ASSERT_NO_FATAL_FAILURE(FindWayHome());
@@ -182,13 +203,16 @@ protected:
         game.Finish();
     }
 
-    /// Starts the game at home, plays the script, and kills it at work.
-    void KillAfter(const std::string& script) {
+    /// Starts the game at home, plays the script, then kills it after that share of `span` of what
+    /// follows.
+    void KillIn(const std::string& script, const std::string& then, float share,
+                std::chrono::milliseconds span) {
         const Client game(folder.path, "", ++starts);
         game.Start(Include("return_home.drive") + script);
         game.Finish();
-        // So that the kill finds it at work, and not between two frames.
-        game.Start("wait 5");
+        // With more to do, so that the kill finds it at work, and not between two frames.
+        game.Start(then + "\nwait 5");
+        SleepFor(share, span);
         game.Kill();
     }
 
@@ -205,15 +229,20 @@ protected:
     int starts = 0;
 };
 
-TEST_F(KilledWithItsServerTest, InAMatchTheStakeComesBack) {
+// Quitting a match is a loss, and the embedded server can't tell a kill from a quit: the stake is
+// paid once, as it would be for a quit.
+TEST_F(KilledWithItsServerTest, InAMatchTheStakeIsPaidOnce) {
+    constexpr int kStake = 50;
     // An over in which every ball is left takes longer.
     constexpr float kMatchSeconds = 75;
     for (const float moment : Moments()) {
         SCOPED_TRACE(moment);
         const Wallet before = Restarted();
-        KillAfter(fmt::format("match \"Marina Maidan\"\nwait control \"Ready\"\ntap \"Ready\"\nwait {}",
-                              moment * kMatchSeconds));
-        EXPECT_EQ(Restarted(), before);
+        KillIn(
+            fmt::format("match \"Marina Maidan\"\nwait control \"Ready\"\ntap \"Ready\"\nwait {}",
+                        moment * kMatchSeconds),
+            "", 0, {});
+        EXPECT_EQ(Restarted(), (Wallet{before.coins - kStake, before.gems}));
     }
 }
 
@@ -221,7 +250,7 @@ TEST_F(KilledWithItsServerTest, InAPurchaseThePlayerPaysOnceOrNotAtAll) {
     for (const float moment : Moments()) {
         SCOPED_TRACE(moment);
         const Wallet before = Restarted();
-        KillAfter(fmt::format("{}{}\nwait {}", kOpenPouch, kBuyPouch, moment * kPurchaseSeconds));
+        KillIn(kOpenPouch, kBuyPouch, moment, kPurchaseTime);
         const Wallet after = Restarted();
         EXPECT_TRUE(after == before || after == before.Bought()) << testing::PrintToString(after);
     }

@@ -105,8 +105,10 @@ void Driver::Key(Arguments& arguments) {
 void Driver::TapAtRandom(Arguments& arguments) {
     const int taps = engine::math::RoundToInt(arguments.Number());
     Monkey::Anchor anchor;
-    if (arguments.Take("around")) anchor.landmark = sight::ControlName::Read(arguments);
-    else if (arguments.Take("in")) anchor.place = arguments.Word();
+    if (arguments.Take("around"))
+        anchor.landmark = sight::ControlName::Read(arguments);
+    else if (arguments.Take("in"))
+        anchor.place = arguments.Word();
     const bool reports = anchor.landmark || anchor.place;
     if (anchor.place) anchor.wayIn = std::exchange(namedTaps, {});
     Monkey monkey(*this, monkeyChance, std::move(anchor));

@@ -27,7 +27,7 @@ constexpr int kMostTapsAway = 3000;
 constexpr std::array kDraws{1, 3};
 constexpr std::size_t kTrailLength = 12;
 /// In its place, how often it may take a control that has led out of it before.
-constexpr float kLeaving = 0.1f;
+constexpr float kLeaving = 0.02f;
 
 const std::vector<std::string> kTypings{
     "7", "123456", "-1", "Ann", "ann@example.com", "<b>{}%s", "é漢 '\"", std::string(80, '9')};

@@ -37,8 +37,8 @@ private:
     using Control = engine::ui::Survey::Pressable;
 
     std::vector<Control> AwaitControls();
-    /// Away from its place, half the time it takes the control that has led back in the fewest taps;
-    /// in it, it mostly passes over the controls that have led out.
+    /// Away from its place, half the time it takes the control that has led back in the fewest
+    /// taps; in it, it mostly passes over the controls that have led out.
     const Control& Choose(const std::vector<Control>& controls, const std::string& place);
     void Press(const Control& control, const std::string& place);
     float Pause(int tapsSoFar, const std::string& place);

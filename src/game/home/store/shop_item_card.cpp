@@ -34,6 +34,15 @@ void OfferGems(std::string reason) {
     });
 }
 
+/// A claim that got no answer is no matter of gems.
+void TellFailure(std::string reason) {
+    GenericPopup::instance->ShowPopup({
+        .Header = "NOTICE",
+        .Content = std::move(reason),
+        .YesButtonString = "OK",
+    });
+}
+
 }  // namespace
 
 bool ShopItemCard::ShowPrize(bool isCard) {
@@ -75,7 +84,10 @@ void ShopItemCard::ClaimItem() {
 
 void ShopItemCard::ShopDataCallBack(const APIResponse& response, const ShopItemsResponse& item) {
     menu::ShowBusy(false);
-    if (response.Error) return OfferGems(response.Message());
+    if (response.Error) {
+        return response.FromServer ? OfferGems(response.Message())
+                                   : TellFailure(response.Message());
+    }
     const auto answer = operations::Read<ShopClaimResponse>(response);
     if (!answer) return;
     claims::Reveal(item.rewardId.uniqueName, item.rewardQuantity, answer->cardDetails,

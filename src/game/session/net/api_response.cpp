@@ -29,9 +29,11 @@ APIResponse APIResponse::FromBody(std::string_view body, std::string encryptPass
     const auto member = [&](std::string_view name) {
         return envelope->Contains(name) ? Convert::ToJson((*envelope)[name]) : "";
     };
-    return APIResponse(text::EqualsIgnoringCase((*envelope)["error"].ToText(), "true"),
-                       member("message"), member("response"), member("encryptedResponse"),
-                       std::move(encryptPassword));
+    APIResponse reply(text::EqualsIgnoringCase((*envelope)["error"].ToText(), "true"),
+                      member("message"), member("response"), member("encryptedResponse"),
+                      std::move(encryptPassword));
+    reply.FromServer = true;
+    return reply;
 }
 
 std::string APIResponse::Message() const {

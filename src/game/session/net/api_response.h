@@ -29,6 +29,9 @@ struct APIResponse {
 
     bool Error;
 
+    /// The server answered; otherwise the request itself failed, and the message says how.
+    bool FromServer = false;
+
     /// The payload's JSON text; empty if there is none.
     std::string ResponseData;
 
