@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/scene/scenes.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -83,3 +84,44 @@ TEST_F(DriverTest, IncludesRelativeToTheScriptButNeverInCircles) {
 }
 
 }  // namespace
+
+class MonkeyTest : public GameTest {
+protected:
+    MonkeyTest() {
+        options.game.firstScene.clear();
+        // Two pages: the inner one has a way out among two that stay, and the outer one, which
+        // covers it, has a way back among three that don't.
+        Build(R"xml(<Node name="Canvas"><Canvas/><Node name="Pages" anchor="fill">
+          <Node name="Inner" anchor="fill">
+            <Node name="Out" anchor="top-left" size="200 100"><Image/><Button onClick="@Outer.SetActive(true)"/></Node>
+            <Node name="Stay" anchor="top-right" size="200 100"><Image/><Button/></Node>
+            <Node name="StayToo" anchor="bottom" size="200 100"><Image/><Button/></Node>
+          </Node>
+          <Node name="Outer" anchor="fill" active="false"><Image/>
+            <Node name="Back" anchor="top-left" size="200 100"><Image/><Button onClick="@Outer.SetActive(false)"/></Node>
+            <Node name="Idle1" anchor="bottom-left" size="200 100"><Image/><Button/></Node>
+            <Node name="Idle2" anchor="bottom" size="200 100"><Image/><Button/></Node>
+            <Node name="Idle3" anchor="bottom-right" size="200 100"><Image/><Button/></Node>
+          </Node>
+        </Node></Node>)xml");
+        Step();
+    }
+
+    /// The share of `taps` that the monkey made on the inner page.
+    float InnerShare(const std::string& monkey, int taps) {
+        const engine::json::Value report = engine::json::Parse(Drive(monkey));
+        for (const auto& [place, count] : report["tapsByPlace"].AsObject()) {
+            if (place.ends_with("/Inner")) return static_cast<float>(count.AsInt()) / taps;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MonkeyTest, InAPlaceItLearnsToStayAndToComeBack) {
+    const float around = InnerShare("monkey 600 around Inner/Stay", 600);
+    const float in = InnerShare(fmt::format("monkey 600 in {}/Inner",
+                                            engine::scenes::Current()),
+                                600);
+    EXPECT_LT(around, 0.6f) << in;
+    EXPECT_GT(in, 0.85f) << around;
+}
