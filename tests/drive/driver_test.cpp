@@ -119,9 +119,8 @@ protected:
 
 TEST_F(MonkeyTest, InAPlaceItLearnsToStayAndToComeBack) {
     const float around = InnerShare("monkey 600 around Inner/Stay", 600);
-    const float in = InnerShare(fmt::format("monkey 600 in {}/Inner",
-                                            engine::scenes::Current()),
-                                600);
+    const float in =
+        InnerShare(fmt::format("monkey 600 in {}/Inner", engine::scenes::Current()), 600);
     EXPECT_LT(around, 0.6f) << in;
     EXPECT_GT(in, 0.85f) << around;
 }
