@@ -1,5 +1,6 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/core/text.h"
+#include "engine/scene/scenes.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -112,6 +113,18 @@ TEST_F(WorldCupLobbyTest, ARefusedSaveStartsNothingAndLosesNothing) {
     EXPECT_EQ(Cup().currentMatch->firstInnings.GetCurrentBalls(), 0);
     Drive("tap Lobby/Header/Back\ntap \"Continue\"\nwait control \"Play\"");
     EXPECT_EQ(MatchesLost(), 0);
+}
+
+TEST_F(WorldCupLobbyTest, ALobbyLeftWhileTheMatchIsSavedStartsNothing) {
+    // Both before the save is answered: another request's end can lift the busy sign in between.
+    const Ref lobby = engine::FindNode("Screens");
+    lobby->Send("StartGameClicked", {});
+    lobby->Send("BackToMainPanel", {});
+    RunFor(3);
+    EXPECT_EQ(engine::scenes::Current(), "WorldCup");
+    Drive("tap \"Continue\"\nwait control \"Play\"");
+    EXPECT_EQ(MatchesLost(), 0);
+    EXPECT_EQ(Cup().currentMatch->firstInnings.GetCurrentBalls(), 0);
 }
 
 TEST_F(WorldCupLobbyTest, ADamagedFileResumesNothingButANewCupCanStart) {

@@ -34,15 +34,6 @@ void OfferGems(std::string reason) {
     });
 }
 
-/// A claim that got no answer is no matter of gems.
-void TellFailure(std::string reason) {
-    GenericPopup::instance->ShowPopup({
-        .Header = "NOTICE",
-        .Content = std::move(reason),
-        .YesButtonString = "OK",
-    });
-}
-
 }  // namespace
 
 bool ShopItemCard::ShowPrize(bool isCard) {
@@ -84,9 +75,10 @@ void ShopItemCard::ClaimItem() {
 
 void ShopItemCard::ShopDataCallBack(const APIResponse& response, const ShopItemsResponse& item) {
     menu::ShowBusy(false);
+    // A claim that got no answer is no matter of gems.
     if (response.Error) {
         return response.FromServer ? OfferGems(response.Message())
-                                   : TellFailure(response.Message());
+                                   : menu::ShowNotice(response.Message());
     }
     const auto answer = operations::Read<ShopClaimResponse>(response);
     if (!answer) return;

@@ -30,7 +30,11 @@ void TournamentController::SetUpUserMatchAndStart() {
     currentMatch->SetUserBattleGame(userTeamName);
     Simulator().SimulateTargetForUserMatch(*currentMatch);
     SaveTournament([this, match = currentMatch](bool saved) {
-        if (saved) return CustomMatchMakingManager::Instance->StartGame();
+        // The player may have gone back, or home, while the save was on its way.
+        const Ref lobby = world_cup::TournamentUIManager::Instance;
+        if (saved && lobby && lobby->ShowsNextMatch()) {
+            return CustomMatchMakingManager::Instance->StartGame();
+        }
         // The match never began: it must neither keep its target nor count as left.
         match->SetSimGame(match->teamOneName, match->teamTwoName, tournamentMatchOvers);
         WriteProgressFile();

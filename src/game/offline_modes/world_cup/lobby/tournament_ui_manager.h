@@ -28,6 +28,8 @@ public:
     static inline Ref<TournamentUIManager> Instance;
 
     void ChosenTeam(const std::string& teamName);
+    /// The lobby of the next match is open: the player has not gone back since asking to play it.
+    bool ShowsNextMatch() const { return nextMatchLobbyPanel && nextMatchLobbyPanel->ActiveSelf(); }
     void UpdateSimGamePopup(const MatchScoreCard& card);
 
 private:
