@@ -91,7 +91,9 @@ protected:
         Game();
         viewer = &World::Current().Install<Viewer>();
         if (strips) viewer->onFrame = [this] { Photograph(); };
-        StartMatch({}, GetParam());
+        // A strip is one over of the pot as it is played, with its own overs on the board; the
+        // balls after it need a longer match.
+        StartMatch({}, GetParam(), strips ? 0 : kLongMatch);
     }
 
     void Watch(const std::string& name, std::string_view target, std::optional<Stroke> stroke) {

@@ -41,7 +41,11 @@ protected:
     static FieldingManager& Fielding() { return *FieldingManager::_instance; }
     static int OutValue() { return Fielding().battingJoystickPad->GetOutValue(); }
 
-    void StartMatch(const Sides& sides, std::string_view pot = kStadium) {
+    /// Balls enough for any test here.
+    static constexpr int kLongMatch = 50;
+
+    /// `overs` replaces the pot's own unless it is 0.
+    void StartMatch(const Sides& sides, std::string_view pot = kStadium, int overs = kLongMatch) {
         SignIn();
         Drive("account coins 1000000");  // Enough to enter any stadium.
         DataBankManager& store = *DataBankManager::Instance();
@@ -52,8 +56,7 @@ protected:
             card.bowlingtype = sides.bowlingType;
         }
         store.SetConfigData(config);
-        constexpr int kOvers = 50;
-        drive::EnterBotMatch(Game(), pot, kOvers);
+        drive::EnterBotMatch(Game(), pot, overs);
         // A newcomer is never caught, and gets boundaries for free.
         store.ChangeUser([](ORVA_UserData& user) { user.nonVrdStats.totalMatches = 10; });
         ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));
