@@ -1,7 +1,9 @@
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/overlays/screen_overlay.h"
 #include "game/presentation/overlays/six_distance_caption.h"
+#include "platform/storage/prefs.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -69,6 +71,32 @@ TEST_F(Overlays, NeitherAnEarlierBurstNorTheBannerTakesABurstAway) {
     EXPECT_EQ(Picture("Burst/Runs"), "");
     EXPECT_FALSE(banner->ActiveSelf());
     EXPECT_EQ(callbacks, 1);
+}
+
+/// Where the timing bar lies with the stick on either side.
+class TimingBarPlace : public MatchTest {
+protected:
+    static ui::Box On(std::string_view path) { return ui::Rect::Of(FindNode(path))->ScreenBox(); }
+
+    void ExpectBesideTheStick(int controlLayout) {
+        SignIn();
+        platform::Prefs::SetInt("Key_ControlLayout", controlLayout);
+        drive::EnterBotMatch(Game(), kStadium, 0);
+        ASSERT_TRUE(RunToRunUp());
+        const ui::Box bar = On("TimingBar");
+        for (const char* button : {"StrokeButton", "LoftButton", "DoubleRunsButton"})
+            EXPECT_FALSE(bar.Overlaps(On(button))) << button;
+        const float middle = On("Hud").Center().x;
+        EXPECT_EQ(bar.Center().x < middle, On("ShotStick").Center().x < middle);
+    }
+};
+
+TEST_F(TimingBarPlace, LiesOnTheSideOfTheStickAndClearOfTheShotButtonsOnTheRight) {
+    ExpectBesideTheStick(1);
+}
+
+TEST_F(TimingBarPlace, LiesOnTheSideOfTheStickAndClearOfTheShotButtonsOnTheLeft) {
+    ExpectBesideTheStick(0);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "game/match/indicators/shot_indicator.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/match/indicators/timing_meter_label_animator.h"
+#include "game/session/records/keys_playerprefs.h"
+#include "platform/storage/prefs.h"
 
 namespace game {
 
@@ -34,6 +38,17 @@ float MarkerX(ActionTime timing) {
 
 void ShotIndicator::Awake() {
     m_ShotstatusAimator->Reset_StartingFrame();
+    KeepOverTheStick();
+}
+
+// The stick has nothing to do once the ball is played, so the bar may cover it; the shot buttons
+// stay in sight. The stick is on the left unless the player has asked for the left-hand layout.
+void ShotIndicator::KeepOverTheStick() {
+    const bool isStickOnTheLeft =
+        platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::Key_ControlLayout), 1) == 1;
+    const Ref<ui::Rect> rect = ui::Rect::Of(node);
+    const Vec2 at = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({isStickOnTheLeft ? -std::abs(at.x) : std::abs(at.x), at.y});
 }
 
 void ShotIndicator::ShowIndicator(ActionTime actionTime, bool canPlayAnimation) {

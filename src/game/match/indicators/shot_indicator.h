@@ -28,6 +28,7 @@ private:
     void Awake() override;
     void OnEnable() override { AllowNextMarker(); }
     void AllowNextMarker() { isTimingShown = false; }
+    void KeepOverTheStick();
 
     Ref<TimingMeter_LabelAnimator> m_ShotstatusAimator;
     Ref<Animator> bg;
