@@ -168,6 +168,8 @@ TEST_F(ResultTest, ADuelSkipsTheKitBagAndOffersWhatItsRoomAllows) {
 
 TEST_F(ResultTest, TheLiveRankCountsTheMatchInHandAndStopsAtTheEnd) {
     Enter("Premier Pass");
+    // In a match it lies among the emoji, which are no part of the result layer.
+    Build(R"(<Node><Canvas/><Node prefab="Results/LiveRank"/></Node>)");
     Tournament pot = Store().Pot();
     pot.matchLimitCount = 3;
     pot.totalMatchConnected = 1;
