@@ -149,5 +149,18 @@ TEST_F(HomeTest, PracticeLendsAPlayableTeam) {
     EXPECT_EQ(Store().Get_MyTeam_UPCList().size(), 4u);
 }
 
+TEST_F(HomeTest, PracticeIntroducesTheBatsmanItLends) {
+    GoHome();
+    // The user's own first card is not the lent team's.
+    ORVA_UserData user = Store().GetUserData();
+    std::swap(user.nonVrdTeam.at(0), user.nonVrdTeam.at(1));
+    Store().SetUserData(user);
+    Drive("tap FreeSide/Practice\nwait scene GameScene 60\nwait text \"Now batting\" 60");
+    ASSERT_EQ(Store().GetCurrentGameMode(), GameMode::PracticeMode);
+    const std::string lent = Store().GetMyVRDTeam().at(0).name;
+    EXPECT_NE(lent, user.nonVrdTeam.at(0).name);
+    EXPECT_EQ(FindNode("Caption/Card/Name")->Get<ui::Label>()->Text(), lent);
+}
+
 }  // namespace
 }  // namespace game

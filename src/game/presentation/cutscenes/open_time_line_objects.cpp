@@ -76,8 +76,11 @@ void OpenTimeLineObjects::DressForWorldCup() {
 void OpenTimeLineObjects::DressAsFirstCard() {
     DataBankManager& store = *DataBankManager::Instance();
     const GameMode mode = store.GetCurrentGameMode();
+    // Practice lends a team of its own, which is the one that bats.
+    const bool isLent = mode == GameMode::PracticeMode;
     const bool isTradeable = mode == GameMode::VRD || mode == GameMode::OneVsOne;
-    const SaveCardData card = (isTradeable ? store.GetMyVRDTeam() : store.GetMyNonVRDTeam()).at(0);
+    const SaveCardData card =
+        (isTradeable || isLent ? store.GetMyVRDTeam() : store.GetMyNonVRDTeam()).at(0);
     const PlayerCard master =
         store.PlayerCardWithId(card.cardId, store.CanUseVRDPlayerCards()).value_or(PlayerCard{});
     nameText->SetText(card.name);
