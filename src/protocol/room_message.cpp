@@ -1,7 +1,6 @@
 #include "protocol/room_message.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/enums.h"
 #include "engine/core/json.h"
@@ -135,11 +134,7 @@ void FromJson(const json::Value& value, RoomValue& held) {
     } else if (value.IsString()) {
         held = value.AsString();
     } else if (value.IsArray() && value.AsArray().size() == 1) {
-        // No float is written this large, and converting one that is would be undefined.
-        const double real = value.AsArray()[0].AsDouble();
-        if (!(std::abs(real) <= std::numeric_limits<float>::max()))
-            throw json::Error("the number is too large for a float");
-        held = static_cast<float>(real);
+        held = value.AsArray()[0].AsFloat();
     } else {
         held = value.AsInt();
     }

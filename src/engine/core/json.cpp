@@ -125,6 +125,13 @@ double Value::AsDouble() const {
     return IsInteger() ? static_cast<double>(AsLong()) : Expect<double>(data, "a number");
 }
 
+float Value::AsFloat() const {
+    const double value = AsDouble();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        throw Error("the number is out of range");
+    return static_cast<float>(value);
+}
+
 bool Value::Contains(std::string_view key) const {
     return IsObject() && AsObject().contains(key);
 }

@@ -58,6 +58,8 @@ public:
     int AsInt() const;
     int64_t AsLong() const;
     double AsDouble() const;
+    /// Also throws on a number beyond a float's range, whose conversion would be undefined.
+    float AsFloat() const;
     const std::string& AsString() const;
     const Array& AsArray() const;
     Array& AsArray();

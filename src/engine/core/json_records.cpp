@@ -1,8 +1,5 @@
 #include "engine/core/json_records.h"
 
-#include <cmath>
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
@@ -59,14 +56,6 @@ void ReadContainer(const Type& type, void* container, const Value& value, Readin
     } else {
         ReadItem(type, container, 0, {}, value, reading);
     }
-}
-
-/// Converting a number beyond a float's range would be undefined.
-float AsFloat(const Value& value) {
-    const double number = value.AsDouble();
-    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
-        throw Error("the number is out of range");
-    return static_cast<float>(number);
 }
 
 /// Lenient reading passes a scalar of another type through its text.
@@ -128,7 +117,7 @@ void ReadValue(const Type& type, void* object, const Value& value, Reading readi
         case Kind::Int:
         case Kind::Enum: As<int>(object) = value.AsInt(); break;
         case Kind::Long: As<int64_t>(object) = value.AsLong(); break;
-        case Kind::Float: As<float>(object) = AsFloat(value); break;
+        case Kind::Float: As<float>(object) = value.AsFloat(); break;
         case Kind::Double: As<double>(object) = value.AsDouble(); break;
         case Kind::String: As<std::string>(object) = value.AsString(); break;
         case Kind::Json: As<Value>(object) = value; break;
