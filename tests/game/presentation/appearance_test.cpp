@@ -39,6 +39,19 @@ TEST_F(Appearance, TheBackPrintIsCentredAndSurvivesAnyName) {
     const auto wide = printer.UpdateJerseyNameTexture("88888888", std::string(60, 'H'));
     EXPECT_LT(InkOn(*wide, kNameRow).first, 36);
     EXPECT_EQ(InkOn(*wide, kNameRow - 30).first, -1);
+
+    // Each letter keeps inside its cell: nothing of it, or of its neighbours in the atlas, at the
+    // cell's first and last columns.
+    for (const char letter : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        const auto one = printer.UpdateJerseyNameTexture("", std::string(1, letter));
+        int edgeInk = 0;
+        for (int row = 273; row < 323; ++row) {
+            edgeInk += one->GetPixel(494, row).a > 0.1f;
+            edgeInk += one->GetPixel(529, row).a > 0.1f;
+        }
+        EXPECT_EQ(edgeInk, 0) << letter;
+        EXPECT_NE(InkOn(*one, kNameRow).first, -1) << letter;
+    }
 }
 
 TEST_F(Appearance, AFigureGetsTheHeadOfItsRecordAndKeepsItWithoutOne) {
