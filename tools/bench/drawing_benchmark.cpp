@@ -21,6 +21,9 @@ void DrawnOver(benchmark::State& state, QualityLevel level, const char* pot) {
     Driver game({.game = {.newcomerMatches = 2, .newcomerLevel = 30}, .framesPerSecond = 20},
                 answers);
     SignIn(game);
+    // Enough for the dearest ground's entry.
+    std::istringstream wealth("account coins 100000");
+    game.RunLines(wealth, "over");
     engine::Quality::level = level;
     EnterBotMatch(game, pot);
     if (!game.RunUntil([] { return engine::FindNode("BowlerCard") != nullptr; }, 60)) {
@@ -71,6 +74,10 @@ BENCHMARK_CAPTURE(DrawnOver, FastestByNight, QualityLevel::Fastest, "Seaface Ova
 BENCHMARK_CAPTURE(DrawnOver, SimpleByNight, QualityLevel::Simple, "Seaface Oval")->Apply(Once);
 BENCHMARK_CAPTURE(DrawnOver, FastestInSydney, QualityLevel::Fastest, "Harbour Green")->Apply(Once);
 BENCHMARK_CAPTURE(DrawnOver, SimpleInSydney, QualityLevel::Simple, "Harbour Green")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, FastestInSydneyByNight, QualityLevel::Fastest, "Southern Lights")
+    ->Apply(Once);
+BENCHMARK_CAPTURE(DrawnOver, SimpleInSydneyByNight, QualityLevel::Simple, "Southern Lights")
+    ->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Chennai, "Stadium/Chennai")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Mumbai, "Stadium/Mumbai")->Apply(Once);
 BENCHMARK_CAPTURE(GroundLoad, Sydney, "Stadium/Sydney")->Apply(Once);
