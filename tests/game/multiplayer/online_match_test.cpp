@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
@@ -205,6 +206,27 @@ TEST_F(OnlineMatchTest, EmojiTravelBothWaysAndAbsencesAddUpWithinABall) {
     stayAway(5);
     Drive("wait text \"away from the game\" 1");
     EXPECT_FALSE(Rooms().IsConnected());
+}
+
+/// On a screen taller than the result's own layout, which stands in the middle.
+class FourByThreeMatchTest : public OnlineMatchTest {
+protected:
+    FourByThreeMatchTest() { options.size = {1440, 1080}; }
+};
+
+TEST_F(FourByThreeMatchTest, AnOpponentWhoLeavesIsNotedJustUnderTheButtonsOfTheWin) {
+    Begin();
+    Drive("bat 2");
+    puppet.rooms.LeaveRoom();
+    Await([] { return Rooms().PlayerCount() == 1; });
+    Drive("wait text \"win by default\" 60\ntap \"OKAY\"\nwait control Stage/Buttons/Home 300");
+    EXPECT_TRUE(Result()._isWon);
+    const ui::Box note = ui::Rect::Of(FindNode("Notices/DefaultWin"))->ScreenBox();
+    const ui::Box buttons = ui::Rect::Of(FindNode("Stage/Buttons/Home"))->ScreenBox();
+    // Pixels, y up.
+    EXPECT_LE(note.max.y, buttons.min.y);
+    EXPECT_GT(note.max.y, buttons.min.y - 30);
+    EXPECT_GE(note.min.y, 0);
 }
 
 }  // namespace
