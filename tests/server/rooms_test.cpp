@@ -135,6 +135,22 @@ TEST_F(Rooms, ARandomJoinPassesOverRoomsThatDoNotFit) {
     EXPECT_EQ(seeker.CurrentRoom()->name, host.CurrentRoom()->name);
 }
 
+TEST_F(Rooms, APrivateDuelLetsInOnlyASearchThatNamesItsCode) {
+    const std::string lobby = "Lobby_Live_OneVsOne_PRIVATE_FriendsDuel";
+    RoomOptions locked = Options();
+    locked.properties["C0"] = std::string("K7P2QX");
+    Player& host = Host(locked, lobby);
+    Player& stranger = Connected();
+    for (const char* filter : {"", "C0 >= 'A'", "C0 = 'K7P2QY'"}) {
+        stranger.JoinRandomRoom(lobby, filter, 2, RoomMatching::Serial);
+        EXPECT_EQ(Next(stranger), "no match") << filter;
+    }
+    Player& friendOfHost = Connected();
+    friendOfHost.JoinRandomRoom(lobby, "C0 = 'K7P2QX'", 2, RoomMatching::Serial);
+    EXPECT_EQ(Next(friendOfHost), "joined 2");
+    EXPECT_EQ(Next(host), "entered 2 master");
+}
+
 TEST_F(Rooms, TwoWhoSearchAtOnceMeetOnceTheTicketIsIn) {
     Player &first = Connected(), &second = Connected();
     EXPECT_EQ(Search(first), "no match");

@@ -108,6 +108,13 @@ bool RoomFilter::Query::Matches(const protocol::RoomProperties& properties,
     });
 }
 
+bool RoomFilter::Query::Pins(std::string_view property, const protocol::RoomValue& value) const {
+    return std::ranges::any_of(terms, [&](const Term& term) {
+        return term.property == property && term.least && term.most &&
+               Compare(value, *term.least) == 0 && Compare(value, *term.most) == 0;
+    });
+}
+
 std::optional<RoomFilter> RoomFilter::Parse(std::string_view text) {
     if (text.size() > kMaxFilterLength) return std::nullopt;
     Scanner scanner(text);

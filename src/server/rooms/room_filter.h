@@ -28,6 +28,8 @@ struct RoomFilter {
 
         bool Matches(const protocol::RoomProperties& properties,
                      const std::vector<std::string>& visibleNames) const;
+        /// Whether a term asks for exactly this value of the property.
+        bool Pins(std::string_view property, const protocol::RoomValue& value) const;
     };
 
     /// To be tried in order. The empty filter has one query, which matches any room.

@@ -48,6 +48,14 @@ std::string LobbyOf(const RoomVisitor& visitor, std::string_view name) {
     return visitor.version + '\n' + std::string(name);
 }
 
+/// A private duel's room publishes its code as C0, and only a search that names the code may
+/// enter it: the filter is the lock, so a search without it must not pass.
+bool LetsIn(const HostedRoom& room, const RoomFilter::Query& query) {
+    if (room.Lobby().find("_OneVsOne_PRIVATE_") == std::string::npos) return true;
+    const auto code = room.State().properties.find("C0");
+    return code != room.State().properties.end() && query.Pins("C0", code->second);
+}
+
 bool IsOnOffer(const HostedRoom* room) {
     return room->State().properties.contains(kTicketProperty) ||
            SteadyClock::now() >= room->CreatedAt() + kTicketGrace;
@@ -180,7 +188,7 @@ std::vector<HostedRoom*> RoomService::RoomsFor(const Search& search,
         if (room.Lobby() == search.lobby && state.isVisible &&
             state.maxPlayers == search.request.options->maxPlayers && room.HasActivePlayer() &&
             !room.Obstacle(search.visitor->userId) &&
-            query.Matches(state.properties, room.LobbyProperties())) {
+            query.Matches(state.properties, room.LobbyProperties()) && LetsIn(room, query)) {
             fitting.push_back(&room);
         }
     }
