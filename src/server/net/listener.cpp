@@ -1,5 +1,6 @@
 #include "server/net/listener.h"
 
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -36,11 +37,18 @@ constexpr auto kSignInTimeout = 10s;
 constexpr auto kSocketIdleTimeout = 12s;  // A ping goes out after half of it.
 constexpr auto kTickInterval = 100ms;
 constexpr auto kAcceptRetryDelay = 50ms;
+constexpr auto kShutdownGrace = 1s;
+
+class SocketConnection;
 
 /// What the connections share.
 struct Hub {
     Listener::Handlers handlers;
     std::size_t connections = 0;
+    /// Every socket accepted, for the end of the listener; some may have gone.
+    std::vector<std::weak_ptr<SocketConnection>> sockets;
+    /// Read by the listener's owner, on another thread.
+    std::atomic<std::size_t> liveSockets = 0;
 };
 
 /// Counts one connection for as long as it lives.
@@ -57,11 +65,20 @@ class SocketConnection final : Connection,
                                public std::enable_shared_from_this<SocketConnection> {
 public:
     SocketConnection(Hub& hub, tcp::socket socket)
-        : Connection(hub), stream(std::move(socket)), signInTimer(stream.get_executor()) {}
+        : Connection(hub), stream(std::move(socket)), signInTimer(stream.get_executor()) {
+        ++hub.liveSockets;
+    }
 
     ~SocketConnection() override {
         ended = true;
         session.reset();
+        --hub.liveSockets;
+    }
+
+    /// Ends the line, so that every operation on it comes back and lets go of the connection.
+    void Shut() {
+        Drop();
+        signInTimer.cancel();
     }
 
     void Accept(const Request& request) {
@@ -189,8 +206,10 @@ private:
 
         Request request = parser->release();
         if (websocket::is_upgrade(request)) {
-            return std::make_shared<SocketConnection>(hub, stream.release_socket())
-                ->Accept(request);
+            const auto socket = std::make_shared<SocketConnection>(hub, stream.release_socket());
+            std::erase_if(hub.sockets, [](const auto& known) { return known.expired(); });
+            hub.sockets.push_back(socket);
+            return socket->Accept(request);
         }
         Respond(hub.handlers.onRequest({
                     .method = std::string(request.method_string()),
@@ -270,6 +289,16 @@ public:
     }
 
     ~Loop() {
+        // A write that waits inside a socket for the socket's own reply holds its connection, and
+        // would outlive a context that simply stopped: so the lines end first.
+        asio::post(context, [this] {
+            for (const auto& known : hub.sockets) {
+                if (const auto socket = known.lock()) socket->Shut();
+            }
+        });
+        const auto giveUp = std::chrono::steady_clock::now() + kShutdownGrace;
+        while (hub.liveSockets > 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(2ms);
         context.stop();
         thread.join();
     }
