@@ -1,5 +1,6 @@
 #include "server/api/views.h"
 
+#include "protocol/lobbies.h"
 #include "server/api/boards.h"
 #include "server/api/games.h"
 
@@ -135,7 +136,7 @@ json::Object PassFields(const Call& call, const Pot& pot) {
 json::Object BattleFields(const Pot& pot) {
     const PotRules& rules = *pot.rules;
     return {
-        {"roomType", rules.kind == PotKind::PrivateBattle ? "PRIVATE" : "PUBLIC"},
+        {"roomType", rules.kind == PotKind::PrivateBattle ? protocol::kPrivateRoomType : "PUBLIC"},
         {"isRoomEnabled", true},
         {"battleStartTime", pot.start.ToString()},
         {"battleEndTime", pot.start.AddDays(kBattleWindowDays).ToString()},

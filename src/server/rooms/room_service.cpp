@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/lobbies.h"
 #include "server/api/secrets.h"
 
 namespace server {
@@ -51,7 +52,7 @@ std::string LobbyOf(const RoomVisitor& visitor, std::string_view name) {
 /// A private duel's room publishes its code as C0, and only a search that names the code may
 /// enter it: the filter is the lock, so a search without it must not pass.
 bool LetsIn(const HostedRoom& room, const RoomFilter::Query& query) {
-    if (room.Lobby().find("_OneVsOne_PRIVATE_") == std::string::npos) return true;
+    if (!protocol::IsPrivateDuelLobby(room.Lobby())) return true;
     const auto code = room.State().properties.find("C0");
     return code != room.State().properties.end() && query.Pins("C0", code->second);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "game/session/facade/apis.h"
 #include "game/session/store/data_bank_manager.h"
+#include "protocol/lobbies.h"
 #include "protocol/room_values.h"
 
 namespace game {
@@ -91,7 +92,7 @@ void IOneVsOne::GetCustomRoomOptions(protocol::RoomOptions& options) const {
 }
 
 std::string IOneVsOne::GetLobbyName() const {
-    return fmt::format("Lobby_{}_OneVsOne_{}_{}", ServerKind(), Pot().roomType, Pot().name);
+    return protocol::OneVsOneLobby(ServerKind(), Pot().roomType, Pot().name);
 }
 
 std::string IOneVsOne::GetSQLLobbyFilter() const {

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "game/foundation/util/utils.h"
 #include "game/session/store/data_bank_manager.h"
+#include "protocol/lobbies.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,8 @@ GameMode Tournament::GetGameMode() const {
 }
 
 RoomType Tournament::GetOneVsOneRoomType() const {
-    return text::Upper(roomType) == "PRIVATE" ? RoomType::Private : RoomType::Public;
+    return text::Upper(roomType) == protocol::kPrivateRoomType ? RoomType::Private
+                                                               : RoomType::Public;
 }
 
 float Tournament::GetRewardAmount() const {
