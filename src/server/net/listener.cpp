@@ -166,8 +166,7 @@ private:
     }
 
     void End() {
-        Drop();
-        signInTimer.cancel();
+        Shut();
         session.reset();
     }
 
