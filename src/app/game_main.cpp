@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     CLI::App flags("Orvanta Cricket", "orvanta");
     app::AddGameFlags(flags, options, windowOptions.size);
     flags.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the display");
+    flags.add_option("--scene", options.firstScene, "Start in this scene, past the sign-in")
+        ->type_name("NAME");
     bool firstFrameOnly = false;
     flags.add_flag("--first-frame", firstFrameOnly, "Show one frame, say so and quit");
 
@@ -48,7 +50,9 @@ int main(int argc, char** argv) {
         platform::Window window(windowOptions);
         app::Application game(options);
         if (!engine::scenes::Exists(options.firstScene)) {
-            throw std::runtime_error("the content is incomplete: build it with ./run");
+            throw std::runtime_error(engine::scenes::Exists(app::Application::Options{}.firstScene)
+                                         ? "there is no scene " + options.firstScene
+                                         : "the content is incomplete: build it with ./run");
         }
         window.Connect();
         engine::World::Get<engine::AudioSystem>().Open(engine::AudioOutput::Speakers);

@@ -5,6 +5,7 @@
 #include "engine/core/paths.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/start_up/launch.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "platform/storage/data_files.h"
@@ -31,6 +32,7 @@ Application::Application(const Options& options)
         StartServer(options, folder / "server");
     }
 
+    game::launch::classic = options.classic;
     world = std::make_unique<engine::World>(engine::World::Options{options.seed, {calendar}});
     world->Install<Services>(
         Services::Options{.dataFolder = options.dataFolder,

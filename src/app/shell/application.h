@@ -33,6 +33,8 @@ public:
         /// Run by a script: the embedded server follows the game's clock and seed, addresses are
         /// recorded instead of opened, and a crash is left to whoever runs the script.
         bool scripted = false;
+        /// After signing in, open the title screen of the single-player game in place of the home.
+        bool classic = false;
         /// The stadium matches and the level that a new account of the embedded server starts with.
         int newcomerMatches = 0;
         int newcomerLevel = 1;

@@ -31,6 +31,8 @@ inline void AddGameFlags(CLI::App& flags, Application::Options& options, glm::iv
         ->type_name("WxH");
     flags.add_option("--seed", options.seed, "Fix the game's chance")->type_name("N");
     flags.add_option("--link", options.link, "Start as if opened by this link")->type_name("URL");
+    flags.add_flag("--classic", options.classic,
+                   "After signing in, open the single-player game: net practice, quick matches");
 }
 
 /// Reads the flags and runs `body`. Whatever goes wrong gives one line and a non-zero result.

@@ -13,4 +13,9 @@ inline constexpr auto kMatch = "GameScene";
 inline constexpr auto kLoadingHome = "SceneLoadingHome";
 inline constexpr auto kWorldCup = "WorldCup";
 
+// The single-player game of old, which `--classic` opens after sign-in.
+inline constexpr auto kTitleSplash = "SceneTitleSplash";
+inline constexpr auto kLegacyHome = "SceneHome";
+inline constexpr auto kNetPractice = "NetPracticeScene";
+
 }  // namespace game::scene_names

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "platform/storage/prefs.h"
@@ -15,10 +16,15 @@ void TitleSplashManager::LoadHome() {
     platform::Prefs::SetString("S_CUR_USERNAME", "GUEST$");
     platform::Prefs::SetString("S_CUR_PASSWORD", "");
     platform::Prefs::SetString("S_CUR_USER_LOGINTYPE", "3");
-    MyXMLPrefs::SavePrefsCoins(GameData::FREE_COINS);
-    MyXMLPrefs::SavePrefsTokens(GameData::FREE_TOKENS);
-    MyXMLPrefs::SetPrefsTokensUsed(0);
-    scenes::Load("SceneHome");
+    // The starting balance is given once: seeding it on every pass would wipe out whatever the
+    // player has since won or spent.
+    if (!MyXMLPrefs::PrefsState::Load(MyXMLPrefs::XML_FILE)) {
+        MyXMLPrefs::SavePrefsCoins(GameData::FREE_COINS);
+        MyXMLPrefs::SavePrefsTokens(GameData::FREE_TOKENS);
+        MyXMLPrefs::SetPrefsTokensUsed(0);
+    }
+    scenes::Load(scenes::Exists(scene_names::kLegacyHome) ? scene_names::kLegacyHome
+                                                          : scene_names::kNetPractice);
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ namespace game {
 /// The title screen of the single-player game.
 class TitleSplashManager : public Behaviour {
 public:
-    /// Makes a guest with the starting coins and tokens, and loads that game's home scene.
+    /// Makes a guest, gives the starting coins and tokens if none are stored yet, and loads that
+    /// game's home scene.
     void LoadHome();
 
     REFLECT(TitleSplashManager, LoadHome);

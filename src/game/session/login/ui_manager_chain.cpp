@@ -5,6 +5,7 @@
 #include "game/foundation/assets/dynamic_images.h"
 #include "game/foundation/assets/sprite_download_manager.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/start_up/launch.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/offline_modes/tutorial/conversation_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
@@ -139,7 +140,7 @@ void UIManager::LoadHomeScene() {
 
 void UIManager::LoadHomeSceneComplete() {
     if (platform::Prefs::GetInt(PrefsKey(keys_Playerprefs::key_NeedToAcceptPolices)) != 0) {
-        return Backend().LoadSceneAsyncCaller(scene_names::kHome);
+        return Backend().LoadSceneAsyncCaller(launch::HomeAfterSignIn());
     }
     GenericPopup::instance->ShowPopup(
         {
@@ -157,7 +158,7 @@ void UIManager::OnClick_Accept() {
     if (!Backend().Check_IsInternetAvailable()) return;
     ORVA_SoundManager::Play_ButtonClick();
     platform::Prefs::SetInt(PrefsKey(keys_Playerprefs::key_NeedToAcceptPolices), 1);
-    Backend().LoadSceneAsyncCaller(scene_names::kHome);
+    Backend().LoadSceneAsyncCaller(launch::HomeAfterSignIn());
 }
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace game::launch {
+
+/// Set from the command line before the first scene: the sign-in chain then ends on the title
+/// screen of the single-player game instead of the live home.
+inline bool classic = false;
+
+/// The scene that signing in leads to.
+std::string HomeAfterSignIn();
+
+}  // namespace game::launch
