@@ -38,8 +38,10 @@ Color BallTypePitchPointerColor::Of(BallLength length) const {
 }
 
 void PitchIndicator::Start() {
-    const std::string pitchType =
-        IsOnlineMode() ? text::Lower(DataBankManager::Instance()->Pot().pitch_type) : "";
+    // The nets have no pot, and so an ordinary pitch.
+    const std::string pitchType = !netPracticeBowling && IsOnlineMode()
+                                      ? text::Lower(DataBankManager::Instance()->Pot().pitch_type)
+                                      : "";
     _usingPitch = pitchType == "green" ? _greenPitch
                   : pitchType == "dry" ? _dryPitch
                                        : _normalPitch;

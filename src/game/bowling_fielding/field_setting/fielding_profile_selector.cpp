@@ -25,13 +25,18 @@ void FieldingProfileSelector::SetMinMaxOutFields(int min, int max) {
 
 bool FieldingProfileSelector::CheckFieldingProfileSelectorClicked(Vec2 pointerPosition) {
     if (isActive || !openSelectorButton->Contains(pointerPosition)) return false;
+    Open();
+    return true;
+}
+
+void FieldingProfileSelector::Open() {
+    if (isActive) return;
     content->SetActive(true);
     fieldingProfileCamera->Enable(true);
     CheckButtons();
     SetUpMode();
     isActive = true;
     fpsEvent.Raise(FPSEvent::Opened);
-    return true;
 }
 
 void FieldingProfileSelector::CheckButtons() {

@@ -31,6 +31,8 @@ public:
 
     /// Opens the radar if the point is on its button.
     bool CheckFieldingProfileSelectorClicked(Vec2 pointerPosition);
+    /// Opens the radar, as its button does; for keys and the gamepad.
+    void Open();
     void OnCloseButtonClicked();
     void LeftButtonClicked() { Step(-1); }
     void RightButtonClicked() { Step(1); }
@@ -75,7 +77,7 @@ private:
 
     REFLECT(FieldingProfileSelector, openSelectorButton, leftButton, rightButton, content,
             minimapLayer, manualFieldingProfile, fielderController, fielderMarkers,
-            fieldingProfileCamera, OnCloseButtonClicked, LeftButtonClicked, RightButtonClicked,
+            fieldingProfileCamera, Open, OnCloseButtonClicked, LeftButtonClicked, RightButtonClicked,
             OnSelectionToggle);
 };
 

@@ -70,12 +70,17 @@ void NetPracticeBowlingController::SetBowlerProfile(
     if (type) bowler->SetBowling(BowlingFor(*type));
 }
 
-void NetPracticeBowlingController::BowlingSideChanged(BowlingSide side) {
-    if (side != BowlingSide::Left && side != BowlingSide::Right) return;
-    const Ref<BowlingSideController> chosen = Side(side);
+void NetPracticeBowlingController::SwitchSide() {
+    BowlingSideChanged(side == BowlingSide::Left ? BowlingSide::Right : BowlingSide::Left);
+}
+
+void NetPracticeBowlingController::BowlingSideChanged(BowlingSide chosenSide) {
+    if (chosenSide != BowlingSide::Left && chosenSide != BowlingSide::Right) return;
+    side = chosenSide;
+    const Ref<BowlingSideController> chosen = Side(chosenSide);
     // The marker of the other side is the one to tap.
     chosen->Enable(false);
-    Side(side == BowlingSide::Left ? BowlingSide::Right : BowlingSide::Left)->Enable(true);
+    Side(chosenSide == BowlingSide::Left ? BowlingSide::Right : BowlingSide::Left)->Enable(true);
     bowlingDirectionPointer->SetBallReleasePoint(chosen->BallReleasePoint());
     bowler->UpdatePosition(chosen);
 }

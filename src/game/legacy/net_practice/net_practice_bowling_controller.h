@@ -42,6 +42,8 @@ public:
         SetBowlerProfile(bowler);
     }
     void BowlingSideChanged(BowlingSide side);
+    /// Over to the other side of the stumps, as a tap on its marker does.
+    void SwitchSide();
     void SetControlType(ControlType type) { controlType = type; }
     void Ready();
     void StartBowling();
@@ -88,13 +90,14 @@ private:
     OptionalRef<CatchPoint> target;
     BallLength ballLength{};
     OptionalRef<Bowling> lastBowling;
+    BowlingSide side = BowlingSide::Left;
 
     REFLECT(NetPracticeBowlingController, controlType, npManager, ball, ballPitchIndicator,
             ballLengthIndicator, bowler, leftSideBowling, rightSideBowling, speedIndicator,
             bowlingDirectionPointer, bowlerFocusCam, bowlingOptionSelector, leftArmFastBowling,
             rightArmFastBowling, leftArmMediumFastBowling, rightArmMediumFastBowling,
             leftArmLegSpinBowling, rightArmLegSpinBowling, leftArmOffSpinBowling,
-            rightArmOffSpinBowling);
+            rightArmOffSpinBowling, SwitchSide);
 };
 
 }  // namespace game

@@ -21,7 +21,9 @@ Vec2 NetPracticeKeys::Aim() {
 void NetPracticeKeys::Update() {
     const bool play = input::KeyPressed(kPlayKey) || input::KeyPressed(kPlayPadButton);
     const Vec2 aim = Aim();
-    if (pitchIndicator->IsChoosing()) {
+    const bool choosing = pitchIndicator->IsChoosing();
+    if (pitchPad->ActiveSelf() != choosing) pitchPad->SetActive(choosing);
+    if (choosing) {
         // The bowler's end camera looks towards +z: right on the screen is +x.
         if (aim != Vec2()) pitchIndicator->Nudge(Vec3(aim.x, 0, aim.y) * spotSpeed * Time::Delta());
         if (play) pitchIndicator->Confirm();

@@ -23,10 +23,12 @@ private:
 
     Ref<NetPracticeBattingController> battingController;
     Ref<PitchIndicator> pitchIndicator;
+    /// The touch area for the spot, up while it is being chosen.
+    Ref<Node> pitchPad;
     /// Units a second that the spot moves.
     float spotSpeed = 40;
 
-    REFLECT(NetPracticeKeys, battingController, pitchIndicator, spotSpeed);
+    REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, spotSpeed);
 };
 
 }  // namespace game
