@@ -13,7 +13,10 @@ REGISTER(BowlingOptionSelector);
 void BowlingOptionSelector::Reset() {
     callback = nullptr;
     for (const Ref<BowlingOption>& option : bowlingOptions) {
-        if (option) Destroy(option->node);
+        if (!option) continue;
+        // Out of the row at once: the node itself goes only at the end of the frame.
+        option->node->SetActive(false);
+        Destroy(option->node);
     }
     bowlingOptions.clear();
 }

@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
+#include "game/bowling_fielding/field_setting/fielding_profile_camera.h"
 #include "game/bowling_fielding/field_setting/fielding_profile_selector.h"
 #include "game/bowling_fielding/fielders/fielder.h"
 #include "game/legacy/net_practice/net_practice_batsman.h"
@@ -13,6 +14,7 @@ REGISTER(NetPracticeField);
 
 void NetPracticeField::Start() {
     radar->SetMinMaxOutFields(minOutField, maxOutField);
+    radarView->Initialize();
     std::vector<std::pair<Ref<Node>, bool>> places;
     for (const Ref<Node>& place : field->inFieldLocations) places.emplace_back(place, true);
     for (const Ref<Node>& place : field->outFieldLocations) places.emplace_back(place, false);

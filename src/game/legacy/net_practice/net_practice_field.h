@@ -14,6 +14,7 @@ namespace game {
 class Fielder;
 class FielderMarker;
 class FieldingProfile;
+class FieldingProfileCamera;
 class FieldingProfileSelector;
 class NetPracticeBatsman;
 
@@ -31,6 +32,8 @@ private:
     Ref<FieldingProfile> field;
     Ref<FieldingProfileSelector> radar;
     Ref<Camera> radarCamera;
+    /// Its pan and zoom, whose bounds are taken from where it stands at the start.
+    Ref<FieldingProfileCamera> radarView;
     Ref<NetPracticeBatsman> batsman;
     /// In the order of the field's places: first those inside the ring, then those outside.
     std::vector<Ref<Fielder>> fielders;
@@ -42,7 +45,7 @@ private:
     std::vector<Ref<Node>> locations;
     bool leftHanded = false;
 
-    REFLECT(NetPracticeField, field, radar, radarCamera, batsman, fielders, markers, markerSize,
+    REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers, markerSize,
             minOutField, maxOutField);
 };
 
