@@ -71,11 +71,20 @@ TEST(NetPracticeRules, ShotsAreNamedInWordsAndResultsInShortTexts) {
 
     using enum StrikeResult;
     const std::pair<StrikeResult, std::string_view> texts[] = {
-        {bp_bowled, "InsideEdge!"}, {bp_nick, "Nick!"},         {bp_close, "Close!"},
-        {bp1_rolling, "1 Runs"},    {bp1_onebounce, ""},        {bp2_rolling, "2 Runs"},
-        {bp3_rolling, ""},          {bp4_twobounce, "4 Runs"},  {bp6_longest, "6 Runs"},
-        {bpCatch_outfield, "Caught!"}, {bpCatch_keeper, ""},    {bpCatch_slip, "Slip!"},
-        {bp0_loft, ""},             {bp_none, ""},
+        {bp_bowled, "InsideEdge!"},
+        {bp_nick, "Nick!"},
+        {bp_close, "Close!"},
+        {bp1_rolling, "1 Runs"},
+        {bp1_onebounce, ""},
+        {bp2_rolling, "2 Runs"},
+        {bp3_rolling, ""},
+        {bp4_twobounce, "4 Runs"},
+        {bp6_longest, "6 Runs"},
+        {bpCatch_outfield, "Caught!"},
+        {bpCatch_keeper, ""},
+        {bpCatch_slip, "Slip!"},
+        {bp0_loft, ""},
+        {bp_none, ""},
     };
     for (const auto& [result, text] : texts)
         EXPECT_EQ(NetPracticeManager::ResultText(result), text) << enums::Name(result);
@@ -84,17 +93,19 @@ TEST(NetPracticeRules, ShotsAreNamedInWordsAndResultsInShortTexts) {
 TEST(NetPracticeRules, TimingGoesByTheBallsDistanceAndAStrokeStartsLateRatherThanTooFast) {
     using enum ActionTime;
     const std::pair<float, ActionTime> grades[] = {
-        {0, Late},      {999, Late},      {1000, Perfect}, {9999, Perfect},
-        {10000, Good},  {12999, Good},    {13000, Early},  {14999, Early},
-        {15000, TooEarly},
+        {0, Late},     {999, Late},    {1000, Perfect}, {9999, Perfect},   {10000, Good},
+        {12999, Good}, {13000, Early}, {14999, Early},  {15000, TooEarly},
     };
     for (const auto& [distance, grade] : grades)
         EXPECT_EQ(NetPracticeBatsman::GradeOf(distance), grade) << distance;
 
     const struct {
         float remaining, contact, delay, speed;
-    } timings[] = {{0.5f, 0.3f, 0.2f, 1}, {0.3f, 0.3f, 0, 1}, {0.15f, 0.3f, 0, 2},
-                   {0.05f, 0.3f, 0, 5},   {0, 0.3f, 0, 5}};
+    } timings[] = {{0.5f, 0.3f, 0.2f, 1},
+                   {0.3f, 0.3f, 0, 1},
+                   {0.15f, 0.3f, 0, 2},
+                   {0.05f, 0.3f, 0, 5},
+                   {0, 0.3f, 0, 5}};
     for (const auto& [remaining, contact, delay, speed] : timings) {
         const auto timing = NetPracticeBatsman::TimeStroke(remaining, contact);
         EXPECT_NEAR(timing.delay, delay, 1e-5f) << remaining;
@@ -116,7 +127,8 @@ TEST(NetPracticeRules, TheComputersSpeedIsItsShareOfTheNoBallMark) {
 class SpeedMeter : public WorldTest {
 protected:
     SpeedMeter() {
-        Build(R"(<Node name="Meter"><BowlingSpeedIndicator touchPad="@Pad" slider="@Slider" speed="1" noBallValue="0.8"/>
+        Build(
+            R"(<Node name="Meter"><BowlingSpeedIndicator touchPad="@Pad" slider="@Slider" speed="1" noBallValue="0.8"/>
                    <Node name="Pad" active="false"/><Node name="Slider"><Slider/></Node></Node>)");
         meter = The<BowlingSpeedIndicator>();
         slider = The<ui::Slider>();
@@ -125,7 +137,8 @@ protected:
     /// Starts the meter for the user, and stops it when the slider stands at that value.
     void StopAt(float value, float noBallValue) {
         meter->SetNoBallValue(noBallValue);
-        meter->StartManualMeter([this](float ratio, bool noBall) { reports.push_back({ratio, noBall}); });
+        meter->StartManualMeter(
+            [this](float ratio, bool noBall) { reports.push_back({ratio, noBall}); });
         slider->SetValueSilently(value);
         meter->TouchReleased();
     }
@@ -139,8 +152,11 @@ TEST_F(SpeedMeter, AStopPastTheNoBallMarkIsAFullSpeedNoBall) {
     const struct {
         float value, noBallValue, ratio;
         bool noBall;
-    } cases[] = {{0.9f, 0.8f, 1, true}, {0.4f, 0.8f, 0.5f, false}, {0.8f, 0.8f, 1, false},
-                 {1, 1, 1, false},      {0.5f, 1, 0.5f, false}};
+    } cases[] = {{0.9f, 0.8f, 1, true},
+                 {0.4f, 0.8f, 0.5f, false},
+                 {0.8f, 0.8f, 1, false},
+                 {1, 1, 1, false},
+                 {0.5f, 1, 0.5f, false}};
     for (const auto& [value, noBallValue, ratio, noBall] : cases) {
         reports.clear();
         StopAt(value, noBallValue);
@@ -155,7 +171,8 @@ TEST_F(SpeedMeter, AStopPastTheNoBallMarkIsAFullSpeedNoBall) {
 }
 
 TEST_F(SpeedMeter, TheUsersMeterSwingsBackAndReportsTheFallingValue) {
-    meter->StartManualMeter([this](float ratio, bool noBall) { reports.push_back({ratio, noBall}); });
+    meter->StartManualMeter(
+        [this](float ratio, bool noBall) { reports.push_back({ratio, noBall}); });
     EXPECT_TRUE(NodeAt("Pad")->ActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return slider->Value() >= 1; }, 2));
     RunFor(0.3f);
@@ -340,12 +357,14 @@ TEST_F(OwnField, ADropNearAPlaceInTheDeepMovesTheFielderOutOfTheRing) {
 }
 
 TEST(OwnFieldRules, TheRulesSayTheirNumbersAndTheNearestPlaceSnapsWithinRange) {
-    EXPECT_EQ(FielderMarker::MinimumOutFieldText(4), "MINNIMUM 4 FIELDERS SHOULD BE OUTSIDE THE RING");
-    EXPECT_EQ(FielderMarker::MinimumInFieldText(5), "MINNIMUM 4 FIELDERS SHOULD BE INSIDE THE RING");
+    EXPECT_EQ(FielderMarker::MinimumOutFieldText(4),
+              "MINNIMUM 4 FIELDERS SHOULD BE OUTSIDE THE RING");
+    EXPECT_EQ(FielderMarker::MinimumInFieldText(5),
+              "MINNIMUM 4 FIELDERS SHOULD BE INSIDE THE RING");
     const std::vector<Vec3> places{{0, 0, 100}, {0, 0, 160}, {60, 0, 100}};
     EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 128}), 0u);  // The first of a tie.
     EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 131}), 1u);
-    EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 230}), 1u);   // 70 away: in range.
+    EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 230}), 1u);  // 70 away: in range.
     EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 231}), std::nullopt);
     EXPECT_EQ(FielderMarker::NearestSnap({}, {}), std::nullopt);
 }

@@ -1,7 +1,7 @@
 #include "drive/driver/batter.h"
-#include "drive/driver/nets.h"
 #include "drive/driver/driver.h"
 #include "drive/driver/monkey.h"
+#include "drive/driver/nets.h"
 #include "drive/driver/outbox.h"
 #include "drive/driver/sight.h"
 #include "engine/input/input_system.h"

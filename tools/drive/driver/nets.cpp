@@ -6,8 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/rect.h"
-#include "game/bowling_fielding/bowling/bowling_option.h"
 #include "game/batting/ball/ball.h"
+#include "game/bowling_fielding/bowling/bowling_option.h"
 #include "game/bowling_fielding/bowling/bowling_option_selector.h"
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
@@ -25,8 +25,8 @@ using engine::Vec3;
 
 constexpr int kFinger = 3;
 constexpr float kDeliveryPatience = 30, kEndPatience = 20;
-/// Where the ball is along the pitch when the swipe ends: well before the striker, who leaves a ball
-/// that comes within about 30 units of him unplayed.
+/// Where the ball is along the pitch when the swipe ends: well before the striker, who leaves a
+/// ball that comes within about 30 units of him unplayed.
 constexpr float kSwipeAtZ = 15;
 
 engine::input::InputSystem& Input() {
@@ -150,6 +150,7 @@ void Nets::MoveFielder(int number) {
     const auto marker = markers[number - 1];
     const auto camera = engine::FindNode("FieldSettingCamera")->Get<engine::Camera>();
     const Vec3 at = marker->MainMarker()->Position();
+    const bool wasInside = marker->GetFielder()->isInField;
     // Across the ring along his own bearing: an in-fielder to the deep, an out-fielder to the ring.
     const float radius = engine::math::Length(Vec2(at.x, at.z));
     const float goal = marker->GetFielder()->isInField ? 630.0f : 235.0f;
@@ -165,6 +166,8 @@ void Nets::MoveFielder(int number) {
     }
     Input().PointerUp(kFinger, to2);
     game.Step(2);
+    if (marker->GetFielder()->isInField == wasInside)
+        throw Failure(fmt::format("fielder {} did not cross the ring", number));
 }
 
 }  // namespace drive

@@ -77,8 +77,8 @@ private:
 
     REFLECT(FieldingProfileSelector, openSelectorButton, leftButton, rightButton, content,
             minimapLayer, manualFieldingProfile, fielderController, fielderMarkers,
-            fieldingProfileCamera, Open, OnCloseButtonClicked, LeftButtonClicked, RightButtonClicked,
-            OnSelectionToggle);
+            fieldingProfileCamera, Open, OnCloseButtonClicked, LeftButtonClicked,
+            RightButtonClicked, OnSelectionToggle);
 };
 
 }  // namespace game

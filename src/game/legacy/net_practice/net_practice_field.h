@@ -45,8 +45,8 @@ private:
     std::vector<Ref<Node>> locations;
     bool leftHanded = false;
 
-    REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers, markerSize,
-            minOutField, maxOutField);
+    REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
+            markerSize, minOutField, maxOutField);
 };
 
 }  // namespace game
