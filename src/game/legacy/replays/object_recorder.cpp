@@ -106,7 +106,10 @@ void ObjectRecorder::PlayBack() {
         lastRotation = objToRecord->EulerAngles();
         objToRecord->SetPosition(recordTimePosition);
         objToRecord->SetEulerAngles(recordTimeRotation);
-        if (animator && !recordTimeAnimationHash.empty()) animator->Play(recordTimeAnimationHash);
+        if (animator) {
+            stateBeforePlayback = animator->CurrentState();
+            if (!recordTimeAnimationHash.empty()) animator->Play(recordTimeAnimationHash);
+        }
     }
     if (recordTransform) {
         Player().AddClip(BuildClip());
@@ -162,7 +165,11 @@ void ObjectRecorder::StopPlayBack() {
     objToRecord->SetParent(objParent, Keep::World);
     if (objCollider) objCollider->SetEnabled(objColliderEnabled);
     if (objRigidbody) objRigidbody->SetKinematic(objIsKinematic);
-    if (animator && !afterReplayAnimationStr.empty()) animator->Play(afterReplayAnimationStr);
+    // Without a state of its own, the one that the playback interrupted, so that nothing that the
+    // replay started goes on moving him.
+    const std::string& after =
+        afterReplayAnimationStr.empty() ? stateBeforePlayback : afterReplayAnimationStr;
+    if (animator && !after.empty()) animator->Play(after);
 }
 
 AnimationClip ObjectRecorder::BuildClip() const {

@@ -39,7 +39,7 @@ public:
     Ref<Node> objToRecord;
     OptionalRef<Animator> animator;
     bool recordTransform = true, recordAnimation = true;
-    /// Played when a playback stops; may be empty.
+    /// Played when a playback stops; when empty, the state that the playback interrupted.
     std::string afterReplayAnimationStr;
     bool isBatsman = false;
     OptionalRef<Batsman> myBatsman;
@@ -76,7 +76,7 @@ private:
     OptionalRef<ClipPlayer> animation;
     std::array<std::vector<Key>, kStreams> keys;
 
-    std::string currentAnimationHash, recordTimeAnimationHash;
+    std::string currentAnimationHash, recordTimeAnimationHash, stateBeforePlayback;
     std::map<float, std::string> animationTriggerRecordTime;
     std::vector<float> animPlayBackTimes;
     size_t animPlayBackIndex = 0;
