@@ -378,13 +378,16 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     EXPECT_NEAR(pace.endedAt, caught + 1, kFrameSlack);
     Director().bowlerSelector->OnOK();
 
-    // The second: a ball blocked, a single that is recorded, a four, a six and two more.
-    Face(kHalfVolley, Stroke{0});
+    // The second, each ball of another length and line: a ball blocked, a single that is
+    // recorded, a four, a six and two more blocked.
+    Face("OffSide/Good", Stroke{0});
     RecordBall(kHalfVolley, Stroke{1, false, 130});
     const float delivered = replays->GetBallDeliveredTime();
     ASSERT_GT(delivered, 1) << "the delivery was not seen";
-    Face(kHalfVolley, Stroke{4, false, 240});
-    Face(kHalfVolley, Stroke{6, true, 160});
+    Face("LegSide/Full", Stroke{4, false, 240});
+    Face("OffSide/Short", Stroke{6, true, 160});
+    Face("LegSide/Good", Stroke{0});
+    Face("OffSide/BackOfALength", Stroke{0});
     BlockToTheEndOfTheOver();
     ASSERT_EQ(events->overRecords.size(), HawkEyeView::kBalls);
 

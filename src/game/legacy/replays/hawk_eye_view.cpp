@@ -63,7 +63,11 @@ void HawkEyeView::StartVirtualReplay() {
     }
     MakeGhosts();
     const Ref<Node> bowler = bowlingController->bowler->node;
-    stage.Take({ball->node, battingController->node, fielderController->node, bowler});
+    std::vector<Ref<Node>> changed{ball->node, battingController->node, fielderController->node,
+                                   bowler};
+    std::ranges::copy(interfaceToHide, std::back_inserter(changed));
+    stage.Take(changed);
+    for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
     liveSpeed = bowlingController->lastBowling->speed;
 
     ShowInfoText(true);

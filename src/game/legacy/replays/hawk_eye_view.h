@@ -74,6 +74,8 @@ private:
     /// The view's own camera, which shows its two virtual cameras.
     Ref<Node> brain;
     Ref<VirtualCamera> virtualCamera1, virtualCamera2;
+    /// The match's own panels, which would stand over the view.
+    std::vector<Ref<Node>> interfaceToHide;
     Ref<Node> PanelInfo;
     Ref<ui::Label> txtInfo;
     /// The plane, facing the bowler, on which the traces end.
@@ -88,10 +90,11 @@ private:
     StageSnapshot stage;
     float liveSpeed = 1;
 
-    REFLECT(HawkEyeView, matchManager, bowlingController, battingController, fielderController,
-            stumpController, cameraManager, curtain, ball, brain, virtualCamera1, virtualCamera2,
-            PanelInfo, txtInfo, stumpPosition, TraceRenderesGroup, ballTraceRenderers,
-            StartVirtualReplay, EndVirtualReplay, BallReachedStump, SecondCamera, FinishReplay);
+    REFLECT(HawkEyeView, interfaceToHide, matchManager, bowlingController, battingController,
+            fielderController, stumpController, cameraManager, curtain, ball, brain, virtualCamera1,
+            virtualCamera2, PanelInfo, txtInfo, stumpPosition, TraceRenderesGroup,
+            ballTraceRenderers, StartVirtualReplay, EndVirtualReplay, BallReachedStump,
+            SecondCamera, FinishReplay);
 };
 
 }  // namespace game

@@ -81,8 +81,11 @@ void WagonWheelView::StartVirtualReplay() {
     }
     ballsCount = 0;
 
-    stage.Take({ball->node, boundaryCollider, battingController->node, bowlingController->node,
-                fielderController->node});
+    std::vector<Ref<Node>> changed{ball->node, boundaryCollider, battingController->node,
+                                   bowlingController->node, fielderController->node};
+    std::ranges::copy(interfaceToHide, std::back_inserter(changed));
+    stage.Take(changed);
+    for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
     ui->SetActive(true);
     ball->node->SetActive(false);
     boundaryCollider->SetActive(false);

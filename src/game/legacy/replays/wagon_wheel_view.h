@@ -78,6 +78,8 @@ private:
     Ref<StumpController> stumpController;
     Ref<CameraManager> cameraManager;
     Ref<Curtain> curtain;
+    /// The match's own panels, which would stand over the view.
+    std::vector<Ref<Node>> interfaceToHide;
     Ref<Node> PanelInfo;
     Ref<ui::Label> txtInfo;
     Ref<Node> TraceRendererGroup, ballTraceRendererHolder;
@@ -90,11 +92,11 @@ private:
     std::vector<RoutineHandle> coroutines;
     StageSnapshot stage;
 
-    REFLECT(WagonWheelView, brain, virtualCamera1, virtualCamera2, focusPoint, ui, matchManager,
-            ball, boundaryCollider, bowlingController, battingController, strikeController,
-            fielderController, stumpController, cameraManager, curtain, PanelInfo, txtInfo,
-            TraceRendererGroup, ballTraceRendererHolder, whiteBall, redBall, greenBall, blueBall,
-            yellowBall, orangeBall, ballTraceRoutEndPoint, ballTraceRoutEndPointHolder,
+    REFLECT(WagonWheelView, interfaceToHide, brain, virtualCamera1, virtualCamera2, focusPoint, ui,
+            matchManager, ball, boundaryCollider, bowlingController, battingController,
+            strikeController, fielderController, stumpController, cameraManager, curtain, PanelInfo,
+            txtInfo, TraceRendererGroup, ballTraceRendererHolder, whiteBall, redBall, greenBall,
+            blueBall, yellowBall, orangeBall, ballTraceRoutEndPoint, ballTraceRoutEndPointHolder,
             StartVirtualReplay, EndVirtualReplay, FinishReplay, SecondCamera, BallReachedStump);
 };
 
