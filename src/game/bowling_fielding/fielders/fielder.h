@@ -125,6 +125,12 @@ public:
     void SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath);
     void SimpleCatch(Ref<Ball> hit, float waitTime, Ref<BallPath> ballPath);
     void PlaySitAndPickupAnimation();
+    void PlayBodyCatchAnimation();
+    void PlayFaceCatchAnimation();
+    void PlayStumpHitAnimation();
+    void PlayGiveUpAnimation();
+    /// Where the ball of the last simple catch is held.
+    Ref<Node> GrabPoint() const { return grabPoint; }
     void SimpleGiveUp();
     /// `range` is a squared distance along the ground.
     bool SimpleFielderDistanceInRange(Vec3 point, float range) const;
@@ -178,6 +184,15 @@ private:
     std::vector<Stunt> fielderStunts;
     bool isLeftHandGrab = false;
     float turnSpeed = 10;
+    /// A throw from inside the ring is a quick snap; from the deep a long throw. Seconds to the
+    /// release.
+    std::string throwLongAnimationStr = "Throw", throwShortAnimationStr = "ThrowShort";
+    float throwLongAnimationWaitTime = 0.5f, throwShortAnimationWaitTime = 0.3f;
+    std::string longFielderCatchAnimationStr = "Catch_LowerHand",
+                belowHeadCatchAnimationStr = "Catch_UpperHand", stumpHitAnimationStr = "BreakStumps",
+                giveUpAnimationStr = "RunToStop";
+    std::vector<std::string> ballLongPickUpAnimationsStr{"ReadyToPick"};
+    OptionalRef<Node> grabPoint, pickUpGrabPoint, bodyCatchGrabPoint, faceCatchGrabPoint;
 
     MatchPlayer playerProfile;
     /// The newest first.
@@ -195,7 +210,11 @@ private:
             leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
             keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
             keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
-            fielderStunts, isLeftHandGrab, turnSpeed);
+            fielderStunts, isLeftHandGrab, turnSpeed, throwLongAnimationStr,
+            throwShortAnimationStr, throwLongAnimationWaitTime, throwShortAnimationWaitTime,
+            longFielderCatchAnimationStr, belowHeadCatchAnimationStr, stumpHitAnimationStr,
+            giveUpAnimationStr, ballLongPickUpAnimationsStr, grabPoint, pickUpGrabPoint,
+            bodyCatchGrabPoint, faceCatchGrabPoint);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder_animator.h"
 #include "game/bowling_fielding/fielders/look_at_manager.h"
+#include "game/bowling_fielding/fielding/ball_grip.h"
 #include "game/bowling_fielding/fielding/ball_meeting.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
@@ -189,8 +190,11 @@ void VEK_FielderController::AssignBallToFieldersHand() {
 void VEK_FielderController::SetBallToFieldersHand() {
     isReaching = false;
     animator->speed = 1;
-    TheBall().Stop();
-    ground::PutInHand(*TheBall().node, TakingHand());
+    Ball& ball = TheBall();
+    ball.Stop();
+    const BallGrip grip = BallGrip::For(Animation(), isBowler, ball.groundPitchCount > 0);
+    ball.node->SetParent(grip.InLeftHand() ? leftHandObj : rightHandObj);
+    ball.node->SetLocalPosition(grip.Offset());
 }
 
 void VEK_FielderController::StartThrowToStumps() {
