@@ -355,11 +355,13 @@ void Fielder::SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath) {
 
 void Fielder::PlayBodyCatchAnimation() {
     Play(longFielderCatchAnimationStr);
+    animationWaitTime = chase.longFielderCatchAnimationWaitTime;
     grabPoint = bodyCatchGrabPoint;
 }
 
 void Fielder::PlayFaceCatchAnimation() {
     Play(belowHeadCatchAnimationStr);
+    animationWaitTime = chase.belowHeadCatchAnimationWaitTime;
     grabPoint = faceCatchGrabPoint;
 }
 
@@ -398,10 +400,10 @@ Routine Fielder::FinishSimpleCatch(float waitTime, Ref<BallPath> ballPath) {
 
 void Fielder::SimpleGiveUp() {
     StopFielderCoroutines();
-    simpleGiveUpCoroutine = StartRoutine(GiveUp());
+    simpleGiveUpCoroutine = StartRoutine(WalkOffGiveUp());
 }
 
-Routine Fielder::GiveUp() {
+Routine Fielder::WalkOffGiveUp() {
     constexpr float kDrift = 3, kFade = 0.5f;
     const Vec3 target = node->Position() + node->Forward() * kDrift;
     animator->CrossFade("stand_idle", kFade);

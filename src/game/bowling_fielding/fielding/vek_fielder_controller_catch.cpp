@@ -61,15 +61,9 @@ bool ThrowsByItself(FielderAnimation clip) {
 }  // namespace
 
 Ref<Node> VEK_FielderController::TakingHand() const {
-    switch (Animation()) {
-        case Catch_UpperHand:
-        case Catch_LowerHand:
-        case Pick_One_Hand_L:
-        case InfieldRunningCatch:
-        case FlyingSquirrelFinesse:
-        case BarrelRollStop: return leftHandObj;
-        default: return rightHandObj;
-    }
+    const bool left =
+        BallGrip::For(Animation(), isBowler, TheBall().groundPitchCount > 0).InLeftHand();
+    return left ? leftHandObj : rightHandObj;
 }
 
 void VEK_FielderController::Update() {
