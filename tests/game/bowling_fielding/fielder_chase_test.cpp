@@ -56,8 +56,7 @@ protected:
     static Ref<Fielder> Get(std::string_view name) { return NodeAt(name)->Get<Fielder>(); }
     static void Place(std::string_view name, float degrees, float distance) {
         const float radians = degrees * math::kDegToRad;
-        NodeAt(name)->SetPosition(
-            {distance * std::sin(radians), 0, distance * std::cos(radians)});
+        NodeAt(name)->SetPosition({distance * std::sin(radians), 0, distance * std::cos(radians)});
     }
     /// Steps the world and the fielder's chase together, and notes each state that he enters.
     std::vector<State> Chase(Fielder& fielder, float seconds) {
@@ -137,9 +136,8 @@ TEST_F(FielderChaseTest, AnOutfielderRunsOntoTheLineWaitsAndPicksTheBallUp) {
 TEST_F(FielderChaseTest, OfTwoGrabsAsNearAsEachOtherTheFirstIsChosen) {
     Ref<Fielder> fielder = Get("A");
     const auto action = [](const char* name, const char* at) {
-        return FielderAction{.animationStr = name,
-                             .grabPoint = NodeAt(std::string("A/") + at),
-                             .grabSqrRange = 30};
+        return FielderAction{
+            .animationStr = name, .grabPoint = NodeAt(std::string("A/") + at), .grabSqrRange = 30};
     };
     const Vec3 between = NodeAt("A")->Position() + Vec3(0, 7, 6);
     fielder->Rig().fastBallActions = {action("High", "GrabHigh"), action("Low", "GrabLow")};

@@ -15,16 +15,24 @@ TEST(BallGrip, FirstPlacementThenTheClipsOwnGrip) {
         FielderAnimation clip;
         bool onBowler, pitched;
         BallGrip::Kind grip;
-    } cases[] = {
-        {Catch_UpperHand, false, false, Left},  {Catch_LowerHand, false, false, Left},
-        {Catch_UpperHand, false, true, Right},  {Catch_UpperHand, true, false, Right},
-        {Catch_And_Celebrate, false, false, Right}, {Catch_And_Celebrate2, false, false, Right},
-        {Catch_And_Celebrate3, false, false, Right}, {Pick_One_Hand_L, false, true, Left},
-        {FielderCelebration7, false, false, Right}, {InfieldDiveCatch, false, false, Right},
-        {InfieldRunningCatch, false, false, LeftRunning}, {InfieldLeftCatch, false, false, Right},
-        {FruityDive, false, false, Right},      {AerialAssault, false, true, Left},
-        {FlyingSquirrelFinesse, false, false, Right}, {BarrelRollStop, false, false, Left},
-        {KneelingSlider, false, false, Right},  {Pick_Moving, false, true, Right}};
+    } cases[] = {{Catch_UpperHand, false, false, Left},
+                 {Catch_LowerHand, false, false, Left},
+                 {Catch_UpperHand, false, true, Right},
+                 {Catch_UpperHand, true, false, Right},
+                 {Catch_And_Celebrate, false, false, Right},
+                 {Catch_And_Celebrate2, false, false, Right},
+                 {Catch_And_Celebrate3, false, false, Right},
+                 {Pick_One_Hand_L, false, true, Left},
+                 {FielderCelebration7, false, false, Right},
+                 {InfieldDiveCatch, false, false, Right},
+                 {InfieldRunningCatch, false, false, LeftRunning},
+                 {InfieldLeftCatch, false, false, Right},
+                 {FruityDive, false, false, Right},
+                 {AerialAssault, false, true, Left},
+                 {FlyingSquirrelFinesse, false, false, Right},
+                 {BarrelRollStop, false, false, Left},
+                 {KneelingSlider, false, false, Right},
+                 {Pick_Moving, false, true, Right}};
     for (const auto& [clip, onBowler, pitched, grip] : cases)
         EXPECT_EQ(BallGrip::For(clip, onBowler, pitched).kind, grip) << enums::Name(clip);
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
-#include "game/session/records/game_mode.h"
 #include "game/batting/batsman/batsman_clips.h"
 #include "game/batting/batsman/batsman_shot_animations_xml.h"
 #include "game/batting/batting_enums.h"
@@ -12,6 +11,7 @@
 #include "game/bowling_fielding/i_player.h"
 #include "game/foundation/players/match_player.h"
 #include "game/match/match_enums.h"
+#include "game/session/records/game_mode.h"
 
 namespace engine {
 class Animator;

@@ -85,9 +85,9 @@ bool Batsman::CarriesTeamBat(GameMode mode) {
 
 void Batsman::LoadBat() {
     const Ref<DataBankManager> store = DataBankManager::Instance();
-    const std::optional<BatCardProperties> card =
-        CarriesTeamBat(store->GetCurrentGameMode()) ? store->Get_TeamBat().cardProperties
-                                                    : std::nullopt;
+    const std::optional<BatCardProperties> card = CarriesTeamBat(store->GetCurrentGameMode())
+                                                      ? store->Get_TeamBat().cardProperties
+                                                      : std::nullopt;
     Outfit(goBatsman).HoldBat(card ? BatAssetLoader::Instance()->Load(card->AsCarried()) : nullptr);
 }
 

@@ -104,8 +104,7 @@ public:
     void BallCaughtByFielder(Ref<Fielder> /*fielder*/, Ref<Ball> /*ball*/) {}
     Ref<Fielder> GetInfieldCloseFielder(Ref<Ball> ball) const;
     Ref<Fielder> GetActiveFielderCloseToBallAngle() const;
-    Ref<Fielder> GetCloseFielderExceptKeeperAndBowler(const Fielders& list,
-                                                      Ref<Ball> ball) const;
+    Ref<Fielder> GetCloseFielderExceptKeeperAndBowler(const Fielders& list, Ref<Ball> ball) const;
     /// The first that still chases.
     Ref<Fielder> GetActiveFielder() const;
     const Fielders& GetActiveFielders() const { return activeFielders; }

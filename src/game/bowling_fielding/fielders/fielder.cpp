@@ -176,8 +176,8 @@ void Fielder::MoveToStump() {
     const bool upper = IsKeeper();
     stumpHitLocation =
         upper ? stumps.New_GetUpperStumpHitPosition() : stumps.New_GetLowerStumpHitPosition();
-    stumpBallHitTarget = upper ? stumps.UpperStumpBallHitTargetPosition()
-                               : stumps.LowerStumpBallHitTargetPosition();
+    stumpBallHitTarget =
+        upper ? stumps.UpperStumpBallHitTargetPosition() : stumps.LowerStumpBallHitTargetPosition();
     // Only the older chase moves him from here; until it does he stands up in place of running
     // on the spot.
     PlayCasualStandAnimation();

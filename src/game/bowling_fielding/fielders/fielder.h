@@ -268,8 +268,8 @@ private:
     std::string throwLongAnimationStr = "Throw", throwShortAnimationStr = "ThrowShort";
     float throwLongAnimationWaitTime = 0.5f, throwShortAnimationWaitTime = 0.36f;
     std::string longFielderCatchAnimationStr = "Catch_LowerHand",
-                belowHeadCatchAnimationStr = "Catch_UpperHand", stumpHitAnimationStr = "BreakStumps",
-                giveUpAnimationStr = "stand_idle";
+                belowHeadCatchAnimationStr = "Catch_UpperHand",
+                stumpHitAnimationStr = "BreakStumps", giveUpAnimationStr = "stand_idle";
     std::vector<std::string> ballLongPickUpAnimationsStr{"ReadyToPick"};
     OptionalRef<Node> grabPoint, pickUpGrabPoint, bodyCatchGrabPoint, faceCatchGrabPoint;
     FielderChaseRig chase;
@@ -305,11 +305,11 @@ private:
             leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
             keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
             keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
-            fielderStunts, isLeftHandGrab, turnSpeed, throwLongAnimationStr,
-            throwShortAnimationStr, throwLongAnimationWaitTime, throwShortAnimationWaitTime,
-            longFielderCatchAnimationStr, belowHeadCatchAnimationStr, stumpHitAnimationStr,
-            giveUpAnimationStr, ballLongPickUpAnimationsStr, grabPoint, pickUpGrabPoint,
-            bodyCatchGrabPoint, faceCatchGrabPoint, chase, BallCaught);
+            fielderStunts, isLeftHandGrab, turnSpeed, throwLongAnimationStr, throwShortAnimationStr,
+            throwLongAnimationWaitTime, throwShortAnimationWaitTime, longFielderCatchAnimationStr,
+            belowHeadCatchAnimationStr, stumpHitAnimationStr, giveUpAnimationStr,
+            ballLongPickUpAnimationsStr, grabPoint, pickUpGrabPoint, bodyCatchGrabPoint,
+            faceCatchGrabPoint, chase, BallCaught);
 };
 
 }  // namespace game

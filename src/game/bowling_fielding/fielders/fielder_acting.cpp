@@ -152,8 +152,7 @@ Routine Fielder::Throw(Vec3 target) {
     const bool longThrow = !isInField;
     PlayThrowBallAnimation(longThrow);
     const float release = longThrow ? throwLongAnimationWaitTime : throwShortAnimationWaitTime;
-    for (const double finish = Time::Now() + release;
-         Time::Now() + Time::Delta() < finish;) {
+    for (const double finish = Time::Now() + release; Time::Now() + Time::Delta() < finish;) {
         TurnTowards(target);
         co_await NextFrame();
     }
@@ -346,9 +345,7 @@ void Fielder::SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath) {
     switch (ballPath->pickingType) {
         case PickupAnimType::Stomach: PlayBodyCatchAnimation(); break;
         case PickupAnimType::Chest: PlayFaceCatchAnimation(); break;
-        default:
-            TurnInstantTowardsPos(hit->Position());
-            Play(ballLongPickUpAnimationsStr.at(0));
+        default: TurnInstantTowardsPos(hit->Position()); Play(ballLongPickUpAnimationsStr.at(0));
     }
     SimpleCatch(hit, 1, ballPath);
 }

@@ -26,8 +26,8 @@ bool IsOneOf(State state, std::initializer_list<State> states) {
 }
 
 bool IsRunningAfterIt(State state) {
-    return IsOneOf(state,
-                   {State::MoveTowardsBallPath, State::MoveTowardsBall, State::MoveToBallCatchPoint});
+    return IsOneOf(
+        state, {State::MoveTowardsBallPath, State::MoveTowardsBall, State::MoveToBallCatchPoint});
 }
 
 float SqrLength(Vec3 offset) {
@@ -71,9 +71,9 @@ bool Fielder::IsWithinFieldRange(Vec3 point) const {
 }
 
 bool Fielder::IsChasingBall() const {
-    return IsOneOf(CurrentState(), {State::InFieldTakeDown, State::MoveTowardsBallPath,
-                                    State::MoveTowardsBall, State::MoveToBallCatchPoint,
-                                    State::AcquireTarget, State::CatchOrSaveBall});
+    return IsOneOf(CurrentState(),
+                   {State::InFieldTakeDown, State::MoveTowardsBallPath, State::MoveTowardsBall,
+                    State::MoveToBallCatchPoint, State::AcquireTarget, State::CatchOrSaveBall});
 }
 
 bool Fielder::IsCatchPointInFront() const {
@@ -119,7 +119,8 @@ bool Fielder::CanRetrieveBall() {
     if (math::Dot(ballDirection, node->Position() - GroundLocation(BallPosition())) <= 0)
         return false;
     ballFielderAngle = math::Angle(ballDirection, node->Position() - ballOriginPosition);
-    if (ballFielderAngle <= FIELDER_ANGLE) return fielderController->ActivateFielder(this, ballFielderAngle);
+    if (ballFielderAngle <= FIELDER_ANGLE)
+        return fielderController->ActivateFielder(this, ballFielderAngle);
     if (IsBowler() || IsKeeper()) {
         MoveToStump();
     } else {
@@ -134,7 +135,8 @@ bool Fielder::CanHandleBowling() {
     if (math::Dot(ballDirection, node->Position() - GroundLocation(BallPosition())) <= 0)
         return false;
     ballFielderAngle = math::Angle(ballDirection, node->Position() - ballOriginPosition);
-    if (ballFielderAngle <= FIELDER_ANGLE) return fielderController->ActivateFielder(this, ballFielderAngle);
+    if (ballFielderAngle <= FIELDER_ANGLE)
+        return fielderController->ActivateFielder(this, ballFielderAngle);
     active = false;
     ChangeState(State::Fielding);
     return false;
@@ -148,7 +150,8 @@ void Fielder::Activate(bool activate) {
 }
 
 void Fielder::PursueAndAcquireTarget() {
-    if (isInField && SqrDistanceTo(ballPathDestination) < INFIELD_TAKEDOWN_FIELDER_DESTINATION_SQR_RANGE &&
+    if (isInField &&
+        SqrDistanceTo(ballPathDestination) < INFIELD_TAKEDOWN_FIELDER_DESTINATION_SQR_RANGE &&
         SqrDistanceTo(ballOriginPosition) < INFIELD_TAKEDOWN_BALL_ORIGIN_SQR_RANGE) {
         TurnTowardsLocation(ball->OriginPosition(), 1);
         float seconds = 0;
@@ -166,8 +169,8 @@ void Fielder::PursueAndAcquireTarget() {
 }
 
 bool Fielder::ChooseInFieldAction(Vec3 passingPoint) {
-    inFieldActions =
-        IsKeeper() && fielderController->isSpinBowling ? chase.slowBallActions : chase.fastBallActions;
+    inFieldActions = IsKeeper() && fielderController->isSpinBowling ? chase.slowBallActions
+                                                                    : chase.fastBallActions;
     const Action* nearest = nullptr;
     float nearestSqr = 0;
     for (const Action& action : inFieldActions) {
@@ -275,7 +278,8 @@ void Fielder::PursueTarget() {
                 PlayReadyToCatchAnimation();
             }
             const float ballOut = SqrLength(GroundLocation(BallPosition()) - ballOriginPosition);
-            const float landingOut = SqrLength(GroundLocation(ballLandingPoint) - ballOriginPosition);
+            const float landingOut =
+                SqrLength(GroundLocation(ballLandingPoint) - ballOriginPosition);
             if (ballOut > landingOut) {
                 if (IsKeeper() || (!isInField && !IsBallFront())) {
                     BallMissed();
@@ -304,7 +308,8 @@ void Fielder::PursueTarget() {
 
         case State::AcquireInFieldTarget:
             if (IsKeeper() && !ballPlayed && !IsBehindStump(*ball)) return;
-            if (SqrLength(BallPosition() - selectedInFieldGrabPosition) < selectedInFieldGrabSqrRange) {
+            if (SqrLength(BallPosition() - selectedInFieldGrabPosition) <
+                selectedInFieldGrabSqrRange) {
                 if (ball->thrower != PlayerType::Batsman || ball->groundPitchCount > 0 ||
                     fielderController->CanFielderCatchBall(IsKeeper()))
                     HoldTarget(ball, selectedInFieldAnimationWaitTime);
@@ -355,9 +360,9 @@ void Fielder::PursueTarget() {
 }
 
 void Fielder::AcquireCheck() {
-    if (IsOneOf(CurrentState(), {State::Fielding, State::Bowling, State::MoveToStump,
-                                 State::TargetAcquired, State::AcquireInFieldTarget,
-                                 State::CatchOrSaveBall, State::DoStumpHit}))
+    if (IsOneOf(CurrentState(),
+                {State::Fielding, State::Bowling, State::MoveToStump, State::TargetAcquired,
+                 State::AcquireInFieldTarget, State::CatchOrSaveBall, State::DoStumpHit}))
         return;
     if (SqrDistanceTo(ball->node) < FIELDERT_TARGET_ACQUIRE_RANGE) AcquireTarget(ball);
 }
@@ -374,7 +379,8 @@ void Fielder::StepCatchOrSaveBall() {
                                                       : State::MoveToBallCatchPoint);
     }
     const Ref<Node> trigger = chase.catchOrSaveBallTriggerPoint;
-    if (!trigger || SqrLength(BallPosition() - trigger->Position()) >= chase.catchOrSaveBallGrabRange)
+    if (!trigger ||
+        SqrLength(BallPosition() - trigger->Position()) >= chase.catchOrSaveBallGrabRange)
         return;
     ball->Hold();
     ground::PutInHand(*ball->node, grabPoint ? grabPoint.Get() : rightHand);
@@ -392,7 +398,8 @@ void Fielder::AcquireTarget(Ref<Ball> target) {
     if (offTheBatInTheAir && !fielderController->CanFielderCatchBall(IsKeeper())) return;
     if (IsKeeper() && !retrieveBall && !IsBehindStump(*target)) return;
     // Struck straight at him: too quick to take at once.
-    if (offTheBatInTheAir && SqrDistanceTo(target->OriginPosition()) < MIN_BATSMAN_HIT_CATCH_SQR_RANGE &&
+    if (offTheBatInTheAir &&
+        SqrDistanceTo(target->OriginPosition()) < MIN_BATSMAN_HIT_CATCH_SQR_RANGE &&
         Time::Now() - target->throwTime < 1)
         return;
 
@@ -467,10 +474,9 @@ void Fielder::Message(FielderMessage message) {
 }
 
 void Fielder::Chase() {
-    if (ball->holded ||
-        !IsOneOf(CurrentState(), {State::IdleWatchTarget, State::ActiveWatchTarget, State::Idle,
-                                  State::Fielding, State::MoveToStump, State::WaitToStumpHit,
-                                  State::DoStumpHit}))
+    if (ball->holded || !IsOneOf(CurrentState(), {State::IdleWatchTarget, State::ActiveWatchTarget,
+                                                  State::Idle, State::Fielding, State::MoveToStump,
+                                                  State::WaitToStumpHit, State::DoStumpHit}))
         return;
     PlayRunForwardAnimation();
     CalculateBallPath();
@@ -520,7 +526,8 @@ void Fielder::Stop() {
     if (IsRunningAfterIt(state) || state == State::MoveToStump) StartGiveUp();
     if (isInField && (state == State::InFieldTakeDown || state == State::Fielding))
         Play(chase.slipBackToNormalAnimation);
-    if (IsOneOf(state, {State::TargetAcquired, State::AcquireTarget, State::AcquireInFieldTarget})) {
+    if (IsOneOf(state,
+                {State::TargetAcquired, State::AcquireTarget, State::AcquireInFieldTarget})) {
         ChangeState(State::Idle);
     } else if (state != State::IdleWatchTarget) {
         ChangeState(State::IdleWatchTarget);

@@ -49,11 +49,10 @@ struct FielderChaseRig {
             catchOrSaveBallGrabRange, fastBallActions, slowBallActions, slipFieldingAnimation,
             slipBackToNormalAnimation, longFieldingAnimation, runForwardAnimationsStr,
             runBackwardAnimationStr, readyToCatchAnimationStr, stumpWaitAnimationStr,
-            overHeadCatchAnimationStr, ballSlipPickUpAnimationsStr,
-            ballSlipPickUpAnimationWaitTime, ballLongPickUpAnimationWaitTime,
-            overHeadCatchAnimationWaitTime, longFielderCatchAnimationWaitTime,
-            belowHeadCatchAnimationWaitTime, giveUpDistance, keeperFieldRangeCollider,
-            bowlerFieldRangeCollider, keeperZonePointer);
+            overHeadCatchAnimationStr, ballSlipPickUpAnimationsStr, ballSlipPickUpAnimationWaitTime,
+            ballLongPickUpAnimationWaitTime, overHeadCatchAnimationWaitTime,
+            longFielderCatchAnimationWaitTime, belowHeadCatchAnimationWaitTime, giveUpDistance,
+            keeperFieldRangeCollider, bowlerFieldRangeCollider, keeperZonePointer);
 };
 
 }  // namespace game

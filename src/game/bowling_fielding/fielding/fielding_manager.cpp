@@ -23,8 +23,8 @@
 #include "game/foundation/util/find.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/match_mode.h"
-#include "game/session/store/data_bank_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/session/store/data_bank_manager.h"
 
 namespace game {
 

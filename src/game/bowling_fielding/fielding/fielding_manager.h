@@ -4,9 +4,9 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
-#include "game/session/records/game_mode.h"
 #include "game/bowling_fielding/fielding/fielding_enums.h"
 #include "game/prelude.h"
+#include "game/session/records/game_mode.h"
 
 namespace engine {
 class Renderer;
