@@ -28,6 +28,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void ShowControls(bool show);
 
     Ref<FieldingProfile> field;
     Ref<FieldingProfileSelector> radar;
@@ -38,6 +39,8 @@ private:
     /// In the order of the field's places: first those inside the ring, then those outside.
     std::vector<Ref<Fielder>> fielders;
     std::vector<Ref<FielderMarker>> markers;
+    /// The bowling controls, put away while the radar is open: the radar takes the screen.
+    std::vector<Ref<Node>> hiddenOnRadar;
     float markerSize = 1;
     int minOutField = 2, maxOutField = 5;
 
@@ -46,7 +49,7 @@ private:
     bool leftHanded = false;
 
     REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
-            markerSize, minOutField, maxOutField);
+            hiddenOnRadar, markerSize, minOutField, maxOutField);
 };
 
 }  // namespace game
