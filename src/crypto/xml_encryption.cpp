@@ -65,8 +65,7 @@ const Element* ChildNamed(const Element& element, std::string_view localName) {
 const Element& Require(const Element& element, std::string_view localName) {
     const Element* child = ChildNamed(element, localName);
     if (!child) {
-        throw XmlEncryptionError(
-            fmt::format("{} has no {}", LocalName(element.name), localName));
+        throw XmlEncryptionError(fmt::format("{} has no {}", LocalName(element.name), localName));
     }
     return *child;
 }
@@ -126,7 +125,8 @@ std::string CipherValue(const Element& holder) {
 
 std::string AlgorithmOf(const Element& holder) {
     const Element* method = ChildNamed(holder, "EncryptionMethod");
-    if (!method) throw XmlEncryptionError(fmt::format("{} names no algorithm", LocalName(holder.name)));
+    if (!method)
+        throw XmlEncryptionError(fmt::format("{} names no algorithm", LocalName(holder.name)));
     return method->Attribute("Algorithm");
 }
 
@@ -169,7 +169,8 @@ std::vector<Element> Open(const Element& encrypted, std::string_view tripleDesKe
     }
     const std::string type = encrypted.Attribute("Type", kTypeElement);
     try {
-        if (type == kTypeContent) return engine::xml::Parse("<content>" + plain + "</content>").children;
+        if (type == kTypeContent)
+            return engine::xml::Parse("<content>" + plain + "</content>").children;
         return {engine::xml::Parse(plain, "decrypted element")};
     } catch (const engine::xml::Error&) {
         throw XmlEncryptionError("wrong key or damaged cipher value");
@@ -243,12 +244,12 @@ std::string XmlEncryption::UnwrapKey(std::string_view tripleDesKey, std::string_
     if (wrapped.size() < 3 * kDesBlockSize || wrapped.size() % kDesBlockSize != 0)
         throw XmlEncryptionError("a wrapped key has the wrong length");
     try {
-        std::string inner =
-            crypto::Decrypt(Cipher::TripleDesCbc, wrapped, tripleDesKey, kWrapVector, Padding::None);
+        std::string inner = crypto::Decrypt(Cipher::TripleDesCbc, wrapped, tripleDesKey,
+                                            kWrapVector, Padding::None);
         std::ranges::reverse(inner);
-        const std::string withSum =
-            crypto::Decrypt(Cipher::TripleDesCbc, std::string_view(inner).substr(kDesBlockSize),
-                    tripleDesKey, std::string_view(inner).substr(0, kDesBlockSize), Padding::None);
+        const std::string withSum = crypto::Decrypt(
+            Cipher::TripleDesCbc, std::string_view(inner).substr(kDesBlockSize), tripleDesKey,
+            std::string_view(inner).substr(0, kDesBlockSize), Padding::None);
         const std::string key = withSum.substr(0, withSum.size() - kCheckSumSize);
         if (!EqualInConstantTime(Sha1(key).substr(0, kCheckSumSize),
                                  std::string_view(withSum).substr(key.size())))

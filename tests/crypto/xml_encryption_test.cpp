@@ -39,7 +39,15 @@ std::filesystem::path WriteToolKey(const TemporaryFolder& folder) {
 }
 
 TEST(XmlEncryption, TheKeyIsTheDigestOfThePassPhraseInUtf16) {
-    EXPECT_EQ(Key(), Md5(std::string("4\0" "7\0" "Q\0" "R\0" "T\0" "9\0" "3\0" "#\0", 16)));
+    EXPECT_EQ(Key(), Md5(std::string("4\0"
+                                     "7\0"
+                                     "Q\0"
+                                     "R\0"
+                                     "T\0"
+                                     "9\0"
+                                     "3\0"
+                                     "#\0",
+                                     16)));
     EXPECT_EQ(Key().size(), 16u);
 }
 
@@ -127,7 +135,7 @@ TEST(XmlEncryption, TheReferenceToolDecryptsWhatWeWrite) {
 
     const std::string plain =
         RunTool(fmt::format("xmlsec1 --decrypt --deskey:{} {} {}", kKeyName, key.string(),
-                        (folder.path / "sealed.xml").string()));
+                            (folder.path / "sealed.xml").string()));
     EXPECT_EQ(engine::xml::Parse(plain).Dump(), engine::xml::Parse(kDocument).Dump());
 }
 
@@ -147,10 +155,10 @@ TEST(XmlEncryption, WeDecryptWhatTheReferenceToolWrites) {
         "<KeyInfo xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><KeyName>yBVIHak</KeyName>"
         "</KeyInfo><CipherData><CipherValue/></CipherData></EncryptedKey></KeyInfo>"
         "<CipherData><CipherValue/></CipherData></EncryptedData>");
-    const std::string sealed = RunTool(fmt::format(
-        "xmlsec1 --encrypt --deskey:{} {} --session-key aes-256 --xml-data {} {}", kKeyName,
-        key.string(), (folder.path / "plain.xml").string(),
-        (folder.path / "template.xml").string()));
+    const std::string sealed = RunTool(
+        fmt::format("xmlsec1 --encrypt --deskey:{} {} --session-key aes-256 --xml-data {} {}",
+                    kKeyName, key.string(), (folder.path / "plain.xml").string(),
+                    (folder.path / "template.xml").string()));
 
     Element document = engine::xml::Parse(sealed);
     ASSERT_EQ(document.name, "EncryptedData");
