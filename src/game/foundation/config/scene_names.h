@@ -18,7 +18,7 @@ inline constexpr auto kTitleSplash = "SceneTitleSplash";
 inline constexpr auto kLegacyHome = "SceneHome";
 inline constexpr auto kNetPractice = "NetPracticeScene";
 // The road of its quick match.
-inline constexpr auto kQuickMatch = "SceneTeamSel_QuickMatch";
+inline constexpr auto kQuickMatchSetUp = "SceneTeamSel_QuickMatch";
 inline constexpr auto kStadiumSelection = "SceneStadiumSelection";
 inline constexpr auto kLoadingSquad = "SceneLoadingSquad";
 

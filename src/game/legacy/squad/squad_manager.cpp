@@ -21,6 +21,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_rules.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -79,7 +80,7 @@ std::string StyleOf(const MatchPlayer& player) {
                                                                {"offspin", "OFF SPIN"},
                                                                {"legspin", "LEG SPIN"}};
     const std::string* bowling = kBowling.Find(player.bowlingType);
-    return fmt::format("{}-HAND BAT  ·  {}-ARM {}", text::Upper(player.battingStyle),
+    return fmt::format("{}-HAND · {}-ARM {}", text::Upper(player.battingStyle),
                        text::Upper(player.bowlingStyle), bowling ? *bowling : "");
 }
 
@@ -504,7 +505,12 @@ bool SquadManager::IsSquadValidationSuccessful() {
 
 void SquadManager::LoadGame() {
     Click();
-    if (IsSquadValidationSuccessful()) scenes::Load(scene_names::kLoadingMatch);
+    if (!IsSquadValidationSuccessful()) return;
+    if (matchRoad) {
+        matchRoad->Begin();
+    } else {
+        scenes::Load(scene_names::kLoadingMatch);
+    }
 }
 
 void SquadManager::LoadMatchFormat() {

@@ -25,6 +25,7 @@ class Toggle;
 namespace game {
 
 class JerseyNamingManager;
+class LegacyMatchRoad;
 class SquadItem;
 class XMLGamePlayers;
 
@@ -98,6 +99,8 @@ public:
     OptionalRef<ui::Label> txtDebug;
     /// Says that the next player tapped is swapped.
     OptionalRef<Node> swapHint;
+    /// Takes the match into the live match scene; without it the match scene loads at once.
+    OptionalRef<LegacyMatchRoad> matchRoad;
 
 private:
     void Awake() override;
@@ -127,7 +130,8 @@ private:
             BowlingType_Fast, BowlingType_MedFast, BowlingType_OffSpin, BowlingType_LegSpin,
             BattingSkill, BowlingSkill, PlayerFlag, PlayerTeamId, DressingRoomObj, RoomTheme,
             BatsmanModel, BowlerModel, BowlerAnimator, jerseyNamingManager, jerseyNameText,
-            jerseyNumText, txtDebug, swapHint, ShowPlayerTeamSquad, ShowOpponentTeamSquad,
+            jerseyNumText, txtDebug, swapHint, matchRoad,
+            ShowPlayerTeamSquad, ShowOpponentTeamSquad,
             OnSwapPlayerClicked, ShowCustomize, ClosePopup, OnJerseyNameChanged, OnJerseyNumChanged,
             UpdateNewPlayerInfo, SaveCustomization, CloseCustomization, CloseValidationPopup,
             LoadGame, LoadMatchFormat);

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "game/cards/records/card_levels.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/foundation/util/find.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/multiplayer/rooms/room_keys.h"
@@ -154,7 +155,9 @@ void SetUpOpponentDataPf(const protocol::RoomPlayer& player) {
     Prefs::SetInt(GameData::PREFS_PITCH_TYPE, 1);
     Prefs::SetInt(GameData::PREFS_MATCH_TIME, 1);
     Prefs::SetInt("S_PREFS_TOTAL_TROPHY", Store().GetInterfaceTournamentType().GetLevel());
-    Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::QUICKMATCH_DIFFICULTIES[1]);
+    // A match of the single-player game keeps the difficulty that its set-up chose.
+    if (!LegacyMatchRoad::IsOn())
+        Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::QUICKMATCH_DIFFICULTIES[1]);
 }
 
 void SetUpAIOpponentPF(PlayerDataContainer bot) {
