@@ -10,9 +10,11 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_manager.h"
+#include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
@@ -260,6 +262,37 @@ TEST_F(RoadScreensTest, TheQuickMatchAsksTheFeeOnceForARegionalLeague) {
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM), theirs);
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 1);
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class ClassicRoadTest : public GameTest {};
+
+TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheStatistics) {
+    SignIn();
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap Difficulty/Next\n"
+        "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\n"
+        "scene SceneLoadingSquad\nwait text \"PLAYING XI\"\ntap \"PLAY\"\n"
+        "wait scene GameScene 60\nwait control \"Ready\" 60");
+    EXPECT_EQ(DataBankManager::Instance()->Pot().overs, 1) << "the set-up's overs";
+    EXPECT_EQ(DataBankManager::Instance()->GetCurrentGameMode(), GameMode::PracticeMode);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 3) << "as the set-up chose";
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 1);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 0);
+
+    Drive("tap \"Ready\"\nbat all\nwait control Buttons/Home 60");
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon() + PreferenceUtility::GetTotalMatchesLost() +
+                  PreferenceUtility::GetTotalMatchesTied(),
+              1);
+    Drive("tap Buttons/Home\nwait scene SceneTitleSplash 60");
+    EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
 }
 
 }  // namespace

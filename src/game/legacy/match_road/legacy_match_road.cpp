@@ -16,12 +16,6 @@ namespace game {
 
 using platform::Prefs;
 
-namespace {
-
-constexpr auto kRoadBegun = 1, kStatsSaved = 2;
-
-}  // namespace
-
 REGISTER(LegacyMatchRoad);
 
 bool LegacyMatchRoad::IsOn() {
@@ -49,7 +43,7 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     // The search stores the tournament's overs for the match: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
     store.EncryptSessionTournamentData(pot);
-    Prefs::SetInt(kRoadKey, kRoadBegun);
+    Prefs::SetInt(kRoadKey, 1);
     menu::LeaveFor(scene_names::kMatchmaking, true);
 }
 
@@ -60,9 +54,7 @@ void LegacyMatchRoad::Fail() {
 }
 
 void LegacyMatchRoad::MatchEnded(MatchOutcome outcome) {
-    if (Prefs::GetInt(kRoadKey) != kRoadBegun || !MatchManager::Instance) return;
-    MatchManager::Instance->SaveMatchStats(outcome);
-    Prefs::SetInt(kRoadKey, kStatsSaved);
+    if (IsOn() && MatchManager::Instance) MatchManager::Instance->SaveMatchStats(outcome);
 }
 
 std::string LegacyMatchRoad::HomeScene() {

@@ -24,7 +24,7 @@ public:
     void Begin();
     /// A match that the single-player game began is under way.
     static bool IsOn();
-    /// At the end of the match: its statistics, once.
+    /// At the end of each match on the road: its statistics.
     static void MatchEnded(MatchOutcome outcome);
     /// Where the match's way home leads, ending the road.
     static std::string HomeScene();

@@ -130,11 +130,10 @@ private:
             BowlingType_Fast, BowlingType_MedFast, BowlingType_OffSpin, BowlingType_LegSpin,
             BattingSkill, BowlingSkill, PlayerFlag, PlayerTeamId, DressingRoomObj, RoomTheme,
             BatsmanModel, BowlerModel, BowlerAnimator, jerseyNamingManager, jerseyNameText,
-            jerseyNumText, txtDebug, swapHint, matchRoad,
-            ShowPlayerTeamSquad, ShowOpponentTeamSquad,
-            OnSwapPlayerClicked, ShowCustomize, ClosePopup, OnJerseyNameChanged, OnJerseyNumChanged,
-            UpdateNewPlayerInfo, SaveCustomization, CloseCustomization, CloseValidationPopup,
-            LoadGame, LoadMatchFormat);
+            jerseyNumText, txtDebug, swapHint, matchRoad, ShowPlayerTeamSquad,
+            ShowOpponentTeamSquad, OnSwapPlayerClicked, ShowCustomize, ClosePopup,
+            OnJerseyNameChanged, OnJerseyNumChanged, UpdateNewPlayerInfo, SaveCustomization,
+            CloseCustomization, CloseValidationPopup, LoadGame, LoadMatchFormat);
 };
 
 }  // namespace game
