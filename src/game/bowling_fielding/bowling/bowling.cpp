@@ -125,6 +125,14 @@ void Bowling::SetSwing() {
 }
 
 void Bowling::Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) {
+    Bowl(ball, pitchPoint, catchPoint, ballpath);
+}
+
+void Bowling::Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint,
+                   Ref<BallPath> path) {
+    const Ref<BallPath> own = std::exchange(ballpath, path);
+    const Vec3 lastPitch = pitch;
+    const Ref<CatchPoint> lastTarget = target;
     pitch = pitchPoint;
     target = catchPoint;
     SetSwing();
@@ -141,6 +149,11 @@ void Bowling::Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) 
     ballpath->SetWaypoint(1, end);
     ballpath->SetConstantSpeed(speed);
     ball->FollowBallPath(ballpath, PlayerType::Bowler, ballpath->BallOrigin(), false);
+    if (path == own) return;
+    // The last delivery is still the match's own.
+    ballpath = own;
+    pitch = lastPitch;
+    target = lastTarget;
 }
 
 }  // namespace game

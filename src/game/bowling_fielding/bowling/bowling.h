@@ -70,6 +70,9 @@ public:
 
     /// Sends the ball from where it is, over the pitch point, to the keeper.
     virtual void Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint);
+    /// The same delivery on a path of its own, which a copy of the ball can follow while
+    /// `ballpath` carries another; the last delivery stays the one that the match bowled.
+    void Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, Ref<BallPath> path);
 
 private:
     /// The forced target, if there is one.

@@ -134,6 +134,7 @@ void Fielder::DecideOnFakeShadow() {
 void Fielder::Ready() {
     DecideOnFakeShadow();
     isCatchWithReaction = isGiveUpTriggered = fielderWaitingToStumpHit = false;
+    active = ballPlayed = retrieveBall = ballFaced = fielderInBallPath = giveUp = false;
     FielderBodyCamera::isCamActive = false;
     for (RoutineHandle* routine : {&doStumpHitCoroutine, &doRunOutCoroutine, &throwCoroutine})
         routine->Stop();
@@ -171,7 +172,14 @@ void Fielder::BallPlayed() {
 }
 
 void Fielder::MoveToStump() {
-    // Nothing moves him from here, so he stands up in place of running on the spot.
+    const StumpController& stumps = *fielderController->stumpController;
+    const bool upper = IsKeeper();
+    stumpHitLocation =
+        upper ? stumps.New_GetUpperStumpHitPosition() : stumps.New_GetLowerStumpHitPosition();
+    stumpBallHitTarget =
+        upper ? stumps.UpperStumpBallHitTargetPosition() : stumps.LowerStumpBallHitTargetPosition();
+    // Only the older chase moves him from here; until it does he stands up in place of running
+    // on the spot.
     PlayCasualStandAnimation();
     ChangeState(State::MoveToStump);
 }
