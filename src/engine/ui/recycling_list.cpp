@@ -18,6 +18,7 @@ constexpr float kSnapDone = 0.5f;
 }  // namespace
 
 REGISTER(RecyclingList);
+REGISTER(RecycledCell);
 
 void RecyclingList::Awake() {
     PlaceContent();
@@ -68,6 +69,11 @@ void RecyclingList::ReloadData() {
         at += sizes.back() + spacing;
     }
     contentLength = count > 0 ? at - spacing + padding : 2 * padding;
+    // A list shorter than its view stands in the middle of it.
+    if (const float spare = ViewLength() - contentLength; centreWhenShort && spare > 0) {
+        for (float& offset : offsets) offset += spare / 2;
+        contentLength += spare;
+    }
     PlaceContent();
     SetScrollPosition(ScrollPosition());
 }
@@ -194,9 +200,9 @@ void RecyclingList::Snap(float seconds) {
         return;
     scrollView->StopMovement();
     const float view = ViewLength();
-    const auto i = static_cast<size_t>(GetCellViewIndexAtPosition(ScrollPosition() + snapAt * view));
-    const float target =
-        math::Clamp(offsets[i] + sizes[i] / 2 - snapAt * view, 0.0f, Travel());
+    const auto i =
+        static_cast<size_t>(GetCellViewIndexAtPosition(ScrollPosition() + snapAt * view));
+    const float target = math::Clamp(offsets[i] + sizes[i] / 2 - snapAt * view, 0.0f, Travel());
     const float now = ScrollPosition();
     if (std::abs(target - now) <= kSnapDone) {
         SetScrollPosition(target);

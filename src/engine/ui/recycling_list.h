@@ -24,6 +24,8 @@ public:
     float snapAt = 0.5f;
     /// Units a second.
     float snapSpeed = 300;
+    /// Cells that do not fill the view stand in its middle, rather than at its start.
+    bool centreWhenShort = true;
 
     /// Asks the source for everything again, and keeps the scroll position when it can.
     void SetSource(Ref<RecyclingListSource> newSource);
@@ -68,8 +70,8 @@ private:
     bool snapped = true;
     float lastPosition = -1;
 
-    REFLECT(RecyclingList, scrollView, spacing, padding, snapping, snapAt, snapSpeed, ReloadData,
-            RefreshActiveCellViews, JumpToDataIndex);
+    REFLECT(RecyclingList, scrollView, spacing, padding, snapping, snapAt, snapSpeed,
+            centreWhenShort, ReloadData, RefreshActiveCellViews, JumpToDataIndex);
 };
 
 }  // namespace engine::ui

@@ -158,9 +158,11 @@ struct GameData {
                        adBoardAnimationEnabled = true, stumpLedEnabled = true;
 
     // The single-player modes of old. Prices are coins, levels the player's XP level.
-    static constexpr std::array FORMATS_UNLOCK_COST{
-        0, 0, 350000, 300000, 200000, 300000, 400000, 700000, 500000, 250000, 0, 100000,
-        0, 0,  0,      0,      0,      100000, 0,      300000, 0,      0,      0};  ///< At the format less 1.
+    static constexpr std::array
+        FORMATS_UNLOCK_COST{0,      0,      350000, 300000, 200000, 300000, 400000, 700000,
+                            500000, 250000, 0,      100000, 0,      0,      0,      0,
+                            0,      100000, 0,      300000, 0,      0,      0};  ///< At the format
+                                                                                 ///< less 1.
     static constexpr int STADIUM_UNLOCK_COST = 50000;
     static constexpr int FIVE_OVERS_UNLOCK_LEVEL = 2, TWO_OVERS_UNLOCK_LEVEL = 4;
     static constexpr int GWK_UNLOCK_LEVEL = 6, KNOCKOUT_CUP_UNLOCK_LEVEL = 9;
@@ -188,22 +190,26 @@ struct GameData {
     static constexpr auto IPL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
     static constexpr auto IPL_TIME = LEAGUE_TIME;
     static constexpr auto IPL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int IPL_MATCH_FEES = LEAGUE_MATCH_FEES, IPL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
+    static constexpr int IPL_MATCH_FEES = LEAGUE_MATCH_FEES,
+                         IPL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
     static constexpr auto CSL_OVERS = LEAGUE_OVERS;
     static constexpr auto CSL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
     static constexpr auto CSL_TIME = LEAGUE_TIME;
     static constexpr auto CSL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int CSL_MATCH_FEES = LEAGUE_MATCH_FEES, CSL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
+    static constexpr int CSL_MATCH_FEES = LEAGUE_MATCH_FEES,
+                         CSL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
     static constexpr auto ICL_OVERS = LEAGUE_OVERS;
     static constexpr auto ICL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
     static constexpr auto ICL_TIME = LEAGUE_TIME;
     static constexpr auto ICL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int ICL_MATCH_FEES = LEAGUE_MATCH_FEES, ICL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
+    static constexpr int ICL_MATCH_FEES = LEAGUE_MATCH_FEES,
+                         ICL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
     static constexpr auto SBL_OVERS = LEAGUE_OVERS;
     static constexpr auto SBL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
     static constexpr auto SBL_TIME = LEAGUE_TIME;
     static constexpr auto SBL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int SBL_MATCH_FEES = LEAGUE_MATCH_FEES, SBL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
+    static constexpr int SBL_MATCH_FEES = LEAGUE_MATCH_FEES,
+                         SBL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
     static constexpr std::array CHAMPIONS_LEAGUE_OVERS{5, 10, 20};
     static constexpr std::array CHAMPIONS_LEAGUE_DIFFICULTIES{2, 3};
     static constexpr std::array CHAMPIONS_LEAGUE_TIME{2, 3, 4};
@@ -290,7 +296,8 @@ struct GameData {
 
     // The career: its stored settings (each key is its own name), stages and tables.
     static constexpr auto S_MYCAREER_PLAYER_ID = "S_MYCAREER_PLAYER_ID",
-                          S_MYCAREER_NAME = "S_MYCAREER_NAME", S_MYCAREER_JNAME = "S_MYCAREER_JNAME",
+                          S_MYCAREER_NAME = "S_MYCAREER_NAME",
+                          S_MYCAREER_JNAME = "S_MYCAREER_JNAME",
                           S_MYCAREER_JNUM = "S_MYCAREER_JNUM", S_MYCAREER_ROLE = "S_MYCAREER_ROLE",
                           S_MYCAREER_BATTINGSTYLE = "S_MYCAREER_BATTINGSTYLE",
                           S_MYCAREER_BATTINGPOS = "S_MYCAREER_BATTINGPOS",
@@ -303,7 +310,8 @@ struct GameData {
                           PREFS_CUR_MYCAREER_CHALLENGE_ID = "PREFS_CUR_MYCAREER_CHALLENGE_ID",
                           S_MYCAREER_RUNS_SCORED = "S_MYCAREER_RUNS_SCORED",
                           S_MYCAREER_BALLS_FACED = "S_MYCAREER_BALLS_FACED",
-                          S_MYCAREER_FOURS = "S_MYCAREER_FOURS", S_MYCAREER_SIXERS = "S_MYCAREER_SIXERS",
+                          S_MYCAREER_FOURS = "S_MYCAREER_FOURS",
+                          S_MYCAREER_SIXERS = "S_MYCAREER_SIXERS",
                           S_MYCAREER_FIFTIES = "S_MYCAREER_FIFTIES",
                           S_MYCAREER_HUNDREDS = "S_MYCAREER_HUNDREDS",
                           S_MYCAREER_ODIHIGHSCORE = "S_MYCAREER_ODIHIGHSCORE",
@@ -331,9 +339,8 @@ struct GameData {
     static const Names MYCAREER_STAGE_NAMES, MYCAREER_COUNTRIES;
     static const NameTable MYCAREER_MATCHTYPES_NAMES, MYCAREER_TEAMS, MYCAREER_EXTRA_MATCHTYPES,
         MYCAREER_STADIUMS, FYR_MYCAREER_CHAPTER_NAMES;
-    static constexpr std::array FYR_MYCAREER_CHAPTER_CHALLENGS_COUNT{2,  2,  2,  10, 10, 10,
-                                                                     10, 10, 10, 10, 10, 10,
-                                                                     10, 10, 10, 10, 10};
+    static constexpr std::array FYR_MYCAREER_CHAPTER_CHALLENGS_COUNT{
+        2, 2, 2, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
     /// The key of a career's stage, counted from 1.
     static std::string CareerStage(int stage);
 

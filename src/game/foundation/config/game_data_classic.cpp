@@ -51,8 +51,8 @@ constexpr CareerStageRow kCareerStages[] = {
     {"T20S_TC", "T20 Series Captain", "ODI;ODI;", "20;", "T20_L1;T20_L2;T20_L3;", "T20 Captain", 2,
      "750;60;60;5;", "260;26;26;5;", "BOARD;", "MANAGER;COACH;"},
     {"ASIAC_TC", "Champions Cup Captain", "ODI;ODI;", "50;",
-     "AC_L1;AC_L2;AC_L3;AC_L4;AC_QF;AC_SF;AC_F;", "ODI Captain", 3, "800;65;65;5;",
-     "280;28;28;5;", "BOARD;", "MANAGER;COACH;"},
+     "AC_L1;AC_L2;AC_L3;AC_L4;AC_QF;AC_SF;AC_F;", "ODI Captain", 3, "800;65;65;5;", "280;28;28;5;",
+     "BOARD;", "MANAGER;COACH;"},
     {"WT20_TC", "World T20 Cup Captain", "ODI;ODI;", "20;",
      "WT20_L1;WT20_L2;WT20_L3;WT20_L4;WT20_L5;WT20_L6;WT20_SF;WT20_F;", "World T20 Captain", 3,
      "850;70;70;6;", "300;30;30;6;", "BOARD;", "MANAGER;COACH;"},
@@ -105,10 +105,10 @@ void AddRounds(GameData::NameTable& names, const std::string& code, const std::s
 }
 
 GameData::NameTable CareerMatchTypeNames() {
-    GameData::NameTable names{{"FM", "Friendly Match"},        {"BM", "Box Match"},
-                              {"IS", "Inter-School Match"},    {"WM", "Warm-up Match"},
-                              {"CM", "Club Match"},            {"UFM", "U19 Friendly Match"},
-                              {"UTM", "U19 Trial Match"},      {"TWM", "Team A Warm-up Match"},
+    GameData::NameTable names{{"FM", "Friendly Match"},     {"BM", "Box Match"},
+                              {"IS", "Inter-School Match"}, {"WM", "Warm-up Match"},
+                              {"CM", "Club Match"},         {"UFM", "U19 Friendly Match"},
+                              {"UTM", "U19 Trial Match"},   {"TWM", "Team A Warm-up Match"},
                               {"TM", "Trial Match"}};
     AddRounds(names, "ST", "Street Tournament", 4, {"SF", "F"});
     AddRounds(names, "DT", "District Tournament", 4, {"SF", "F"});
@@ -147,18 +147,18 @@ const GameData::Names GameData::MY_CAREER_ROLES{"BATSMAN", "WK-BATSMAN"};
 const GameData::Names GameData::MY_CAREER_BATTINGSTYLES{"RIGHT", "LEFT"};
 const GameData::Names GameData::MY_CAREER_BOWLINGSTYLES{"RIGHT", "LEFT"};
 const GameData::Names GameData::MY_CAREER_BATTINGPOS_NAMES{"OPENER", "TOP ORDER", "MIDDLE ORDER"};
-const GameData::Names GameData::MY_CAREER_BATTINGBEHAVIOURS{"BALANCED", "DEFENSIVE",
-                                                            "AGGRESSIVE"};
+const GameData::Names GameData::MY_CAREER_BATTINGBEHAVIOURS{"BALANCED", "DEFENSIVE", "AGGRESSIVE"};
 const GameData::Names GameData::MY_CAREER_BOWLINGTYPES{"MEDFAST", "FAST", "OFFSPIN", "LEGSPIN"};
 const GameData::Names GameData::MY_CAREER_LEADERBOARD_DATA{
-    "runs_scored",    "fours",           "sixes",         "fifties",       "centuries",
+    "runs_scored",      "fours",          "sixes",           "fifties",     "centuries",
     "double_centuries", "matches_played", "batting_average", "matches_won", "tournaments_won",
-    "momawards_won",  "balls_faced",     "times_out"};
+    "momawards_won",    "balls_faced",    "times_out"};
 
 const GameData::Names GameData::MYCAREER_STAGE_BASIC_CYCLE{
-    "STREET_P", "STREET_TC", "SCHOOL_P", "DISRICT_TC", "CLUB_P",   "CLUB_TC", "U19_P",   "U19WC_TC",
-    "STATE_P",  "ICL_P",     "CSL_P",    "NATIONAL_TC", "MPL_P",   "TEAMA_P", "TEAMA_TP", "ODIS_TP",
-    "T20S_TP",  "CSL_TC",    "ASIAC_TC", "MPL_TC",     "WT20_TC", "WC_TC"};
+    "STREET_P", "STREET_TC", "SCHOOL_P", "DISRICT_TC", "CLUB_P",  "CLUB_TC",
+    "U19_P",    "U19WC_TC",  "STATE_P",  "ICL_P",      "CSL_P",   "NATIONAL_TC",
+    "MPL_P",    "TEAMA_P",   "TEAMA_TP", "ODIS_TP",    "T20S_TP", "CSL_TC",
+    "ASIAC_TC", "MPL_TC",    "WT20_TC",  "WC_TC"};
 const GameData::Names GameData::MYCAREER_STAGE_REPEATING_CYCLE{
     "ICL_TC", "CSL_TC", "ASIAC_TC", "MPL_TC", "WT20_TC", "ODIS_TC", "T20S_TC", "WC_TC"};
 
@@ -184,15 +184,24 @@ const OrderedMap<std::string, int> GameData::MY_CAREER_STAGE_DIFFICULTIES = [] {
     return table;
 }();
 
-const GameData::Names GameData::MYCAREER_STAGE_NAMES{
-    "Street Player",       "Street Captain",         "School Player",
-    "District Champion",   "Club Player",            "Club Champion",
-    "U19 Selection ",      "U19 World Cup Captain",  "State Player",
-    "Island Cricket League Star", "Coastal Super League Star", "Metro Premier League Star",
-    "National Player",     "World Champion",         "International Icon"};
-const GameData::Names GameData::MYCAREER_COUNTRIES{"INDIA",        "AUSTRALIA", "ENGLAND",
-                                                   "PAKISTAN",     "SOUTH AFRICA", "SRI LANKA",
-                                                   "BANGLADESH",   "WEST INDIES"};
+const GameData::Names GameData::MYCAREER_STAGE_NAMES{"Street Player",
+                                                     "Street Captain",
+                                                     "School Player",
+                                                     "District Champion",
+                                                     "Club Player",
+                                                     "Club Champion",
+                                                     "U19 Selection ",
+                                                     "U19 World Cup Captain",
+                                                     "State Player",
+                                                     "Island Cricket League Star",
+                                                     "Coastal Super League Star",
+                                                     "Metro Premier League Star",
+                                                     "National Player",
+                                                     "World Champion",
+                                                     "International Icon"};
+const GameData::Names GameData::MYCAREER_COUNTRIES{"INDIA",      "AUSTRALIA",    "ENGLAND",
+                                                   "PAKISTAN",   "SOUTH AFRICA", "SRI LANKA",
+                                                   "BANGLADESH", "WEST INDIES"};
 const GameData::NameTable GameData::MYCAREER_MATCHTYPES_NAMES = CareerMatchTypeNames();
 const GameData::NameTable GameData::MYCAREER_TEAMS{
     {"STREET", "STR1;STR2;STR3"},
@@ -206,13 +215,18 @@ const GameData::NameTable GameData::MYCAREER_TEAMS{
     {"CSL", "CSL1;CSL2;CSL3;CSL4;CSL5;CSL6"},
     {"ICL", "ICL1;ICL2;ICL3;ICL4;ICL5;ICL6;ICL7"}};
 const GameData::NameTable GameData::MYCAREER_EXTRA_MATCHTYPES{
-    {"STREET", "FM;BM;"}, {"SCHOOL", "IS;"},     {"CLUB", "WM;CM;"}, {"U19", "WM;UFM;UTM;"},
+    {"STREET", "FM;BM;"}, {"SCHOOL", "IS;"},    {"CLUB", "WM;CM;"}, {"U19", "WM;UFM;UTM;"},
     {"STATE", "WM;FM;"},  {"TEAMA", "TWM;TM;"}, {"ODI", "FM;TM;"}};
-const GameData::NameTable GameData::MYCAREER_STADIUMS{
-    {"STREET", "3;"},      {"SCHOOL", "12;"},   {"CLUB", "13;"},
-    {"U19", "1;2;5;7;"},   {"STATE", "7;8;10;14;"}, {"TEAMA", "1;5;6;19;"},
-    {"ODI", "6;9;15;16;17;18;19;20;21;"}, {"MPL", "1;7;10;19;"},
-    {"CSL", "2;5;14;"},    {"ICL", "6;8;11;"}};
+const GameData::NameTable GameData::MYCAREER_STADIUMS{{"STREET", "3;"},
+                                                      {"SCHOOL", "12;"},
+                                                      {"CLUB", "13;"},
+                                                      {"U19", "1;2;5;7;"},
+                                                      {"STATE", "7;8;10;14;"},
+                                                      {"TEAMA", "1;5;6;19;"},
+                                                      {"ODI", "6;9;15;16;17;18;19;20;21;"},
+                                                      {"MPL", "1;7;10;19;"},
+                                                      {"CSL", "2;5;14;"},
+                                                      {"ICL", "6;8;11;"}};
 const GameData::NameTable GameData::FYR_MYCAREER_CHAPTER_NAMES{
     {"1", "Street Player"},
     {"2", "My Street Tournament"},

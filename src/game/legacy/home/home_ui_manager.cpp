@@ -1,10 +1,9 @@
 #include "game/legacy/home/home_ui_manager.h"
 
-#include "engine/render/sprite.h"
-#include "game/legacy/home/user_manager_home.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -17,14 +16,15 @@
 #include "game/legacy/home/classic_graphics.h"
 #include "game/legacy/home/local_balance.h"
 #include "game/legacy/home/update_check.h"
+#include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/modes/legacy_scene_router.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 #include "game/legacy/tournaments/tournaments_manager.h"
 #include "game/presentation/audio/bgm_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
-#include "platform/http/http_client.h"
 #include "platform/device/device.h"
+#include "platform/http/http_client.h"
 #include "platform/services.h"
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
@@ -123,7 +123,8 @@ void HomeUIManager::Update() {
 bool HomeUIManager::HandleBackKey() {
     const auto open = [](const Ref<Node>& panel) { return panel->ActiveSelf(); };
     if (open(PanelPopup)) return CloseMsgPopup(), true;
-    if (tournamentManager->IsUnlockPopupActive()) return tournamentManager->CloseUnlockPopup(), true;
+    if (tournamentManager->IsUnlockPopupActive())
+        return tournamentManager->CloseUnlockPopup(), true;
     if (tournamentManager->IsNotEnoughPopupActive()) {
         return tournamentManager->CloseNotEnoughPopup(), true;
     }
@@ -174,8 +175,9 @@ void HomeUIManager::ClearAllXMLS() {
 }
 
 void HomeUIManager::ShowMyCareerUnlockPopup() {
-    txtMYCPopupMsg->SetText(fmt::format("YOU NEED TO BE IN LEVEL {} OR MORE \nTO UNLOCK MY CAREER MODE!",
-                                        GameData::MYCAREER_UNLOCK_LEVEL));
+    txtMYCPopupMsg->SetText(
+        fmt::format("YOU NEED TO BE IN LEVEL {} OR MORE \nTO UNLOCK MY CAREER MODE!",
+                    GameData::MYCAREER_UNLOCK_LEVEL));
     PanelMYCUnlockPopup->SetActive(true);
 }
 
@@ -294,15 +296,24 @@ void HomeUIManager::CloseLeaderboardScreen() {
 
 void HomeUIManager::FillStatistics() {
     const std::pair<Ref<ui::Label>, const char*> stats[] = {
-        {txtMatchesPlayed, "S_MATCHES_PLAYED"},   {txtMatchesWon, "S_MATCHES_WON"},
-        {txtMatchesLost, "S_MATCHES_LOST"},       {txtMatchesTied, "S_MATCHES_TIED"},
-        {txtTournamentsWon, "S_TOURNAMENTS_WON"}, {txtMoMAwards, "S_MOM_AWARDS"},
-        {txtMoSAwards, "S_MOS_AWARDS"},           {txtTotalRuns, "S_TOTAL_RUNS"},
-        {txtTotalBalls, "S_TOTAL_BALLS"},         {txtFours, "S_FOURS"},
-        {txtSixers, "S_SIXERS"},                  {txtFifties, "S_FIFTIES"},
-        {txtHundreds, "S_HUNDREDS"},              {txtDoubleHundreds, "S_DOUBLE_HUNDREDS"},
-        {txtBallsBowled, "S_BALLS_BOWLED"},       {txtWicketsTaken, "S_WICKETS_TAKEN"},
-        {txtMaidenOvers, "S_MAIDEN_OVERS"},       {txtODIHighScore, "S_ODI_HIGH_SCORE"},
+        {txtMatchesPlayed, "S_MATCHES_PLAYED"},
+        {txtMatchesWon, "S_MATCHES_WON"},
+        {txtMatchesLost, "S_MATCHES_LOST"},
+        {txtMatchesTied, "S_MATCHES_TIED"},
+        {txtTournamentsWon, "S_TOURNAMENTS_WON"},
+        {txtMoMAwards, "S_MOM_AWARDS"},
+        {txtMoSAwards, "S_MOS_AWARDS"},
+        {txtTotalRuns, "S_TOTAL_RUNS"},
+        {txtTotalBalls, "S_TOTAL_BALLS"},
+        {txtFours, "S_FOURS"},
+        {txtSixers, "S_SIXERS"},
+        {txtFifties, "S_FIFTIES"},
+        {txtHundreds, "S_HUNDREDS"},
+        {txtDoubleHundreds, "S_DOUBLE_HUNDREDS"},
+        {txtBallsBowled, "S_BALLS_BOWLED"},
+        {txtWicketsTaken, "S_WICKETS_TAKEN"},
+        {txtMaidenOvers, "S_MAIDEN_OVERS"},
+        {txtODIHighScore, "S_ODI_HIGH_SCORE"},
         {txtTestHighScore, "S_TEST_HIGH_SCORE"}};
     for (const auto& [label, key] : stats) label->SetText(std::to_string(Prefs::GetInt(key)));
     const int runs = Prefs::GetInt("S_TOTAL_RUNS"), balls = Prefs::GetInt("S_TOTAL_BALLS");
@@ -351,7 +362,8 @@ void HomeUIManager::OnNewWorldCup50Selected(int formatId) {
 }
 
 void HomeUIManager::OpenNewWorldCup50() {
-    if (IsGuestUser()) return ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ENTER NEW WORLD CUP!", true);
+    if (IsGuestUser())
+        return ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ENTER NEW WORLD CUP!", true);
     OnMatchFormatSelected(26);
 }
 
@@ -412,8 +424,8 @@ bool HomeUIManager::IsGuestUser() {
 
 std::string HomeUIManager::GetHtmlFromUri(const std::string& resource) {
     constexpr size_t kBlock = 80;
-    const platform::HttpResponse response =
-        platform::HttpClient::SendBlocking({.url = resource, .stallLimit = std::chrono::seconds(10)});
+    const platform::HttpResponse response = platform::HttpClient::SendBlocking(
+        {.url = resource, .stallLimit = std::chrono::seconds(10)});
     if (response.IsConnectionError() || response.status < 200 || response.status > 298) return "";
     // The block is read whole, so any answer in range gives a text that is not empty.
     std::string block(kBlock, '\0');

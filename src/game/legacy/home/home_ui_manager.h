@@ -170,16 +170,16 @@ private:
             OnTournamentBackButtonPressed, OnModesSelected, OnModesBackButtonPressed,
             OpenCreditsPanel, CloseCreditsPanel, OpenSocialLoginPanel, CloseSocialLoginPanel,
             OpenHelpPanel, CloseHelpPanel, OpenSettingsPopup, CloseSettingsPopup,
-            OpenUserProfilePanel, CloseStatsPanel, OpenStorePanel, CloseStorePanel,
-            OnExitNoPressed, OnExitYesPressed, ShowExitPopup, CloseLeaderboardScreen,
-            LoadQuickMatchGame, LoadDressingRoom, OpenChallenges, OnMatchFormatSelected,
-            OnMultiplayerSelected, OpenMultiplayer, OpenAuction, OnNewWorldCup50Selected,
-            OpenNewWorldCup50, OpenLiveEvents, ShowLeaderboardScreen, OnMyCareerSelected,
+            OpenUserProfilePanel, CloseStatsPanel, OpenStorePanel, CloseStorePanel, OnExitNoPressed,
+            OnExitYesPressed, ShowExitPopup, CloseLeaderboardScreen, LoadQuickMatchGame,
+            LoadDressingRoom, OpenChallenges, OnMatchFormatSelected, OnMultiplayerSelected,
+            OpenMultiplayer, OpenAuction, OnNewWorldCup50Selected, OpenNewWorldCup50,
+            OpenLiveEvents, ShowLeaderboardScreen, OnMyCareerSelected,
             OnGoogleLeaderboardButtonClicked, OnGoogleAchievementsButtonClicked, PlayButtonClick,
             SavePrefsForGameScene, OpenUrl, SetGraphicsHighButton, SetGraphicsMedButton,
             SetGraphicsLowButton, SetCareerImage, UnlockContentsBasedOnLevel,
-            UnlockContentsBasedOnLevelOffline, ShowTutoial, EnableOfferAfterDelay,
-            EnableSpinButton, CheckForSpin, OpenGift);
+            UnlockContentsBasedOnLevelOffline, ShowTutoial, EnableOfferAfterDelay, EnableSpinButton,
+            CheckForSpin, OpenGift);
 };
 
 }  // namespace game

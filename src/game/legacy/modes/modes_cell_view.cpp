@@ -1,7 +1,7 @@
 #include "game/legacy/modes/modes_cell_view.h"
 
-#include "engine/ui/button.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 

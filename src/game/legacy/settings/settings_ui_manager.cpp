@@ -160,9 +160,12 @@ void SettingsUIManager::InitSettingsUI() {
     if (crowdSlider) crowdSlider->SetValue(Prefs::GetFloat("PREFS_CROWD_VOL", 0.4f));
     if (commentarySlider) commentarySlider->SetValue(Prefs::GetFloat("PREFS_COMM_VOL", 1));
     const std::pair<Ref<ui::Toggle>, const char*> switches[] = {
-        {toggleReplay, "PREFS_ACTION_REPLAY"},       {toggleTutorials, "PREFS_TUTORIALS"},
-        {toggleHawkeye, "PREFS_HAWK_EYE"},           {toggleWagonwheel, "PREFS_WAGON_WHEEL"},
-        {toggleBallTrail, "PREFS_ENABLE_BALLTRAIL"}, {toggleCheerLeaders, "PREFS_ENABLE_CHEERLEADERS"}};
+        {toggleReplay, "PREFS_ACTION_REPLAY"},
+        {toggleTutorials, "PREFS_TUTORIALS"},
+        {toggleHawkeye, "PREFS_HAWK_EYE"},
+        {toggleWagonwheel, "PREFS_WAGON_WHEEL"},
+        {toggleBallTrail, "PREFS_ENABLE_BALLTRAIL"},
+        {toggleCheerLeaders, "PREFS_ENABLE_CHEERLEADERS"}};
     for (const auto& [toggle, key] : switches) {
         toggle->SetInteractable(true);
         toggle->SetOnSilently(On(key));
@@ -221,11 +224,13 @@ void SettingsUIManager::OnBattingPrevSelected() {
 }
 
 void SettingsUIManager::OnSFXVolumeChanged() {
-    if (sfxObj && SFXManager::instance && sfxSlider) SFXManager::instance->SetVolume(sfxSlider->Value());
+    if (sfxObj && SFXManager::instance && sfxSlider)
+        SFXManager::instance->SetVolume(sfxSlider->Value());
 }
 
 void SettingsUIManager::OnBGMVolumeChanged() {
-    if (bgmObj && BGMManager::instance && bgmSlider) BGMManager::instance->SetVolume(bgmSlider->Value());
+    if (bgmObj && BGMManager::instance && bgmSlider)
+        BGMManager::instance->SetVolume(bgmSlider->Value());
 }
 
 void SettingsUIManager::OnCommentaryVolumeChanged() {

@@ -27,7 +27,8 @@ class CommentryManager;
 /// cameras and controls, and the rest. In a match it is the pause menu, and stops the clock.
 class SettingsUIManager : public Behaviour {
 public:
-    static constexpr auto GRAPHICS_MSG = "NOTE: YOUR DEVICE IS NOT COMPATIBLE FOR HIGH GRAPHICS SETTINGS";
+    static constexpr auto GRAPHICS_MSG =
+        "NOTE: YOUR DEVICE IS NOT COMPATIBLE FOR HIGH GRAPHICS SETTINGS";
 
     int curBattingControlId = 1, curBatsmanCamId = 1, curBowlerCamId = 1;
 
@@ -115,11 +116,11 @@ private:
             ToastText, SetGraphicsHighButton, SetGraphicsMedButton, SetGraphicsLowButton, UpdateUI,
             OnBatsmanNextCamSelected, OnBatsmanPrevCamSelected, OnBowlerNextCamSelected,
             OnBowlerPrevCamSelected, OnBattingNextSelected, OnBattingPrevSelected,
-            OnSFXVolumeChanged, OnBGMVolumeChanged, OnCommentaryVolumeChanged,
-            OnCrowdVolumeChanged, UpdateMisc, UpdateToggle_Replay, UpdateToggle_BallTrail,
-            UpdateToggle_CheerLeaders, UpdateToggle_JoyStick, UpdateToggle_Tutorials,
-            UpdateToggle_HawkEye, UpdateToggle_WagonWheel, CloseSettings, ClearAllMatches,
-            ClearCareerMatchData, CopyToClipBoard, ShowToastMsg);
+            OnSFXVolumeChanged, OnBGMVolumeChanged, OnCommentaryVolumeChanged, OnCrowdVolumeChanged,
+            UpdateMisc, UpdateToggle_Replay, UpdateToggle_BallTrail, UpdateToggle_CheerLeaders,
+            UpdateToggle_JoyStick, UpdateToggle_Tutorials, UpdateToggle_HawkEye,
+            UpdateToggle_WagonWheel, CloseSettings, ClearAllMatches, ClearCareerMatchData,
+            CopyToClipBoard, ShowToastMsg);
 };
 
 }  // namespace game

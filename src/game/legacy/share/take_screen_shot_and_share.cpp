@@ -39,7 +39,8 @@ std::string TakeScreenShotAndShare::FixturesText() {
 }
 
 void TakeScreenShotAndShare::ShareScreenshot(const std::string&) {
-    StartRoutine(Share(ShareRegion::Screenshot(Screen::Width(), Screen::Height()), ScreenshotText()));
+    StartRoutine(
+        Share(ShareRegion::Screenshot(Screen::Width(), Screen::Height()), ScreenshotText()));
 }
 
 void TakeScreenShotAndShare::ShareScreenshotFixtures() {
@@ -64,9 +65,12 @@ Routine TakeScreenShotAndShare::Share(ShareRegion region, std::string text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << picture.EncodePng();
     log::Info("The picture to share is in {}", path.string());
     if (GenericPopup::instance) {
-        GenericPopup::instance->ShowPopup({.Header = "PICTURE SAVED",
-                                           .Content = fmt::format("There is no share sheet here, so your picture is saved as\n{}\nwith this to send with it:\n{}", path.string(), text),
-                                           .YesButtonString = "OK"});
+        GenericPopup::instance->ShowPopup(
+            {.Header = "PICTURE SAVED",
+             .Content = fmt::format("There is no share sheet here, so your picture is saved "
+                                    "as\n{}\nwith this to send with it:\n{}",
+                                    path.string(), text),
+             .YesButtonString = "OK"});
     }
 }
 

@@ -40,7 +40,8 @@ void GiftHandler::OpenRewardsSection() {
     if (tokens) {
         amount = MyXMLPrefs::GetPrefsTokens() > 5 ? 1 : (random.Range(0, 50) <= 25 ? 1 : 2);
     } else {
-        amount = MyXMLPrefs::GetPrefsCoins() <= 20000 ? random.Range(200, 500) : random.Range(50, 300);
+        amount =
+            MyXMLPrefs::GetPrefsCoins() <= 20000 ? random.Range(200, 500) : random.Range(50, 300);
     }
     txt_Reward->SetText("+ " + std::to_string(amount));
     if (spr_Gifts.size() >= 2) img_Gift->SetSprite(spr_Gifts[tokens ? 1 : 0]);

@@ -25,8 +25,8 @@ int SpinOdds::Choose(int weighted, engine::RandomGenerator& random) {
     const auto roll = [&] { return random.Range(0, 100); };
     const auto record = [](int segment, bool append) {
         const std::string before = Prefs::GetString(kRecordKey);
-        Prefs::SetString(kRecordKey, append ? before + "/" + std::to_string(segment)
-                                            : std::to_string(segment));
+        Prefs::SetString(kRecordKey,
+                         append ? before + "/" + std::to_string(segment) : std::to_string(segment));
         return segment;
     };
     if (Prefs::GetString(kSpinEnabledKey) != "true") {
@@ -46,7 +46,8 @@ int SpinOdds::Choose(int weighted, engine::RandomGenerator& random) {
             const int u = roll();
             int segment = u <= 89 ? 0 : u <= 98 ? 4 : 10;
             // Without the two earlier picks, as after a new period, the plain odds stand.
-            const std::vector<std::string> earlier = engine::text::Split(Prefs::GetString(kRecordKey), "/");
+            const std::vector<std::string> earlier =
+                engine::text::Split(Prefs::GetString(kRecordKey), "/");
             if (earlier.size() >= 2) {
                 const std::string &a = earlier[0], &b = earlier[1];
                 if (a == "0" && b == "4" && segment == 10) {

@@ -27,8 +27,8 @@ int SpinCount() {
 /// Whether a stored period end reads as a date and time, "2026-12-29 18:30:00".
 bool ReadsAsDateTime(const std::string& text) {
     int year, month, day, hour, minute, second;
-    return std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &year, &month, &day, &hour,
-                       &minute, &second) == 6;
+    return std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute,
+                       &second) == 6;
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ void SpinWheelHandler::OnCloseSpin() {
 }
 
 void SpinWheelHandler::OnFreeSpinClick() {
-    if (!Busy()) StartSpin();
+    // Its button hides once the spins are used; a late press gives nothing more.
+    if (!Busy() && SpinsLeft() > 0) StartSpin();
 }
 
 void SpinWheelHandler::StartSpin() {

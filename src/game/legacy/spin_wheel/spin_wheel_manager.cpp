@@ -37,9 +37,12 @@ void SpinWheelManager::Start() {
 void SpinWheelManager::DressSlices() {
     for (size_t i = 0; i < slices.size() && i < items.size(); ++i) {
         const SpinItem& item = items[i];
-        if (const Ref<Node> text = slices[i]->Find("Text")) text->Get<ui::Label>()->SetText(item.text);
-        if (const Ref<Node> icon = slices[i]->Find("Icon")) icon->Get<ui::Image>()->SetSprite(item.icon);
-        if (const Ref<Node> face = slices[i]->Find("Face")) face->Get<ui::Image>()->SetColor(item.color);
+        if (const Ref<Node> text = slices[i]->Find("Text"))
+            text->Get<ui::Label>()->SetText(item.text);
+        if (const Ref<Node> icon = slices[i]->Find("Icon"))
+            icon->Get<ui::Image>()->SetSprite(item.icon);
+        if (const Ref<Node> face = slices[i]->Find("Face"))
+            face->Get<ui::Image>()->SetColor(item.color);
     }
 }
 
@@ -50,7 +53,8 @@ void SpinWheelManager::OnSpinButtonClick() {
 void SpinWheelManager::Spin() {
     if (items.size() < 3) return log::Error("Minimum Items Count Is 3.");
     if (spinRounds < 3) return log::Error("Minimum Spin Count Is 3.");
-    if (spinSpeed <= 0 || minSpinSpeed <= 0) return log::Error("Negative speed or 0 value will work.");
+    if (spinSpeed <= 0 || minSpinSpeed <= 0)
+        return log::Error("Negative speed or 0 value will work.");
     startButton->SetInteractable(false);
     SetAngle(wheel, 0);
     SetAngle(handle, 0);

@@ -1,7 +1,7 @@
 #include "game/legacy/tournaments/tournament_cell_view.h"
 
-#include "engine/ui/button.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/legacy/tournaments/tournament_unlocks.h"
@@ -20,9 +20,11 @@ void TournamentCellView::SetData(const TournamentCellData& row) {
         using Rule = TournamentUnlocks::Rule;
         const Rule rule = TournamentUnlocks::RuleOf(tournamentId);
         const int price = TournamentUnlocks::Price(tournamentId);
-        txtPrice->SetText(rule == Rule::Level ? fmt::format("LEVEL {}", TournamentUnlocks::LevelNeeded(tournamentId))
-                          : price == 0        ? std::string("FREE")
-                                              : fmt::format("<sprite=2> {}", price));
+        txtPrice->SetText(
+            rule == Rule::Level
+                ? fmt::format("LEVEL {}", TournamentUnlocks::LevelNeeded(tournamentId))
+            : price == 0 ? std::string("FREE")
+                         : fmt::format("<sprite=2> {}", price));
     }
     ShowBadges(isUnlocked);
 }

@@ -68,9 +68,11 @@ void TournamentInfoManager::PrevPressed() {
 
 void TournamentInfoManager::ClosePressed() {
     const Vec3 at = mainPanel->Position();
-    tween::Move(mainPanel, {at.x, kPanelDrop, at.z}, 0.5f).Owner(this).OnComplete([self = Ref(this)] {
-        if (self) self->OnCloseEnd();
-    });
+    tween::Move(mainPanel, {at.x, kPanelDrop, at.z}, 0.5f)
+        .Owner(this)
+        .OnComplete([self = Ref(this)] {
+            if (self) self->OnCloseEnd();
+        });
 }
 
 void TournamentInfoManager::OnCloseEnd() {

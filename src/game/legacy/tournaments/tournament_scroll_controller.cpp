@@ -1,10 +1,10 @@
 #include "game/legacy/tournaments/tournament_scroll_controller.h"
 
-#include "game/legacy/home/home_ui_manager.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/preference_utility.h"
+#include "game/legacy/home/home_ui_manager.h"
 #include "game/legacy/tournaments/tournament_cell_view.h"
 #include "game/legacy/tournaments/tournament_unlocks.h"
 #include "game/legacy/tournaments/tournaments_manager.h"
@@ -63,8 +63,8 @@ void TournamentScrollController::IsUnlockPossible(int formatId) {
     }
     // A tournament already bought is entered, never sold again.
     if (IsTournamentUnlocked(formatId)) return panel.OnTournamentSelected(formatId);
-    if (rule == Rule::Level && PreferenceUtility::GetCurXPLevel() <
-                                   TournamentUnlocks::LevelNeeded(formatId)) {
+    if (rule == Rule::Level &&
+        PreferenceUtility::GetCurXPLevel() < TournamentUnlocks::LevelNeeded(formatId)) {
         return panel.ShowMsgPopup(TournamentUnlocks::LevelMessage(formatId));
     }
     if (PreferenceUtility::GetCurrentCoins() < TournamentUnlocks::Price(formatId)) {

@@ -19,7 +19,8 @@ TournamentUnlocks::Rule TournamentUnlocks::RuleOf(int formatId) {
 }
 
 int TournamentUnlocks::LevelNeeded(int formatId) {
-    return formatId == kGorsewick ? GameData::GWK_UNLOCK_LEVEL : GameData::WORLD_CUP_20_UNLOCK_LEVEL;
+    return formatId == kGorsewick ? GameData::GWK_UNLOCK_LEVEL
+                                  : GameData::WORLD_CUP_20_UNLOCK_LEVEL;
 }
 
 int TournamentUnlocks::Price(int formatId) {
