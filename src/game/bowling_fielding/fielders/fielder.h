@@ -4,6 +4,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/bowling_fielding/field_setting/fielding_position.h"
+#include "game/bowling_fielding/fielders/fielder_cut_scene_clips.h"
 #include "game/bowling_fielding/fielders/stunt.h"
 #include "game/bowling_fielding/i_player.h"
 #include "game/match/match_enums.h"
@@ -112,6 +113,70 @@ public:
     void FielderThrowBallToStump(Ref<Ball> held, bool enableOverthrow);
     Routine ReactionThrowUpBall(float waitTime);
 
+    // ---- Staged scenes and reviews (fielder_cut_scenes.cpp). A pose that saves his place is
+    // ended by one that puts him back there. Slots come from the fielding side: 1 to 10 for
+    // fielders, 11 for the keeper, and anything else plays nothing.
+    void CutSceneFielderEntryStart(int index);
+    void CutSceneFielderEntryStop() { RestoreAndStand(); }
+    void CutSceneFielderWarmUpStart();
+    void CutSceneFielderWarmUpStop();
+    void CutSceneBatsmanRelaxingStart() { CutSceneFielderWarmUpStart(); }
+    void CutSceneBatsmanRelaxingStop();
+    /// `count` picks the reaction: 0 or 1.
+    void CutSceneFielderSledging(int count);
+    void CutSceneFielderSledgingEnd() { RestoreAndStand(); }
+    /// Slot 1 lifts a copy of the cup, when there is one.
+    void CutSceneFieldersCupCelebration(int index, Ref<Node> cup);
+    void CutSceneFieldersMoMCelebration(int index);
+    void CutSceneFieldersCapPresentation(int index);
+    void CutSceneDressingRoomCupCelebration(int index, Ref<Node> cup);
+    void CutSceneDressingRoomSad(int index, Ref<Node> cup);
+    void CutSceneRetireBatsmanGaurdOfHonor(int index);
+    void CutSceneFielderCheeringStart(int index);
+    void CutSceneFielderCheeringStop() { RestoreAndStand(); }
+    void CutSceneFielderGuardOfHonorStop() { RestoreAndStand(); }
+    void CutSceneRetireBatsmanExit(int index);
+    /// Slots 1 to 3: the rider and his two passengers.
+    void CutSceneBikeRideCeleb(int index);
+    void CutSceneFielderNotHappyStart();
+    void CutSceneFielderNotHappyStop() { PlayStand(); }
+    void CutSceneBowlerFieldSetupStart(Ref<Node> bowlerPlace);
+    void CutSceneBowlerFieldSetupStop() { RestoreAndStand(); }
+    void CaptainBowlerDiscussionCaptainAnimationStart(Ref<Node> captainPlace, int animIndex);
+    void CaptainBowlerDiscussionBowlerAnimationStart(Ref<Node> bowlerPlace, int animIndex);
+    void CaptainBowlerDiscussionCaptainAnimationStop() { RestoreAndStand(); }
+    void CaptainBowlerDiscussionBowlerAnimationStop() { RestoreAndStand(); }
+    /// Every slot, even one that plays nothing, sets the trigger "overcomplete".
+    void CutSceneFieldersExitNeutralStart(int index);
+    void CutSceneFieldersExitNeutralStop() { RestoreCutScene(); }
+    void CutSceneMatchLost(int index);
+    /// The keeper's: he celebrates where his clip takes him, whatever the stumps.
+    void CutSceneMatchWon(Ref<Node> stump, int celebrationId);
+    void CutSceneMatchWon(int index, int celebrationId);
+    void CutSceneHandShake(int index);
+    void CutSceneHatrickWicketsStart(Ref<Node> bowlerPlace);
+    void CutSceneHatrickWicketsStop() { RestoreAndStand(); }
+    void CutSceneFielderHappy();
+    void CutSceneWicketKeeping(bool isLeftHand, bool isSpin);
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS();
+    /// The cup in his hand during a celebration; none otherwise.
+    Ref<Node> HeldCup() const { return CupObj; }
+    /// How many talks with the bowler he can act, each with the bowler's side of it.
+    int CaptainDiscussionCount() const {
+        return static_cast<int>(captainBowlerDiscussionCaptainAnimationStr.size());
+    }
+    /// The clips of his slots, for whoever stages a scene round them.
+    const FielderCutSceneClips& CutSceneClips() const { return cutSceneClips; }
+
+    // ---- His kit for those scenes: a fielder wears his cap throughout, so these change nothing.
+    void RemoveAllAccessories() {}
+    void RemoveWicketKeeperAccessories() {}
+    void WearCap() {}
+    void WearHat() {}
+    void SetAccessories(const MatchPlayer& /*profile*/) {}
+
     // ---- Run-outs.
     void CheckRunOut(Ref<Ball> held);
     Routine DoRunOut(Ref<Ball> held);
@@ -139,6 +204,30 @@ private:
     void TakeKeeperStance();
     void PlayCasualStandAnimation();
     void Play(const std::string& state);
+    /// The bowler stands; everyone else carries on.
+    void PlayFieldingAnimation();
+    void PlayStand() { Play(standAnimationStr); }
+    /// The keeper's stance for the coming ball, without moving him.
+    void PlayKeeperReady();
+    /// Stops his run-out watches, for a pose.
+    void PrepareForPose();
+    void SaveCutScene();
+    /// At the pitch's centre, unturned and at full size, where the clips of a staged scene start.
+    void ToOrigin();
+    void ToPlace(const Node& place);
+    /// Back to the saved place; with nothing saved since the last time, he stays where he is.
+    void RestoreCutScene();
+    void RestoreAndStand() {
+        RestoreCutScene();
+        PlayStand();
+    }
+    /// Plays the state, if he has an animator.
+    bool PlayPose(const std::string& state);
+    /// The base name with "_0" and the slot below 10, with "_" and the slot from 10 to 11.
+    static std::string SlotName(const std::string& base, int slot);
+    /// The cup celebrations of some team types have their own clips; the choice stays with him.
+    void ChooseCupCelebration();
+    void DropCup();
 
     /// The end that the bowler or the keeper looks after.
     StumpLocation OwnEnd() const {
@@ -179,6 +268,52 @@ private:
     bool isLeftHandGrab = false;
     float turnSpeed = 10;
 
+    // The states that the staged scenes play (the slot names are in `cutSceneClips`).
+    std::string standAnimationStr = "stand_idle";
+    std::string keeperFastBallReadyAnimationStr = "KeeperFastReady",
+                keeperFastBallWaveHandReadyAnimationStr = "KeeperFastWave",
+                keeperSlowBallReadyAnimationStr = "KeeperSlowReady";
+    std::string v1CupCelebrationAnimationStr = "cut_sce_origin_cup_celebration",
+                v2CupCelebrationAnimationStr = "cut_sce_origin_cup_celebration_v2",
+                liftPlayerCupCelebrationAnimatonStr =
+                    "cut_sce_origin_fielder_my_career_cup_celebration",
+                fieldersGaurdOfHonorAnimationStr = "cut_sce_origin_fielder_my_career_retired_entry",
+                fieldersRetireBatsmanExitAnimationStr =
+                    "cut_sce_origin_fielder_my_career_retired_exit",
+                dressingRoomHappyCelebration =
+                    "cut_sce_origin_fielder_my_career_dressing_room_happy",
+                dressingRoomSad = "cut_sce_origin_fielder_my_career_dressing_room_sad",
+                bikeRideCelebration = "cut_sce_origin_fielder_my_career_bike_celebration",
+                capPresentationAnimStr = "cut_sce_origin_fielder_my_career_debut_cap";
+    std::vector<std::string> fielderWarmUpAnimationsStr{
+        "cut_sce_fielder_warm_up_01", "cut_sce_fielder_warm_up_02", "cut_sce_fielder_warm_up_03"},
+        fielderNotHappyAnimationStr{"cut_sce_fielder_not_happy_01", "cut_sce_fielder_not_happy_02"},
+        captainBowlerDiscussionCaptainAnimationStr{"cut_sce_captain_discussion_01",
+                                                   "cut_sce_captain_discussion_02"},
+        captainBowlerDiscussionBowlerAnimationStr{"cut_sce_bowler_discussion_01",
+                                                  "cut_sce_bowler_discussion_02"},
+        fielderHappyAnimationsStr{"cut_sce_fielder_happy_01", "cut_sce_fielder_happy_02",
+                                  "cut_sce_fielder_happy_03"},
+        fielderReactionToBowlerSledgingAnimationStr{"cut_sce_origin_fielder_sledging_reaction_01",
+                                                    "cut_sce_origin_fielder_sledging_reaction_02"};
+    std::string bowlerFieldSettingAnimationStr = "cut_sce_bowler_field_setting",
+                bowlerHatrickWicketAnimationStr = "cut_sce_bowler_hatrick_wickets",
+                keeperReadyAnimationStr = "KeeperFastReady";
+    std::string drsFielderIdleAnimationStr = "cut_sce_origin_drs_fielder_idle",
+                drsBowlerIdleAnimationStr = "cut_sce_origin_drs_bowler_idle",
+                drsKeeperIdleAnimationStr = "cut_sce_origin_drs_keeper_idle",
+                drsFielderAppealAnimationStr = "cut_sce_origin_drs_fielder_appeal",
+                drsBowlerAppealAnimationStr = "cut_sce_origin_drs_bowler_appeal",
+                drsKeeperAppealAnimationStr = "cut_sce_origin_drs_keeper_appeal";
+    FielderCutSceneClips cutSceneClips;
+
+    Vec3 beforeCutScenePosition, beforeDRSPosition;
+    Quat beforeCutSceneRotation{1, 0, 0, 0}, beforeDRSRotation{1, 0, 0, 0};
+    Vec3 beforeCutSceneScale{1, 1, 1}, beforeDRSScale{1, 1, 1};
+    /// A restore without a save since the last one would jump him to a stale place.
+    bool hasCutSceneSave = false;
+    Ref<Node> CupObj;
+
     MatchPlayer playerProfile;
     /// The newest first.
     std::array<State, 4> states{State::Fielding, State::Fielding, State::Fielding, State::Fielding};
@@ -195,7 +330,19 @@ private:
             leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
             keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
             keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
-            fielderStunts, isLeftHandGrab, turnSpeed);
+            fielderStunts, isLeftHandGrab, turnSpeed, standAnimationStr,
+            keeperFastBallReadyAnimationStr, keeperFastBallWaveHandReadyAnimationStr,
+            keeperSlowBallReadyAnimationStr, v1CupCelebrationAnimationStr,
+            v2CupCelebrationAnimationStr, liftPlayerCupCelebrationAnimatonStr,
+            fieldersGaurdOfHonorAnimationStr, fieldersRetireBatsmanExitAnimationStr,
+            dressingRoomHappyCelebration, dressingRoomSad, bikeRideCelebration,
+            capPresentationAnimStr, fielderWarmUpAnimationsStr, fielderNotHappyAnimationStr,
+            captainBowlerDiscussionCaptainAnimationStr, captainBowlerDiscussionBowlerAnimationStr,
+            fielderHappyAnimationsStr, fielderReactionToBowlerSledgingAnimationStr,
+            bowlerFieldSettingAnimationStr, bowlerHatrickWicketAnimationStr,
+            keeperReadyAnimationStr, drsFielderIdleAnimationStr, drsBowlerIdleAnimationStr,
+            drsKeeperIdleAnimationStr, drsFielderAppealAnimationStr, drsBowlerAppealAnimationStr,
+            drsKeeperAppealAnimationStr, cutSceneClips);
 };
 
 }  // namespace game

@@ -150,6 +150,10 @@ struct GameData {
     static inline FYRLive_MatchMode matchMode = FYRLive_MatchMode::RandomOpponent;
     static inline Vec3 vec_PitchPoint;
 
+    // The last quest's outcome and level (0 to 2), for the stars of the next result screen.
+    static inline bool isPlayerWon = false;
+    static inline int playerCoinBoxToShow = 0;
+
     // Set by the graphics quality.
     static inline bool realTimeShadowEnabled = false, fogEnabled = false;
     static inline bool fireworkParticleEnabled = true, AudienceAnimationEnabled = true,
