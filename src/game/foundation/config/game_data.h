@@ -284,9 +284,6 @@ struct GameData {
     static constexpr int AUTOSCORE_PER_BALL_COINS = 20, MATCH_WINNING_REWARD_PER_BALL = 10;
     static constexpr int MATCH_REWARD_FOR_FOUR = 2, MATCH_REWARD_FOR_SIXER = 3;
     static constexpr int CHALLENGE_COINS_REWARD = 10, MYCAREER_COINS_REWARD = 10;
-    /// Written by the quest's result screen.
-    static inline bool isPlayerWon = false;
-    static inline int playerCoinBoxToShow = 0;
 
     // Trophies, as resources below `DIR_TROPHIES`.
     static constexpr auto DIR_TROPHIES = "trophies/";
