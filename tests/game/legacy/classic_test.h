@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/foundation/storage/my_xml_prefs.h"
+#include "game/prelude.h"
 #include "platform/storage/prefs.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"

@@ -113,6 +113,9 @@ TEST_F(ClassicHomeTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToQuit) {
 
 TEST_F(ClassicHomeTest, AnUpdateNoticeThatIsForcedStaysOnScreen) {
     Open();
+    The<HomeUIManager>()->ShowMyCareerUnlockPopup();
+    EXPECT_EQ(TextAt("PanelMYCUnlockPopup/Frame/Body/Text"),
+              "YOU NEED TO BE IN LEVEL 0 OR MORE \nTO UNLOCK MY CAREER MODE!");
     The<HomeUIManager>()->ShowUpdatePanel("NOTE: this version is no longer served");
     EXPECT_EQ(TextAt("PanelUpdateAvailble/Frame/Title"), "IMPORTANT UPDATE AVAILABLE!");
     EXPECT_FALSE(Visible("PanelUpdateAvailble/Frame/Buttons/Later"));

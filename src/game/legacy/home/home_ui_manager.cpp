@@ -101,6 +101,7 @@ void HomeUIManager::Start() {
     CheckForUpdate();
     SetCareerImage();
     UnlockContentsBasedOnLevel();
+    UnlockContentsBasedOnLevelOffline();
     ShowTutoial();
     EnableOfferAfterDelay();
     buttonGift->SetActive(!giftOpened);
@@ -377,6 +378,12 @@ void HomeUIManager::ShowLeaderboardScreen() {
 
 void HomeUIManager::OnMyCareerSelected(int formatId) {
     log::Info("The career of format {} has no screen in this build", formatId);
+}
+
+void HomeUIManager::OpenMyCareer() {
+    Click();
+    OnMyCareerSelected(GameData::kFormatCareer);
+    LegacySceneRouter::StartFormat(GameData::kFormatCareer);
 }
 
 void HomeUIManager::OnGoogleLeaderboardButtonClicked() {

@@ -84,6 +84,8 @@ public:
     void OpenLiveEvents();
     void ShowLeaderboardScreen();
     void OnMyCareerSelected(int formatId);
+    /// The career's own scene, once the build has it.
+    void OpenMyCareer();
     void OnGoogleLeaderboardButtonClicked();
     void OnGoogleAchievementsButtonClicked();
     void PlayButtonClick();
@@ -174,7 +176,7 @@ private:
             OnExitYesPressed, ShowExitPopup, CloseLeaderboardScreen, LoadQuickMatchGame,
             LoadDressingRoom, OpenChallenges, OnMatchFormatSelected, OnMultiplayerSelected,
             OpenMultiplayer, OpenAuction, OnNewWorldCup50Selected, OpenNewWorldCup50,
-            OpenLiveEvents, ShowLeaderboardScreen, OnMyCareerSelected,
+            OpenLiveEvents, ShowLeaderboardScreen, OnMyCareerSelected, OpenMyCareer,
             OnGoogleLeaderboardButtonClicked, OnGoogleAchievementsButtonClicked, PlayButtonClick,
             SavePrefsForGameScene, OpenUrl, SetGraphicsHighButton, SetGraphicsMedButton,
             SetGraphicsLowButton, SetCareerImage, UnlockContentsBasedOnLevel,
