@@ -38,6 +38,7 @@ void Driver::RunCommand(std::string_view line) {
         {"type", &Driver::Type},
         {"wait", &Driver::Wait},
         {"bat", &Driver::Bat},
+        {"nets", &Driver::PlayNets},
         {"match", &Driver::Match},
         {"speed", &Driver::Speed},
         {"account", &Driver::ChangeAccount},
