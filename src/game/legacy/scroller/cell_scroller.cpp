@@ -104,7 +104,7 @@ void CellScroller::RefreshActiveCellViews() {
 
 void CellScroller::Update() {
     // A finger takes over from a glide.
-    if (scrollView->Dragging()) snapTime = -1;
+    if (scrollView->IsDragging()) snapTime = -1;
     if (snapTime < 0) {
         // Once the content comes to rest between two cells, it settles on the nearer one.
         if (!scrollView->Moving() && !sizes.empty() && wasMoving) Snap();
