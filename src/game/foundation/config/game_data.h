@@ -131,9 +131,6 @@ struct GameData {
 
     static constexpr std::array QUICKMATCH_OVERS{1, 2, 3, 4, 5, 10, 20, 50};
     static constexpr std::array QUICKMATCH_DIFFICULTIES{1, 2, 3};
-    /// The stadium screen's pitch types and times of day, in the order that its arrows step.
-    static constexpr std::array ODI_PITCH_TYPES{1, 2, 3};
-    static constexpr std::array ODI_TIME{1, 3, 5, 6, 7, 2, 4};
     static constexpr std::array MULTIPLAYER_OVERS{2};
     static constexpr int MP_NORMAL_TOKENFEE = 1, MP_SPL_TOKENFEE = 2, MP_EXTRA_TOKENFEE = 3;
     static constexpr int LEVEL_UP_POINTS = 350;

@@ -12,6 +12,7 @@
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/util/find.h"
 #include "game/home/top_bar/topbar_manager.h"
+#include "game/legacy/home/local_balance.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/saved_games/saved_game_checker.h"
 #include "game/legacy/scroller/cell_scroller.h"
@@ -178,6 +179,7 @@ void QuickMatchManager::OnMatchFeeCoinsClicked() {
     if (PreferenceUtility::GetCurrentCoins() < kMatchFee) return;
     PreferenceUtility::DeductCoins(kMatchFee);
     topbarManager->UpdateTopBar();
+    LocalBalance::RefreshAll();
     Prefs::SetInt(kFeeKey, 1);
     OpenMatchSettings();
 }

@@ -246,6 +246,10 @@ void SquadManager::ShowOpponentTeamSquad() {
     RefreshOpponentsList();
 }
 
+void SquadManager::OnOppoTabChanged(bool on) {
+    on ? ShowOpponentTeamSquad() : ShowPlayerTeamSquad();
+}
+
 void SquadManager::Reorder(std::vector<Ref<SquadItem>>& items) {
     std::erase_if(items, [](const Ref<SquadItem>& item) { return !item; });
     std::ranges::stable_sort(items, {},

@@ -40,6 +40,8 @@ public:
     void InitializeOppoSquad();
     void ShowPlayerTeamSquad();
     void ShowOpponentTeamSquad();
+    /// The tabs: the opponent's side while his is on, else the user's.
+    void OnOppoTabChanged(bool on);
     void RefreshPlayersList();
     void RefreshOpponentsList();
     void DestroyPlayersList();
@@ -131,7 +133,7 @@ private:
             BattingSkill, BowlingSkill, PlayerFlag, PlayerTeamId, DressingRoomObj, RoomTheme,
             BatsmanModel, BowlerModel, BowlerAnimator, jerseyNamingManager, jerseyNameText,
             jerseyNumText, txtDebug, swapHint, matchRoad, ShowPlayerTeamSquad,
-            ShowOpponentTeamSquad, OnSwapPlayerClicked, ShowCustomize, ClosePopup,
+            ShowOpponentTeamSquad, OnOppoTabChanged, OnSwapPlayerClicked, ShowCustomize, ClosePopup,
             OnJerseyNameChanged, OnJerseyNumChanged, UpdateNewPlayerInfo, SaveCustomization,
             CloseCustomization, CloseValidationPopup, LoadGame, LoadMatchFormat);
 };

@@ -14,6 +14,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/top_bar/topbar_manager.h"
+#include "game/legacy/home/local_balance.h"
 #include "game/legacy/scroller/cell_scroller.h"
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 #include "game/legacy/stadiums/stadium_store_manager.h"
@@ -153,6 +154,7 @@ void SelectStadiumManager::OnUnlockYesClicked() {
     if (PreferenceUtility::GetCurrentCoins() < GameData::STADIUM_COINS_COST) return;
     PreferenceUtility::DeductCoins(GameData::STADIUM_COINS_COST);
     topbarManager->UpdateTopBar();
+    LocalBalance::RefreshAll();
     unlockPopup->SetActive(false);
     StadiumUnlocks::Unlock(curUnlockStadiumId);
     scrollController->UpdateUnlockStatusToList(curUnlockStadiumId);
@@ -170,6 +172,7 @@ void SelectStadiumManager::RentStadium() {
 
 void SelectStadiumManager::OnRentYesSelected() {
     PreferenceUtility::DeductCoins(RENT_COINS);
+    LocalBalance::RefreshAll();
     Prefs::SetString(GameData::PREFS_SELECTED_STADIUM, curStadiumId);
     LoadSquadManagement();
 }
