@@ -94,7 +94,10 @@ TEST(XmlEncryption, RefusesAWrongKeyOrNameOrDamageAndLeavesTheDocumentAlone) {
     Element sealed = engine::xml::Parse(kDocument);
     XmlEncryption::Encrypt(sealed, "groups", Key(), kKeyName);
     std::string damaged = sealed.Dump();
-    const std::size_t value = damaged.rfind("</CipherValue>") - 6;
+    // In the first block after the vector, so that the start of the element is garbled: the last
+    // block may be all padding, which a damaged byte can leave looking sound.
+    const std::size_t value =
+        damaged.rfind("<CipherValue>") + std::string_view("<CipherValue>").size() + 30;
     damaged[value] = damaged[value] == 'A' ? 'B' : 'A';
 
     const struct {

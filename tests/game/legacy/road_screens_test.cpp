@@ -291,7 +291,7 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon() + PreferenceUtility::GetTotalMatchesLost() +
                   PreferenceUtility::GetTotalMatchesTied(),
               1);
-    Drive("tap Buttons/Home\nwait scene SceneTitleSplash 60");
+    Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
 }
 
