@@ -39,8 +39,9 @@ std::string DescribeStage() {
     for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
     for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
     for (const auto& camera : FindAllByType<VirtualCamera>(Inactive::Include)) note(camera);
-    for (const char* path : {"Ball", "Batting/BattingSide", "Fielding/FieldingSide",
-                             "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
+    for (const char* path :
+         {"Ball", "Batting/BattingSide", "Batting/BattingSide/Man", "Batting/BattingSide/Woman",
+          "Fielding/FieldingSide", "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         lines += fmt::format("{} {}\n", path, node && node->ActiveSelf());
     }

@@ -93,6 +93,11 @@ void UltraEdgeCutScene::PrepareSceneForUltraEdge(bool isLeftHand) {
     battingController->Enable(false);
     cameraManager->node->SetActive(false);
     ball->Enable(false);
+    interfaceShown.clear();
+    for (const Ref<Node>& panel : interfaceToHide) {
+        interfaceShown.push_back(panel->ActiveSelf());
+        panel->SetActive(false);
+    }
     ultraEdgeContents->SetActive(true);
 }
 
@@ -103,6 +108,9 @@ void UltraEdgeCutScene::PrepareSceneForGamePlay() {
     battingController->Enable(batting);
     cameraManager->node->SetActive(cameras);
     ball->Enable(theBall);
+    for (size_t i = 0; i < interfaceShown.size() && i < interfaceToHide.size(); ++i)
+        interfaceToHide[i]->SetActive(interfaceShown[i]);
+    interfaceShown.clear();
     ultraEdgeContents->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
@@ -72,6 +73,8 @@ private:
     Ref<Node> ultraEdgeContents;
     Ref<Node> leftFocusCam, rightFocusCam;
     Ref<Node> outSnicko, notoutSnicko;
+    /// The match's own panels, which would stand over the check.
+    std::vector<Ref<Node>> interfaceToHide;
 
     Ref<Animator> anim;
     std::string shotAnimName;
@@ -80,12 +83,13 @@ private:
     Ref<UltraEdgeBatsman> UEBatsman;
     /// The batting side, the cameras and the ball, as the check found them.
     std::optional<std::array<bool, 3>> matchShown;
+    std::vector<bool> interfaceShown;
 
     REFLECT(UltraEdgeCutScene, ball, battingController, bowlingController, cameraManager,
             fielderController, batsmanPrefab, ultraEdgeContents, leftFocusCam, rightFocusCam,
-            outSnicko, notoutSnicko, StartScene, BatsmenDRS, FieldersDRS, StopScene,
-            ShowLeftFocusCam, ShowRightFocusCam, ShowSnickOut, ShowSnickNotOut, ReturnCallBack,
-            PrepareSceneForGamePlay);
+            outSnicko, notoutSnicko, interfaceToHide, StartScene, BatsmenDRS, FieldersDRS,
+            StopScene, ShowLeftFocusCam, ShowRightFocusCam, ShowSnickOut, ShowSnickNotOut,
+            ReturnCallBack, PrepareSceneForGamePlay);
 };
 
 }  // namespace game
