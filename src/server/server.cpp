@@ -74,8 +74,13 @@ struct Server::Parts {
                                             .onTick = std::bind_front(&Parts::Tick, this)});
     }
 
-    HttpResponse Answer(const HttpRequest& request) {
+    void Answer(const HttpRequest& request, const Listener::Respond& respond) {
         const std::string_view path = PathOf(request.target);
+        if (path == "/socket.io/") return passes.Poll(request, respond);
+        respond(Serve(request, path));
+    }
+
+    HttpResponse Serve(const HttpRequest& request, std::string_view path) {
         if (path.starts_with("/api/") || request.method != "GET") return api.Handle(request);
         if (path == "/") return {.contentType = "text/plain", .body = "Orvanta Cricket server\n"};
         if (path == "/wallet")
@@ -86,7 +91,7 @@ struct Server::Parts {
     std::unique_ptr<SocketSession> Connect(const std::string& target, SocketPeer& peer) {
         const std::string_view path = PathOf(target);
         if (path == "/rooms") return rooms.Connect(peer);
-        if (path == "/socket.io/") return passes.Connect(peer);
+        if (path == "/socket.io/") return passes.Connect(target, peer);
         return nullptr;
     }
 

@@ -170,6 +170,7 @@ TEST_F(Accounts, AnOversizedRequestIsTurnedAway) {
 TEST_F(Accounts, AnotherUsersIdsAreRefused) {
     const ApiClient owner = Member(), thief = Member();
     const Json ticket = Authorise(owner, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+    Advance(kMatchTime);
     owner.Upload(kStadium, ticket, Innings(true)).Ok();
     const std::string game = ticket["game_id"].AsString();
     const std::string search = Authorise(owner, {{"pot_id", kStadium}})["game_id"].AsString();

@@ -120,8 +120,12 @@ HttpResponse Api::Handle(const HttpRequest& request) {
 
 void Api::RecoverFromStop() {
     Store store(database);
-    Call call{
-        .settings = settings, .rules = rules, .store = store, .random = random, .now = clock()};
+    Call call{.settings = settings,
+              .rules = rules,
+              .store = store,
+              .random = random,
+              .limiters = limiters,
+              .now = clock()};
     RefundInterruptedGames(call);
     store.Commit();
 }
@@ -133,8 +137,10 @@ HttpResponse Api::Serve(const HttpRequest& request) {
               .rules = rules,
               .store = store,
               .random = random,
+              .limiters = limiters,
               .now = clock(),
               .origin = OriginOf(request),
+              .sender = request.remoteAddress,
               .path = request.target.substr(0, queryAt)};
     const Route* route = FindRoute(request.method, call.path, call.ids);
     Require(route, "This server does not offer that.");

@@ -46,6 +46,7 @@ private:
     Database& database;
     std::function<DateTime()> clock;
     engine::RandomGenerator random;
+    Limiters limiters;
     Routes routes;
 };
 

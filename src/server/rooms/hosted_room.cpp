@@ -25,6 +25,21 @@ std::size_t BytesOf(const RoomProperties::value_type& entry) {
     return kOverhead + entry.first.size() + (text ? text->size() : 0);
 }
 
+/// The game keys what each player reports by that player's id, as in `BallCompleted_<id>_3`.
+bool NamesAnotherPlayer(std::string_view key, const protocol::Room& room,
+                        std::string_view writerId) {
+    for (std::size_t start = key.find('_'); start != std::string_view::npos;) {
+        const std::size_t end = key.find('_', start + 1);
+        const std::string_view part = key.substr(start + 1, end - start - 1);
+        if (!part.empty() && part != writerId &&
+            std::ranges::count(room.players, part, &RoomPlayer::userId) > 0) {
+            return true;
+        }
+        start = end;
+    }
+    return false;
+}
+
 /// Leaves the table alone, and says so, if the result would be too large.
 bool MergeWithin(RoomProperties& table, const RoomProperties& changes, std::size_t maxBytes) {
     std::size_t bytes = 0;
@@ -109,6 +124,11 @@ bool HostedRoom::Relay(const RoomVisitor& sender, RoomMessage message) {
     switch (message.kind) {
         case Kind::SetOpen: state.isOpen = message.flag; break;
         case Kind::SetRoomProperties:
+            // Only a player's own client speaks for that player: the other could claim its balls.
+            for (const auto& entry : message.properties) {
+                if (NamesAnotherPlayer(entry.first, state, state.FindPlayer(sender.number)->userId))
+                    return false;
+            }
             // Everything is echoed, changed or not: a client learns that both players have reached
             // a checkpoint from the one table that it gets back.
             if (!MergeWithin(state.properties, message.properties, kMaxRoomTableBytes))
