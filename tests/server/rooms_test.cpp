@@ -282,6 +282,47 @@ TEST_F(Rooms, OnlyItsOwnerRetakesASeatEvenFromALineThatSeemsAlive) {
     EXPECT_EQ(Next(host), "disconnected ServerLogic");
 }
 
+TEST_F(Rooms, APlayerWritesOnlyItsOwnKeys) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    const std::string own = joiner.LocalPlayer().userId, other = host.LocalPlayer().userId;
+    joiner.SetRoomProperties({{"BallCompleted_" + own + "_1", 4}, {"GameStart_" + own, true}});
+    EXPECT_EQ(Next(host), fmt::format("{{BallCompleted_{}_1=4, GameStart_{}=True}}", own, own));
+    Next(joiner);
+
+    joiner.SetRoomProperties({{"BallCompleted_" + other + "_1", 6}});
+    EXPECT_EQ(Next(host), "inactive 2 master") << "the forger's line is ended, and nothing relayed";
+    EXPECT_FALSE(host.CurrentRoom()->properties.contains("BallCompleted_" + other + "_1"));
+    host.SetRoomProperties({{"MatchCompleted_" + other, true}});
+    EXPECT_EQ(Next(host), fmt::format("{{MatchCompleted_{}=True}}", other));
+}
+
+TEST_F(Rooms, OneUserHoldsFewSeatsAndFewLines) {
+    const ApiClient user = Guest();
+    Player& first = Connect(user.token);
+    EXPECT_EQ(Next(first), "connected");
+    for (int room = 0; room < 2; ++room) {
+        first.CreateRoom("lobby", Options());
+        EXPECT_EQ(Next(first), "joined 1 master");
+        first.LeaveRoom(true);
+        EXPECT_EQ(Next(first), "left");
+        EXPECT_EQ(Next(first), "connected");
+    }
+    first.CreateRoom("lobby", Options());
+    EXPECT_THAT(Next(first), HasSubstr("seats in two rooms"));
+    Advance(20s);  // The kept seats expire, and their rooms with them.
+    Await([&] {
+        first.CreateRoom("lobby", Options());
+        const std::string answer = Next(first);
+        return answer == "joined 1 master";
+    });
+
+    // A newer line of the same user ends the oldest, as a reconnecting client needs.
+    for (int line = 0; line < 4; ++line) EXPECT_EQ(Next(Connect(user.token)), "connected");
+    EXPECT_EQ(Next(first), "left");
+    EXPECT_THAT(Next(first), HasSubstr("disconnected"));
+}
+
 TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
     Player& host = Host();
     Player& joiner = Joiner(host);

@@ -18,7 +18,8 @@ struct RoomVisitor {
     std::string userId;  ///< Empty until it has signed in.
     std::string version;
     HostedRoom* room = nullptr;
-    int number = 0;  ///< Its seat in that room.
+    int number = 0;        ///< Its seat in that room.
+    bool closing = false;  ///< Told to go, as a newer line of its user came.
 
     void Send(const protocol::RoomMessage& message) const { peer.Send(message.Encode()); }
 };
