@@ -12,6 +12,7 @@
 #include "server/net/served_files.h"
 #include "server/rooms/room_service.h"
 #include "server/socket_io/pass_channel.h"
+#include "server/store/checkpointer.h"
 
 namespace server {
 namespace {
@@ -60,6 +61,7 @@ struct Server::Parts {
           databaseFile(options.dataDir / "server.sqlite"),
           settings(PrepareDataFolder(options, databaseFile)),
           database(databaseFile),
+          checkpointer(database, databaseFile),
           api(settings, rules, database, ClockOf(options),
               options.seed.value_or(std::random_device()())),
           rooms([this](std::string_view token) { return api.UserOfToken(token); },
@@ -106,6 +108,7 @@ struct Server::Parts {
     fs::path databaseFile;
     ApiSettings settings;
     Database database;
+    Checkpointer checkpointer;
     Api api;
     RoomService rooms;
     PassChannel passes;
