@@ -6,22 +6,13 @@
 #include "server/server_test.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
+#include "support/backdated_game.h"
 #include "support/server_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Storage = ServerTest;
-
-/// Changes the stopped server's record of the game as if it had begun that long ago, so that a
-/// score may come for it at once.
-void BackDate(const fs::path& data, const Json& ticket, std::chrono::seconds ago) {
-    server::Database database(data / "server.sqlite");
-    server::Store store(database);
-    server::Game& game = *store.FindGame(ticket["game_id"].AsString());
-    game.startedAt = game.startedAt.AddSeconds(-static_cast<double>(ago.count()));
-    store.Commit();
-}
 
 TEST_F(Storage, AKilledServerHasLostNothingThatItAnswered) {
     const TemporaryFolder data;
@@ -30,7 +21,7 @@ TEST_F(Storage, AKilledServerHasLostNothingThatItAnswered) {
     for (int match = 1; match <= 3; ++match) {
         const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
         process.reset();
-        BackDate(data.path, ticket, kMatchTime);
+        BackDateGame(data.path, ticket["game_id"].AsString(), kMatchTime);
         guest.serverUrl = process.emplace(data.path).url;
         const Json result = guest.Upload(kStadium, ticket, Innings(true)).Ok();
         guest.serverUrl = process.emplace(data.path).url;
@@ -48,7 +39,7 @@ TEST_F(Storage, ADuelThatAStopCutShortIsVoidForBoth) {
     const Json ticket = Authorise(host, {{"pot_id", kStadium}}).Ok();
     Authorise(joiner, {{"pot_id", kStadium}, {"game_id", ticket["game_id"]}}).Ok();
     process.reset();
-    BackDate(data.path, ticket, kMatchTime);
+    BackDateGame(data.path, ticket["game_id"].AsString(), kMatchTime);
     host.serverUrl = joiner.serverUrl = process.emplace(data.path).url;
 
     // Both stakes went back at the start, so the winner has nothing to be paid from.

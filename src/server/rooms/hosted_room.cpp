@@ -119,16 +119,33 @@ void HostedRoom::Release(RoomVisitor& visitor, bool keepSeat, engine::DateTime n
     }
 }
 
+bool HostedRoom::KeepsSeatOf(std::string_view userId) const {
+    const auto player = std::ranges::find(state.players, userId, &RoomPlayer::userId);
+    return player != state.players.end() && player->isInactive;
+}
+
+bool HostedRoom::FreeKeptSeatOf(std::string_view userId) {
+    if (KeepsSeatOf(userId))
+        FreeSeat(std::ranges::find(state.players, userId, &RoomPlayer::userId)->number);
+    return !state.players.empty();
+}
+
 bool HostedRoom::Relay(const RoomVisitor& sender, RoomMessage message) {
     bool toSender = false;
     switch (message.kind) {
         case Kind::SetOpen: state.isOpen = message.flag; break;
         case Kind::SetRoomProperties:
             // Only a player's own client speaks for that player: the other could claim its balls.
-            for (const auto& entry : message.properties) {
-                if (NamesAnotherPlayer(entry.first, state, state.FindPlayer(sender.number)->userId))
-                    return false;
-            }
+            // The game sends the whole table back with its own changes, so a key of the other's
+            // that comes again as it stands passes; any other is left out, and the rest goes on.
+            std::erase_if(message.properties, [&](const auto& entry) {
+                const auto held = state.properties.find(entry.first);
+                const bool unchanged =
+                    held != state.properties.end() && held->second == entry.second;
+                return !unchanged && NamesAnotherPlayer(entry.first, state,
+                                                        state.FindPlayer(sender.number)->userId);
+            });
+            if (message.properties.empty()) return true;
             // Everything is echoed, changed or not: a client learns that both players have reached
             // a checkpoint from the one table that it gets back.
             if (!MergeWithin(state.properties, message.properties, kMaxRoomTableBytes))

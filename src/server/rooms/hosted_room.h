@@ -46,6 +46,12 @@ public:
     void Admit(RoomVisitor& visitor, const protocol::RoomPlayer& profile);
     void Release(RoomVisitor& visitor, bool keepSeat, engine::DateTime now);
 
+    /// True if the user's seat is kept for a player who has gone.
+    bool KeepsSeatOf(std::string_view userId) const;
+
+    /// Frees the seat kept for the user; false once nobody at all is left in the room.
+    bool FreeKeptSeatOf(std::string_view userId);
+
     /// Applies and passes on a message that only a seated player sends. False if it is not one, or
     /// would make the room too large.
     bool Relay(const RoomVisitor& sender, protocol::RoomMessage message);

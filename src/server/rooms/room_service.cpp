@@ -1,7 +1,6 @@
 #include "server/rooms/room_service.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "protocol/lobbies.h"
 #include "server/api/secrets.h"
@@ -103,13 +102,7 @@ void RoomService::Tick() {
     for (HostedRoom& room : rooms) {
         if (!room.Expire(now)) ended.insert(&room);
     }
-    if (!ended.empty()) {
-        for (auto& [lobby, held] : lobbies) {
-            std::erase_if(held, [&](const HostedRoom* room) { return ended.contains(room); });
-        }
-        std::erase_if(lobbies, [](const auto& entry) { return entry.second.empty(); });
-        rooms.remove_if([&](const HostedRoom& room) { return ended.contains(&room); });
-    }
+    if (!ended.empty()) RemoveRooms(ended);
     // Searches wait here rather than after every message, so one line's messages cost only what
     // its own search does.
     AnswerSearches();
@@ -160,11 +153,29 @@ void RoomService::EndOldestLineOf(const RoomVisitor& signingIn) {
     }
 }
 
-/// Each seat is a room that stays for a while: one user must not fill the service with them.
-bool RoomService::HoldsTooManySeats(const RoomVisitor& visitor) const {
-    const auto seats = std::ranges::count_if(
-        rooms, [&](const HostedRoom& room) { return room.HasSeatOf(visitor.userId); });
-    return static_cast<std::size_t>(seats) >= kMaxSeatsPerUser;
+/// Each seat keeps a room for a while: one user must not fill the service with them. A user at the
+/// limit gives up the oldest seat that is only kept, as a player who has moved on has no use for
+/// it; one who is still in every room is refused.
+bool RoomService::MakeRoomForSeat(const RoomVisitor& visitor) {
+    std::vector<HostedRoom*> held;
+    for (HostedRoom& room : rooms) {
+        if (room.HasSeatOf(visitor.userId)) held.push_back(&room);
+    }
+    if (held.size() < kMaxSeatsPerUser) return true;
+    const auto kept = std::ranges::find_if(
+        held, [&](const HostedRoom* room) { return room->KeepsSeatOf(visitor.userId); });
+    if (kept == held.end()) return false;
+    // A room that nobody is left in can't be entered again by a seat: it goes at once.
+    if (!(*kept)->FreeKeptSeatOf(visitor.userId)) RemoveRooms({*kept});
+    return true;
+}
+
+void RoomService::RemoveRooms(const std::unordered_set<const HostedRoom*>& ended) {
+    for (auto& [lobby, held] : lobbies) {
+        std::erase_if(held, [&](const HostedRoom* room) { return ended.contains(room); });
+    }
+    std::erase_if(lobbies, [](const auto& entry) { return entry.second.empty(); });
+    rooms.remove_if([&](const HostedRoom& room) { return ended.contains(&room); });
 }
 
 bool RoomService::Join(RoomVisitor& visitor, RoomMessage message) {
@@ -173,9 +184,9 @@ bool RoomService::Join(RoomVisitor& visitor, RoomMessage message) {
         return false;
     if (!message.options) message.options.emplace();
     expectedHosts.remove_if([&](const ExpectedHost& host) { return host.visitor == &visitor; });
-    if (message.kind != Kind::Rejoin && HoldsTooManySeats(visitor)) {
+    if (message.kind != Kind::Rejoin && !MakeRoomForSeat(visitor)) {
         Fail(visitor, JoinError::AlreadySeated, message.kind == Kind::JoinRandom,
-             "You already have seats in two rooms. Please wait a moment and try again.");
+             "You already have seats in two rooms. Please leave one first.");
         return true;
     }
     switch (message.kind) {

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "server/rooms/hosted_room.h"
 #include "server/rooms/room_filter.h"
@@ -44,7 +45,8 @@ private:
 
     bool Receive(RoomVisitor& visitor, protocol::RoomMessage message);
     void EndOldestLineOf(const RoomVisitor& signingIn);
-    bool HoldsTooManySeats(const RoomVisitor& visitor) const;
+    bool MakeRoomForSeat(const RoomVisitor& visitor);
+    void RemoveRooms(const std::unordered_set<const HostedRoom*>& ended);
     bool SignIn(RoomVisitor& visitor, const protocol::RoomMessage& message);
     bool Join(RoomVisitor& visitor, protocol::RoomMessage message);
     void JoinRandom(RoomVisitor& visitor, protocol::RoomMessage request);
