@@ -69,6 +69,17 @@ TEST_F(SettingsTest, ChoicesLastOverARestartAndHoldInTheNextMatch) {
     EXPECT_FLOAT_EQ(voice->Volume(), 0.6f);
 }
 
+TEST_F(SettingsTest, OpeningStoresTheLanguageAgainAndOffersTheGuestALinkAndALogOut) {
+    GoHome();
+    Prefs::DeleteKey("key_CommentaryType");
+    Open();
+    EXPECT_TRUE(Prefs::HasKey("key_CommentaryType"));
+    EXPECT_TRUE(At("English/Marker")->ActiveSelf());
+    EXPECT_TRUE(Visible("LogOut"));
+    EXPECT_TRUE(Visible("Account/Guest"));
+    EXPECT_FALSE(Visible("Member"));
+}
+
 TEST_F(SettingsTest, OnlyAFreeOrdinaryKeyIsBound) {
     GoHome();
     Open();
