@@ -27,6 +27,9 @@ public:
     void SetHorizontalPosition(float value) { SetPosition(0, value); }
     void SetVerticalPosition(float value) { SetPosition(1, value); }
     void StopMovement() { velocity = {}; }
+    bool IsDragging() const { return dragging; }
+    /// A finger holds the content, or it still coasts.
+    bool Moving() const { return dragging || velocity != Vec2(); }
     /// Notches of the wheel.
     void Scroll(Vec2 notches);
     bool TakesTouches() const override { return true; }

@@ -43,6 +43,7 @@ void Driver::RunCommand(std::string_view line) {
         {"speed", &Driver::Speed},
         {"account", &Driver::ChangeAccount},
         {"restart", &Driver::Restart},
+        {"classic", &Driver::Classic},
         {"wallet", &Driver::CheckWallet},
         {"misset", &Driver::MissetClock},
     };
@@ -91,6 +92,10 @@ std::filesystem::path Driver::Resolve(const std::string& path) const {
 
 void Driver::Answer(const engine::json::Value& answer) {
     output << answer.Dump() << std::endl;
+}
+
+void Driver::Classic(Arguments&) {
+    OpenClassicAfterSignIn();
 }
 
 void Driver::Speed(Arguments& arguments) {

@@ -48,6 +48,7 @@ private:
     void Restart(Arguments&) { Relaunch(); }
     void Scene(Arguments& arguments);
     void Speed(Arguments& arguments);
+    void Classic(Arguments& arguments);
     void SetQuality(Arguments& arguments);
 
     void Answer(const engine::json::Value& answer);
