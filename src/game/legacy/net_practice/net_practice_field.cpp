@@ -31,6 +31,10 @@ void NetPracticeField::Start() {
     Arrange(batsman->IsLeftHand());
 }
 
+bool NetPracticeField::IsRadarOpen() const {
+    return radar->IsActive();
+}
+
 void NetPracticeField::ShowControls(bool show) {
     for (const Ref<Node>& control : hiddenOnRadar) control->SetActive(show);
 }

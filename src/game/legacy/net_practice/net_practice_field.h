@@ -24,6 +24,8 @@ class NetPracticeField : public Behaviour {
 public:
     /// The markers over the fielders, and the umpire's zone on the side for that hand.
     void Arrange(bool isLeftHandBatsman);
+    const std::vector<Ref<FielderMarker>>& Markers() const { return markers; }
+    bool IsRadarOpen() const;
 
 private:
     void Start() override;
