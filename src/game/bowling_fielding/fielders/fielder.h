@@ -339,7 +339,10 @@ private:
     bool IsCatchPointInFront() const;
     Vec3 Forward() const;
 
-    Ref<FielderController> fielderController;
+    /// Unset in net practice, whose field only stands.
+    OptionalRef<FielderController> fielderController;
+    /// Whom he faces when he takes a place without a match's sides.
+    OptionalRef<Node> strikerPlace;
     Ref<Animator> animator;
     Ref<Node> head, ballThrowTarget, rightHand, leftHand;
     std::vector<Ref<Renderer>> costumeRenderers;
@@ -436,9 +439,9 @@ private:
     RoutineHandle simpleCatchCoroutine, simpleGiveUpCoroutine, stuntCatchCoroutine,
         postStuntCatchCoroutine, doQuickRunOutCoroutine;
 
-    REFLECT(Fielder, player, fielderController, animator, head, ballThrowTarget, rightHand,
-            leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
-            keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
+    REFLECT(Fielder, player, fielderController, strikerPlace, animator, head, ballThrowTarget,
+            rightHand, leftHand, costumeRenderers, shadowRenderer, characterCustomizer,
+            fielderBodyCamera, keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
             keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
             fielderStunts, isLeftHandGrab, turnSpeed, throwLongAnimationStr, throwShortAnimationStr,
             throwLongAnimationWaitTime, throwShortAnimationWaitTime, longFielderCatchAnimationStr,
