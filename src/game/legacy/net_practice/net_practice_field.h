@@ -11,7 +11,9 @@ class Camera;
 
 namespace game {
 
+class Ball;
 class Fielder;
+class FielderController;
 class FielderMarker;
 class FieldingProfile;
 class FieldingProfileCamera;
@@ -26,6 +28,10 @@ public:
     void Arrange(bool isLeftHandBatsman);
     const std::vector<Ref<FielderMarker>>& Markers() const { return markers; }
     bool IsRadarOpen() const;
+    /// Sends the fielders after a batted ball.
+    void BallPlayed(Ref<Ball> ball);
+    /// Back to their places, the ball out of any hand, for the next delivery.
+    void Ready();
 
 private:
     void Start() override;
@@ -45,13 +51,15 @@ private:
     std::vector<Ref<Node>> hiddenOnRadar;
     float markerSize = 1;
     int minOutField = 2, maxOutField = 5;
+    /// Chooses who goes after the ball, and moves them each frame.
+    OptionalRef<FielderController> chase;
 
     /// Each fielder's location of the field, as it was given to his marker.
     std::vector<Ref<Node>> locations;
     bool leftHanded = false;
 
     REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
-            hiddenOnRadar, markerSize, minOutField, maxOutField);
+            hiddenOnRadar, markerSize, minOutField, maxOutField, chase);
 };
 
 }  // namespace game
