@@ -15,11 +15,14 @@
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/edge_review/ultra_edge_batsman.h"
+#include "game/legacy/edge_review/ultra_edge_cut_scene.h"
 #include "game/legacy/replays/bowled_replay.h"
 #include "game/legacy/replays/hawk_eye_view.h"
 #include "game/legacy/replays/replay_controller.h"
 #include "game/legacy/replays/wagon_wheel_view.h"
 #include "game/match/stumps/stump_controller.h"
+#include "game/presentation/cameras/camera_manager.h"
 
 namespace game {
 namespace {
@@ -36,8 +39,9 @@ std::string DescribeStage() {
     for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
     for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
     for (const auto& camera : FindAllByType<VirtualCamera>(Inactive::Include)) note(camera);
-    for (const char* path : {"Ball", "Batting/BattingSide", "Fielding/FieldingSide",
-                             "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
+    for (const char* path :
+         {"Ball", "Batting/BattingSide", "Batting/BattingSide/Man", "Batting/BattingSide/Woman",
+          "Fielding/FieldingSide", "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         lines += fmt::format("{} {}\n", path, node && node->ActiveSelf());
     }
@@ -327,6 +331,75 @@ protected:
         olderModes->SetActive(false);
     }
 
+    /// The fielders appeal for a catch off the edge and the third umpire checks it; a
+    /// left-hander on the second ground of each city.
+    void StageEdgeReview() {
+        UltraEdgeCutScene& review = *The<UltraEdgeCutScene>();
+        const std::string shot = Director().battingController->strikeController->lastShotAnimName;
+        ASSERT_FALSE(shot.empty()) << "a stroke to check";
+        MatchPlayer striker = Director().battingController->striker->GetProfile();
+        const bool isLeftHanded = GetParam() == std::string_view("Monsoon Bowl") ||
+                                  GetParam() == std::string_view("Southern Lights");
+        striker.battingStyle = isLeftHanded ? "Left" : "left";  // Lower case is no left-hander.
+        const Ref<Node> set = review.node->Find("Set");
+        const Ref<Node> cameras = CameraManager::_instance->node;
+
+        bool replaced = false, checked = false, stopped = false, sawModel = false;
+        double appealedAt = 0, checkedAt = 0;
+        const double startsAt = Time::Now();
+        std::optional<double> returnedAt;
+        Stage(
+            "edge review",
+            [&] {
+                review.StartScene();
+                review.FieldersDRS();
+                review.FieldersDRSAppeal([&] { replaced = true; });
+                review.BatsmenDRSAppeal([&] {
+                    appealedAt = Time::Now();
+                    review.CheckShot(true, striker, shot);
+                    review.CheckShot(false, striker, shot);  // Ignored: one is under way.
+                    checkedAt = Time::Now();
+                    checked = true;
+                });
+            },
+            [&] {
+                if (checked && !review.IsChecking() && !stopped) {
+                    returnedAt = Time::Now();
+                    review.StopScene();
+                    Director().fielderController->StopKeeperDRSAndResetKeeper();
+                    stopped = true;
+                }
+                return stopped;
+            },
+            [&] {
+                if (!review.IsChecking()) return;
+                const Ref<UltraEdgeBatsman> model = review.Model();
+                ASSERT_TRUE(model);
+                sawModel = true;
+                EXPECT_EQ(set->GetAllInChildren<UltraEdgeBatsman>().size(), 1);
+                EXPECT_EQ(model->node->LocalScale().x, isLeftHanded ? -1 : 1);
+                EXPECT_EQ(model->node->Position(), UltraEdgeCutScene::kBatsmanPlace);
+                EXPECT_FALSE(cameras->ActiveSelf()) << "the match's cameras are off";
+                EXPECT_FALSE(Director().ball->node->ActiveSelf());
+                EXPECT_TRUE(set->Find(isLeftHanded ? "LeftHanded" : "RightHanded")->ActiveSelf());
+                EXPECT_FALSE(set->Find(isLeftHanded ? "RightHanded" : "LeftHanded")->ActiveSelf());
+                // The wave comes up once the shot has been seen.
+                if (Time::Now() - checkedAt > 5)
+                    review.isOut ? review.ShowSnickOut() : review.ShowSnickNotOut();
+            });
+        EXPECT_FALSE(replaced) << "the second appeal replaced the first";
+        EXPECT_NEAR(appealedAt - startsAt, UltraEdgeCutScene::APPEAL_CALLBACK_INVOKE_TIME,
+                    kFrameSlack);
+        ASSERT_TRUE(returnedAt);
+        EXPECT_NEAR(*returnedAt - checkedAt, UltraEdgeCutScene::THIRDUMPIRE_CALLBACK_INVOKE_TIME,
+                    kFrameSlack);
+        EXPECT_TRUE(sawModel);
+        EXPECT_TRUE(review.isOut) << "the first decision holds";
+        EXPECT_FALSE(review.Model());
+        EXPECT_FALSE(set->ActiveSelf());
+        EXPECT_TRUE(cameras->ActiveSelf());
+    }
+
     static void ExpectScale(const Pace& pace, float at, float scale) {
         EXPECT_FLOAT_EQ(pace.ScaleAt(at), scale) << "at " << at;
     }
@@ -418,6 +491,7 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     ExpectScale(pace, broken - 0.75f + kFrameSlack, BowledReplay::kStumpsSlowMotion);
     ExpectScale(pace, broken + 1.9f, BowledReplay::kStumpsSlowMotion);
     EXPECT_NEAR(pace.endedAt, broken + 2, kFrameSlack);
+    StageEdgeReview();
     Director().bowlerSelector->OnOK();
 
     // The match goes on as before.
