@@ -26,6 +26,7 @@ class FielderController : public Behaviour {
 public:
     using FieldingGapAngle = game::FieldingGapAngle;
     using Fielders = std::vector<Ref<Fielder>>;
+    using FielderMessage = game::FielderMessage;
 
     /// A throw that has passed its target by this squared distance is an overthrow.
     static constexpr float OVERTHROW_SQR_RANGE = 1000;
@@ -144,7 +145,29 @@ public:
     void HitStump(Ref<Stump> stump, Ref<Ball> ball);
     bool IsBatsmanRunning() const;
     bool CanFielderCatchBall() const;
+    bool CanFielderCatchBall(bool /*isKeeper*/) const { return CanFielderCatchBall(); }
     void BeginNextBall();
+
+    // ---- The older chase, which nothing in a match starts. Once `RetrieveBall` has chosen
+    // who goes, every fielder that it called on takes a step of his chase each frame.
+    /// Predicted for the ball of the chase.
+    Vec3 ballLandingPoint, ballCatchingPoint;
+    void RetrieveBall(Ref<Ball> ball);
+    /// Adds him to the chase; true when he is the nearest to the line in the ring so far.
+    bool ActivateFielder(Ref<Fielder> fielder, float angle);
+    void SendMessageToActiveFielders(FielderMessage message, Ref<Fielder> sender);
+    void BallMissedByFielder(Ref<Fielder> fielder, Ref<Ball> ball);
+    /// The older chase books its catches in the match's own way; nothing more happens here.
+    void BallCaughtByFielder(Ref<Fielder> /*fielder*/, Ref<Ball> /*ball*/) {}
+    Ref<Fielder> GetInfieldCloseFielder(Ref<Ball> ball) const;
+    Ref<Fielder> GetActiveFielderCloseToBallAngle() const;
+    Ref<Fielder> GetCloseFielderExceptKeeperAndBowler(const Fielders& list, Ref<Ball> ball) const;
+    /// The first that still chases.
+    Ref<Fielder> GetActiveFielder() const;
+    const Fielders& GetActiveFielders() const { return activeFielders; }
+    bool IsFieldersActive() const { return bool(GetActiveFielder()); }
+    /// Ends the chase of the last `RetrieveBall`.
+    void StopOlderChase();
 
     // ---- Angles, which do not wrap at 360.
     /// For the striker's place and the sectors of his strokes.
@@ -173,6 +196,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     /// The walk of the cup, the dressing room and the guard of honour: the captain takes slot 1,
     /// everyone else the next from 2.
     void HandOutCeremonySlots(const std::function<void(Fielder&, int slot, bool withCup)>& pose);
@@ -203,11 +227,16 @@ private:
     Ref<BallPath> lastUsedBallPath;
     Vec3 lastBallPathPos;
     RoutineHandle keeperTake, overThrowCorutine;
+    /// The bounds beyond which a ball is not chased.
+    OptionalRef<Collider> boundaryCollider;
+    Fielders activeFielders;
+    float closeFielderAngle = Fielder::FIELDER_ANGLE;
+    bool isOlderChaseRunning = false;
 
     REFLECT(FielderController, battingController, stumpController, fielders, newKeeper, bpThrow,
             bpThrowpitch, catchMiss, matchManager, cameraManager, fieldingProfileProperties,
             autoFieldingProfiles, manualFieldingProfile, fieldingProfileSelector,
-            FiedlingPosMarkers);
+            FiedlingPosMarkers, boundaryCollider);
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/bowling_fielding/field_setting/fielding_position.h"
+#include "game/bowling_fielding/fielders/fielder_chase_rig.h"
 #include "game/bowling_fielding/fielders/fielder_cut_scene_clips.h"
+#include "game/bowling_fielding/fielders/fielder_message.h"
 #include "game/bowling_fielding/fielders/stunt.h"
 #include "game/bowling_fielding/i_player.h"
 #include "game/match/match_enums.h"
@@ -29,6 +31,7 @@ struct CricketPlayer;
 class Fielder : public Behaviour, public IPlayer {
 public:
     using Stunt = game::Stunt;
+    using Action = FielderAction;
     enum class State {
         IdleWatchTarget,
         ActiveWatchTarget,
@@ -54,6 +57,21 @@ public:
     static constexpr float maxRunSpeed = 60, minRunSpeed = 30, giveupSpeed = 5;
     static constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
 
+    // The older chase's bounds; distances are squared, in scene units.
+    static constexpr float FIELDER_CHASABLE_BALL_VELOCITY = 7500;
+    /// Degrees off the ball's line within which he is called on.
+    static constexpr float FIELDER_ANGLE = 10;
+    static constexpr float FIELDERT_TARGET_ACQUIRE_RANGE = 500;
+    /// A height.
+    static constexpr float FIELDER_HEIGHT = 15;
+    static constexpr float FIELDER_CLOSE_SQR_RANGE = 10000, FIELDER_MEDIUM_SQR_RANGE = 50000;
+    static constexpr float IN_FIELD_BALL_TAKEDOWN_SQR_RANGE = 1000;
+    static constexpr float INFIELD_TAKEDOWN_BALL_ORIGIN_SQR_RANGE = 100000;
+    static constexpr float INFIELD_TAKEDOWN_FIELDER_DESTINATION_SQR_RANGE = 1000;
+    static constexpr float INFIELD_TAKEDOWN_BALL_PASSING_POINT_SQR_RANGE = 1000;
+    static constexpr float MIN_BATSMAN_HIT_CATCH_SQR_RANGE = 2000;
+    static constexpr float CATCH_OR_SAVE_BALL_SPEED_INCREMENT = 1.25f;
+
     PlayerType player = PlayerType::Fielder;
     Ref<Ball> ball;
     /// Of his location in the profile.
@@ -61,6 +79,10 @@ public:
     float fieldingAngle = 0;
     bool isInField = false;
     bool isGiveUpTriggered = false, isCatchWithReaction = false;
+    /// He chases in the older chase.
+    bool active = false;
+    /// Degrees between the ball's line and the line from its origin to him.
+    float ballFielderAngle = 0;
 
     bool IsBowler() const { return player == PlayerType::Bowler; }
     bool IsKeeper() const { return player == PlayerType::WicketKeeper; }
@@ -99,6 +121,59 @@ public:
     /// It becomes his home, from where he faces the striker.
     void TakePosition(Vec3 position);
     void UpdateFielderPosInfo(FieldPosition position, float angle);
+
+    // ---- The older chase: `PursueTarget` once a frame moves him on. See docs/fielding.md.
+    void Activate(bool activate);
+    /// Whether he is the one who should go for the ball; asked of every fielder.
+    bool CanRetrieveBall();
+    bool CanHandleBowling();
+    void PursueAndAcquireTarget();
+    /// Picks the ring's grab nearest to where the ball will pass him.
+    bool ChooseInFieldAction(Vec3 passingPoint);
+    void PursueTarget();
+    void AcquireTarget(Ref<Ball> target);
+    void HoldTarget(Ref<Ball> target, float waitTime);
+    void BallCaught();
+    void BallMissed();
+    void FetchBall(Ref<Ball> target);
+    void Message(FielderMessage message);
+    void Chase();
+    void Leave();
+    void CloseFielderAvailable();
+    void Stop();
+    void StartGiveUp();
+    void GiveUp();
+    void StandAndLookTarget() { ChangeState(State::IdleWatchTarget); }
+    void CalculateBallPath();
+    bool IsWithinFieldRange(Vec3 point) const;
+    bool IsWithinReach(Vec3 point) const { return SqrDistanceTo(point) < FIELDER_CLOSE_SQR_RANGE; }
+    /// The ball has not passed him yet.
+    bool IsBallFront() const;
+    bool IsBehindStump(const Ball& target) const;
+    /// Along the ground.
+    float SqrRangeFrom(NodeOf other) const { return SqrDistanceTo(other->Position()); }
+    float SqrDistanceTo(NodeOf other) const;
+    /// Along the ground.
+    float SqrDistanceTo(Vec3 point) const;
+    Vec3 GroundLocation(Vec3 point) const;
+    /// True on arrival.
+    bool MoveToLocation(Vec3 point, float speed);
+    void TurnTowardsLocation(Vec3 point, float factor);
+    void TurnTowardsLocation(Vec3 point);
+    void BallFaced() { ballFaced = true; }
+    bool IsChasingBall() const;
+    const std::string& SelectedInFieldAnimation() const { return selectedInFieldAnimationStr; }
+    FielderChaseRig& Rig() { return chase; }
+    Vec3 BallPathDestination() const { return ballPathDestination; }
+    float AnimationWaitTime() const { return animationWaitTime; }
+
+    void PlayRunForwardAnimation();
+    void PlayRunBackwardAnimation();
+    void PlayBallSlipPickUpAnimation();
+    void PlayBallLongPickUpAnimation();
+    void PlayOverHeadCatchAnimation();
+    void PlayReadyToCatchAnimation();
+    void PlayStumpWaitAnimation();
 
     // ---- Catches and throws.
     /// One of his stunts of that kind; null when he has none.
@@ -190,6 +265,12 @@ public:
     void SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath);
     void SimpleCatch(Ref<Ball> hit, float waitTime, Ref<BallPath> ballPath);
     void PlaySitAndPickupAnimation();
+    void PlayBodyCatchAnimation();
+    void PlayFaceCatchAnimation();
+    void PlayStumpHitAnimation();
+    void PlayGiveUpAnimation();
+    /// Where the ball of the last simple catch is held.
+    Ref<Node> GrabPoint() const { return grabPoint; }
     void SimpleGiveUp();
     /// `range` is a squared distance along the ground.
     bool SimpleFielderDistanceInRange(Vec3 point, float range) const;
@@ -252,9 +333,16 @@ private:
     Routine WatchCrease();
     Routine AwaitRunOut(bool enableOverThrow);
     Routine FinishSimpleCatch(float waitTime, Ref<BallPath> ballPath);
-    Routine GiveUp();
+    Routine WalkOffGiveUp();
+    void AcquireCheck();
+    void StepCatchOrSaveBall();
+    bool IsCatchPointInFront() const;
+    Vec3 Forward() const;
 
-    Ref<FielderController> fielderController;
+    /// Unset in net practice, whose field only stands.
+    OptionalRef<FielderController> fielderController;
+    /// Whom he faces when he takes a place without a match's sides.
+    OptionalRef<Node> strikerPlace;
     Ref<Animator> animator;
     Ref<Node> head, ballThrowTarget, rightHand, leftHand;
     std::vector<Ref<Renderer>> costumeRenderers;
@@ -267,6 +355,31 @@ private:
     std::vector<Stunt> fielderStunts;
     bool isLeftHandGrab = false;
     float turnSpeed = 10;
+    /// A throw from inside the ring is a quick snap; from the deep a long throw. Seconds to the
+    /// release.
+    std::string throwLongAnimationStr = "Throw", throwShortAnimationStr = "ThrowShort";
+    float throwLongAnimationWaitTime = 0.5f, throwShortAnimationWaitTime = 0.36f;
+    std::string longFielderCatchAnimationStr = "Catch_LowerHand",
+                belowHeadCatchAnimationStr = "Catch_UpperHand",
+                stumpHitAnimationStr = "BreakStumps", giveUpAnimationStr = "stand_idle";
+    std::vector<std::string> ballLongPickUpAnimationsStr{"ReadyToPick"};
+    OptionalRef<Node> grabPoint, pickUpGrabPoint, bodyCatchGrabPoint, faceCatchGrabPoint;
+    FielderChaseRig chase;
+
+    // The older chase, per ball.
+    Ref<Node> lookTarget;
+    Vec3 ballOriginPosition, ballDirection{0, 0, 1};
+    Vec3 ballPathDestination, ballCatchingPoint, ballLandingPoint, ballPassingPoint;
+    Vec3 catchOrSaveBallPoint, giveUpMaximumDistance, stumpHitLocation, stumpBallHitTarget;
+    Quat lookTargetRotation;
+    bool giveUp = false, ballCatchPointForward = true, fielderInBallPath = false;
+    bool ballPlayed = false, retrieveBall = false, ballFaced = false;
+    float animationWaitTime = 0;
+    std::vector<Action> inFieldActions;
+    std::string selectedInFieldAnimationStr;
+    float selectedInFieldAnimationWaitTime = 0, selectedInFieldAnimationTriggerSqrRange = 0,
+          selectedInFieldGrabSqrRange = 0;
+    Vec3 selectedInFieldGrabPosition;
 
     // The states that the staged scenes play (the slot names are in `cutSceneClips`).
     std::string standAnimationStr = "stand_idle";
@@ -326,11 +439,15 @@ private:
     RoutineHandle simpleCatchCoroutine, simpleGiveUpCoroutine, stuntCatchCoroutine,
         postStuntCatchCoroutine, doQuickRunOutCoroutine;
 
-    REFLECT(Fielder, player, fielderController, animator, head, ballThrowTarget, rightHand,
-            leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
-            keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
+    REFLECT(Fielder, player, fielderController, strikerPlace, animator, head, ballThrowTarget,
+            rightHand, leftHand, costumeRenderers, shadowRenderer, characterCustomizer,
+            fielderBodyCamera, keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
             keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
-            fielderStunts, isLeftHandGrab, turnSpeed, standAnimationStr,
+            fielderStunts, isLeftHandGrab, turnSpeed, throwLongAnimationStr, throwShortAnimationStr,
+            throwLongAnimationWaitTime, throwShortAnimationWaitTime, longFielderCatchAnimationStr,
+            belowHeadCatchAnimationStr, stumpHitAnimationStr, giveUpAnimationStr,
+            ballLongPickUpAnimationsStr, grabPoint, pickUpGrabPoint, bodyCatchGrabPoint,
+            faceCatchGrabPoint, chase, BallCaught, standAnimationStr,
             keeperFastBallReadyAnimationStr, keeperFastBallWaveHandReadyAnimationStr,
             keeperSlowBallReadyAnimationStr, v1CupCelebrationAnimationStr,
             v2CupCelebrationAnimationStr, liftPlayerCupCelebrationAnimatonStr,
