@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "engine/ui/group.h"
@@ -25,6 +26,8 @@
 #include "game/legacy/toss_and_intro/match_intro_scene.h"
 #include "game/legacy/toss_and_intro/new_toss_scene.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/older_modes/rain_dls.h"
+#include "game/match/older_modes/rain_stats_menu.h"
 #include "game/presentation/audio/sound.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
@@ -43,6 +46,7 @@ struct MatchState {
     std::vector<std::pair<std::string, bool>> rigs;
     Quat sun{1, 0, 0, 0};
     std::vector<Vec3> fielders;
+    bool hudShown = false;
     Vec3 striker, nonStriker;
     bool crowdLoops = false;
 
@@ -51,6 +55,7 @@ struct MatchState {
         for (const Ref<Node>& rig : CameraManager::_instance->RigNodes())
             state.rigs.emplace_back(rig->Path(), rig->ActiveSelf());
         if (const Ref<Node> sun = FindNode("Sun")) state.sun = sun->Rotation();
+        state.hudShown = FindNode("/Hud/Screen", Inactive::Include)->ActiveSelf();
         for (const Ref<Fielder>& fielder : MatchManager::Instance->fielderController->fielders)
             state.fielders.push_back(fielder->node->Position());
         const BattingController& batting = *MatchManager::Instance->battingController;
@@ -78,6 +83,7 @@ void ExpectSame(const MatchState& before, const MatchState& after) {
     EXPECT_LT(math::Distance(after.striker, before.striker), 0.01f) << "the striker";
     EXPECT_LT(math::Distance(after.nonStriker, before.nonStriker), 0.01f) << "the non-striker";
     EXPECT_EQ(after.crowdLoops, before.crowdLoops) << "the crowd";
+    EXPECT_EQ(after.hudShown, before.hudShown) << "the match's screen";
 }
 
 /// The camera that has the picture.
@@ -104,6 +110,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));
         // Between two overs, held there: the selection's countdown would start the next one.
         Director().bowlerSelector->node->SetActive(false);
+        if (Batting().battingTeam.country.empty()) Batting().battingTeam.country = "India";
         card.id = Batting().striker->id;
         card.name = "Arjun Mehta";
         card.country = Batting().GetCountryName();
@@ -188,9 +195,10 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
     const auto enter = The<BatsmanEnterCutScene>();
     const MatchState before = MatchState::Now();
     const double took = Stage("walk-in", [&](auto done) {
-        enter->StageBatsmenEnterScene(nullptr, batsman, done);
+        enter->StageBatsmenEnterScene(Batting().GetFlag(), batsman, done);
         Step();
         EXPECT_EQ(ShotOfCutSceneCamera(), "WalkInToCrease");
+        EXPECT_FALSE(FindNode("/Hud/Screen")) << "the cards alone";
         EXPECT_EQ(Text("NewBatsman/Card/Card/Name"), "Arjun Mehta");
         EXPECT_EQ(Text("NewBatsman/Card/Card/Strip/Style"), "RIGHT HAND BATSMAN");
         // By day the sun swings round for the walk; a ground by night has only its floodlights.
@@ -198,8 +206,9 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
             EXPECT_NE(sun->Rotation(), before.sun) << "the sun turns for the scene";
     });
     EXPECT_NEAR(took, BatsmanEnterCutScene::SHOW_TIME + 1, 0.2);
-    Stage("walk-in retired",
-          [&](auto done) { enter->StageBatsmenEnterScene(nullptr, batsman, done, true); });
+    Stage("walk-in retired", [&](auto done) {
+        enter->StageBatsmenEnterScene(Batting().GetFlag(), batsman, done, true);
+    });
 
     const auto exit = The<BatsmanExitCutScene>();
     const struct {
@@ -213,7 +222,7 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
     for (const auto& mood : moods) {
         card.runs = mood.runs;
         Stage(fmt::format("walk-off {}", mood.runs), [&](auto done) {
-            exit->StartBatsmenExitScene(nullptr, card, done);
+            exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
             Step();
             EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
             EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
@@ -224,7 +233,7 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
     // A tap ends the card at once; the second's pause still follows.
     card.runs = 20;
     const double tapped = Stage("walk-off tapped", [&](auto done) {
-        exit->StartBatsmenExitScene(nullptr, card, done);
+        exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
         Drive("tap 640 200");
     });
     EXPECT_LT(tapped, 1.5);
@@ -239,7 +248,7 @@ TEST_P(StagedScenes, ARetiringBatsmanIsWalkedOffAndTheCrowdGoesOn) {
     const double took = Stage(
         "retired walk-off",
         [&](auto done) {
-            The<BatsmanExitCutScene>()->StartBatsmenExitScene(nullptr, card, done);
+            The<BatsmanExitCutScene>()->StartBatsmenExitScene(Batting().GetFlag(), card, done);
             Step();
             EXPECT_EQ(ShotOfCutSceneCamera(), "WalkOffRetired");
             EXPECT_TRUE(FindNode("BatsmanExit/Card", Inactive::Include)->ActiveSelf());
@@ -398,6 +407,42 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
         EXPECT_NEAR(FindNode("MatchInfo")->Get<ui::Group>()->Alpha(), 0.9f, 1e-4f);
     });
+}
+
+TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
+    using platform::Prefs;
+    const auto rain = The<RainStatsMenu>();
+    const auto revised = The<RainDLS>();
+    // A break that began almost ten minutes ago, stored before this screen came up.
+    Prefs::SetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME,
+                     Time::Utc().AddSeconds(-GameData::RAIN_WAIT_SECS + 2.5).ToString());
+    rain->Show(true);
+    rain->SetHeader(20, "Quick Match", "Medium");
+    rain->SetTeam("India", Batting().GetFlag(), "142/4", "Australia", nullptr, "Yet to bat");
+    Director().fielderController->Enable(false);
+    Step();
+    EXPECT_EQ(Text("Break/Panel/Overs"), "20 OVERS");
+    EXPECT_EQ(Text("Revised/Panel/Team1"), "India");
+    EXPECT_TRUE(text::Contains(Text("Break/Panel/Wait/Text"), "WAIT FOR 00:0"));
+    Drive("tap \"Skip the wait\"");
+    EXPECT_EQ(Text("Break/Panel/Buttons/Skip/Text"), RainStatsMenu::kNoAdvert);
+    EXPECT_TRUE(FindNode("StagedScenes/Rain/Break")) << "no advert, no skip";
+    ASSERT_TRUE(RunUntil([] { return !FindNode("StagedScenes/Rain/Break"); }, 4));
+    EXPECT_TRUE(Director().fielderController->node->ActiveInHierarchy()) << "the players are back";
+    EXPECT_TRUE(RainStatsMenu::StoredStart()) << "kept until the covers come off";
+
+    revised->Show(true);
+    revised->SetTargetInfo("AUSTRALIA NEED 131 FROM 17 OVERS");
+    revised->BringRainCover();
+    Step();
+    const Ref<Node> covers = revised->Cover();
+    ASSERT_TRUE(covers);
+    EXPECT_TRUE(covers->ActiveInHierarchy());
+    Drive("tap \"Play on\"");
+    Step();
+    EXPECT_FALSE(covers);
+    EXPECT_FALSE(FindNode("StagedScenes/Rain/Revised"));
+    EXPECT_FALSE(RainStatsMenu::StoredStart());
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, StagedScenes,

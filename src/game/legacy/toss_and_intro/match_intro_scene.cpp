@@ -85,7 +85,7 @@ void MatchIntroScene::FillDetails() {
     const std::string* time = GameData::MATCHTIME_NAMES.Find(matchTime);
     Say(matchTimeText, time ? *time : "");
     SetRainProbability();
-    Say(rainForecast, Forecast(rainProbability));
+    Say(rainForecast, Forecast(static_cast<int>(matchManager->weather.rainProbability)));
     commentryManager->Play(Comment::Salutation);
     if (IsOvercast(matchTime)) {
         matchManager->SetOverCastSkybox(matchTime);
@@ -97,8 +97,7 @@ void MatchIntroScene::SetRainProbability() {
     if (!IsOvercast(matchTime)) return;
     rainProbability = 0;
     rainOver = 0;
-    if (!MayRain(formatID)) return;
-    switch (overs) {
+    switch (MayRain(formatID) ? overs : 0) {
         case 2: rainProbability = 10; break;
         case 5:
         case 10:
@@ -115,6 +114,8 @@ void MatchIntroScene::SetRainProbability() {
             break;
         default: break;
     }
+    matchManager->weather.rainProbability = static_cast<float>(rainProbability);
+    matchManager->weather.rainOver = static_cast<float>(rainOver);
 }
 
 void MatchIntroScene::Show() {

@@ -25,6 +25,13 @@ void CutSceneStage::Begin(Behaviour& scene, CameraManager& manager) {
     rigs.clear();
     for (const Ref<Node>& rig : manager.RigNodes()) rigs.emplace_back(rig, rig->ActiveSelf());
     fielderCameraOn = manager.fielderCamera->node->ActiveSelf();
+    hiddenScreens.clear();
+    for (const char* path : {"/Hud/Screen", "/BattingPad", "/Online/Display"}) {
+        const Ref<Node> screen = FindNode(path);
+        if (!screen) continue;
+        screen->SetActive(false);
+        hiddenScreens.push_back(screen);
+    }
 }
 
 void CutSceneStage::TurnSun(const OptionalRef<Node>& given, Vec3 degrees) {
@@ -42,6 +49,10 @@ void CutSceneStage::RestoreSun() {
 void CutSceneStage::End() {
     RestoreSun();
     if (!cameras) return;
+    for (const Ref<Node>& screen : hiddenScreens) {
+        if (screen) screen->SetActive(true);
+    }
+    hiddenScreens.clear();
     for (const auto& [rig, wasOn] : rigs) {
         if (rig && rig != cameras->fielderCamera->node) rig->SetActive(wasOn);
     }

@@ -12,7 +12,7 @@ namespace game {
 class CameraManager;
 
 /// What a staged scene borrows of the match and gives back at its end: its own node, woken for the
-/// scene, the camera rigs that were live, and the angle of the ground's sun.
+/// scene, the camera rigs that were live, the match's screens, and the angle of the ground's sun.
 class CutSceneStage {
 public:
     /// Wakes the scene's node and any sleeping node above it, and notes the live rigs.
@@ -36,6 +36,8 @@ private:
     Ref<CameraManager> cameras;
     std::vector<std::pair<Ref<Node>, bool>> rigs;
     bool fielderCameraOn = false;
+    /// The match's own screens, hidden for the scene: a broadcast shows its cards alone.
+    std::vector<Ref<Node>> hiddenScreens;
     Ref<Node> sun;
     std::optional<Quat> sunRotation;
 };

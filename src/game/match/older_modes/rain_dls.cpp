@@ -1,10 +1,10 @@
-#include "game/legacy/rain/rain_dls.h"
+#include "game/match/older_modes/rain_dls.h"
 
 #include "engine/scene/objects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/legacy/rain/rain_stats_menu.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/older_modes/rain_stats_menu.h"
 #include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "platform/storage/prefs.h"
 
@@ -20,15 +20,23 @@ void Say(const OptionalRef<ui::Label>& label, std::string text) {
 
 }  // namespace
 
+void RainDLS::ShowTeams(const TeamTexts& texts, const std::string& team1CountryName,
+                        const Asset<Sprite>& team1FlagSprite, const std::string& team1ScoreInfo,
+                        const std::string& team2CountryName, const Asset<Sprite>& team2FlagSprite,
+                        const std::string& team2ScoreInfo) {
+    Say(texts.team1, team1CountryName);
+    Say(texts.team1Score, team1ScoreInfo);
+    Say(texts.team2, team2CountryName);
+    Say(texts.team2Score, team2ScoreInfo);
+    if (texts.team1Flag) texts.team1Flag->SetSprite(team1FlagSprite);
+    if (texts.team2Flag) texts.team2Flag->SetSprite(team2FlagSprite);
+}
+
 void RainDLS::SetTeam(const std::string& team1CountryName, const Asset<Sprite>& team1FlagSprite,
                       const std::string& team1ScoreInfo, const std::string& team2CountryName,
                       const Asset<Sprite>& team2FlagSprite, const std::string& team2ScoreInfo) {
-    Say(team1, team1CountryName);
-    Say(team1Score, team1ScoreInfo);
-    Say(team2, team2CountryName);
-    Say(team2Score, team2ScoreInfo);
-    if (team1Flag) team1Flag->SetSprite(team1FlagSprite);
-    if (team2Flag) team2Flag->SetSprite(team2FlagSprite);
+    ShowTeams({team1, team1Score, team2, team2Score, team1Flag, team2Flag}, team1CountryName,
+              team1FlagSprite, team1ScoreInfo, team2CountryName, team2FlagSprite, team2ScoreInfo);
 }
 
 void RainDLS::Show(bool show) {

@@ -1,4 +1,4 @@
-#include "game/legacy/rain/rain_dls_calculator.h"
+#include "game/match/older_modes/rain_dls_calculator.h"
 
 #include <algorithm>
 #include <cmath>

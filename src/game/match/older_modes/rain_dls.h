@@ -19,6 +19,16 @@ class MatchManager;
 /// After the rain: the revised target, over the covers being taken off the square.
 class RainDLS : public Behaviour {
 public:
+    /// Where a panel shows both sides and their scores.
+    struct TeamTexts {
+        const OptionalRef<ui::Label>&team1, &team1Score, &team2, &team2Score;
+        const OptionalRef<ui::Image>&team1Flag, &team2Flag;
+    };
+    static void ShowTeams(const TeamTexts& texts, const std::string& team1CountryName,
+                          const Asset<Sprite>& team1FlagSprite, const std::string& team1ScoreInfo,
+                          const std::string& team2CountryName, const Asset<Sprite>& team2FlagSprite,
+                          const std::string& team2ScoreInfo);
+
     /// Shown with any sleeping node above it.
     void Show(bool show);
     void SetTeam(const std::string& team1CountryName, const Asset<Sprite>& team1FlagSprite,
