@@ -164,6 +164,9 @@ protected:
         const Ref<Node> selection = Director().bowlerSelector->node;
         const bool isSelecting = selection->ActiveSelf();
         selection->SetActive(false);
+        // The older modes' own panels are no part of these scenes.
+        const Ref<Node> panels = olderModes->Find("Panels");
+        panels->SetActive(false);
         const std::string before = DescribeStage();
         strip = name;
         frame = 0;
@@ -178,6 +181,7 @@ protected:
             << "it never ended";
         RunFor(0.2f);
         EXPECT_EQ(DescribeStage(), before);
+        panels->SetActive(true);
         olderModes->SetActive(wasActive);
         selection->SetActive(isSelecting);
         Director().bowlerSelector->StopAllRoutines();

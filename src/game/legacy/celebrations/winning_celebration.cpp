@@ -92,6 +92,8 @@ void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_C
         GameData::matchMode == GameData::FYRLive_MatchMode::TournamentPlayer ||
         GameData::matchMode == GameData::FYRLive_MatchMode::TournamentLocal;
     if (!isTournament) txt_NextRound->SetText("");
+    // Its plate goes with it: an empty banner would look like a fault.
+    txt_NextRound->node->SetActive(!txt_NextRound->Text().empty());
     StartRoutine(Celebrate(std::move(showing), std::move(callBack)));
 }
 
