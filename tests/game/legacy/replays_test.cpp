@@ -11,10 +11,12 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "game/ball_endings/live_ball_test.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/celebrations/winning_celebration.h"
 #include "game/legacy/edge_review/ultra_edge_batsman.h"
 #include "game/legacy/edge_review/ultra_edge_cut_scene.h"
 #include "game/legacy/replays/bowled_replay.h"
@@ -162,6 +164,9 @@ protected:
         const Ref<Node> selection = Director().bowlerSelector->node;
         const bool isSelecting = selection->ActiveSelf();
         selection->SetActive(false);
+        // The older modes' own panels are no part of these scenes.
+        const Ref<Node> panels = olderModes->Find("Panels");
+        panels->SetActive(false);
         const std::string before = DescribeStage();
         strip = name;
         frame = 0;
@@ -176,6 +181,7 @@ protected:
             << "it never ended";
         RunFor(0.2f);
         EXPECT_EQ(DescribeStage(), before);
+        panels->SetActive(true);
         olderModes->SetActive(wasActive);
         selection->SetActive(isSelecting);
         Director().bowlerSelector->StopAllRoutines();
@@ -400,6 +406,56 @@ protected:
         EXPECT_TRUE(cameras->ActiveSelf());
     }
 
+    /// The three celebrations of a tournament, and one of no kind, each for as long as it runs.
+    void StageCelebrations() {
+        WinningCelebration& celebration = *The<WinningCelebration>();
+        const Ref<Node> batsmen = celebration.node->Find("Batsmen"),
+                        bowler = celebration.node->Find("Bowler");
+        const Ref<ui::Label> banner =
+            celebration.node->Find("Canvas/Banner/Text")->Get<ui::Label>();
+        const auto mode = GameData::matchMode;
+        const struct {
+            int id;
+            GameData::FYRLive_MatchMode mode;
+            const char* text;
+            bool batsmenShown, bowlerShown;
+            float seconds;
+        } cases[] = {
+            {0, GameData::FYRLive_MatchMode::TournamentPlayer,
+             "YOU ARE QUALIFIED FOR SEMI-FINALS !", true, false, 6.5f},
+            {1, GameData::FYRLive_MatchMode::TournamentLocal, "YOU ARE QUALIFIED FOR FINALS !",
+             true, false, 7.5f},
+            // No celebration of its own: the text stays as the last one left it.
+            {9, GameData::FYRLive_MatchMode::TournamentPlayer, "YOU ARE QUALIFIED FOR FINALS !",
+             false, false, 5},
+            // Outside a tournament the cup is still lifted, without a word.
+            {2, GameData::FYRLive_MatchMode::RandomOpponent, "", false, true, 10},
+        };
+        for (const auto& [id, matchMode, text, batsmenShown, bowlerShown, seconds] : cases) {
+            GameData::matchMode = matchMode;
+            bool isDone = false, sawBatsmen = false, sawBowler = false;
+            double startsAt = 0, endsAt = 0;
+            Stage(
+                fmt::format("celebration {}", id),
+                [&] {
+                    startsAt = Time::Now();
+                    celebration.OnShowWinning(id, [&] { isDone = true, endsAt = Time::Now(); });
+                    EXPECT_TRUE(celebration.node->ActiveSelf());
+                    EXPECT_EQ(banner->Text(), text) << id;
+                },
+                [&] { return isDone; },
+                [&] {
+                    sawBatsmen |= batsmen->ActiveSelf();
+                    sawBowler |= bowler->ActiveSelf();
+                });
+            EXPECT_EQ(sawBatsmen, batsmenShown) << id;
+            EXPECT_EQ(sawBowler, bowlerShown) << id;
+            EXPECT_NEAR(endsAt - startsAt, seconds, kFrameSlack) << id;
+            EXPECT_FALSE(celebration.node->ActiveSelf()) << "it puts itself away";
+        }
+        GameData::matchMode = mode;
+    }
+
     static void ExpectScale(const Pace& pace, float at, float scale) {
         EXPECT_FLOAT_EQ(pace.ScaleAt(at), scale) << "at " << at;
     }
@@ -492,6 +548,7 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     ExpectScale(pace, broken + 1.9f, BowledReplay::kStumpsSlowMotion);
     EXPECT_NEAR(pace.endedAt, broken + 2, kFrameSlack);
     StageEdgeReview();
+    StageCelebrations();
     Director().bowlerSelector->OnOK();
 
     // The match goes on as before.
