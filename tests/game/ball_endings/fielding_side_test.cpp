@@ -1,5 +1,6 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/selection/bowler_selector_item.h"
+#include "game/match/stumps/stump_controller.h"
 #include "live_ball_test.h"
 
 namespace game {
@@ -91,6 +92,33 @@ TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {
     EXPECT_TRUE(selector.node->ActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return !selector.node->ActiveSelf(); }, 3));
     EXPECT_EQ(Director().scoreController->BowlerId(), selector.bowlerItem->GetProfile().id);
+}
+
+TEST_F(FieldingSide, EveryFielderKnowsHisStuntsAtTheTablesContactTimes) {
+    const std::pair<StuntType, float> stunts[] = {{StuntType::HeadBothHands_Infield_Catch, 0.5f},
+                                                  {StuntType::ForwardRunPick_Infield_Throw, 0.46f},
+                                                  {StuntType::RightDive_InfieldSave, 1.15f},
+                                                  {StuntType::BoundaryLineCross_Stunt_Catch, 0.9f}};
+    for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+        if (fielder->IsBowler() || fielder->IsKeeper()) continue;
+        for (const auto& [kind, contact] : stunts) {
+            const Stunt* stunt = fielder->GetStunt(kind);
+            ASSERT_TRUE(stunt) << fielder->node->name << " " << enums::Name(kind);
+            EXPECT_FLOAT_EQ(stunt->ballContactTime, contact) << stunt->animation;
+            EXPECT_TRUE(stunt->ballContactPoint);
+        }
+    }
+}
+
+TEST_F(FieldingSide, TheBowlerAndTheKeeperAtTheirStumpsGuardThem) {
+    FielderController& side = *Director().fielderController;
+    StumpController& stumps = *side.stumpController;
+    for (const Ref<Fielder>& runner : {side.bowler, side.keeper}) {
+        runner->StartRoutine(runner->RunToStumpCoroutine(Director().ball, Fielder::maxRunSpeed));
+        const Ref<Fielder>& guard =
+            runner->IsBowler() ? stumps.lowerStumpGaurd : stumps.upperStumpGaurd;
+        EXPECT_TRUE(RunUntil([&] { return guard == runner; }, 6)) << runner->node->name;
+    }
 }
 
 }  // namespace

@@ -11,23 +11,31 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "game/ball_endings/live_ball_test.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/celebrations/winning_celebration.h"
+#include "game/legacy/cut_scenes/players_entry_cut_scene.h"
+#include "game/legacy/cut_scenes/players_exit_cut_scene.h"
+#include "game/legacy/edge_review/ultra_edge_batsman.h"
+#include "game/legacy/edge_review/ultra_edge_cut_scene.h"
 #include "game/legacy/replays/bowled_replay.h"
 #include "game/legacy/replays/hawk_eye_view.h"
 #include "game/legacy/replays/replay_controller.h"
 #include "game/legacy/replays/wagon_wheel_view.h"
 #include "game/match/stumps/stump_controller.h"
+#include "game/presentation/cameras/camera_manager.h"
 
 namespace game {
 namespace {
 
 using ReplayType = ReplayController::ReplayType;
 
-/// What the match would notice of a staged scene, one line a thing.
-std::string DescribeStage() {
+/// What the match would notice of a staged scene, one line a thing; the places of the fielders
+/// too, unless the scene ends the match where they stand.
+std::string DescribeStage(bool withFielders = true) {
     std::string lines;
     const auto note = [&](const Ref<Component>& component) {
         lines += fmt::format("{} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
@@ -36,12 +44,14 @@ std::string DescribeStage() {
     for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
     for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
     for (const auto& camera : FindAllByType<VirtualCamera>(Inactive::Include)) note(camera);
-    for (const char* path : {"Ball", "Batting/BattingSide", "Fielding/FieldingSide",
-                             "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
+    for (const char* path :
+         {"Ball", "Batting/BattingSide", "Batting/BattingSide/Man", "Batting/BattingSide/Woman",
+          "Fielding/FieldingSide", "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         lines += fmt::format("{} {}\n", path, node && node->ActiveSelf());
     }
     for (const auto& fielder : FieldingManager::_instance->allFielders) {
+        if (!withFielders) break;
         const Vec3 at = fielder->node->Position();
         lines += fmt::format("{} {:.2f} {:.2f} {:.2f}\n", fielder->node->Path(), at.x, at.y, at.z);
     }
@@ -150,7 +160,8 @@ protected:
 
     /// Starts a staged scene, runs it until `isOver`, and checks that the match is left as it was.
     void Stage(const std::string& name, const std::function<void()>& start,
-               const std::function<bool()>& isOver, const std::function<void()>& everyFrame = {}) {
+               const std::function<bool()>& isOver, const std::function<void()>& everyFrame = {},
+               bool endsTheMatch = false) {
         SCOPED_TRACE(name);
         const bool wasActive = olderModes->ActiveSelf();
         olderModes->SetActive(true);
@@ -158,7 +169,10 @@ protected:
         const Ref<Node> selection = Director().bowlerSelector->node;
         const bool isSelecting = selection->ActiveSelf();
         selection->SetActive(false);
-        const std::string before = DescribeStage();
+        // The older modes' own panels are no part of these scenes.
+        const Ref<Node> panels = olderModes->Find("Panels");
+        panels->SetActive(false);
+        const std::string before = DescribeStage(!endsTheMatch);
         strip = name;
         frame = 0;
         start();
@@ -171,7 +185,8 @@ protected:
             60))
             << "it never ended";
         RunFor(0.2f);
-        EXPECT_EQ(DescribeStage(), before);
+        EXPECT_EQ(DescribeStage(!endsTheMatch), before);
+        panels->SetActive(true);
         olderModes->SetActive(wasActive);
         selection->SetActive(isSelecting);
         Director().bowlerSelector->StopAllRoutines();
@@ -327,6 +342,222 @@ protected:
         olderModes->SetActive(false);
     }
 
+    /// The fielders appeal for a catch off the edge and the third umpire checks it; a
+    /// left-hander on the second ground of each city.
+    void StageEdgeReview() {
+        UltraEdgeCutScene& review = *The<UltraEdgeCutScene>();
+        const std::string shot = Director().battingController->strikeController->lastShotAnimName;
+        ASSERT_FALSE(shot.empty()) << "a stroke to check";
+        MatchPlayer striker = Director().battingController->striker->GetProfile();
+        const bool isLeftHanded = GetParam() == std::string_view("Monsoon Bowl") ||
+                                  GetParam() == std::string_view("Southern Lights");
+        striker.battingStyle = isLeftHanded ? "Left" : "left";  // Lower case is no left-hander.
+        const Ref<Node> set = review.node->Find("Set");
+        const Ref<Node> cameras = CameraManager::_instance->node;
+
+        bool replaced = false, checked = false, stopped = false, sawModel = false;
+        double appealedAt = 0, checkedAt = 0;
+        const double startsAt = Time::Now();
+        std::optional<double> returnedAt;
+        Stage(
+            "edge review",
+            [&] {
+                review.StartScene();
+                review.FieldersDRS();
+                review.FieldersDRSAppeal([&] { replaced = true; });
+                review.BatsmenDRSAppeal([&] {
+                    appealedAt = Time::Now();
+                    review.CheckShot(true, striker, shot);
+                    review.CheckShot(false, striker, shot);  // Ignored: one is under way.
+                    checkedAt = Time::Now();
+                    checked = true;
+                });
+            },
+            [&] {
+                if (checked && !review.IsChecking() && !stopped) {
+                    returnedAt = Time::Now();
+                    review.StopScene();
+                    Director().fielderController->StopKeeperDRSAndResetKeeper();
+                    stopped = true;
+                }
+                return stopped;
+            },
+            [&] {
+                if (!review.IsChecking()) return;
+                const Ref<UltraEdgeBatsman> model = review.Model();
+                ASSERT_TRUE(model);
+                sawModel = true;
+                EXPECT_EQ(set->GetAllInChildren<UltraEdgeBatsman>().size(), 1);
+                EXPECT_EQ(model->node->LocalScale().x, isLeftHanded ? -1 : 1);
+                EXPECT_EQ(model->node->Position(), UltraEdgeCutScene::kBatsmanPlace);
+                EXPECT_FALSE(cameras->ActiveSelf()) << "the match's cameras are off";
+                EXPECT_FALSE(Director().ball->node->ActiveSelf());
+                EXPECT_TRUE(set->Find(isLeftHanded ? "LeftHanded" : "RightHanded")->ActiveSelf());
+                EXPECT_FALSE(set->Find(isLeftHanded ? "RightHanded" : "LeftHanded")->ActiveSelf());
+                // The wave comes up once the shot has been seen.
+                if (Time::Now() - checkedAt > 5)
+                    review.isOut ? review.ShowSnickOut() : review.ShowSnickNotOut();
+            });
+        EXPECT_FALSE(replaced) << "the second appeal replaced the first";
+        EXPECT_NEAR(appealedAt - startsAt, UltraEdgeCutScene::APPEAL_CALLBACK_INVOKE_TIME,
+                    kFrameSlack);
+        ASSERT_TRUE(returnedAt);
+        EXPECT_NEAR(*returnedAt - checkedAt, UltraEdgeCutScene::THIRDUMPIRE_CALLBACK_INVOKE_TIME,
+                    kFrameSlack);
+        EXPECT_TRUE(sawModel);
+        EXPECT_TRUE(review.isOut) << "the first decision holds";
+        EXPECT_FALSE(review.Model());
+        EXPECT_FALSE(set->ActiveSelf());
+        EXPECT_TRUE(cameras->ActiveSelf());
+    }
+
+    /// The three celebrations of a tournament, and one of no kind, each for as long as it runs.
+    void StageCelebrations() {
+        WinningCelebration& celebration = *The<WinningCelebration>();
+        const Ref<Node> batsmen = celebration.node->Find("Batsmen"),
+                        bowler = celebration.node->Find("Bowler");
+        const Ref<ui::Label> banner =
+            celebration.node->Find("Canvas/Banner/Text")->Get<ui::Label>();
+        const auto mode = GameData::matchMode;
+        const struct {
+            int id;
+            GameData::FYRLive_MatchMode mode;
+            const char* text;
+            bool batsmenShown, bowlerShown;
+            float seconds;
+        } cases[] = {
+            {0, GameData::FYRLive_MatchMode::TournamentPlayer,
+             "YOU ARE QUALIFIED FOR SEMI-FINALS !", true, false, 6.5f},
+            {1, GameData::FYRLive_MatchMode::TournamentLocal, "YOU ARE QUALIFIED FOR FINALS !",
+             true, false, 7.5f},
+            // No celebration of its own: the text stays as the last one left it.
+            {9, GameData::FYRLive_MatchMode::TournamentPlayer, "YOU ARE QUALIFIED FOR FINALS !",
+             false, false, 5},
+            // Outside a tournament the cup is still lifted, without a word.
+            {2, GameData::FYRLive_MatchMode::RandomOpponent, "", false, true, 10},
+        };
+        for (const auto& [id, matchMode, text, batsmenShown, bowlerShown, seconds] : cases) {
+            GameData::matchMode = matchMode;
+            bool isDone = false, sawBatsmen = false, sawBowler = false;
+            double startsAt = 0, endsAt = 0;
+            Stage(
+                fmt::format("celebration {}", id),
+                [&] {
+                    startsAt = Time::Now();
+                    celebration.OnShowWinning(id, [&] { isDone = true, endsAt = Time::Now(); });
+                    EXPECT_TRUE(celebration.node->ActiveSelf());
+                    EXPECT_EQ(banner->Text(), text) << id;
+                },
+                [&] { return isDone; },
+                [&] {
+                    sawBatsmen |= batsmen->ActiveSelf();
+                    sawBowler |= bowler->ActiveSelf();
+                });
+            EXPECT_EQ(sawBatsmen, batsmenShown) << id;
+            EXPECT_EQ(sawBowler, bowlerShown) << id;
+            EXPECT_NEAR(endsAt - startsAt, seconds, kFrameSlack) << id;
+            EXPECT_FALSE(celebration.node->ActiveSelf()) << "it puts itself away";
+        }
+        GameData::matchMode = mode;
+    }
+
+    /// The fielding side walks out, then the batsmen walk in with their cards.
+    void StageEntries() {
+        PlayersEntryCutScene& entry = *The<PlayersEntryCutScene>();
+        bool isDone = false;
+        double startsAt = 0, endsAt = 0;
+        const auto finish = [&] { isDone = true, endsAt = Time::Now(); };
+        Stage(
+            "fielders entry",
+            [&] {
+                startsAt = Time::Now();
+                entry.StartFieldersEntryScene(finish);
+            },
+            [&] { return isDone; });
+        EXPECT_NEAR(endsAt - startsAt, PlayersEntryCutScene::FIELDING_TEAM_ENTRY_TIME + 0.1f,
+                    kFrameSlack);
+
+        MatchPlayer striker = Director().battingController->striker->GetProfile(),
+                    nonStriker = Director().battingController->nonStriker->GetProfile();
+        striker.name = "Striker", nonStriker.name = "Partner";
+        striker.battingStyle = "Left", nonStriker.battingStyle = "right";
+        const Ref<Node> card = entry.node->Find("Cards/Batsman");
+        const Ref<ui::Label> name = card->Find("Name")->Get<ui::Label>(),
+                             style = card->Find("Style")->Get<ui::Label>();
+        std::map<int, std::string> seen;  // By the half second.
+        isDone = false;
+        Stage(
+            "batsmen entry",
+            [&] {
+                startsAt = Time::Now();
+                entry.StartBatsmenEntryScene(striker, nonStriker, {}, finish);
+            },
+            [&] { return isDone; },
+            [&] {
+                if (isDone) return;
+                const int at = static_cast<int>((Time::Now() - startsAt) * 2);
+                seen[at] = card->ActiveSelf() ? name->Text() + " " + style->Text() : "";
+            });
+        EXPECT_NEAR(endsAt - startsAt, 10, kFrameSlack);
+        EXPECT_EQ(seen[1], "") << "no card in the first second";
+        EXPECT_EQ(seen[5], "Partner RIGHT HAND BATSMAN");
+        EXPECT_EQ(seen[11], "Partner RIGHT HAND BATSMAN") << "until the striker's comes";
+        EXPECT_EQ(seen[15], "Striker LEFT HAND BATSMAN");
+        EXPECT_FALSE(card->ActiveSelf());
+
+        // A career batsman back from retirement, through a guard of honour that breaks up again:
+        // the stage's check of the fielders' places covers it.
+        striker.id = MatchManager::CAREER_BATSMAN_ID;
+        isDone = false;
+        Stage(
+            "retired batsman entry",
+            [&] {
+                startsAt = Time::Now();
+                entry.StartRoutine(
+                    entry.RetireBatsmenEntrySceneCoroutine(striker, nonStriker, finish));
+            },
+            [&] { return isDone; });
+        EXPECT_NEAR(endsAt - startsAt, PlayersEntryCutScene::RETIRE_BATSMAN_ENTRY, kFrameSlack);
+    }
+
+    /// The four ways of leaving the field, each with the result on its panel; they end a match.
+    void StageExits() {
+        PlayersExitCutScene& exit = *The<PlayersExitCutScene>();
+        const Ref<Node> panel = exit.node->Find("Cards/Result");
+        const Ref<Node> stumps = StumpController::Instance->node;
+        using Type = PlayersExitCutScene::ExitType;
+        const struct {
+            Type type;
+            const char* name;
+            float seconds;
+            bool panelStays;
+        } cases[] = {{Type::Neutral, "exit", 6, true},
+                     {Type::Rain, "exit in the rain", 6, false},
+                     {Type::BowlingTeamWon, "exit bowling side won", 14, false},
+                     {Type::BattingTeamWon, "exit batting side won",
+                      Director().IsDugoutEligible() ? 18.0f : 14.0f, false}};
+        for (const auto& [type, name, seconds, panelStays] : cases) {
+            bool isDone = false, stumpsAway = false;
+            double startsAt = 0, endsAt = 0;
+            Stage(
+                name,
+                [&] {
+                    startsAt = Time::Now();
+                    exit.StartPlayersExitScene(type, "won by 6 wickets",
+                                               [&] { isDone = true, endsAt = Time::Now(); });
+                    EXPECT_TRUE(panel->ActiveSelf());
+                    EXPECT_EQ(panel->Find("Text")->Get<ui::Label>()->Text(), "WON BY 6 WICKETS");
+                },
+                [&] { return isDone; }, [&] { stumpsAway |= !stumps->ActiveSelf(); }, true);
+            // Up to four waits in a row, each ending on a frame.
+            EXPECT_NEAR(endsAt - startsAt, seconds, 2 * kFrameSlack) << name;
+            EXPECT_EQ(panel->ActiveSelf(), panelStays) << name;
+            EXPECT_EQ(stumpsAway, type == Type::BattingTeamWon || type == Type::BowlingTeamWon);
+            EXPECT_TRUE(stumps->ActiveSelf()) << "the stumps are back";
+            exit.CloseResultPanel();
+        }
+    }
+
     static void ExpectScale(const Pace& pace, float at, float scale) {
         EXPECT_FLOAT_EQ(pace.ScaleAt(at), scale) << "at " << at;
     }
@@ -418,12 +649,17 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     ExpectScale(pace, broken - 0.75f + kFrameSlack, BowledReplay::kStumpsSlowMotion);
     ExpectScale(pace, broken + 1.9f, BowledReplay::kStumpsSlowMotion);
     EXPECT_NEAR(pace.endedAt, broken + 2, kFrameSlack);
+    StageEdgeReview();
+    StageCelebrations();
+    StageEntries();
     Director().bowlerSelector->OnOK();
 
     // The match goes on as before.
     const int balls = Scores().BallsComplete();
     Face(kHalfVolley, Stroke{4, false, 240});
     EXPECT_EQ(Scores().BallsComplete(), balls + 1);
+    BlockToTheEndOfTheOver();
+    StageExits();
 }
 
 // A ground by day and by night, and another by day and by night.

@@ -1,6 +1,8 @@
 #include "game/legacy/net_practice/net_practice_field.h"
 
 #include "engine/camera/camera.h"
+#include "game/batting/ball/ball.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 #include "game/bowling_fielding/field_setting/fielding_profile_camera.h"
@@ -15,6 +17,9 @@ REGISTER(NetPracticeField);
 void NetPracticeField::Start() {
     radar->SetMinMaxOutFields(minOutField, maxOutField);
     radarView->Initialize();
+    radar->RegisterFPSEventCallback([field = Ref<NetPracticeField>(this)](auto event) {
+        if (field) field->ShowControls(event == FieldingProfileSelector::FPSEvent::Closed);
+    });
     std::vector<std::pair<Ref<Node>, bool>> places;
     for (const Ref<Node>& place : field->inFieldLocations) places.emplace_back(place, true);
     for (const Ref<Node>& place : field->outFieldLocations) places.emplace_back(place, false);
@@ -28,6 +33,14 @@ void NetPracticeField::Start() {
     Arrange(batsman->IsLeftHand());
 }
 
+bool NetPracticeField::IsRadarOpen() const {
+    return radar->IsActive();
+}
+
+void NetPracticeField::ShowControls(bool show) {
+    for (const Ref<Node>& control : hiddenOnRadar) control->SetActive(show);
+}
+
 void NetPracticeField::Update() {
     if (leftHanded != batsman->IsLeftHand()) Arrange(batsman->IsLeftHand());
 }
@@ -37,6 +50,21 @@ void NetPracticeField::Arrange(bool isLeftHandBatsman) {
     for (size_t i = 0; i < locations.size(); ++i)
         markers[i]->Initialize(radarCamera, markerSize, fielders[i], locations[i],
                                isLeftHandBatsman);
+}
+
+void NetPracticeField::BallPlayed(Ref<Ball> ball) {
+    if (chase) chase->RetrieveBall(ball);
+}
+
+void NetPracticeField::Ready() {
+    if (!chase) return;
+    chase->StopOlderChase();
+    for (const Ref<Fielder>& fielder : fielders) {
+        if (fielder->ball && fielder->ball->node->Parent() &&
+            fielder->ball->node->Parent()->GetInParent<Fielder>() == fielder)
+            fielder->ball->node->SetParent(nullptr);
+        fielder->Ready();
+    }
 }
 
 }  // namespace game

@@ -11,7 +11,9 @@ class Camera;
 
 namespace game {
 
+class Ball;
 class Fielder;
+class FielderController;
 class FielderMarker;
 class FieldingProfile;
 class FieldingProfileCamera;
@@ -24,10 +26,17 @@ class NetPracticeField : public Behaviour {
 public:
     /// The markers over the fielders, and the umpire's zone on the side for that hand.
     void Arrange(bool isLeftHandBatsman);
+    const std::vector<Ref<FielderMarker>>& Markers() const { return markers; }
+    bool IsRadarOpen() const;
+    /// Sends the fielders after a batted ball.
+    void BallPlayed(Ref<Ball> ball);
+    /// Back to their places, the ball out of any hand, for the next delivery.
+    void Ready();
 
 private:
     void Start() override;
     void Update() override;
+    void ShowControls(bool show);
 
     Ref<FieldingProfile> field;
     Ref<FieldingProfileSelector> radar;
@@ -38,15 +47,19 @@ private:
     /// In the order of the field's places: first those inside the ring, then those outside.
     std::vector<Ref<Fielder>> fielders;
     std::vector<Ref<FielderMarker>> markers;
+    /// The bowling controls, put away while the radar is open: the radar takes the screen.
+    std::vector<Ref<Node>> hiddenOnRadar;
     float markerSize = 1;
     int minOutField = 2, maxOutField = 5;
+    /// Chooses who goes after the ball, and moves them each frame.
+    OptionalRef<FielderController> chase;
 
     /// Each fielder's location of the field, as it was given to his marker.
     std::vector<Ref<Node>> locations;
     bool leftHanded = false;
 
     REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
-            markerSize, minOutField, maxOutField);
+            hiddenOnRadar, markerSize, minOutField, maxOutField, chase);
 };
 
 }  // namespace game
