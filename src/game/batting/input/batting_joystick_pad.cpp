@@ -75,6 +75,11 @@ void BattingJoystickPad::Start() {
 
 void BattingJoystickPad::Update() {
     ShowDirection();
+    // A ball decided without a stroke leaves the buttons nothing to do until the next.
+    if (battingController->IsDecidedUnplayed()) {
+        Btn_Stroke->SetInteractable(false);
+        Btn_Loft->SetInteractable(false);
+    }
     for (const PressedLook& look : {strokeLook, loftLook}) {
         look.highlight->SetActive(look.button->KeyDown);
         look.image->SetColor(look.button->KeyDown ? kPressedTint : kWhite);
@@ -119,6 +124,7 @@ void BattingJoystickPad::JoystickReset() {
     DisableAllHighlighter();
     DisableAllRadarHighlighter();
     RadarHighlighter();
+    Btn_Stroke->SetInteractable(true);
     Btn_Loft->SetInteractable(true);
     strokeLook.button->KeyDown = loftLook.button->KeyDown = false;
     shotType = ShotType::Push;
