@@ -1,5 +1,8 @@
 #include "game/session/store/data_bank_manager.h"
 
+#include "engine/core/text.h"
+#include "game/home/popups/generic_popup.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/records/card_replies.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -11,11 +14,37 @@ namespace {
 
 using protocol::Settings;
 
+/// Over whatever screen is showing, until the player closes it.
+void Tell(std::string header, std::string content) {
+    if (!GenericPopup::instance) {
+        if (ServerManager::Instance) ServerManager::Instance->ShowToast(content);
+        return;
+    }
+    GenericPopup::instance->ShowPopup(
+        {.Header = std::move(header), .Content = std::move(content), .YesButtonString = "OK"});
+}
+
 void Open(std::string_view url) {
-    platform::Services::GetDevice().OpenUrl(url);
+    if (!platform::Services::GetDevice().OpenUrl(url))
+        Tell("No browser", fmt::format("The browser could not be opened. The page is at\n{}", url));
+}
+
+// A build whose settings name no marketplace has none: a guest is told where a tradeable team
+// comes from instead, and a signed-in player where his is.
+bool HasMarketplace() {
+    if (!text::IsBlank(Settings::Current().marketplaceUrl)) return true;
+    const bool isGuest =
+        !DataBankManager::Instance() || DataBankManager::Instance()->User().usertype != "email";
+    Tell("No marketplace",
+         isGuest ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
+                   "account: sign out in the settings, then sign in with your e-mail address."
+                 : "There is no marketplace in this game. Your tradeable team is in your cards, "
+                   "on the tradeable side.");
+    return false;
 }
 
 void OpenMarketplacePage(std::string_view page) {
+    if (!HasMarketplace()) return;
     std::string_view root = Settings::Current().marketplaceUrl;
     if (root.ends_with('/')) root.remove_suffix(1);
     Open(fmt::format("{}/{}?from=game_app", root, page));
@@ -46,6 +75,10 @@ void DataBankManager::Open_TC() {
 void DataBankManager::Open_PrivacyPolicy() {
     OpenMarketplacePage("privacy-policy");
 }
+void DataBankManager::OpenMarketplaceHelp(std::string_view page) {
+    if (HasMarketplace()) Open(Settings::Current().marketplaceUrl + std::string(page));
+}
+
 void DataBankManager::Open_MarketPlace() {
     OpenMarketplacePage("nft-marketplace");
 }
@@ -54,7 +87,7 @@ void DataBankManager::Open_RentalPlace() {
 }
 
 void DataBankManager::Open_MarketPlace_RandomNft() {
-    if (_randomNFT) Open(_randomNFT->order.visit_url);
+    if (_randomNFT && HasMarketplace()) Open(_randomNFT->order.visit_url);
 }
 
 void DataBankManager::SendMailTo_Harlowen_EmailId() {
