@@ -145,6 +145,24 @@ TEST_P(PressTimingTest, APressBetweenFramesIsGradedByWhenItCame) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, PressTimingTest, testing::Values(20.0f, 30.0f, 60.0f, 120.0f),
                          [](const auto& info) { return fmt::format("{}", info.param); });
 
+TEST_F(StrokePlayTest, ABallThatGoesByTakesNoPressAndTheNextDoes) {
+    TakeGuard(false, "medfast");
+    ui::Control& stroke = *Side().battingJoystickController->Btn_Stroke;
+    for (int ball = 0; ball < 3; ++ball) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        EXPECT_TRUE(stroke.IsUsable()) << ball;
+        ASSERT_TRUE(RunUntil([] { return Side().IsDecidedUnplayed(); }, 5));
+        Step();
+        EXPECT_FALSE(stroke.IsUsable()) << ball;
+        EXPECT_FALSE(Hands().Press("StrokeButton", 1));
+        Drive("key press RightShift");
+        EXPECT_FALSE(Striker().HasPlayed());
+        Hands().AwaitOutcome();
+    }
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    EXPECT_TRUE(Connects(Hands().Sensible()));
+}
+
 TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
     TakeGuard(false, "medfast");
     ASSERT_TRUE(Hands().AwaitDelivery());

@@ -75,8 +75,12 @@ void BattingJoystickPad::Start() {
 
 void BattingJoystickPad::Update() {
     ShowDirection();
-    // A ball decided without a stroke leaves the buttons nothing to do until the next.
-    if (battingController->IsDecidedUnplayed()) {
+    // A ball decided without a stroke leaves the buttons nothing to do until the next delivery;
+    // the reset before it lights them again.
+    const bool delivered = battingController->ballDelivered;
+    if (std::exchange(sawDelivery, delivered) != delivered && delivered) buttonsRested = false;
+    if (!buttonsRested && battingController->IsDecidedUnplayed()) {
+        buttonsRested = true;
         Btn_Stroke->SetInteractable(false);
         Btn_Loft->SetInteractable(false);
     }
