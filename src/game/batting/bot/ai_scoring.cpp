@@ -1,12 +1,10 @@
 #include "game/batting/bot/ai_scoring.h"
 
-#include <array>
 #include <numeric>
 
 #include "game/batting/bot/ai_score_predictor.h"
 #include "game/batting/bot/intelligent_scorer.h"
 #include "game/foundation/config/game_data.h"
-#include "game/foundation/util/find.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 
@@ -32,15 +30,14 @@ void AiScoring::SetAiScore(int ballsComplete, const MatchPlayer& batsman) {
 }
 
 bool AiScoring::PlaysToLose() {
-    using enum AI_DIFFICULTY;
-    constexpr std::array kLosing{AI_Lose, AI_Competitive_Lose, AI_SlowStart_Lose,
-                                 AI_AggressiveStart_Lose, AI_SupriseLose};
-    return Holds(kLosing, GameData::aI_DIFFICULTY);
+    return GameData::isBotMeantToLose &&
+           IntelligentScorer::CurrentDifficulty() == BotInnings::IsDifficulty::Easy;
 }
 
-// Its runs come from the same tables as any bot's, and a newcomer may end below zero after a few
-// dismissals: then only a last result below his total keeps the match the loss it was meant to
-// be. The bot's ball is never shown played, so the result may be whatever that takes.
+// The guided match's bot draws its runs from the same tables as any easy bot, and a newcomer may
+// end below zero after a few dismissals: then only a last result below his total keeps the match
+// the loss it was meant to be. The bot's ball is never shown played, so the result may be
+// whatever that takes. Other easy bots may still win: there the result is the player's.
 int AiScoring::LoseTo(int result, int botTotal, int userTotal) {
     return botTotal + result < userTotal ? result : userTotal - 1 - botTotal;
 }

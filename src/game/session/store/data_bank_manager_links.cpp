@@ -37,7 +37,7 @@ bool HasMarketplace() {
         !DataBankManager::Instance() || DataBankManager::Instance()->User().usertype != "email";
     Tell("No marketplace",
          isGuest ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
-                   "account: sign out in the settings, then sign in with your e-mail address."
+                   "account: open the settings and choose Link account. You keep all you have."
                  : "There is no marketplace in this game. Your tradeable team is in your cards, "
                    "on the tradeable side.");
     return false;
