@@ -22,6 +22,7 @@ public:
 
     /// A kinematic body is moved only by others. Becoming one takes its velocity away.
     void SetKinematic(bool value);
+    bool IsKinematic() const { return isKinematic; }
 
 private:
     friend class PhysicsSystem;

@@ -22,6 +22,8 @@ public:
     Color shadowColor{0.02f, 0.05f, 0.10f};
     /// Lets strong light wash a surface out beyond its own colour.
     static inline bool highDynamicRange = true;
+    /// The haze is drawn only while this is on; the lower graphics levels turn it off.
+    static inline bool fogEnabled = true;
 
     /// Unset when none is enabled.
     static Ref<Environment> Current();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace engine {
 
 enum class QualityLevel { Fastest, Fast, Simple };
@@ -18,6 +21,8 @@ public:
     };
 
     static inline QualityLevel level = QualityLevel::Fast;
+    /// The levels' names, in the order of `QualityLevel`.
+    static constexpr std::array<std::string_view, 3> kNames{"Fastest", "Fast", "Simple"};
 
     static const Settings& Current();
 };

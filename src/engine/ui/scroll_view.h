@@ -27,6 +27,7 @@ public:
     void SetHorizontalPosition(float value) { SetPosition(0, value); }
     void SetVerticalPosition(float value) { SetPosition(1, value); }
     void StopMovement() { velocity = {}; }
+    bool IsDragging() const { return dragging; }
     /// Notches of the wheel.
     void Scroll(Vec2 notches);
     bool TakesTouches() const override { return true; }

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "card_panels_test.h"
+#include "engine/ui/layout.h"
 #include "game/cards/kit_bags/local/kit_bag_slot_ui_manager.h"
 #include "game/cards/kit_bags/local/kitbag_info_popup_manager.h"
 #include "game/cards/kit_bags/opening/kitbag_panel.h"
 #include "game/cards/kit_bags/opening/loot_box_animation.h"
 #include "game/cards/kit_bags/slots/free_kit_bag_panel.h"
 #include "game/cards/kit_bags/slots/kitbag_slots_panel.h"
+#include "game/cards/kit_bags/tradeable/kitbag_animation.h"
 #include "game/cards/kit_bags/tradeable/kitbag_controller.h"
 
 namespace game {
@@ -98,7 +100,9 @@ TEST_F(KitBags, AnUnknownCardIsPassedOverAndTheClosedActionRunsOnce) {
     for (int opening = 0; opening < 2; ++opening) {
         The<KitbagPanel>()->SetKitbagOpenUI(
             KitbagSlot(), {{.cardId = "BA-XX-1"}, {.cardId = "BW-LG-1"}}, {}, false);
+        EXPECT_TRUE(Showing("Stage/Hint"));
         Press("Stage/Tap");  // During the intro.
+        EXPECT_FALSE(Showing("Stage/Hint"));
         EXPECT_EQ(TextOf("Bag/Left/Text"), "2");
         EXPECT_EQ(TapThrough(), 2);
     }
@@ -144,6 +148,9 @@ TEST_F(KitBags, TheTradeableOpenerTakesATapToEachItemAndTwoMore) {
     for (; closed == 0 && RunUntil([&] { return opener->canOpenSlotNow; }); ++taps)
         opener->Open_Kitbag_Slots();
     EXPECT_EQ(taps, 5);  // The helmet has no card, and takes no tap.
+    const ui::Row& row = *NodeAt("AllCards/Viewport/Content")->Get<ui::Row>();
+    EXPECT_EQ(row.padding.low.x, 450);
+    EXPECT_EQ(row.align.point.x, 0);
 
     opener->Register_OnKitbagClosed_Event([&] { ++closed; });
     Refuse("");
@@ -174,6 +181,12 @@ TEST_F(KitBags, ALocalSlotSkipsAnHourOrOpensWithLessToGo) {
     }
     Settle();
     EXPECT_TRUE(Showing("KitbagOpener/Panel"));
+}
+
+TEST(ShowAllCards, TheRowStartsFurtherInTheFewerTheCards) {
+    for (const auto& [cards, inset] :
+         {std::pair{1, 450}, {3, 450}, {4, 400}, {7, 250}, {8, 200}, {30, 200}})
+        EXPECT_EQ(ShowAllLeftInset(cards), inset) << cards;
 }
 
 TEST_F(KitBags, ASecondLootBoxReplacesTheFirst) {

@@ -61,6 +61,10 @@ TEST_F(LobbyTest, TheSessionFollowsTheChoiceAndARebuildReplacesTheCards) {
 TEST_F(LobbyTest, ACardMovesThroughTheSectionsAsItsPotStartsAndEnds) {
     List().PopulateTournamentCards({.upcoming = {PotFrom("soon", 2, 8)}});
     EXPECT_EQ(SectionOf(0), "Upcoming");
+    const Ref<ui::Label> countdown = List().Cards().at(0)->node->Find("TimeLeft")->Get<ui::Label>();
+    EXPECT_THAT(countdown->Text(), testing::StartsWith("STARTS IN: "));
+    RunFor(1.2f);
+    EXPECT_THAT(countdown->Text(), testing::Not(testing::HasSubstr("STARTS IN")));
     EXPECT_EQ(TextAt("Choice/Join/Text"), "UPCOMING");
     EXPECT_FALSE(Usable("Choice/Join"));
 

@@ -100,6 +100,17 @@ TEST_F(SettingsTest, ASoftwareRendererStartsAtTheLowestQualityAndTheChoiceStands
     EXPECT_EQ(Quality::level, QualityLevel::Simple);
 }
 
+TEST_F(SettingsTest, OpeningStoresTheLanguageAgainAndOffersTheGuestALinkAndALogOut) {
+    GoHome();
+    Prefs::DeleteKey("key_CommentaryType");
+    Open();
+    EXPECT_TRUE(Prefs::HasKey("key_CommentaryType"));
+    EXPECT_TRUE(At("English/Marker")->ActiveSelf());
+    EXPECT_TRUE(Visible("LogOut"));
+    EXPECT_TRUE(Visible("Account/Guest"));
+    EXPECT_FALSE(Visible("Member"));
+}
+
 TEST_F(SettingsTest, OnlyAFreeOrdinaryKeyIsBound) {
     GoHome();
     Open();

@@ -25,6 +25,31 @@ void Decide(TournamentRun& run, bool won) {
     run.RecordUserMatch();
 }
 
+TEST(InningsScoreCard, ADoubledBallCountsWhatWasHitAndEachMarkNamesItsBall) {
+    TournamentRun run = NewRun("ENGLAND");
+    MatchInningsScoreCard& innings = run.currentMatch->firstInnings;
+    // Runs, doubled, fielding, shot.
+    const std::tuple<int, bool, const char*, const char*> balls[] = {
+        {2, true, "", ""},  {4, true, "", ""},       {6, true, "", "Helicopter"},
+        {8, false, "", ""}, {12, false, "Dive", ""}, {5, false, "", ""},
+        {0, false, "", ""}};
+    for (const auto& [runs, doubled, fielding, shot] : balls)
+        innings.AddBallResult(runs, false, doubled, fielding, shot);
+
+    const CricketBatsmanStats& batsman = innings.battingScorecard.at(0);
+    EXPECT_EQ(std::tie(batsman.ones, batsman.twos, batsman.threes, batsman.fours, batsman.sixers,
+                       batsman.dots),
+              std::tuple(1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(innings.bowlingScorecard.at(0).sixers, 1);
+    EXPECT_EQ(innings.powerUpsUsed, (std::vector<std::string>{"0.1", "0.2", "0.3"}));
+    EXPECT_EQ(innings.specialShotUsed, std::vector<std::string>{"0.3-Helicopter"});
+    EXPECT_EQ(innings.specialFieldingUsed, std::vector<std::string>{"0.5-Dive"});
+    EXPECT_EQ(innings.TotalScore, 37);
+
+    innings.ResetInnings(3);
+    EXPECT_TRUE(innings.powerUpsUsed.empty() && innings.specialShotUsed.empty());
+}
+
 struct Tally {
     int played = 0, won = 0, scored = 0, faced = 0, given = 0, bowled = 0;
 };

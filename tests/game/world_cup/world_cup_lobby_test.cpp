@@ -1,6 +1,8 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "game/offline_modes/world_cup/lobby/lobby_rows.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -52,6 +54,34 @@ protected:
 
     TemporaryFolder folder;
 };
+
+TEST_F(WorldCupLobbyTest, AFixtureRowNamesBothSidesAndThenItsWinner) {
+    const auto rows = [] {
+        std::vector<std::array<std::string, 3>> texts;
+        for (const auto& row :
+             FindAllByType<TournamentFixturePrefabController>(Inactive::Include)) {
+            const auto label = [&](std::string_view path) {
+                return row->node->Find(path)->Get<ui::Label>()->Text();
+            };
+            texts.push_back({label("One/Name"), label("Two/Name"), label("Winner")});
+        }
+        return texts;
+    };
+    const auto englandWon = [&] {
+        return std::ranges::count(rows(), "ENGLAND", [](const auto& row) { return row[2]; });
+    };
+    ASSERT_FALSE(rows().empty());
+    for (const auto& [one, two, winner] : rows()) {
+        EXPECT_FALSE(one.empty());
+        EXPECT_FALSE(two.empty());
+        EXPECT_TRUE(winner.empty() || winner == one || winner == two) << winner;
+    }
+    const auto before = englandWon();
+    WinCurrentMatch();
+    TournamentController::onReadyForNextMatch.Raise();
+    RunFor(1);
+    EXPECT_EQ(englandWon(), before + 1);
+}
 
 TEST_F(WorldCupLobbyTest, WinningTheFinalPaysThePrizeOnce) {
     const int gems = DataBankManager::Instance()->User().nonVrdWallet.gems;

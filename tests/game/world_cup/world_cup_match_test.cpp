@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "game/offline_modes/world_cup/match_vault.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/session/store/data_bank_manager.h"
@@ -8,13 +9,17 @@ namespace {
 
 class WorldCupMatchTest : public GameTest {
 protected:
-    WorldCupMatchTest() {
+    explicit WorldCupMatchTest(std::string_view country = "England") {
         SignIn();
-        Drive("scene WorldCup\nwait 2\ntap \"New tournament\"\ntap \"England\"\ntap \"Enter\"");
+        Drive(fmt::format(
+            "scene WorldCup\nwait 2\ntap \"New tournament\"\ntap \"{}\"\ntap \"Enter\"", country));
         DriveFile("steps/into_world_cup_match.drive");
     }
 
     static MatchScoreCard& Card() { return *MatchVault::Current().scoreCard; }
+    static std::string TextAt(std::string_view path) {
+        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
+    }
     static int Gems() { return DataBankManager::Instance()->User().nonVrdWallet.gems; }
     static void SetComputerTotal(int runs) {
         Card().firstInnings.TotalScore = runs;
@@ -63,6 +68,24 @@ TEST_F(WorldCupMatchTest, ATieGoesToASuperOverThatIsPlayedOut) {
     Drive("bat all\nwait text \" The Match\"");
     EXPECT_EQ(Card().matchStatus, MatchStatus::Complete);
     EXPECT_LE(Card().secondInnings.GetCurrentBalls(), 6);
+}
+
+TEST_F(WorldCupMatchTest, TheSuperOverStripShowsItsHeaderInPlaceOfTheRate) {
+    SetComputerTotal(0);
+    LeaveUntil([] { return Card().isSuperOver; });
+    const std::string rate = TextAt("Chase/Rate");
+    Drive("bat 1");
+    EXPECT_EQ(TextAt("Chase/SuperOver"), "SUPER OVER");
+    EXPECT_EQ(TextAt("Chase/Rate"), rate);
+}
+
+class SouthAfricaMatchTest : public WorldCupMatchTest {
+protected:
+    SouthAfricaMatchTest() : WorldCupMatchTest("South Africa") {}
+};
+
+TEST_F(SouthAfricaMatchTest, TheChaseNamesTheSideInCapitalsWithoutSpaces) {
+    EXPECT_THAT(TextAt("Chase/Needs"), testing::StartsWith("SOUTHAFRICA Needs "));
 }
 
 }  // namespace

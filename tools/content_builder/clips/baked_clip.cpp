@@ -45,6 +45,20 @@ void WalkThrough(std::vector<Controls>& frames, const std::vector<float>& times,
     }
 }
 
+/// A clip with `atx`, `atz` or `facing` among its variables is posed where the figure stands on
+/// its own mark, and then carried there by the Root bone: it is meant for a figure whose node
+/// stands at the origin, unturned, so that the clip itself puts him in his place on the field.
+std::optional<Placement> Stage(const Variables& variables) {
+    const auto number = [&](const char* name) {
+        const auto value = variables.find(name);
+        return value == variables.end() ? 0.0f : std::stof(value->second);
+    };
+    if (!variables.contains("atx") && !variables.contains("atz") && !variables.contains("facing"))
+        return std::nullopt;
+    return Placement{{number("atx"), 0, number("atz")},
+                     glm::angleAxis(glm::radians(number("facing")), glm::vec3(0, 1, 0))};
+}
+
 }  // namespace
 
 const Pose& BakedClip::PoseAt(float time) const {
@@ -65,6 +79,8 @@ BakedClip BakeClip(const Recipe& clip, const RecipeBook& book) {
                     .times = FrameTimes(keys),
                     .events = keys.events,
                     .mark = keys.mark};
+    const std::optional<Placement> stage = Stage(clip.variables);
+    baked.staged = stage.has_value();
     const bool mirrored = clip.flags.contains("mirror");
     if (mirrored && baked.mark) {
         baked.mark->bone = static_cast<bone::Id>(OppositeBone(baked.mark->bone));
@@ -79,7 +95,11 @@ BakedClip BakeClip(const Recipe& clip, const RecipeBook& book) {
             const glm::vec3 moved = frames[frame].hips - keys.At(*keys.travelFrom).hips;
             pose[bone::Root].position = {moved.x, 0, moved.z};
         }
-        baked.poses.push_back(mirrored ? Mirrored(pose) : pose);
+        if (mirrored) pose = Mirrored(pose);
+        if (stage) {
+            for (Placement& placement : pose) placement = *stage * placement;
+        }
+        baked.poses.push_back(pose);
     }
     return baked;
 }

@@ -15,6 +15,8 @@ struct BakedClip {
     bool loops = false;
     /// The Root bone moves, and the figure's node is meant to take that movement over.
     bool travels = false;
+    /// The Root bone also turns: the clip stands the figure on a mark of the field.
+    bool staged = false;
     std::vector<float> times;  ///< Ascending from 0; the mark's time is one of them.
     std::vector<Pose> poses;
     std::vector<ClipEvent> events;

@@ -77,7 +77,8 @@ Model::Animation ToAnimation(const BakedClip& clip) {
         if (id == bone::Root || id == bone::Hips || id == bone::Bat) {
             animation.channels.push_back(Thinned(position, kPositionTolerance));
         }
-        if (id != bone::Root) animation.channels.push_back(Thinned(rotation, kRotationTolerance));
+        if (id != bone::Root || clip.staged)
+            animation.channels.push_back(Thinned(rotation, kRotationTolerance));
     }
     return animation;
 }

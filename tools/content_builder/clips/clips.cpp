@@ -18,6 +18,7 @@ struct ClipSet {
 const ClipSet kClipSets[] = {
     {"general", "General"},
     {"umpiring", "Umpiring"},
+    {"cutscene", "CutScenes"},
     {"batting", "Batting",
      [](Outputs& outputs, const Clips& clips) {
          outputs["resources/batting_animations.xml"] = BattingTable(clips);

@@ -38,10 +38,12 @@ void Driver::RunCommand(std::string_view line) {
         {"type", &Driver::Type},
         {"wait", &Driver::Wait},
         {"bat", &Driver::Bat},
+        {"nets", &Driver::PlayNets},
         {"match", &Driver::Match},
         {"speed", &Driver::Speed},
         {"account", &Driver::ChangeAccount},
         {"restart", &Driver::Restart},
+        {"classic", &Driver::Classic},
         {"wallet", &Driver::CheckWallet},
         {"misset", &Driver::MissetClock},
     };
@@ -90,6 +92,10 @@ std::filesystem::path Driver::Resolve(const std::string& path) const {
 
 void Driver::Answer(const engine::json::Value& answer) {
     output << answer.Dump() << std::endl;
+}
+
+void Driver::Classic(Arguments&) {
+    OpenClassicAfterSignIn();
 }
 
 void Driver::Speed(Arguments& arguments) {

@@ -35,6 +35,8 @@ private:
     void Key(Arguments& arguments);
     void TapAtRandom(Arguments& arguments);
     void Bat(Arguments& arguments);
+    /// `nets bat N`, `nets bowl N`, `nets move N`: net practice, as a player plays it.
+    void PlayNets(Arguments& arguments);
     void DescribeScreen(Arguments& arguments);
     void Shot(Arguments& arguments);
     void ReportStats(Arguments& arguments);
@@ -46,6 +48,7 @@ private:
     void Restart(Arguments&) { Relaunch(); }
     void Scene(Arguments& arguments);
     void Speed(Arguments& arguments);
+    void Classic(Arguments& arguments);
     void SetQuality(Arguments& arguments);
 
     void Answer(const engine::json::Value& answer);

@@ -1,6 +1,7 @@
 #include "drive/driver/batter.h"
 #include "drive/driver/driver.h"
 #include "drive/driver/monkey.h"
+#include "drive/driver/nets.h"
 #include "drive/driver/outbox.h"
 #include "drive/driver/sight.h"
 #include "engine/input/input_system.h"
@@ -83,6 +84,22 @@ void Driver::Bat(Arguments& arguments) {
     const int balls = arguments.Take("all") ? std::numeric_limits<int>::max()
                                             : static_cast<int>(arguments.Number());
     batter.Bat(balls, arguments.Take("random"));
+}
+
+void Driver::PlayNets(Arguments& arguments) {
+    Nets nets(*this, monkeyChance);
+    const std::string action = arguments.Word();
+    const int count = static_cast<int>(arguments.Number());
+    if (action == "bat") {
+        const int hit = nets.Bat(count);
+        output << fmt::format("{{\"faced\":{},\"hit\":{}}}", count, hit) << std::endl;
+    } else if (action == "bowl") {
+        nets.Bowl(count);
+    } else if (action == "move") {
+        nets.MoveFielder(count);
+    } else {
+        throw Failure("nets bat, bowl or move");
+    }
 }
 
 void Driver::Type(Arguments& arguments) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/screen.h"
+#include "game/foundation/start_up/launch.h"
 #include "platform/services.h"
 
 namespace drive {
@@ -107,6 +108,11 @@ engine::json::Value SteppedGame::Stats() const {
                                 {"maxTriangles", tally.most.triangles},
                                 {"peakMemoryMiB", PeakMemoryMiB()},
                                 {"errors", engine::errors::Count()}};
+}
+
+void SteppedGame::OpenClassicAfterSignIn() {
+    options.game.classic = true;
+    game::launch::classic = true;
 }
 
 }  // namespace drive

@@ -36,6 +36,8 @@ public:
     explicit SteppedGame(Options options);
 
     void SetSpeed(float speed) { options.speed = speed; }
+    /// As `--classic`, for this run and every restart.
+    void OpenClassicAfterSignIn();
     float FrameSeconds() const { return 1 / options.framesPerSecond; }
 
     const std::filesystem::path& DataFolder() const { return options.game.dataFolder; }

@@ -222,7 +222,8 @@ unsigned ViewPainter::FeaturesOf(const DrawItem& item) const {
     if (material.blend == Material::Blend::Cutout) features |= Shader::kCutout;
     if (material.blend == Material::Blend::Multiply) features |= Shader::kMultiplied;
     if (!material.IsSolid()) features |= Shader::kBlended;
-    if (material.fog && takesFog && environment->fogColor.a > 0) features |= Shader::kFog;
+    if (material.fog && takesFog && Environment::fogEnabled && environment->fogColor.a > 0)
+        features |= Shader::kFog;
     if (material.bob != 0) features |= Shader::kBob;
     for (int i = 0; i < std::min<int>(material.decals.size(), Material::kMaxDecals); ++i) {
         if (material.decals[i].texture.Get()) features |= Shader::kDecal << i;

@@ -12,6 +12,7 @@
 #include "game/bowling_fielding/i_player.h"
 #include "game/foundation/players/match_player.h"
 #include "game/match/match_enums.h"
+#include "game/session/records/game_mode.h"
 
 namespace engine {
 class Animator;
@@ -73,6 +74,10 @@ public:
 
     int id = 0;
     bool isNonStriker = false, isLeftHand = false, isPremiumPlayer = false;
+    /// Bats left for his shadow's sake, whether or not he is mirrored.
+    bool isThisLeftHand = false;
+    /// From where the frame leaves the blob shadow; the left-hander's lies on the positive side.
+    Vec3 offset_Shadow{-1.5f, 0, 0};
     State currentState{};
     /// The end that he stands at or is running to.
     StumpLocation targetStump{};
@@ -173,6 +178,8 @@ public:
     void SetCostume(TeamRole role);
     void SetWorldCupCostume();
     void LoadBat();
+    /// The modes in which he carries the user's team bat rather than the default one.
+    static bool CarriesTeamBat(GameMode mode);
     void DecideOnFakeShadow();
     void SetBatsmanMarker(BatsmanMarkerType type);
     Asset<Texture> GetCurrentBatTexture() const;
@@ -232,6 +239,7 @@ private:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     bool MayPlaySpecialShot() const;
     /// Unset when none of the user's fits this ball and direction.

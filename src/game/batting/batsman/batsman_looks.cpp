@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/cards/appearance/character_customizer.h"
@@ -12,11 +13,20 @@
 
 namespace game {
 
+namespace {
+
+/// Just above the grass.
+constexpr float kShadowHeight = 0.08f;
+
+}  // namespace
+
 void Batsman::SetProfile(const MatchPlayer& profile) {
     playerProfile = profile;
     id = profile.id;
     node->name = profile.name;
     isLeftHand = profile.battingStyle == "Left" || profile.battingStyle == "LEFT";
+    isThisLeftHand = text::Lower(profile.battingStyle) == "left";
+    offset_Shadow.x = isThisLeftHand ? std::abs(offset_Shadow.x) : -std::abs(offset_Shadow.x);
     characterCustomizer->SetUpCharacter(profile);
     DecideOnFakeShadow();
     SetFaceTexture(profile);
@@ -69,14 +79,28 @@ void Batsman::SetWorldCupCostume() {
     SetCostume(TeamRole::Batting);
 }
 
+bool Batsman::CarriesTeamBat(GameMode mode) {
+    return mode == GameMode::VRD || mode == GameMode::PlayStore || mode == GameMode::OneVsOne;
+}
+
 void Batsman::LoadBat() {
-    const std::optional<BatCardProperties> card =
-        IsOnlineMode() ? DataBankManager::Instance()->Get_TeamBat().cardProperties : std::nullopt;
+    const Ref<DataBankManager> store = DataBankManager::Instance();
+    const std::optional<BatCardProperties> card = CarriesTeamBat(store->GetCurrentGameMode())
+                                                      ? store->Get_TeamBat().cardProperties
+                                                      : std::nullopt;
     Outfit(goBatsman).HoldBat(card ? BatAssetLoader::Instance()->Load(card->AsCarried()) : nullptr);
 }
 
 void Batsman::DecideOnFakeShadow() {
     if (fakeShadow) fakeShadow->SetActive(!GameData::realTimeShadowEnabled);
+}
+
+void Batsman::LateUpdate() {
+    // The blot hangs below the hips, which the frame's pose has just moved.
+    if (!fakeShadow || !fakeShadow->ActiveInHierarchy()) return;
+    const Vec3 hips = fakeShadow->Parent()->Position();
+    fakeShadow->SetPosition(Vec3(hips.x, kShadowHeight, hips.z) + offset_Shadow);
+    fakeShadow->SetRotation({});
 }
 
 void Batsman::SetBatsmanMarker(BatsmanMarkerType type) {

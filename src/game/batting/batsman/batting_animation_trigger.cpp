@@ -1,6 +1,7 @@
 #include "game/batting/batsman/batting_animation_trigger.h"
 
 #include "game/batting/batsman/batsman.h"
+#include "game/legacy/net_practice/net_practice_batsman.h"
 #include "game/offline_modes/world_cup/world_cup_in_game_ui_manager.h"
 
 namespace game {
@@ -9,6 +10,7 @@ REGISTER(BattingAnimationTrigger);
 
 void BattingAnimationTrigger::AnimationClipFrame(std::string animationName) {
     if (batsman) batsman->BattingAnimationTrigger(animationName);
+    if (netPracticeBatsman) netPracticeBatsman->BattingAnimationTrigger(animationName);
 }
 
 void BattingAnimationTrigger::CallResultPage() {

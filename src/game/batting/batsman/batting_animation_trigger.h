@@ -6,6 +6,7 @@
 namespace game {
 
 class Batsman;
+class NetPracticeBatsman;
 
 /// On a batsman's animated figure: passes the events of its clips on.
 class BattingAnimationTrigger : public Behaviour {
@@ -16,8 +17,10 @@ public:
 
 private:
     OptionalRef<Batsman> batsman;
+    OptionalRef<NetPracticeBatsman> netPracticeBatsman;
 
-    REFLECT(BattingAnimationTrigger, batsman, AnimationClipFrame, CallResultPage);
+    REFLECT(BattingAnimationTrigger, batsman, netPracticeBatsman, AnimationClipFrame,
+            CallResultPage);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 namespace game {
 
 class Batsman;
+class NetPracticeBatsman;
 class StumpController;
 
 /// A trigger on one part of a batsman, which tells him when the ball hits it.
@@ -20,12 +21,14 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
 
-    Ref<Batsman> batsman;
-    Ref<StumpController> stumpController;
+    /// The live match's batsman and stumps, or net practice's batsman.
+    OptionalRef<Batsman> batsman;
+    OptionalRef<StumpController> stumpController;
+    OptionalRef<NetPracticeBatsman> netPracticeBatsman;
     BodyPart bodyPart{};
     LayerMask ballLayer;
 
-    REFLECT(BodyHitDetector, batsman, stumpController, bodyPart, ballLayer);
+    REFLECT(BodyHitDetector, batsman, stumpController, netPracticeBatsman, bodyPart, ballLayer);
 };
 
 }  // namespace game

@@ -33,10 +33,13 @@ void SwipeController::Follow(Vec2 position) {
     } else if (step.y != 0) {
         TouchTrack(step.y > 0 ? Touch::Up : Touch::Down);
     }
-    const Vec2 swipe = position - firstPressPos2D;
-    swipeAngle =
+    swipeAngle = AngleOf(position - firstPressPos2D);
+}
+
+float SwipeController::AngleOf(Vec2 swipe) {
+    const float angle =
         std::abs(std::atan2(swipe.x, swipe.y)) * math::kRadToDeg + (ReverseAngle ? 180.0f : 0.0f);
-    if (swipe.x < 0) swipeAngle = 360 - swipeAngle;
+    return swipe.x < 0 ? 360 - angle : angle;
 }
 
 void SwipeController::TouchTrack(Touch step) const {

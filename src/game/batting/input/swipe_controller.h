@@ -19,6 +19,8 @@ public:
     /// For a camera that looks the other way.
     static inline bool ReverseAngle = false;
     static void ReverseSwipeAngle(bool reverse) { ReverseAngle = reverse; }
+    /// The angle of a swipe from its start to its end, in pixels, y up.
+    static float AngleOf(Vec2 swipe);
 
     bool detectTouchTrack = false, detectSwipeAngle = false;
 

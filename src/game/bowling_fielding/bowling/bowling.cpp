@@ -9,6 +9,9 @@
 #include "game/bowling_fielding/bowling/pitch_target.h"
 #include "game/bowling_fielding/keeper/catch_point.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/net_practice/net_practice_batsman.h"
+#include "game/legacy/net_practice/net_practice_batting_controller.h"
+#include "game/legacy/net_practice/net_practice_bowling_controller.h"
 
 namespace game {
 
@@ -46,6 +49,20 @@ float SwingOf(BallVariation variation) {
 
 REGISTER(Bowling);
 
+BallLength Bowling::StrikerBallLength() const {
+    return netPracticeBatting ? netPracticeBatting->ballLength : battingController->ballLength;
+}
+
+bool Bowling::IsStrikerLeftHanded() const {
+    return netPracticeBatting ? netPracticeBatting->Striker()->IsLeftHand()
+                              : battingController->striker->isLeftHand;
+}
+
+bool Bowling::IsComputerBowling() const {
+    return netPracticeBowling ? netPracticeBowling->controlType == ControlType::Auto
+                              : bowlingController->IsAIBowling();
+}
+
 void Bowling::Initialize() {
     optionDirectionList.clear();
     for (const BowlingDirections& entry : directions) {
@@ -82,8 +99,7 @@ Ref<PitchTarget> Bowling::GetBouncerPitchTarget() const {
 Ref<PitchTarget> Bowling::GetSwingBowlingTarget() {
     if (overrideBowlingPitchPoint) return forcePitchTarget;
     if (GameData::isGamePlay_FTUE && iBallCountForFTUE < kTutorialBalls) {
-        const Pool& lessons =
-            battingController->striker->isLeftHand ? ftue_LeftHandPitch : ftue_RightHandPitch;
+        const Pool& lessons = IsStrikerLeftHanded() ? ftue_LeftHandPitch : ftue_RightHandPitch;
         return lessons.at(iBallCountForFTUE++);
     }
     const bool legSide = DrawStockBall() ? bowlingController->offSideBallCount > 2
@@ -119,28 +135,41 @@ Ref<PitchTarget> Bowling::GetWicket_OFStraightCatch_PitchTarget() const {
 }
 
 void Bowling::SetSwing() {
-    const bool straight = IsSpin(bowlingType) || bowlingController->IsAIBowling();
+    const bool straight = IsSpin(bowlingType) || IsComputerBowling();
     ballpath->swingAmount = straight ? 0 : SwingOf(selectedBowlingOption);
     ballpath->swing = ballpath->swingAmount != 0;
 }
 
 void Bowling::Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) {
+    Bowl(ball, pitchPoint, catchPoint, ballpath);
+}
+
+void Bowling::Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint,
+                   Ref<BallPath> path) {
+    const Ref<BallPath> own = std::exchange(ballpath, path);
+    const Vec3 lastPitch = pitch;
+    const Ref<CatchPoint> lastTarget = target;
     pitch = pitchPoint;
     target = catchPoint;
     SetSwing();
 
     Vec3 end = target->node->Position();
-    if (battingController->ballLength == BallLength::Short) end.y += kShortBallRise;
-    end.x = battingController->striker->isLeftHand ? std::max(end.x, -kLegSideLimit)
-                                                   : std::min(end.x, kLegSideLimit);
-    log::Info("BallLengthBefore Pitch {}    ({}, {}, {})",
-              enums::Name(battingController->ballLength), end.x, end.y, end.z);
+    if (StrikerBallLength() == BallLength::Short) end.y += kShortBallRise;
+    end.x =
+        IsStrikerLeftHanded() ? std::max(end.x, -kLegSideLimit) : std::min(end.x, kLegSideLimit);
+    log::Info("BallLengthBefore Pitch {}    ({}, {}, {})", enums::Name(StrikerBallLength()), end.x,
+              end.y, end.z);
 
     ballpath->SetBallBeginPos(ball->node->Position());
     ballpath->SetWaypoint(0, pitch);
     ballpath->SetWaypoint(1, end);
     ballpath->SetConstantSpeed(speed);
     ball->FollowBallPath(ballpath, PlayerType::Bowler, ballpath->BallOrigin(), false);
+    if (path == own) return;
+    // The last delivery is still the match's own.
+    ballpath = own;
+    pitch = lastPitch;
+    target = lastTarget;
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class BallPath;
 class BattingController;
 class BowlingController;
 class CatchPoint;
+class NetPracticeBattingController;
+class NetPracticeBowlingController;
 class PitchTarget;
 enum class BallVariation;
 
@@ -70,8 +72,15 @@ public:
 
     /// Sends the ball from where it is, over the pitch point, to the keeper.
     virtual void Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint);
+    /// The same delivery on a path of its own, which a copy of the ball can follow while
+    /// `ballpath` carries another; the last delivery stays the one that the match bowled.
+    void Bowl(Ref<Ball> ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, Ref<BallPath> path);
 
 private:
+    /// Of the side that bats: the live match's, or net practice's.
+    BallLength StrikerBallLength() const;
+    bool IsStrikerLeftHanded() const;
+    bool IsComputerBowling() const;
     /// The forced target, if there is one.
     Ref<PitchTarget> Choose(const Pool& pool) const;
     Ref<PitchTarget> SpinTarget(const Pool& ordinary, const Pool& special) const;
@@ -87,8 +96,11 @@ private:
     /// The tutorial's first three balls.
     Pool ftue_LeftHandPitch, ftue_RightHandPitch;
     int iBallCountForFTUE = 0;
-    Ref<BowlingController> bowlingController;
-    Ref<BattingController> battingController;
+    // The live match's sides; net practice has its own, which take their place.
+    OptionalRef<BowlingController> bowlingController;
+    OptionalRef<BattingController> battingController;
+    OptionalRef<NetPracticeBowlingController> netPracticeBowling;
+    OptionalRef<NetPracticeBattingController> netPracticeBatting;
 
     REFLECT(Bowling, bowlingType, defBowlingSide, ballpath, minSpeed, maxSpeed, noBall,
             noBallProbablity, overrideBowlingPitchPoint, forcePitchTarget, directions,
@@ -96,7 +108,8 @@ private:
             bowledPitchTargets, bouncerPitchTargets, ofCatchOffSidePitchTargets,
             ofCatchLegSidePitchTargets, ofCatchStraightPitchTargets, OffSpinRandomPitchTargets,
             OffSpinSpecialPitchTargets, LegSpinRandomPitchTargets, LegSpinSpecialPitchTargets,
-            ftue_LeftHandPitch, ftue_RightHandPitch, bowlingController, battingController);
+            ftue_LeftHandPitch, ftue_RightHandPitch, bowlingController, battingController,
+            netPracticeBowling, netPracticeBatting);
 };
 
 }  // namespace game

@@ -145,7 +145,8 @@ void BowlingController::StartManualBowling() {
     cameraManager->bowlerCamera->FocusPitchTargetSelection();
     bowlingOptionSelector->Reset();
     bowlingOptionSelector->AddOptions(lastBowling->GetBowlingOptions());
-    bowlingOptionSelector->callback = WhileAlive(this, &BowlingController::BowlingOptionSelected);
+    bowlingOptionSelector->RegisterCallback(
+        WhileAlive(this, &BowlingController::BowlingOptionSelected));
     bowlingOptionSelector->ShowBowlingOptionSelector(true);
 }
 

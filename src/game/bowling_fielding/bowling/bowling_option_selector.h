@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
 namespace game {
 
+class BowlingOption;
 class BowlingSideController;
 class FieldingProfileSelector;
 
@@ -55,27 +62,56 @@ enum class BallVariation {
     LeftArm_LegSpin_Flipper
 };
 
-/// The buttons with which a user who bowls picks the variation of the next ball.
+/// The buttons with which a user who bowls picks the variation of the next ball. While they are
+/// shown, a press also reaches the radar's button and the two side markers.
 class BowlingOptionSelector : public Behaviour {
 public:
     using Option = BallVariation;
     using CALLBACK = std::function<void(Option)>;
+
+    struct BOIcons {
+        Option option{};
+        Asset<Sprite> icon;
+
+        REFLECT(BOIcons, option, icon);
+    };
+
+    /// Keys for the buttons, in their order: a number on the keyboard, and a pad's button.
+    static constexpr std::array<std::string_view, 6> kPadButtons{"PadX",  "PadY",  "PadB",
+                                                                 "PadL1", "PadR1", "PadL2"};
 
     CALLBACK callback;
 
     /// Drops the callback and the buttons.
     void Reset();
     void AddOptions(const std::vector<Option>& options);
-    void ShowBowlingOptionSelector(bool show) { SetActive(show); }
+    void AddOption(Option option);
+    void RegisterCallback(CALLBACK value) { callback = std::move(value); }
+    void ShowBowlingOptionSelector(bool value);
+    void OptionSelected(Option option);
+
+    bool IsShown() const { return show; }
+    int OptionCount() const { return static_cast<int>(bowlingOptions.size()); }
+    const std::vector<Ref<BowlingOption>>& Options() const { return bowlingOptions; }
 
 private:
     void Update() override;
 
-    Ref<Node> content, buttonTemplate;
+    Ref<Node> holder;
+    /// A dormant button with a `BowlingOption`.
+    Ref<Node> bowlingOptionPrefab;
+    Ref<Node> optionsHolder;
+    std::vector<BOIcons> icons;
     Ref<FieldingProfileSelector> fieldingProfileSelector;
-    std::vector<Ref<BowlingSideController>> sides;
+    /// What holds the two markers; the live match keeps them with the bowler's ends.
+    OptionalRef<Node> bowlingSideHolder;
+    Ref<BowlingSideController> leftBowlingSide, rightBowlingSide;
 
-    REFLECT(BowlingOptionSelector, content, buttonTemplate, fieldingProfileSelector, sides);
+    std::vector<Ref<BowlingOption>> bowlingOptions;
+    bool show = false;
+
+    REFLECT(BowlingOptionSelector, holder, bowlingOptionPrefab, optionsHolder, icons,
+            fieldingProfileSelector, bowlingSideHolder, leftBowlingSide, rightBowlingSide);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ class Camera;
 namespace game {
 
 class BowlingController;
+class NetPracticeBowlingController;
 
 /// One side of the bowler's stumps: where each type of bowler lets the ball go. It is also the
 /// marker that a user who bowls taps to change to this side.
@@ -37,10 +38,12 @@ private:
     /// The main camera when unset.
     OptionalRef<Camera> camera;
     LayerMask layer = LayerMask::All();
-    Ref<BowlingController> bowlingController;
+    /// The live match's, or net practice's.
+    OptionalRef<BowlingController> bowlingController;
+    OptionalRef<NetPracticeBowlingController> netPracticeBowling;
 
     REFLECT(BowlingSideController, side, ballReleasePoint, bowlerPositions, camera, layer,
-            bowlingController);
+            bowlingController, netPracticeBowling);
 };
 
 }  // namespace game

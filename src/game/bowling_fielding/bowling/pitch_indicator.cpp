@@ -6,9 +6,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/bowling_fielding/bowling/ball_length_indicator.h"
+#include "game/bowling_fielding/bowling/bowling.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/utility.h"
+#include "game/legacy/net_practice/net_practice_bowler.h"
+#include "game/legacy/net_practice/net_practice_bowling_controller.h"
 #include "game/match/match_mode.h"
 #include "game/session/store/data_bank_manager.h"
 
@@ -35,8 +38,10 @@ Color BallTypePitchPointerColor::Of(BallLength length) const {
 }
 
 void PitchIndicator::Start() {
-    const std::string pitchType =
-        IsOnlineMode() ? text::Lower(DataBankManager::Instance()->Pot().pitch_type) : "";
+    // The nets have no pot, and so an ordinary pitch.
+    const std::string pitchType = !netPracticeBowling && IsOnlineMode()
+                                      ? text::Lower(DataBankManager::Instance()->Pot().pitch_type)
+                                      : "";
     _usingPitch = pitchType == "green" ? _greenPitch
                   : pitchType == "dry" ? _dryPitch
                                        : _normalPitch;
@@ -99,8 +104,8 @@ bool PitchIndicator::MoveMarker(Vec3 goal, float speed) {
 
 void PitchIndicator::Wander() {
     _pitchIndicator->Rotate({0, kSpinDegreesASecond * Time::Delta(), 0});
-    SetPitchIndicatorColor(ballLengthIndicator->GetBallLength(
-        indicator->Position(), IsSpin(_bowlingController->GetBowlingType())));
+    SetPitchIndicatorColor(
+        ballLengthIndicator->GetBallLength(indicator->Position(), IsSpin(CurrentBowlingType())));
     if (MoveMarker(randomLocation, WANDER_SPEED)) DrawWanderGoal();
 }
 
@@ -147,10 +152,31 @@ void PitchIndicator::Dragged() {
     if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);
 }
 
+BowlingType PitchIndicator::CurrentBowlingType() const {
+    if (netPracticeBowling) return netPracticeBowling->Bowler()->GetBowling()->bowlingType;
+    return _bowlingController->GetBowlingType();
+}
+
+void PitchIndicator::Nudge(Vec3 offset) {
+    const Vec3 point = indicator->Position() + offset;
+    if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);
+    ballLengthIndicator->Fade(false);
+}
+
+void PitchIndicator::Confirm() {
+    if (autoSelect || selected) return;
+    ballLengthIndicator->Fade(true);
+    Select();
+}
+
 void PitchIndicator::Released() {
     if (!std::exchange(isActive, false)) return;
     ballLengthIndicator->Fade(true);
     if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;
+    Select();
+}
+
+void PitchIndicator::Select() {
     selected = true;
     startPointer = false;
     Utility::InvokeLater(

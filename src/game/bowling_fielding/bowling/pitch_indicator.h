@@ -14,6 +14,7 @@ namespace game {
 
 class BallLengthIndicator;
 class BowlingController;
+class NetPracticeBowlingController;
 
 /// The marker's colours on one type of pitch.
 struct BallTypePitchPointerColor {
@@ -63,6 +64,11 @@ public:
     void Pressed();
     void Dragged();
     void Released();
+    /// For keys and the gamepad: moves the spot by that much, within the pitch.
+    void Nudge(Vec3 offset);
+    /// For keys and the gamepad: takes the spot and line as they are.
+    void Confirm();
+    bool IsChoosing() const { return !autoSelect && !selected && node->ActiveInHierarchy(); }
 
 private:
     void Start() override;
@@ -72,6 +78,8 @@ private:
     void DrawWanderGoal() { randomLocation = Random().Pick(randomLocations)->Position(); }
     /// Returns whether the marker has arrived.
     bool MoveMarker(Vec3 goal, float speed);
+    BowlingType CurrentBowlingType() const;
+    void Select();
 
     Ref<Node> indicator, _pitchIndicator, visualIndicator, ring, arrowsHolder;
     Ref<SpriteRenderer> groundIndicator, _circleSpriteRenderer;
@@ -82,7 +90,9 @@ private:
     std::vector<Ref<Node>> randomLocations;
     Ref<Collider> pitchBounds;
     Ref<BallLengthIndicator> ballLengthIndicator;
-    Ref<BowlingController> _bowlingController;
+    /// The live match's, or net practice's.
+    OptionalRef<BowlingController> _bowlingController;
+    OptionalRef<NetPracticeBowlingController> netPracticeBowling;
     BallTypePitchPointerColor _normalPitch, _greenPitch, _dryPitch, _usingPitch;
 
     Vec3 randomLocation, pitchLocation;
@@ -98,8 +108,8 @@ private:
     REFLECT(PitchIndicator, indicator, _pitchIndicator, visualIndicator, ring, arrowsHolder,
             groundIndicator, _circleSpriteRenderer, fireBallSprite, directionIndicators,
             directionIndicators_GamePlay, directionIndicatorsTimeGap, randomLocations, pitchBounds,
-            ballLengthIndicator, _bowlingController, _normalPitch, _greenPitch, _dryPitch, Pressed,
-            Dragged, Released);
+            ballLengthIndicator, _bowlingController, netPracticeBowling, _normalPitch, _greenPitch,
+            _dryPitch, Pressed, Dragged, Released);
 };
 
 }  // namespace game

@@ -150,6 +150,7 @@ int FielderController::ChooseComputerField() const {
 
 void FielderController::Ready() {
     ballPlayed = isBallMissedByBatsman = false;
+    StopOlderChase();
     if (lastUsedBallPath && lastUsedBallPath->pickingType >= PickupAnimType::FixedStunt)
         lastUsedBallPath->SetLastWaypoint(lastBallPathPos);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/behaviour.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 #include "game/bowling_fielding/fielders/fielder.h"
@@ -24,6 +26,7 @@ class FielderController : public Behaviour {
 public:
     using FieldingGapAngle = game::FieldingGapAngle;
     using Fielders = std::vector<Ref<Fielder>>;
+    using FielderMessage = game::FielderMessage;
 
     /// A throw that has passed its target by this squared distance is an overthrow.
     static constexpr float OVERTHROW_SQR_RANGE = 1000;
@@ -48,10 +51,65 @@ public:
     void AssignFaceToPlayers(const XMLGamePlayers& gamePlayers, TeamRole playerTeam);
     /// The fielder who had that record takes the old bowler's.
     void SelectBowler(const MatchPlayer& newBowlerProfile);
+    /// A keeper goes to the place of the side's last player, within the roster.
     void AssignCostumeToTeam(const MatchTeam& team);
     /// Puts the man or the woman in the roster's place for the bowler.
     void SetBowlerCharacter(Ref<Fielder> character);
     Ref<Fielder> GetDRSCaptainOrFielder() const;
+
+    // ---- Reviews. The bowler, the keeper and the side's captain act them out.
+    void StartDRS();
+    void StopDRS();
+    void AppealDRS();
+    void StopKeeperDRSAndResetKeeper();
+    void StopBowlerDRSAndResetKeeper();
+
+    // ---- Staged scenes (fielder_controller_cut_scenes.cpp). Each hook walks the roster and hands
+    // every fielder his slot in the scene, or picks one out; it keeps nothing of its own.
+    static constexpr int BOWLING_TEAM_COMMON_CELEBRATION = 1, BOWLING_TEAM_NAGIN_CELEBRATION = 2;
+    void CutSceneFieldersEntryBegin();
+    void CutSceneFieldersEntryEnd();
+    void CutSceneFieldersRelaxingBegin();
+    void CutSceneFieldersRelaxingEnd();
+    void CutSceneBatsmanRelaxingBegin();
+    void CutSceneBatsmanRelaxingEnd();
+    void CutSceneFieldersCheeringBegin();
+    void CutSceneFieldersCheeringEnd();
+    void CutSceneFieldersGaurdOfHonor();
+    void CutSceneFieldersGaurdOfHonorEnd();
+    void CutSceneFieldersExitNeutralBegin();
+    void CutSceneFieldersExitNeutralEnd();
+    void CutSceneMatchLost();
+    void CutSceneHandShake();
+    void CutSceneFieldersReactingToSledging();
+    void CutSceneFieldersReactingToSledgingEnd();
+    void CutSceneFieldersCupCelebration(Ref<Node> cup);
+    void CutSceneFieldersDressingRoomCelebration(Ref<Node> cup);
+    void CutSceneFieldersDressingRoomSad(Ref<Node> cup);
+    void CutSceneFieldersMoMCelebration();
+    void CutSceneFieldersCapPresentation();
+    void CutSceneFieldersRetireBatsmanExit();
+    void CutSceneBikeRideCeleb();
+    void CutSceneMatchWon(Ref<Node> stump);
+    /// Hands back who plays the captain (his stand-in when the captain bowls) and the bowler.
+    void CutSceneCaptainBowlerDiscussionBegin(Ref<Node> captainPosition, Ref<Node> bowlerPosition,
+                                              Ref<IPlayer>& captain, Ref<IPlayer>& bowlerOut);
+    void CutSceneCaptainBowlerDiscussionEnd(Ref<IPlayer> captain, Ref<IPlayer> bowlerIn);
+    Ref<IPlayer> CutSceneCaptainNotHappyBegin();
+    Ref<IPlayer> CutSceneCaptainNotHappyEnd();
+    Ref<IPlayer> CutSceneBowlerNotHappyBegin();
+    Ref<IPlayer> CutSceneBowlerNotHappyEnd();
+    void CutSceneFielderNotHappyBegin(Ref<Fielder> fielder) {
+        fielder->CutSceneFielderNotHappyStart();
+    }
+    void CutSceneFielderNotHappyEnd(Ref<Fielder> fielder) {
+        fielder->CutSceneFielderNotHappyStop();
+    }
+    Ref<IPlayer> CutSceneBowlerFieldSetupBegin(Ref<Node> bowlerPlace);
+    Ref<IPlayer> CutSceneBowlerFieldSetupEnd();
+    void CutSceneHatrickWicketsBegin(Ref<Node> bowlerPlace);
+    void CutSceneHatrickWicketsEnd();
+    void CutSceneKeeperUltraEdge(bool isLeftHand, bool isSpin);
     void SetShadows();
     void Enable(bool enable) { SetActive(enable); }
     void EnableFieldingMarkers(bool enable) { FiedlingPosMarkers->SetActive(enable); }
@@ -87,7 +145,29 @@ public:
     void HitStump(Ref<Stump> stump, Ref<Ball> ball);
     bool IsBatsmanRunning() const;
     bool CanFielderCatchBall() const;
+    bool CanFielderCatchBall(bool /*isKeeper*/) const { return CanFielderCatchBall(); }
     void BeginNextBall();
+
+    // ---- The older chase, which nothing in a match starts. Once `RetrieveBall` has chosen
+    // who goes, every fielder that it called on takes a step of his chase each frame.
+    /// Predicted for the ball of the chase.
+    Vec3 ballLandingPoint, ballCatchingPoint;
+    void RetrieveBall(Ref<Ball> ball);
+    /// Adds him to the chase; true when he is the nearest to the line in the ring so far.
+    bool ActivateFielder(Ref<Fielder> fielder, float angle);
+    void SendMessageToActiveFielders(FielderMessage message, Ref<Fielder> sender);
+    void BallMissedByFielder(Ref<Fielder> fielder, Ref<Ball> ball);
+    /// The older chase books its catches in the match's own way; nothing more happens here.
+    void BallCaughtByFielder(Ref<Fielder> /*fielder*/, Ref<Ball> /*ball*/) {}
+    Ref<Fielder> GetInfieldCloseFielder(Ref<Ball> ball) const;
+    Ref<Fielder> GetActiveFielderCloseToBallAngle() const;
+    Ref<Fielder> GetCloseFielderExceptKeeperAndBowler(const Fielders& list, Ref<Ball> ball) const;
+    /// The first that still chases.
+    Ref<Fielder> GetActiveFielder() const;
+    const Fielders& GetActiveFielders() const { return activeFielders; }
+    bool IsFieldersActive() const { return bool(GetActiveFielder()); }
+    /// Ends the chase of the last `RetrieveBall`.
+    void StopOlderChase();
 
     // ---- Angles, which do not wrap at 360.
     /// For the striker's place and the sectors of his strokes.
@@ -116,6 +196,12 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    /// The walk of the cup, the dressing room and the guard of honour: the captain takes slot 1,
+    /// everyone else the next from 2.
+    void HandOutCeremonySlots(const std::function<void(Fielder&, int slot, bool withCup)>& pose);
+    Ref<Fielder> FirstCaptain() const;
+    bool IsPlayerOfTheMatch(const Fielder& fielder) const;
     bool IsInAngle(FieldPosition position, float angle, float tolerance) const;
     bool IsTimeForNewField() const;
     int ChooseComputerField() const;
@@ -141,11 +227,16 @@ private:
     Ref<BallPath> lastUsedBallPath;
     Vec3 lastBallPathPos;
     RoutineHandle keeperTake, overThrowCorutine;
+    /// The bounds beyond which a ball is not chased.
+    OptionalRef<Collider> boundaryCollider;
+    Fielders activeFielders;
+    float closeFielderAngle = Fielder::FIELDER_ANGLE;
+    bool isOlderChaseRunning = false;
 
     REFLECT(FielderController, battingController, stumpController, fielders, newKeeper, bpThrow,
             bpThrowpitch, catchMiss, matchManager, cameraManager, fieldingProfileProperties,
             autoFieldingProfiles, manualFieldingProfile, fieldingProfileSelector,
-            FiedlingPosMarkers);
+            FiedlingPosMarkers, boundaryCollider);
 };
 
 }  // namespace game

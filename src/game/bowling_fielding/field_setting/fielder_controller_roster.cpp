@@ -55,7 +55,10 @@ void FielderController::AssignCostumeToTeam(const MatchTeam& team) {
             fielders[dressed++]->SetProfileAndCostume(player);
         }
     }
-    fielders.at(team.players->size() - 1)->SetProfileAndCostume(keepersRecord);
+    // An older mode's squad may hold more than eleven, and an empty one none at all.
+    if (fielders.empty()) return;
+    const size_t place = std::clamp<size_t>(team.players->size(), 1, fielders.size()) - 1;
+    fielders[place]->SetProfileAndCostume(keepersRecord);
 }
 
 Ref<Fielder> FielderController::GetDRSCaptainOrFielder() const {

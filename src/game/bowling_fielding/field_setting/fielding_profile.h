@@ -77,7 +77,8 @@ private:
 
     const Tables& TablesOf(FieldType type) const { return tables.at(static_cast<size_t>(type)); }
 
-    Ref<FielderController> fielderController;
+    /// Unset where nothing works out the tables, as in net practice.
+    OptionalRef<FielderController> fielderController;
     /// The locations' parent, on the middle line of the pitch.
     Ref<Node> holder;
     Ref<Node> bowler, wicketKeeper;

@@ -25,13 +25,18 @@ void FieldingProfileSelector::SetMinMaxOutFields(int min, int max) {
 
 bool FieldingProfileSelector::CheckFieldingProfileSelectorClicked(Vec2 pointerPosition) {
     if (isActive || !openSelectorButton->Contains(pointerPosition)) return false;
+    Open();
+    return true;
+}
+
+void FieldingProfileSelector::Open() {
+    if (isActive) return;
     content->SetActive(true);
     fieldingProfileCamera->Enable(true);
     CheckButtons();
     SetUpMode();
     isActive = true;
     fpsEvent.Raise(FPSEvent::Opened);
-    return true;
 }
 
 void FieldingProfileSelector::CheckButtons() {
@@ -44,11 +49,19 @@ void FieldingProfileSelector::ShowMiniMap(bool show) {
     layers = show ? layers | 1 << minimapLayer : layers & ~(1 << minimapLayer);
 }
 
+void FieldingProfileSelector::EnableFieldingMarkers(bool enable) {
+    if (fielderController) fielderController->EnableFieldingMarkers(enable);
+    if (fielderMarkers) fielderMarkers->SetActive(enable);
+}
+
 void FieldingProfileSelector::SetUpMode() {
-    leftButton->SetActive(!isManualSelection);
-    rightButton->SetActive(!isManualSelection);
-    ShowMiniMap(!isManualSelection);
-    fielderController->EnableFieldingMarkers(isManualSelection);
+    const bool manual = IsManualSelection();
+    leftButton->SetActive(!manual);
+    rightButton->SetActive(!manual);
+    ShowMiniMap(!manual);
+    EnableFieldingMarkers(manual);
+    // The user's own field, as he left it, is all that there is.
+    if (!fielderController) return;
     if (isManualSelection) {
         manualFieldingProfile->ResetFieldingPositions(fielderController->IsStrikerLeftHand());
     } else {
@@ -72,8 +85,9 @@ void FieldingProfileSelector::Step(int by) {
 
 void FieldingProfileSelector::OnCloseButtonClicked() {
     MiscManager::PlayButtonClickSound();
-    fielderController->EnableFieldingMarkers(false);
-    if (isManualSelection) fielderController->SelectManualFieldingProfile(manualFieldingProfile);
+    EnableFieldingMarkers(false);
+    if (isManualSelection && fielderController)
+        fielderController->SelectManualFieldingProfile(manualFieldingProfile);
     ShowMiniMap(false);
     fieldingProfileCamera->Enable(false);
     content->SetActive(false);
@@ -98,7 +112,8 @@ void FieldingProfileSelector::FielderBeingReleased() {
 }
 
 const FieldingProfile& FieldingProfileSelector::SelectedProfile() const {
-    return isManualSelection ? *manualFieldingProfile : *fieldingProfiles.at(selectedProfileIndex);
+    return IsManualSelection() ? *manualFieldingProfile
+                               : *fieldingProfiles.at(selectedProfileIndex);
 }
 
 int FieldingProfileSelector::TotalInfielders() const {

@@ -31,6 +31,8 @@ public:
 
     /// Opens the radar if the point is on its button.
     bool CheckFieldingProfileSelectorClicked(Vec2 pointerPosition);
+    /// Opens the radar, as its button does; for keys and the gamepad.
+    void Open();
     void OnCloseButtonClicked();
     void LeftButtonClicked() { Step(-1); }
     void RightButtonClicked() { Step(1); }
@@ -41,7 +43,7 @@ public:
     void FielderBeingDragged();
     void FielderBeingReleased();
 
-    bool IsManualSelection() const { return isManualSelection; }
+    bool IsManualSelection() const { return isManualSelection || !fielderController; }
     bool IsActive() const { return isActive; }
     int MinOutField() const { return minOutField; }
     int MaxOutField() const { return maxOutField; }
@@ -50,6 +52,7 @@ public:
 
 private:
     void Step(int by);
+    void EnableFieldingMarkers(bool enable);
     void CheckButtons();
     void SetUpMode();
     void ShowMiniMap(bool show);
@@ -61,7 +64,10 @@ private:
     /// Of the fielders' dots.
     int minimapLayer = 0;
     Ref<FieldingProfile> manualFieldingProfile;
-    Ref<FielderController> fielderController;
+    /// Unset in net practice, which has only the user's own field: then the radar shows that
+    /// field's markers and nothing else.
+    OptionalRef<FielderController> fielderController;
+    OptionalRef<Node> fielderMarkers;
     Ref<FieldingProfileCamera> fieldingProfileCamera;
 
     std::vector<Ref<FieldingProfile>> fieldingProfiles;
@@ -70,8 +76,9 @@ private:
     Event<FPSEvent> fpsEvent;
 
     REFLECT(FieldingProfileSelector, openSelectorButton, leftButton, rightButton, content,
-            minimapLayer, manualFieldingProfile, fielderController, fieldingProfileCamera,
-            OnCloseButtonClicked, LeftButtonClicked, RightButtonClicked, OnSelectionToggle);
+            minimapLayer, manualFieldingProfile, fielderController, fielderMarkers,
+            fieldingProfileCamera, Open, OnCloseButtonClicked, LeftButtonClicked,
+            RightButtonClicked, OnSelectionToggle);
 };
 
 }  // namespace game

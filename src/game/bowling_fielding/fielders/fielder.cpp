@@ -134,6 +134,7 @@ void Fielder::DecideOnFakeShadow() {
 void Fielder::Ready() {
     DecideOnFakeShadow();
     isCatchWithReaction = isGiveUpTriggered = fielderWaitingToStumpHit = false;
+    active = ballPlayed = retrieveBall = ballFaced = fielderInBallPath = giveUp = false;
     FielderBodyCamera::isCamActive = false;
     for (RoutineHandle* routine : {&doStumpHitCoroutine, &doRunOutCoroutine, &throwCoroutine})
         routine->Stop();
@@ -171,7 +172,14 @@ void Fielder::BallPlayed() {
 }
 
 void Fielder::MoveToStump() {
-    // Nothing moves him from here, so he stands up in place of running on the spot.
+    const StumpController& stumps = *fielderController->stumpController;
+    const bool upper = IsKeeper();
+    stumpHitLocation =
+        upper ? stumps.New_GetUpperStumpHitPosition() : stumps.New_GetLowerStumpHitPosition();
+    stumpBallHitTarget =
+        upper ? stumps.UpperStumpBallHitTargetPosition() : stumps.LowerStumpBallHitTargetPosition();
+    // Only the older chase moves him from here; until it does he stands up in place of running
+    // on the spot.
     PlayCasualStandAnimation();
     ChangeState(State::MoveToStump);
 }
@@ -198,7 +206,10 @@ void Fielder::StopFielderCoroutines() {
 void Fielder::TakePosition(Vec3 position) {
     initPosition = ground::AtHeight(position, node->Position().y);
     node->SetPosition(initPosition);
-    ground::Face(*node, fielderController->battingController->strikerPlace->Position());
+    ground::Face(*node, fielderController
+                            ? fielderController->battingController->strikerPlace->Position()
+                        : strikerPlace ? strikerPlace->Position()
+                                       : Vec3());
     initRotation = node->Rotation();
     ChangeState(State::Fielding);
     if (IsBowler()) Play("stand_idle");

@@ -4,6 +4,9 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/bowling_fielding/field_setting/fielding_position.h"
+#include "game/bowling_fielding/fielders/fielder_chase_rig.h"
+#include "game/bowling_fielding/fielders/fielder_cut_scene_clips.h"
+#include "game/bowling_fielding/fielders/fielder_message.h"
 #include "game/bowling_fielding/fielders/stunt.h"
 #include "game/bowling_fielding/i_player.h"
 #include "game/match/match_enums.h"
@@ -28,6 +31,7 @@ struct CricketPlayer;
 class Fielder : public Behaviour, public IPlayer {
 public:
     using Stunt = game::Stunt;
+    using Action = FielderAction;
     enum class State {
         IdleWatchTarget,
         ActiveWatchTarget,
@@ -53,6 +57,21 @@ public:
     static constexpr float maxRunSpeed = 60, minRunSpeed = 30, giveupSpeed = 5;
     static constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
 
+    // The older chase's bounds; distances are squared, in scene units.
+    static constexpr float FIELDER_CHASABLE_BALL_VELOCITY = 7500;
+    /// Degrees off the ball's line within which he is called on.
+    static constexpr float FIELDER_ANGLE = 10;
+    static constexpr float FIELDERT_TARGET_ACQUIRE_RANGE = 500;
+    /// A height.
+    static constexpr float FIELDER_HEIGHT = 15;
+    static constexpr float FIELDER_CLOSE_SQR_RANGE = 10000, FIELDER_MEDIUM_SQR_RANGE = 50000;
+    static constexpr float IN_FIELD_BALL_TAKEDOWN_SQR_RANGE = 1000;
+    static constexpr float INFIELD_TAKEDOWN_BALL_ORIGIN_SQR_RANGE = 100000;
+    static constexpr float INFIELD_TAKEDOWN_FIELDER_DESTINATION_SQR_RANGE = 1000;
+    static constexpr float INFIELD_TAKEDOWN_BALL_PASSING_POINT_SQR_RANGE = 1000;
+    static constexpr float MIN_BATSMAN_HIT_CATCH_SQR_RANGE = 2000;
+    static constexpr float CATCH_OR_SAVE_BALL_SPEED_INCREMENT = 1.25f;
+
     PlayerType player = PlayerType::Fielder;
     Ref<Ball> ball;
     /// Of his location in the profile.
@@ -60,6 +79,10 @@ public:
     float fieldingAngle = 0;
     bool isInField = false;
     bool isGiveUpTriggered = false, isCatchWithReaction = false;
+    /// He chases in the older chase.
+    bool active = false;
+    /// Degrees between the ball's line and the line from its origin to him.
+    float ballFielderAngle = 0;
 
     bool IsBowler() const { return player == PlayerType::Bowler; }
     bool IsKeeper() const { return player == PlayerType::WicketKeeper; }
@@ -99,6 +122,59 @@ public:
     void TakePosition(Vec3 position);
     void UpdateFielderPosInfo(FieldPosition position, float angle);
 
+    // ---- The older chase: `PursueTarget` once a frame moves him on. See docs/fielding.md.
+    void Activate(bool activate);
+    /// Whether he is the one who should go for the ball; asked of every fielder.
+    bool CanRetrieveBall();
+    bool CanHandleBowling();
+    void PursueAndAcquireTarget();
+    /// Picks the ring's grab nearest to where the ball will pass him.
+    bool ChooseInFieldAction(Vec3 passingPoint);
+    void PursueTarget();
+    void AcquireTarget(Ref<Ball> target);
+    void HoldTarget(Ref<Ball> target, float waitTime);
+    void BallCaught();
+    void BallMissed();
+    void FetchBall(Ref<Ball> target);
+    void Message(FielderMessage message);
+    void Chase();
+    void Leave();
+    void CloseFielderAvailable();
+    void Stop();
+    void StartGiveUp();
+    void GiveUp();
+    void StandAndLookTarget() { ChangeState(State::IdleWatchTarget); }
+    void CalculateBallPath();
+    bool IsWithinFieldRange(Vec3 point) const;
+    bool IsWithinReach(Vec3 point) const { return SqrDistanceTo(point) < FIELDER_CLOSE_SQR_RANGE; }
+    /// The ball has not passed him yet.
+    bool IsBallFront() const;
+    bool IsBehindStump(const Ball& target) const;
+    /// Along the ground.
+    float SqrRangeFrom(NodeOf other) const { return SqrDistanceTo(other->Position()); }
+    float SqrDistanceTo(NodeOf other) const;
+    /// Along the ground.
+    float SqrDistanceTo(Vec3 point) const;
+    Vec3 GroundLocation(Vec3 point) const;
+    /// True on arrival.
+    bool MoveToLocation(Vec3 point, float speed);
+    void TurnTowardsLocation(Vec3 point, float factor);
+    void TurnTowardsLocation(Vec3 point);
+    void BallFaced() { ballFaced = true; }
+    bool IsChasingBall() const;
+    const std::string& SelectedInFieldAnimation() const { return selectedInFieldAnimationStr; }
+    FielderChaseRig& Rig() { return chase; }
+    Vec3 BallPathDestination() const { return ballPathDestination; }
+    float AnimationWaitTime() const { return animationWaitTime; }
+
+    void PlayRunForwardAnimation();
+    void PlayRunBackwardAnimation();
+    void PlayBallSlipPickUpAnimation();
+    void PlayBallLongPickUpAnimation();
+    void PlayOverHeadCatchAnimation();
+    void PlayReadyToCatchAnimation();
+    void PlayStumpWaitAnimation();
+
     // ---- Catches and throws.
     /// One of his stunts of that kind; null when he has none.
     const Stunt* GetStunt(StuntType stuntType) const;
@@ -111,6 +187,70 @@ public:
     void ThrowToTarget(Vec3 target, Ref<Ball> held);
     void FielderThrowBallToStump(Ref<Ball> held, bool enableOverthrow);
     Routine ReactionThrowUpBall(float waitTime);
+
+    // ---- Staged scenes and reviews (fielder_cut_scenes.cpp). A pose that saves his place is
+    // ended by one that puts him back there. Slots come from the fielding side: 1 to 10 for
+    // fielders, 11 for the keeper, and anything else plays nothing.
+    void CutSceneFielderEntryStart(int index);
+    void CutSceneFielderEntryStop() { RestoreAndStand(); }
+    void CutSceneFielderWarmUpStart();
+    void CutSceneFielderWarmUpStop();
+    void CutSceneBatsmanRelaxingStart() { CutSceneFielderWarmUpStart(); }
+    void CutSceneBatsmanRelaxingStop();
+    /// `count` picks the reaction: 0 or 1.
+    void CutSceneFielderSledging(int count);
+    void CutSceneFielderSledgingEnd() { RestoreAndStand(); }
+    /// Slot 1 lifts a copy of the cup, when there is one.
+    void CutSceneFieldersCupCelebration(int index, Ref<Node> cup);
+    void CutSceneFieldersMoMCelebration(int index);
+    void CutSceneFieldersCapPresentation(int index);
+    void CutSceneDressingRoomCupCelebration(int index, Ref<Node> cup);
+    void CutSceneDressingRoomSad(int index, Ref<Node> cup);
+    void CutSceneRetireBatsmanGaurdOfHonor(int index);
+    void CutSceneFielderCheeringStart(int index);
+    void CutSceneFielderCheeringStop() { RestoreAndStand(); }
+    void CutSceneFielderGuardOfHonorStop() { RestoreAndStand(); }
+    void CutSceneRetireBatsmanExit(int index);
+    /// Slots 1 to 3: the rider and his two passengers.
+    void CutSceneBikeRideCeleb(int index);
+    void CutSceneFielderNotHappyStart();
+    void CutSceneFielderNotHappyStop() { PlayStand(); }
+    void CutSceneBowlerFieldSetupStart(Ref<Node> bowlerPlace);
+    void CutSceneBowlerFieldSetupStop() { RestoreAndStand(); }
+    void CaptainBowlerDiscussionCaptainAnimationStart(Ref<Node> captainPlace, int animIndex);
+    void CaptainBowlerDiscussionBowlerAnimationStart(Ref<Node> bowlerPlace, int animIndex);
+    void CaptainBowlerDiscussionCaptainAnimationStop() { RestoreAndStand(); }
+    void CaptainBowlerDiscussionBowlerAnimationStop() { RestoreAndStand(); }
+    /// Every slot, even one that plays nothing, sets the trigger "overcomplete".
+    void CutSceneFieldersExitNeutralStart(int index);
+    void CutSceneFieldersExitNeutralStop() { RestoreCutScene(); }
+    void CutSceneMatchLost(int index);
+    /// The keeper's: he celebrates where his clip takes him, whatever the stumps.
+    void CutSceneMatchWon(Ref<Node> stump, int celebrationId);
+    void CutSceneMatchWon(int index, int celebrationId);
+    void CutSceneHandShake(int index);
+    void CutSceneHatrickWicketsStart(Ref<Node> bowlerPlace);
+    void CutSceneHatrickWicketsStop() { RestoreAndStand(); }
+    void CutSceneFielderHappy();
+    void CutSceneWicketKeeping(bool isLeftHand, bool isSpin);
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS();
+    /// The cup in his hand during a celebration; none otherwise.
+    Ref<Node> HeldCup() const { return CupObj; }
+    /// How many talks with the bowler he can act, each with the bowler's side of it.
+    int CaptainDiscussionCount() const {
+        return static_cast<int>(captainBowlerDiscussionCaptainAnimationStr.size());
+    }
+    /// The clips of his slots, for whoever stages a scene round them.
+    const FielderCutSceneClips& CutSceneClips() const { return cutSceneClips; }
+
+    // ---- His kit for those scenes: a fielder wears his cap throughout, so these change nothing.
+    void RemoveAllAccessories() {}
+    void RemoveWicketKeeperAccessories() {}
+    void WearCap() {}
+    void WearHat() {}
+    void SetAccessories(const MatchPlayer& /*profile*/) {}
 
     // ---- Run-outs.
     void CheckRunOut(Ref<Ball> held);
@@ -125,6 +265,12 @@ public:
     void SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath);
     void SimpleCatch(Ref<Ball> hit, float waitTime, Ref<BallPath> ballPath);
     void PlaySitAndPickupAnimation();
+    void PlayBodyCatchAnimation();
+    void PlayFaceCatchAnimation();
+    void PlayStumpHitAnimation();
+    void PlayGiveUpAnimation();
+    /// Where the ball of the last simple catch is held.
+    Ref<Node> GrabPoint() const { return grabPoint; }
     void SimpleGiveUp();
     /// `range` is a squared distance along the ground.
     bool SimpleFielderDistanceInRange(Vec3 point, float range) const;
@@ -139,6 +285,30 @@ private:
     void TakeKeeperStance();
     void PlayCasualStandAnimation();
     void Play(const std::string& state);
+    /// The bowler stands; everyone else carries on.
+    void PlayFieldingAnimation();
+    void PlayStand() { Play(standAnimationStr); }
+    /// The keeper's stance for the coming ball, without moving him.
+    void PlayKeeperReady();
+    /// Stops his run-out watches, for a pose.
+    void PrepareForPose();
+    void SaveCutScene();
+    /// At the pitch's centre, unturned and at full size, where the clips of a staged scene start.
+    void ToOrigin();
+    void ToPlace(const Node& place);
+    /// Back to the saved place; with nothing saved since the last time, he stays where he is.
+    void RestoreCutScene();
+    void RestoreAndStand() {
+        RestoreCutScene();
+        PlayStand();
+    }
+    /// Plays the state, if he has an animator.
+    bool PlayPose(const std::string& state);
+    /// The base name with "_0" and the slot below 10, with "_" and the slot from 10 to 11.
+    static std::string SlotName(const std::string& base, int slot);
+    /// The cup celebrations of some team types have their own clips; the choice stays with him.
+    void ChooseCupCelebration();
+    void DropCup();
 
     /// The end that the bowler or the keeper looks after.
     StumpLocation OwnEnd() const {
@@ -163,9 +333,16 @@ private:
     Routine WatchCrease();
     Routine AwaitRunOut(bool enableOverThrow);
     Routine FinishSimpleCatch(float waitTime, Ref<BallPath> ballPath);
-    Routine GiveUp();
+    Routine WalkOffGiveUp();
+    void AcquireCheck();
+    void StepCatchOrSaveBall();
+    bool IsCatchPointInFront() const;
+    Vec3 Forward() const;
 
-    Ref<FielderController> fielderController;
+    /// Unset in net practice, whose field only stands.
+    OptionalRef<FielderController> fielderController;
+    /// Whom he faces when he takes a place without a match's sides.
+    OptionalRef<Node> strikerPlace;
     Ref<Animator> animator;
     Ref<Node> head, ballThrowTarget, rightHand, leftHand;
     std::vector<Ref<Renderer>> costumeRenderers;
@@ -178,6 +355,77 @@ private:
     std::vector<Stunt> fielderStunts;
     bool isLeftHandGrab = false;
     float turnSpeed = 10;
+    /// A throw from inside the ring is a quick snap; from the deep a long throw. Seconds to the
+    /// release.
+    std::string throwLongAnimationStr = "Throw", throwShortAnimationStr = "ThrowShort";
+    float throwLongAnimationWaitTime = 0.5f, throwShortAnimationWaitTime = 0.36f;
+    std::string longFielderCatchAnimationStr = "Catch_LowerHand",
+                belowHeadCatchAnimationStr = "Catch_UpperHand",
+                stumpHitAnimationStr = "BreakStumps", giveUpAnimationStr = "stand_idle";
+    std::vector<std::string> ballLongPickUpAnimationsStr{"ReadyToPick"};
+    OptionalRef<Node> grabPoint, pickUpGrabPoint, bodyCatchGrabPoint, faceCatchGrabPoint;
+    FielderChaseRig chase;
+
+    // The older chase, per ball.
+    Ref<Node> lookTarget;
+    Vec3 ballOriginPosition, ballDirection{0, 0, 1};
+    Vec3 ballPathDestination, ballCatchingPoint, ballLandingPoint, ballPassingPoint;
+    Vec3 catchOrSaveBallPoint, giveUpMaximumDistance, stumpHitLocation, stumpBallHitTarget;
+    Quat lookTargetRotation;
+    bool giveUp = false, ballCatchPointForward = true, fielderInBallPath = false;
+    bool ballPlayed = false, retrieveBall = false, ballFaced = false;
+    float animationWaitTime = 0;
+    std::vector<Action> inFieldActions;
+    std::string selectedInFieldAnimationStr;
+    float selectedInFieldAnimationWaitTime = 0, selectedInFieldAnimationTriggerSqrRange = 0,
+          selectedInFieldGrabSqrRange = 0;
+    Vec3 selectedInFieldGrabPosition;
+
+    // The states that the staged scenes play (the slot names are in `cutSceneClips`).
+    std::string standAnimationStr = "stand_idle";
+    std::string keeperFastBallReadyAnimationStr = "KeeperFastReady",
+                keeperFastBallWaveHandReadyAnimationStr = "KeeperFastWave",
+                keeperSlowBallReadyAnimationStr = "KeeperSlowReady";
+    std::string v1CupCelebrationAnimationStr = "cut_sce_origin_cup_celebration",
+                v2CupCelebrationAnimationStr = "cut_sce_origin_cup_celebration_v2",
+                liftPlayerCupCelebrationAnimatonStr =
+                    "cut_sce_origin_fielder_my_career_cup_celebration",
+                fieldersGaurdOfHonorAnimationStr = "cut_sce_origin_fielder_my_career_retired_entry",
+                fieldersRetireBatsmanExitAnimationStr =
+                    "cut_sce_origin_fielder_my_career_retired_exit",
+                dressingRoomHappyCelebration =
+                    "cut_sce_origin_fielder_my_career_dressing_room_happy",
+                dressingRoomSad = "cut_sce_origin_fielder_my_career_dressing_room_sad",
+                bikeRideCelebration = "cut_sce_origin_fielder_my_career_bike_celebration",
+                capPresentationAnimStr = "cut_sce_origin_fielder_my_career_debut_cap";
+    std::vector<std::string> fielderWarmUpAnimationsStr{
+        "cut_sce_fielder_warm_up_01", "cut_sce_fielder_warm_up_02", "cut_sce_fielder_warm_up_03"},
+        fielderNotHappyAnimationStr{"cut_sce_fielder_not_happy_01", "cut_sce_fielder_not_happy_02"},
+        captainBowlerDiscussionCaptainAnimationStr{"cut_sce_captain_discussion_01",
+                                                   "cut_sce_captain_discussion_02"},
+        captainBowlerDiscussionBowlerAnimationStr{"cut_sce_bowler_discussion_01",
+                                                  "cut_sce_bowler_discussion_02"},
+        fielderHappyAnimationsStr{"cut_sce_fielder_happy_01", "cut_sce_fielder_happy_02",
+                                  "cut_sce_fielder_happy_03"},
+        fielderReactionToBowlerSledgingAnimationStr{"cut_sce_origin_fielder_sledging_reaction_01",
+                                                    "cut_sce_origin_fielder_sledging_reaction_02"};
+    std::string bowlerFieldSettingAnimationStr = "cut_sce_bowler_field_setting",
+                bowlerHatrickWicketAnimationStr = "cut_sce_bowler_hatrick_wickets",
+                keeperReadyAnimationStr = "KeeperFastReady";
+    std::string drsFielderIdleAnimationStr = "cut_sce_origin_drs_fielder_idle",
+                drsBowlerIdleAnimationStr = "cut_sce_origin_drs_bowler_idle",
+                drsKeeperIdleAnimationStr = "cut_sce_origin_drs_keeper_idle",
+                drsFielderAppealAnimationStr = "cut_sce_origin_drs_fielder_appeal",
+                drsBowlerAppealAnimationStr = "cut_sce_origin_drs_bowler_appeal",
+                drsKeeperAppealAnimationStr = "cut_sce_origin_drs_keeper_appeal";
+    FielderCutSceneClips cutSceneClips;
+
+    Vec3 beforeCutScenePosition, beforeDRSPosition;
+    Quat beforeCutSceneRotation{1, 0, 0, 0}, beforeDRSRotation{1, 0, 0, 0};
+    Vec3 beforeCutSceneScale{1, 1, 1}, beforeDRSScale{1, 1, 1};
+    /// A restore without a save since the last one would jump him to a stale place.
+    bool hasCutSceneSave = false;
+    Ref<Node> CupObj;
 
     MatchPlayer playerProfile;
     /// The newest first.
@@ -191,11 +439,27 @@ private:
     RoutineHandle simpleCatchCoroutine, simpleGiveUpCoroutine, stuntCatchCoroutine,
         postStuntCatchCoroutine, doQuickRunOutCoroutine;
 
-    REFLECT(Fielder, player, fielderController, animator, head, ballThrowTarget, rightHand,
-            leftHand, costumeRenderers, shadowRenderer, characterCustomizer, fielderBodyCamera,
-            keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
+    REFLECT(Fielder, player, fielderController, strikerPlace, animator, head, ballThrowTarget,
+            rightHand, leftHand, costumeRenderers, shadowRenderer, characterCustomizer,
+            fielderBodyCamera, keeperFastBowlingRightPosition, keeperFastBowlingLeftPosition,
             keeperSpinBowlingRightPosition, keeperSpinBowlingLeftPosition, premiumMaterial,
-            fielderStunts, isLeftHandGrab, turnSpeed);
+            fielderStunts, isLeftHandGrab, turnSpeed, throwLongAnimationStr, throwShortAnimationStr,
+            throwLongAnimationWaitTime, throwShortAnimationWaitTime, longFielderCatchAnimationStr,
+            belowHeadCatchAnimationStr, stumpHitAnimationStr, giveUpAnimationStr,
+            ballLongPickUpAnimationsStr, grabPoint, pickUpGrabPoint, bodyCatchGrabPoint,
+            faceCatchGrabPoint, chase, BallCaught, standAnimationStr,
+            keeperFastBallReadyAnimationStr, keeperFastBallWaveHandReadyAnimationStr,
+            keeperSlowBallReadyAnimationStr, v1CupCelebrationAnimationStr,
+            v2CupCelebrationAnimationStr, liftPlayerCupCelebrationAnimatonStr,
+            fieldersGaurdOfHonorAnimationStr, fieldersRetireBatsmanExitAnimationStr,
+            dressingRoomHappyCelebration, dressingRoomSad, bikeRideCelebration,
+            capPresentationAnimStr, fielderWarmUpAnimationsStr, fielderNotHappyAnimationStr,
+            captainBowlerDiscussionCaptainAnimationStr, captainBowlerDiscussionBowlerAnimationStr,
+            fielderHappyAnimationsStr, fielderReactionToBowlerSledgingAnimationStr,
+            bowlerFieldSettingAnimationStr, bowlerHatrickWicketAnimationStr,
+            keeperReadyAnimationStr, drsFielderIdleAnimationStr, drsBowlerIdleAnimationStr,
+            drsKeeperIdleAnimationStr, drsFielderAppealAnimationStr, drsBowlerAppealAnimationStr,
+            drsKeeperAppealAnimationStr, cutSceneClips);
 };
 
 }  // namespace game

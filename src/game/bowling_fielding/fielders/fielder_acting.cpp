@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr auto kRun = "RunCycle", kThrow = "Throw", kGiveUp = "RunToStop";
+constexpr auto kRun = "RunCycle";
 /// Seconds into their clips.
 constexpr float kThrowReleaseTime = 0.5f, kStumpHitTime = 0.35f;
 /// How long he waits with the ball for a batsman to leave his ground.
@@ -143,15 +143,16 @@ void Fielder::PlayThrowBallAnimation(bool longThrow) {
     if (longThrow && fielderBodyCamera && Random().Range(0, 10) <= 4)
         fielderBodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, kFieldOfView,
                                        false);
-    Play(kThrow);
+    Play(longThrow ? throwLongAnimationStr : throwShortAnimationStr);
 }
 
 Routine Fielder::Throw(Vec3 target) {
     ChangeState(State::Idle);
     HoldToThrow();
-    PlayThrowBallAnimation(!isInField);
-    for (const double finish = Time::Now() + kThrowReleaseTime;
-         Time::Now() + Time::Delta() < finish;) {
+    const bool longThrow = !isInField;
+    PlayThrowBallAnimation(longThrow);
+    const float release = longThrow ? throwLongAnimationWaitTime : throwShortAnimationWaitTime;
+    for (const double finish = Time::Now() + release; Time::Now() + Time::Delta() < finish;) {
         TurnTowards(target);
         co_await NextFrame();
     }
@@ -215,7 +216,7 @@ Routine Fielder::DoRunOut(Ref<Ball> held) {
     const Ref<Stump> stump = IsKeeper() ? fielderController->stumpController->upperStump
                                         : fielderController->stumpController->lowerStump;
     TurnInstantTowardsPos(stump->Position());
-    animator->CrossFade("BreakStumps", kStumpHitTime);
+    PlayStumpHitAnimation();
     co_await Seconds(kStumpHitTime);
     fielderController->HitStump(stump, held);
 }
@@ -261,6 +262,7 @@ Routine Fielder::RunToStumpCoroutine(Ref<Ball> thrown, float runSpeed) {
         co_await NextFrame();
     }
     Play("stand_idle");
+    (IsBowler() ? stumps.lowerStumpGaurd : stumps.upperStumpGaurd) = this;
     while (!SimpleFielderDistanceInRange(BallPosition(), kGuardReach)) {
         if (isGiveUpTriggered) co_return;
         TurnTowards(BallPosition());
@@ -322,22 +324,57 @@ Routine Fielder::BackUpBallCoroutine(Ref<Ball> hit, Ref<BallPath> ballPath) {
                                : kAmbleSpeed);
         co_await NextFrame();
     }
-    // The clip carries him to a halt.
-    Play(kGiveUp);
-    co_await Seconds(0.5f);
-    TurnInstantTowardsPos(BallPosition());
+    if (!isGiveUpTriggered) {
+        // The clip carries him to a halt.
+        PlayGiveUpAnimation();
+        co_await Seconds(0.5f);
+        co_return TurnInstantTowardsPos(BallPosition());
+    }
+    // Told that another has it: he drifts on a little, watching the ball.
+    PlayGiveUpAnimation();
+    constexpr float kDriftSpeed = 30, kDriftRate = 1.1f;
+    for (float drift = 0; drift < 1; drift += Time::Delta() * kDriftRate) {
+        ground::StepTowards(*node, target, kDriftSpeed * Time::Delta());
+        TurnTowards(BallPosition());
+        co_await NextFrame();
+    }
 }
 
 void Fielder::SimpleCatchAniation(Ref<Ball> hit, Ref<BallPath> ballPath) {
-    TurnInstantTowardsPos(hit->Position());
-    const bool inTheAir = ballPath->pickingType == PickupAnimType::Stomach ||
-                          ballPath->pickingType == PickupAnimType::Chest;
-    Play(inTheAir ? "Catch_LowerHand" : "ReadyToPick");
+    ball = hit;
+    switch (ballPath->pickingType) {
+        case PickupAnimType::Stomach: PlayBodyCatchAnimation(); break;
+        case PickupAnimType::Chest: PlayFaceCatchAnimation(); break;
+        default: TurnInstantTowardsPos(hit->Position()); Play(ballLongPickUpAnimationsStr.at(0));
+    }
     SimpleCatch(hit, 1, ballPath);
+}
+
+void Fielder::PlayBodyCatchAnimation() {
+    Play(longFielderCatchAnimationStr);
+    animationWaitTime = chase.longFielderCatchAnimationWaitTime;
+    grabPoint = bodyCatchGrabPoint;
+}
+
+void Fielder::PlayFaceCatchAnimation() {
+    Play(belowHeadCatchAnimationStr);
+    animationWaitTime = chase.belowHeadCatchAnimationWaitTime;
+    grabPoint = faceCatchGrabPoint;
+}
+
+void Fielder::PlayStumpHitAnimation() {
+    constexpr float kFade = 0.5f;
+    animator->CrossFade(stumpHitAnimationStr, kFade);
+}
+
+void Fielder::PlayGiveUpAnimation() {
+    constexpr float kFade = 0.5f;
+    animator->CrossFade(giveUpAnimationStr, kFade);
 }
 
 void Fielder::PlaySitAndPickupAnimation() {
     Play("ReadyToPick");
+    grabPoint = pickUpGrabPoint;
     SimpleCatch(ball, 1, nullptr);
 }
 
@@ -360,10 +397,10 @@ Routine Fielder::FinishSimpleCatch(float waitTime, Ref<BallPath> ballPath) {
 
 void Fielder::SimpleGiveUp() {
     StopFielderCoroutines();
-    simpleGiveUpCoroutine = StartRoutine(GiveUp());
+    simpleGiveUpCoroutine = StartRoutine(WalkOffGiveUp());
 }
 
-Routine Fielder::GiveUp() {
+Routine Fielder::WalkOffGiveUp() {
     constexpr float kDrift = 3, kFade = 0.5f;
     const Vec3 target = node->Position() + node->Forward() * kDrift;
     animator->CrossFade("stand_idle", kFade);

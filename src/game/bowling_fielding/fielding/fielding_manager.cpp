@@ -24,6 +24,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/match_mode.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/session/store/data_bank_manager.h"
 
 namespace game {
 
@@ -121,10 +122,15 @@ std::string FieldingManager::GetCurrSelectedFieldingName() const {
 
 void FieldingManager::SetCurrentBallPathType(BallpathType type) {
     _currBallPathType = type;
-    if (type != BallpathType::Dot && IsOnlineMode())
+    if (type != BallpathType::Dot &&
+        ReportsFieldingStats(DataBankManager::Instance()->GetCurrentGameMode()))
         matchManager->mpGameManager->UpdateScoreStats(type);
     if (type == BallpathType::Dot || type == BallpathType::Bodyhit)
         matchManager->ShowWaitingMessage(true, WaitingMessageType::SyncingData);
+}
+
+bool FieldingManager::ReportsFieldingStats(GameMode mode) {
+    return mode == GameMode::VRD || mode == GameMode::PlayStore || mode == GameMode::OneVsOne;
 }
 
 void FieldingManager::SetTargetFielderToMove(Fielders fielders, BallpathType type) {

@@ -6,6 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "game/bowling_fielding/fielding/fielding_enums.h"
 #include "game/prelude.h"
+#include "game/session/records/game_mode.h"
 
 namespace engine {
 class Renderer;
@@ -119,6 +120,8 @@ public:
     /// The field of the two-fielder ball card.
     void SetToNftFielding();
     void SetCurrentBallPathType(BallpathType type);
+    /// The modes whose matches count the fielding into the user's statistics.
+    static bool ReportsFieldingStats(GameMode mode);
     void StartFielding(Ref<BallPath> path);
     void SetTargetFielderToMove(Fielders fielders, BallpathType type);
     void StopFielding() { isFielding = false; }

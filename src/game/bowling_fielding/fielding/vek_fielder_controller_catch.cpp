@@ -8,6 +8,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder_animator.h"
 #include "game/bowling_fielding/fielders/look_at_manager.h"
+#include "game/bowling_fielding/fielding/ball_grip.h"
 #include "game/bowling_fielding/fielding/ball_meeting.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
@@ -60,15 +61,9 @@ bool ThrowsByItself(FielderAnimation clip) {
 }  // namespace
 
 Ref<Node> VEK_FielderController::TakingHand() const {
-    switch (Animation()) {
-        case Catch_UpperHand:
-        case Catch_LowerHand:
-        case Pick_One_Hand_L:
-        case InfieldRunningCatch:
-        case FlyingSquirrelFinesse:
-        case BarrelRollStop: return leftHandObj;
-        default: return rightHandObj;
-    }
+    const bool left =
+        BallGrip::For(Animation(), isBowler, TheBall().groundPitchCount > 0).InLeftHand();
+    return left ? leftHandObj : rightHandObj;
 }
 
 void VEK_FielderController::Update() {
@@ -189,8 +184,11 @@ void VEK_FielderController::AssignBallToFieldersHand() {
 void VEK_FielderController::SetBallToFieldersHand() {
     isReaching = false;
     animator->speed = 1;
-    TheBall().Stop();
-    ground::PutInHand(*TheBall().node, TakingHand());
+    Ball& ball = TheBall();
+    ball.Stop();
+    const BallGrip grip = BallGrip::For(Animation(), isBowler, ball.groundPitchCount > 0);
+    ball.node->SetParent(grip.InLeftHand() ? leftHandObj : rightHandObj);
+    ball.node->SetLocalPosition(grip.Offset());
 }
 
 void VEK_FielderController::StartThrowToStumps() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -23,6 +25,11 @@ public:
     /// `keys` ascend, and say how far right of the ball's line each candidate lies.
     static std::optional<size_t> ChooseByKey(std::span<const float> keys,
                                              BowlingDirection direction);
+    /// The candidate of each slot that is taken. `visit` hears of each candidate looked at, with
+    /// the slot that it took, if any.
+    using SlotVisitor = std::function<void(size_t, std::optional<BowlingDirection>)>;
+    static std::map<BowlingDirection, size_t> AssignSlots(std::span<const float> keys,
+                                                          const SlotVisitor& visit = {});
 
 private:
     /// Their children are the candidates.

@@ -255,12 +255,16 @@ void BowlerSelector::Show(bool enable) {
     StartRoutine(Countdown());
 }
 
+std::string_view BowlerSelector::OverStartMessage(int oversComplete, bool isSuperOver,
+                                                  std::string_view overLabel) {
+    if (oversComplete == 0) return "MATCH BEGINS IN:";
+    return isSuperOver || overLabel == "FINAL OVER" ? "SUPER OVER BEGINS IN:" : "GETTING READY:";
+}
+
 void BowlerSelector::ShowHeader() {
-    if (scoreController->TotalOversComplete() == 0) {
-        overStartMessage->SetText("MATCH BEGINS IN:");
-    } else {
-        overStartMessage->SetText(IsFinalStage() ? "SUPER OVER BEGINS IN:" : "GETTING READY:");
-    }
+    const MultiplayerGameManager& online = *matchManager->mpGameManager;
+    overStartMessage->SetText(std::string(OverStartMessage(
+        scoreController->TotalOversComplete(), online.isSuperOver(), online.playerOvers->Text())));
     tapTOChangeBowler->SetText(items_live.size() < 2 ? "BOWLER SELECTED" : "TAP TO CHANGE BOWLER");
 }
 

@@ -59,6 +59,9 @@ public:
     // ---- The opponent's choice.
     /// Reads entries such as "3_2": card 2 on ball 3. Malformed and repeated ones are skipped.
     static std::map<int, int> ReadBallCards(const std::vector<std::string>& entries);
+    /// The countdown's heading, from the overs bowled, the super over and the over label.
+    static std::string_view OverStartMessage(int oversComplete, bool isSuperOver,
+                                             std::string_view overLabel);
     void SetOppoBowler(const MatchPlayer& player);
     void Set_SelectedBowlerUi(int index);
 

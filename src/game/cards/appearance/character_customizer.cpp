@@ -5,6 +5,7 @@
 #include "game/cards/appearance/jersey_namer.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/cards/appearance/premium_assets_data.h"
+#include "game/cards/appearance/testing_custimization.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -19,6 +20,36 @@ constexpr auto kLongHairedPlayer = "P22";
 Ref<Node> Numbered(const std::vector<Ref<Node>>& models, std::string_view id) {
     const int number = id.empty() ? 0 : text::ToInt(id.substr(1)).value_or(0);
     return number >= 1 && number <= std::ssize(models) ? models[number - 1] : nullptr;
+}
+
+// A scene without the session store, such as the looks bench, takes the records from its bench.
+std::optional<CharacterCustomizationData> LooksOf(std::string_view id) {
+    if (const Ref<DataBankManager> store = DataBankManager::Instance())
+        return store->GetPlayerCustomizationData(id);
+    if (TestingCustimization::Instance)
+        return TestingCustimization::Instance->GetPlayerCustomizationData(id);
+    return std::nullopt;
+}
+
+std::optional<PremiumPlayersConfigData> PremiumLooksOf(std::string_view id) {
+    if (const Ref<DataBankManager> store = DataBankManager::Instance())
+        return store->GetPremiumPlayerCustomizationData(id);
+    if (TestingCustimization::Instance)
+        return TestingCustimization::Instance->GetPremiumPlayerCustomizationData(id);
+    return std::nullopt;
+}
+
+/// Outside a match only the bench's figures are dressed.
+bool OnTheBench() {
+    return !MatchManager::Instance && !DataBankManager::Instance() &&
+           TestingCustimization::Instance;
+}
+
+/// The premium textures: the match's, or the bench's.
+const PremiumAssetsData* PremiumAssets() {
+    if (MatchManager::Instance) return MatchManager::Instance->premiumAssets.Get();
+    return TestingCustimization::Instance ? TestingCustimization::Instance->premiumAssets.Get()
+                                          : nullptr;
 }
 
 }  // namespace
@@ -40,13 +71,15 @@ void CharacterCustomizer::SetUpCharacter(const MatchPlayer& player) {
 void CharacterCustomizer::CustomizeCharacter(const std::string& uniqueId, bool isBatsman) {
     hairRenderers.clear();
     hairObj.clear();
-    if (!MatchManager::Instance || !DataBankManager::Instance()) return;
+    if (!OnTheBench() && (!MatchManager::Instance || !DataBankManager::Instance())) return;
 
     playerId = uniqueId;
     const Premium_Players* premium = FindPremium(playerId);
     isPremiumPlayer = premium != nullptr;
     if (premium) {
-        DressPremium(*premium, *MatchManager::Instance->premiumAssets, isBatsman);
+        const PremiumAssetsData* assets = PremiumAssets();
+        if (!assets) return log::Error("There are no premium textures for {}", playerId);
+        DressPremium(*premium, *assets, isBatsman);
     } else {
         DressRegularHead(playerId, isBatsman);
     }
@@ -73,9 +106,7 @@ const Premium_Players* CharacterCustomizer::FindPremium(std::string_view id) con
 
 std::string CharacterCustomizer::AppearanceOf(const std::string& id) const {
     const std::string hers = id + "_F";
-    return Outfit(node).IsWoman() && DataBankManager::Instance()->GetPlayerCustomizationData(hers)
-               ? hers
-               : id;
+    return Outfit(node).IsWoman() && LooksOf(hers) ? hers : id;
 }
 
 Ref<Node> CharacterCustomizer::ClearHead() {
@@ -87,7 +118,7 @@ Ref<Node> CharacterCustomizer::ClearHead() {
 }
 
 void CharacterCustomizer::DressRegularHead(const std::string& id, bool isBatsman) {
-    const auto looks = DataBankManager::Instance()->GetPlayerCustomizationData(AppearanceOf(id));
+    const auto looks = LooksOf(AppearanceOf(id));
     const Ref<Node> skull = looks ? Numbered(allHeads, looks->skullId) : nullptr;
     if (!skull) return log::Info("{} has no head of its own", id);
 
@@ -115,8 +146,7 @@ void CharacterCustomizer::DressPremium(const Premium_Players& player,
     const Outfit outfit(node);
     const Asset<Material> skin = Retextured(referenceMaterial, textures->faceAssetReference);
     const Asset<Material> hair = Retextured(hairRefMaterial, textures->hairAssetReference);
-    const auto config =
-        DataBankManager::Instance()->GetPremiumPlayerCustomizationData(player.playerId);
+    const auto config = PremiumLooksOf(player.playerId);
     const bool hidesHair = isBatsman && (!config || config->textureId != kLongHairedPlayer);
 
     // The face is the head's first mesh; all the others are hair.

@@ -17,5 +17,6 @@ inline constexpr auto kWorldCup = "WorldCup";
 inline constexpr auto kTitleSplash = "SceneTitleSplash";
 inline constexpr auto kLegacyHome = "SceneHome";
 inline constexpr auto kNetPractice = "NetPracticeScene";
+inline constexpr auto kQuickMatchSetUp = "SceneTeamSel_QuickMatch";
 
 }  // namespace game::scene_names

@@ -21,7 +21,7 @@ void FYRGamePrefs::Start() {
 
 void FYRGamePrefs::ResetAllPrefs() {
     std::vector<std::string> unlocked(GameData::intl_stadiumsdata.size());
-    unlocked.front() = "1";
+    unlocked.front() = GameData::FREE_STADIUM_ID;
     prefs_lists::Set(PreferenceUtility::kStadiumUnlocksKey, unlocked);
     Prefs::SetInt(kInstalledKey, 1);
 }

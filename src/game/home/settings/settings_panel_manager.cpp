@@ -27,6 +27,8 @@ namespace {
 using enum AnalyticsEvent;
 using enum keys_Playerprefs;
 
+constexpr int kAccountTab = 0;
+
 constexpr AnalyticsEvent kLanguageEvents[] = {EnglishCommentarySelected, TamilCommentarySelected,
                                               HindiCommentarySelected};
 
@@ -59,6 +61,8 @@ REGISTER(SettingsPanelManager);
 void SettingsPanelManager::Awake() {
     keyboardControlsPanel->CheckDefaultBattingControl();
     txt_CurrentVersion->SetText(protocol::Settings::Current().appVersion);
+    // As a tap on it would: marked, counted and stored again.
+    OnClick_CommentaryType(platform::Prefs::GetInt(PrefsKey(key_CommentaryType)));
     ShowTab(0);
 }
 
@@ -84,13 +88,16 @@ void SettingsPanelManager::RefreshUI() {
     go_ConrolLayout_Right->SetSelected(IsOn(Key_ControlLayout));
     go_ConrolLayout_Left->SetSelected(!IsOn(Key_ControlLayout));
     Select(commentaryButtons, LanguageOf(platform::Prefs::GetInt(PrefsKey(key_CommentaryType))));
+    btn_LogOut->SetActive(true);
+    const Ref<DataBankManager> store = DataBankManager::Instance();
+    _linkObject->SetActive(!store->Is_This_RegisterUser());
+    if (store->Is_This_RegisterUser()) txt_EmailId->SetText(store->User().email);
 }
 
 void SettingsPanelManager::SetLoginDetails() {
-    const Ref<DataBankManager> store = DataBankManager::Instance();
-    _linkObject->SetActive(!store->Is_This_RegisterUser());
-    MailHolder->SetActive(store->Is_This_RegisterUser());
-    txt_EmailId->SetText(store->User().email);
+    const bool member = DataBankManager::Instance()->Is_This_RegisterUser();
+    MailHolder->SetActive(member);
+    txt_EmailId->SetActive(member);
 }
 
 void SettingsPanelManager::OnClick_Tab(int index) {
@@ -101,6 +108,7 @@ void SettingsPanelManager::OnClick_Tab(int index) {
 void SettingsPanelManager::ShowTab(int index) {
     Select(tabs, index);
     for (int i = 0; i < std::ssize(pages); ++i) pages[i]->SetActive(i == index);
+    if (index == kAccountTab) SetLoginDetails();
 }
 
 void SettingsPanelManager::OnClick_Vibration(bool isVibrationOn) {

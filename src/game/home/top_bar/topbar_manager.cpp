@@ -44,6 +44,14 @@ void TopbarManager::UpdateUserProfileTopPanel() {
         PlayerInfoAccessTable::Avatar(DataBankManager::Instance()->GetProfilePicId()));
 }
 
+void TopbarManager::UpdateTopBarUIWithAnim(int, int) {
+    StartRoutine(AfterAFrame());
+}
+
+Routine TopbarManager::AfterAFrame() {
+    co_await NextFrame();
+}
+
 void TopbarManager::SetCoinsEarnedUI(int totCoins) {
     textTotCoins->SetText(std::to_string(totCoins));
 }

@@ -18,10 +18,13 @@ public:
     void UpdateUserProfileTopPanel();
     void SetCoinsEarnedUI(int totCoins);
     void SetXPSEarnedUI(int totXPS);
+    /// Waits a frame; what was earned is not shown.
+    void UpdateTopBarUIWithAnim(int coinsEarned, int xpsEarned);
 
 private:
     void Start() override { UpdateTopBar(); }
     void OnApplicationFocus(bool focused) override;
+    Routine AfterAFrame();
 
     /// Their parents are the whole counters.
     OptionalRef<ui::Label> textTotCoins, textTotCash;

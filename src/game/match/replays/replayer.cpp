@@ -7,6 +7,7 @@ namespace game {
 
 void Replayer::ReplayStarted(Playback& playback, Curtain::EventType eventType) {
     StopAllRoutines();
+    if (shot) shot->SetActive(true);
     At(kCurtainSeconds, [this, eventType] { curtain->Open(eventType); });
     At(Plan(playback, eventType), [&playback] { playback.StopPlayBack(); });
 }
@@ -16,6 +17,7 @@ void Replayer::ReplayStopped() {
     if (curtain->IsClosed()) curtain->Open(Curtain::EventType::None);
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     if (umpires) umpires->SetActive(true);
+    if (shot) shot->SetActive(false);
     TidyUp();
 }
 

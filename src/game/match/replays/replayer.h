@@ -12,7 +12,7 @@ class Playback {
 public:
     virtual ~Playback() = default;
 
-    float BallDeliveredTime = 0, StumpHitTime = 0, BallReachedBoundaryTime = 0;
+    float BallDeliveredTime = 0, StumpHitTime = 0, BallReachedBoundaryTime = 0, BallCaughtTime = 0;
     StrikeResult lastBallResult{};
     float lastBallStrikerConfidence = 0;
 
@@ -26,6 +26,8 @@ public:
     /// `playback` must last until `ReplayStopped`.
     void ReplayStarted(Playback& playback, Curtain::EventType eventType);
     void ReplayStopped();
+    /// Every frame while its replay plays.
+    virtual void FocusCamera() {}
 
 protected:
     static constexpr float kCurtainSeconds = 1;
@@ -37,13 +39,15 @@ protected:
 
     Ref<Curtain> curtain;
     OptionalRef<Node> umpires;
+    /// The camera of this kind of replay, live while it plays.
+    OptionalRef<Node> shot;
 
 private:
     /// Schedules the steps, and gives the replay's length.
     virtual float Plan(const Playback& playback, Curtain::EventType eventType) = 0;
     virtual void TidyUp() {}
 
-    REFLECT(Replayer, curtain, umpires);
+    REFLECT(Replayer, curtain, umpires, shot);
 };
 
 }  // namespace game

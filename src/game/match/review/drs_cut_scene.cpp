@@ -2,6 +2,7 @@
 
 #include "game/batting/ball/ball.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/util/utility.h"
 #include "game/match/director/match_manager.h"
 #include "game/presentation/cameras/camera_manager.h"
@@ -16,6 +17,7 @@ void DRSCutScene::StartScene() {
     ball->SetParent(nullptr);
     ball->SetPosition(GroundLocation(ball->Position()));
     matchManager->battingController->StartDRS();
+    matchManager->fielderController->StartDRS();
 }
 
 void DRSCutScene::BatsmenDRS() {
@@ -35,6 +37,7 @@ void DRSCutScene::BatsmenDRSAppeal(APPEAL_CALLBACK callback) {
 }
 
 void DRSCutScene::FieldersDRSAppeal(APPEAL_CALLBACK callback) {
+    matchManager->fielderController->AppealDRS();
     matchManager->cameraManager->cutSceneCamera->DRSFieldersCloseUp();
     AwaitReview(std::move(callback));
 }
@@ -47,6 +50,7 @@ void DRSCutScene::AwaitReview(APPEAL_CALLBACK callback) {
 
 void DRSCutScene::StopScene() {
     matchManager->battingController->StopDRS();
+    matchManager->fielderController->StopDRS();
 }
 
 }  // namespace game

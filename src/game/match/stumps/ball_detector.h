@@ -6,6 +6,7 @@
 namespace game {
 
 class Ball;
+class NetPracticeStumpController;
 class StumpController;
 
 /// Stands behind the striker's stumps, facing the bowler, and reports a delivery that enters it or
@@ -25,12 +26,14 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void LateUpdate() override;
 
-    Ref<StumpController> stumpController;
+    /// The live match's, or net practice's.
+    OptionalRef<StumpController> stumpController;
+    OptionalRef<NetPracticeStumpController> netPracticeStumpController;
     Ref<Ball> ball;
     Ref<Collider> collider;
     bool ballDetected = false, enable = false;
 
-    REFLECT(BallDetector, stumpController, ball, collider);
+    REFLECT(BallDetector, stumpController, netPracticeStumpController, ball, collider);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 
 class Ball;
 class LBWDetector;
+class NetPracticeStumpController;
 class StumpController;
 
 /// One set of stumps and bails: notices the ball, breaks, and gives the points to throw at.
@@ -54,11 +55,12 @@ private:
                 resetAnimationStr = "reset";
     LayerMask ballLayer;
     OptionalRef<StumpController> stumpController;
+    OptionalRef<NetPracticeStumpController> netPracticeStumpController;
 
     REFLECT(Stump, location, stumpLeftHitPosition, stumpRightHitPosition, ballHitTargetPosition,
             randomTargets, collider, lbwDetector, animator, slowHitAnimationStr,
             fastHitAnimationStr, closeHitAnimationStr, throwHitAnimationStr, resetAnimationStr,
-            ballLayer, stumpController);
+            ballLayer, stumpController, netPracticeStumpController);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class BattingController;
+class Fielder;
 class BowlingController;
 class MatchManager;
 class StrikeController;
@@ -19,6 +20,8 @@ public:
     static inline Ref<StumpController> Instance;
 
     Ref<Stump> upperStump, lowerStump;
+    /// The keeper and the bowler, once each stands at his stumps to take a throw.
+    Ref<Fielder> upperStumpGaurd, lowerStumpGaurd;
     /// A set has been broken during this ball.
     bool stumpHit = false;
     StumpLocation hittedStump{};

@@ -6,22 +6,27 @@
 
 namespace game {
 
-/// The side of its target on which the arrow stands.
-enum class ArrowType { None, Left, Top, Right, Bottom };
+/// The side or corner of its target at which the arrow stands.
+enum class ArrowType { None, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 /// The hand that bounces beside what the tutorial wants pressed. Its picture points up.
 class TutorialArrowHandler : public Behaviour {
 public:
-    /// `None`, or no target, hides it.
-    void UpdateArrowPointer(ArrowType arrowType, Ref<Node> pointedObj);
+    /// `None`, or no target, hides it. The arrow takes the target's scale and stands edge to edge
+    /// with it, `arrowPositionFactor` 2 putting it just beside; it follows the target from then on.
+    void UpdateArrowPointer(ArrowType arrowType, Ref<Node> pointedObj,
+                            float arrowPositionFactor = kEdgeToEdge);
+
+    static constexpr float kEdgeToEdge = 2;
 
 private:
     void LateUpdate() override;
 
-    /// The length of the bounce, in canvas units.
-    float arrowAnimationOffset = 60;
+    /// The length of the bounce, in the arrow's own units: it grows with the arrow's scale.
+    float arrowAnimationOffset = 100;
     ArrowType currentArrowPointerType{};
     Ref<Node> target;
+    float positionFactor = kEdgeToEdge;
 
     REFLECT(TutorialArrowHandler, arrowAnimationOffset);
 };

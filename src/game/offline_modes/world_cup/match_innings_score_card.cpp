@@ -21,9 +21,19 @@ const CricketPlayer& Required(const CricketPlayer* player) {
 
 }  // namespace
 
-void BallCounts::Count(int runs) {
-    int* const counters[] = {&dots, &ones, &twos, &threes, &fours, nullptr, &sixers};
-    if (runs >= 0 && runs < std::ssize(counters) && counters[runs]) ++*counters[runs];
+void BallCounts::Count(int runs, bool isPowerUp) {
+    if (isPowerUp && (runs == 2 || runs == 4 || runs == 6)) runs /= 2;
+    switch (runs) {
+        case 0: ++dots; break;
+        case 1: ++ones; break;
+        case 2: ++twos; break;
+        case 3: ++threes; break;
+        case 4:
+        case 8: ++fours; break;
+        case 6:
+        case 12: ++sixers; break;
+        default: break;
+    }
 }
 
 void MatchInningsScoreCard::ResetInnings(int overs) {
@@ -31,6 +41,7 @@ void MatchInningsScoreCard::ResetInnings(int overs) {
     hasBatsmanBeenSelected = false;
     battingScorecard.clear();
     bowlingScorecard.clear();
+    for (auto* marks : {&specialShotUsed, &powerUpsUsed, &specialFieldingUsed}) marks->clear();
     totalOvers = overs;
 }
 
@@ -58,18 +69,25 @@ void MatchInningsScoreCard::AutoSelectNextBowler() {
     if (!fresh.empty()) currentBowlerOrvaId = Random().Pick(fresh);
 }
 
-void MatchInningsScoreCard::AddBallResult(int runsScored, bool isWkt) {
+void MatchInningsScoreCard::AddBallResult(int runsScored, bool isWkt, bool isPowerUp,
+                                          const std::string& fieldingName,
+                                          const std::string& shotName) {
     if (IsOversCompleted()) return;
+    const std::string ball = fmt::format("{}.{}", oversCompleted, ballsCompleted + 1);
+    if (isPowerUp) powerUpsUsed.push_back(ball);
+    if (!fieldingName.empty()) specialFieldingUsed.push_back(ball + "-" + fieldingName);
+    if (!shotName.empty()) specialShotUsed.push_back(ball + "-" + shotName);
+
     CricketBatsmanStats& batsman =
         EntryOf(battingScorecard, &CricketBatsmanStats::batsmanOrvaId, currentBatsmanOrvaId);
-    batsman.Count(runsScored);
+    batsman.Count(runsScored, isPowerUp);
     batsman.runsTaken += runsScored;
     ++batsman.ballsFaced;
     batsman.batsmanStatus = isWkt ? BatsmanStatus::Out : BatsmanStatus::NotOut;
 
     CricketBowlerStats& bowler =
         EntryOf(bowlingScorecard, &CricketBowlerStats::bowlerOrvaId, currentBowlerOrvaId);
-    bowler.Count(runsScored);
+    bowler.Count(runsScored, isPowerUp);
     bowler.runsGiven += runsScored;
     ++bowler.ballsBowled;
     bowler.wicketsTaken += isWkt;

@@ -10,7 +10,9 @@ enum class BatsmanStatus { DidNotBat, Out, NotOut, RetiredHurt };
 struct BallCounts {
     int fours = 0, sixers = 0, dots = 0, twos = 0, threes = 0, ones = 0;
 
-    void Count(int runs);
+    /// A doubled ball (`isPowerUp`) of 2, 4 or 6 counts as the runs that were hit; 8 and 12 are a
+    /// doubled four and six.
+    void Count(int runs, bool isPowerUp);
 };
 
 struct CricketBatsmanStats : BallCounts {
@@ -35,6 +37,9 @@ struct MatchInningsScoreCard {
     /// One entry to each player who has faced or bowled a ball.
     std::vector<CricketBatsmanStats> battingScorecard;
     std::vector<CricketBowlerStats> bowlingScorecard;
+    /// Ball marks, each "over.ball" of the ball, and for fielding and shots "-" and the name:
+    /// "0.3", "1.2-Superman".
+    std::vector<std::string> specialShotUsed, powerUpsUsed, specialFieldingUsed;
     int oversCompleted = 0, ballsCompleted = 0, totalOvers = kFullOvers;
     int TotalScore = 0, totalWickets = 0, lastBallScore = 0;
     /// A wicket clears it.
@@ -47,7 +52,8 @@ struct MatchInningsScoreCard {
     /// Draws among those who have not bowled; when all have, the same one carries on.
     void AutoSelectNextBowler();
     /// Ignored once the overs are used up.
-    void AddBallResult(int runsScored, bool isWkt);
+    void AddBallResult(int runsScored, bool isWkt, bool isPowerUp = false,
+                       const std::string& fieldingName = "", const std::string& shotName = "");
 
     const CricketPlayer& GetCurrentBatsmanData() const;
     const CricketPlayer& GetCurrentBowlerData() const;

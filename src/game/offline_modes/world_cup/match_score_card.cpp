@@ -41,13 +41,17 @@ void MatchScoreCard::FirstInningsCompleted() {
     OnUserScoreUpdate.Raise();
 }
 
-void MatchScoreCard::AddScoreForFirstInnings(int runsScored, bool isWkt) {
+void MatchScoreCard::AddScoreForFirstInnings(int runsScored, bool isWkt, bool isPowerUp,
+                                             const std::string& fieldingName,
+                                             const std::string& shotName) {
     if (matchStatus == MatchStatus::NotStarted) matchStatus = MatchStatus::Running;
-    firstInnings.AddBallResult(runsScored, isWkt);
+    firstInnings.AddBallResult(runsScored, isWkt, isPowerUp, fieldingName, shotName);
 }
 
-void MatchScoreCard::AddScoreForSecondInnings(int runsScored, bool isWkt) {
-    secondInnings.AddBallResult(runsScored, isWkt);
+void MatchScoreCard::AddScoreForSecondInnings(int runsScored, bool isWkt, bool isPowerUp,
+                                              const std::string& fieldingName,
+                                              const std::string& shotName) {
+    secondInnings.AddBallResult(runsScored, isWkt, isPowerUp, fieldingName, shotName);
     OnUserScoreUpdate.Raise();
     OnSecondInningsBall.Raise(runsScored);
 }

@@ -34,8 +34,13 @@ struct MatchScoreCard {
     void AddOversForSuperOver();
     void ResetUserInnings();
     void FirstInningsCompleted();
-    void AddScoreForFirstInnings(int runsScored, bool isWkt);
-    void AddScoreForSecondInnings(int runsScored, bool isWkt);
+    /// The flag and the names are the innings' ball marks.
+    void AddScoreForFirstInnings(int runsScored, bool isWkt, bool isPowerUp = false,
+                                 const std::string& fieldingName = "",
+                                 const std::string& shotName = "");
+    void AddScoreForSecondInnings(int runsScored, bool isWkt, bool isPowerUp = false,
+                                  const std::string& fieldingName = "",
+                                  const std::string& shotName = "");
 
     /// Completes the match if the second innings is ahead.
     bool CheckForResult();

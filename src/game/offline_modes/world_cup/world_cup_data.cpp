@@ -23,13 +23,15 @@ const WorldCupData& WorldCupData::Get() {
 }
 
 const CricketTeam* WorldCupData::FindTeam(std::string_view name) const {
-    const auto key = [](std::string_view country) {
-        return text::Upper(text::Replace(country, " ", ""));
-    };
-    const std::string wanted = key(name);
-    const auto found = std::ranges::find_if(
-        tournamentTeams, [&](const CricketTeam& team) { return key(team.teamName) == wanted; });
+    const std::string wanted = CountryKey(name);
+    const auto found = std::ranges::find_if(tournamentTeams, [&](const CricketTeam& team) {
+        return CountryKey(team.teamName) == wanted;
+    });
     return found == tournamentTeams.end() ? nullptr : &*found;
+}
+
+std::string WorldCupData::CountryKey(std::string_view name) {
+    return text::Upper(text::Replace(name, " ", ""));
 }
 
 const CricketTeam& WorldCupData::Team(std::string_view name) const {

@@ -52,6 +52,8 @@ struct WorldCupData {
 
     /// Whatever the blanks and the case; null when there is none.
     const CricketTeam* FindTeam(std::string_view name) const;
+    /// A country's name as assets and the chase strip write it: upper case, without spaces.
+    static std::string CountryKey(std::string_view name);
     /// These throw when there is none.
     const CricketTeam& Team(std::string_view name) const;
     const MatchFixtures& Fixture(std::string_view match) const;

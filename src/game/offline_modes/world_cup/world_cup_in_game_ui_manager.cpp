@@ -12,6 +12,7 @@
 #include "game/offline_modes/world_cup/match_layer/ui_animation_manager.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/offline_modes/world_cup/wc_player_card.h"
+#include "game/offline_modes/world_cup/world_cup_data.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 
 namespace game {
@@ -64,11 +65,15 @@ void WorldCupInGameUIManager::ScoreCardOnOnUserScoreUpdate() {
     BallsLeftText->SetText(std::to_string(ballsLeft));
     txt_RunsNeededFromBalls->SetText(
         fmt::format("{} Needs <color=#FD02A3>{}</color> in <color=#FD02A3>{}</color> balls",
-                    chase.BattingTeamName, needed, ballsLeft));
+                    WorldCupData::CountryKey(chase.BattingTeamName), needed, ballsLeft));
 
-    const float rate = card.GetSecondInnsReqRate();
-    ReqRunRateText->SetText(std::isfinite(rate) ? "Required Rate: " + text::Number(rate, "F1")
-                                                : "Match Completed");
+    if (card.isSuperOver) {
+        SuperOverHeader->SetText("SUPER OVER");
+    } else {
+        const float rate = card.GetSecondInnsReqRate();
+        ReqRunRateText->SetText(std::isfinite(rate) ? "Required Rate: " + text::Number(rate, "F1")
+                                                    : "Match Completed");
+    }
     SuperOverHeader->SetActive(card.isSuperOver);
     for (const Ref<Node>& part : UIToHideForSuperOver) part->SetActive(!card.isSuperOver);
     OffAllNonWcUI();

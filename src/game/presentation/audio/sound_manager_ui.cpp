@@ -28,6 +28,10 @@ Ref<AudioSource> SoundManagerUI::Source(std::string_view name) {
     return instance ? instance->node->Find(name)->Get<AudioSource>() : nullptr;
 }
 
+void SoundManagerUI::SetLeagueCreditsPitch(float pitch) {
+    if (instance) Source("League")->pitch = pitch;
+}
+
 void SoundManagerUI::PlayClip(std::string_view source, std::string_view clip, float volume) {
     const Ref<AudioSource> speaker = Source(source);
     if (!speaker) return;

@@ -24,6 +24,8 @@ public:
     static void GlowTravelSoundExit() { PlayClip("League", "Result/GlowExit"); }
     static void WoddenBadgeDropSound() { PlayClip("League", "Result/BadgeDrop"); }
     static void CommonBadgeFallSound() { PlayClip("League", "Result/BadgeFall"); }
+    /// Of the source that the league credits and the badges share; 1 is as recorded.
+    static void SetLeagueCreditsPitch(float pitch);
     static void LeagueCreditsSlotFlashSound() { PlayClip("Slots", "Result/SlotFlash"); }
     static void LevelUpAudio(float pitch = 1);
     static void LevelUpProgressStart();

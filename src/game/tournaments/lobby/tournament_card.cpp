@@ -76,9 +76,10 @@ void TournamentCard::ShowStatus() {
     const bool over = !ongoing && (_tournament.is_completed == 1 || _tournament.is_upcoming != 1);
     matchOver->SetText(over ? "MATCH OVER" : "");
     timeLeftTitle->SetText(over ? "" : ongoing ? "TIME LEFT" : "STARTS IN");
+    // Only the first fill says what the countdown is for; each later tick writes the time alone.
     timeLeft->SetText(over      ? ""
                       : ongoing ? _tournament.TimeLeftText()
-                                : _tournament.StartTimeText());
+                                : "STARTS IN: " + _tournament.StartTimeText());
     for (const auto& format : {txt_TotalOver_Main, txt_MatchLimit, txt_Pitchtype})
         format->SetActive(!over);
     seeDetailBtn->SetActive(over);

@@ -87,8 +87,9 @@ void KitbagPanel::Show_RemaningSlotCount() {
 }
 
 void KitbagPanel::Open_Kitbag_Slots() {
-    if (!canOpenSlotNow) return;
+    // The first tap takes the hint away, even one that comes before the bag has opened.
     go_TapToContinue->SetActive(false);
+    if (!canOpenSlotNow) return;
     bool shown = currentFreeRewIndex < shopItems.size();
     if (shown) SetShopCard(shopItems[currentFreeRewIndex++]);
     while (!shown && currentSlotIndex < availableCards.size())

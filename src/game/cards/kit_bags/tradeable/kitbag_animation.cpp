@@ -1,6 +1,7 @@
 #include "game/cards/kit_bags/tradeable/kitbag_animation.h"
 
 #include "engine/tween/ease.h"
+#include "engine/ui/layout.h"
 #include "game/cards/kit_bags/kitbag_layouts.h"
 #include "game/cards/kit_bags/tradeable/kitbag_controller.h"
 #include "game/cards/records/card_levels.h"
@@ -25,6 +26,11 @@ void Restart(tween::Sequence& sequence, const Ref<Object>& owner) {
 }
 
 }  // namespace
+
+int ShowAllLeftInset(int cards) {
+    constexpr int kFewCards = 3, kWidest = 450, kStep = 50;
+    return std::clamp(kWidest - std::clamp(cards - kFewCards, 0, 100) * kStep, 200, 500);
+}
 
 void KitbagAnimation::Start_Kitbag_Animation(const std::string& art) {
     log::Info("Kitbag Opening Animation started");
@@ -191,6 +197,9 @@ void KitbagAnimation::Show_ALLcards() {
     for (const Ref<Node>& hidden : {img_hand->node, infoPanel->node, dot_img_cardLeft->node})
         hidden->SetActive(false);
     allCardsRow->SetActive(true);
+    ui::Row& row = *contantParent->Get<ui::Row>();
+    row.align = ui::Align{{0, 0.5f}};
+    row.padding.low.x = ShowAllLeftInset(static_cast<int>(all_CardsUi.size()));
 
     Restart(m_Sequence_Showall, this);
     m_Sequence_Showall.AppendInterval(0.25f);

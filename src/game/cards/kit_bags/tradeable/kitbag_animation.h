@@ -23,6 +23,10 @@ class KitbagController;
 class KitbagLayouts;
 struct KitbagLook;
 
+/// Units left free before the first card when every card is shown at the end: less as the row
+/// grows.
+int ShowAllLeftInset(int cards);
+
 /// The show of the tradeable opener: floodlights come on, the bag drops, and each card rises out of
 /// it beside a few words. It sets the opener's `canOpenSlotNow` whenever a step has ended.
 class KitbagAnimation : public Behaviour {

@@ -18,6 +18,7 @@ void TournamentFixturePrefabController::SetUpTextUI(const MatchScoreCard& match)
     teamTwo->Show(match.teamTwoName);
     dateTxt->SetText(DateLabel(match.Date));
     placeTxt->SetText(PlaceLabel(match.Place));
+    winnerText->SetText(match.GetWinningTeamName());
     leftWinner->SetActive(match.GetWinningTeamName() == match.teamOneName);
     rightWinner->SetActive(match.GetWinningTeamName() == match.teamTwoName);
 }

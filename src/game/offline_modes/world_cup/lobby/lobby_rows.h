@@ -29,11 +29,11 @@ public:
 
 private:
     Ref<CountryView> teamOne, teamTwo;
-    Ref<ui::Label> dateTxt, placeTxt;
+    Ref<ui::Label> dateTxt, placeTxt, winnerText;
     Ref<Node> leftWinner, rightWinner;
 
-    REFLECT(TournamentFixturePrefabController, teamOne, teamTwo, dateTxt, placeTxt, leftWinner,
-            rightWinner);
+    REFLECT(TournamentFixturePrefabController, teamOne, teamTwo, dateTxt, placeTxt, winnerText,
+            leftWinner, rightWinner);
 };
 
 class SingleTableRowController : public Behaviour {

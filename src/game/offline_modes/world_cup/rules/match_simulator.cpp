@@ -38,7 +38,7 @@ void MatchSimulator::PlayInnings(MatchScoreCard& card, AddBall addBall, IsWon is
     for (int ball = 0; ball < card.totalOvers * MatchInningsScoreCard::kBallsPerOver; ++ball) {
         if ((isWon && (card.*isWon)()) || wicketCount == settings.maxWickets) return;
         const int outcome = ScoreForOpponent();
-        (card.*addBall)(std::max(outcome, 0), outcome == kWicket);
+        (card.*addBall)(std::max(outcome, 0), outcome == kWicket, false, "", "");
     }
 }
 

@@ -22,7 +22,8 @@ public:
     int ScoreForOpponent();
 
 private:
-    using AddBall = void (MatchScoreCard::*)(int, bool);
+    using AddBall = void (MatchScoreCard::*)(int, bool, bool, const std::string&,
+                                             const std::string&);
     using IsWon = bool (MatchScoreCard::*)();
 
     void PlayInnings(MatchScoreCard& card, AddBall addBall, IsWon isWon = nullptr);

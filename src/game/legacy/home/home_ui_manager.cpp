@@ -1,0 +1,493 @@
+#include "game/legacy/home/home_ui_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/objects.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/foundation/storage/state_savers.h"
+#include "game/home/top_bar/topbar_manager.h"
+#include "game/legacy/home/classic_graphics.h"
+#include "game/legacy/home/local_balance.h"
+#include "game/legacy/home/update_check.h"
+#include "game/legacy/home/user_manager_home.h"
+#include "game/legacy/modes/legacy_scene_router.h"
+#include "game/legacy/spin_wheel/gift_handler.h"
+#include "game/legacy/spin_wheel/spin_wheel_handler.h"
+#include "game/legacy/tournaments/tournaments_manager.h"
+#include "game/presentation/audio/bgm_manager.h"
+#include "game/presentation/audio/sfx_manager.h"
+#include "platform/device/device.h"
+#include "platform/http/http_client.h"
+#include "platform/services.h"
+#include "platform/storage/prefs.h"
+#include "protocol/settings.h"
+
+namespace game {
+
+using platform::Prefs;
+
+REGISTER(HomeUIManager);
+
+namespace {
+
+constexpr auto kUpdateLaterKey = "PREFS_UPDATE_LATER";
+/// A plain page that answers quickly, for the connectivity probe.
+constexpr auto kProbePage = "http://example.com/";
+
+const std::string& AppVersion() {
+    return protocol::Settings::Current().appVersion;
+}
+
+}  // namespace
+
+std::string HomeUIManager::WelcomeMessage() {
+    return fmt::format(
+        "Welcome to Skellan! Hope you will enjoy this game and also you can share your feedback to "
+        "{}. Thank you!",
+        protocol::Settings::Current().supportMail);
+}
+
+void HomeUIManager::Click() {
+    if (sfxObj && SFXManager::instance) SFXManager::instance->PlayButton();
+}
+
+void HomeUIManager::Awake() {
+    txtVersion->SetText("V_" + AppVersion());
+    sfxObj = FindByTag("sfx");
+    bgmObj = FindByTag("bgm");
+    plugObj = FindByTag("plug");
+    Prefs::SetInt("PREFS_MYCAREER_LEVELANIM", 0);
+    Prefs::SetInt("PREFS_MYC_CHARPOPUP_SHOWN", 0);
+    PreferenceUtility::SetCurrentXPLevel();
+    if (Prefs::GetInt(GameData::PREFS_CLEAR_STATES) == 0) {
+        ShowMsgPopUp(WelcomeMessage());
+        PreferenceUtility::ClearAllXMLStates();
+        SetQuality();
+        Prefs::SetInt(GameData::PREFS_CLEAR_STATES, 1);
+    }
+}
+
+void HomeUIManager::SetQuality() {
+    int level = Prefs::GetInt(ClassicGraphics::kLevelKey, ClassicGraphics::kHigh);
+    if (Prefs::GetInt(ClassicGraphics::kFirstSetUpKey) == 0) {
+        Prefs::SetInt(ClassicGraphics::kFirstSetUpKey, 1);
+        level = ClassicGraphics::LevelForProcessors(GetProcessorCount());
+    }
+    switch (level) {
+        case ClassicGraphics::kHigh: return SetGraphicsHighButton();
+        case ClassicGraphics::kMedium: return SetGraphicsMedButton();
+        case ClassicGraphics::kLow: return SetGraphicsLowButton();
+        default: return;
+    }
+}
+
+void HomeUIManager::Start() {
+    if (topbarManager) topbarManager->UpdateTopBar();
+    balance->Refresh();
+    if (bgmObj && BGMManager::instance && !BGMManager::instance->isPlaying()) {
+        BGMManager::instance->PlayGameIntroLoop();
+    }
+    Prefs::SetInt("PREFS_HAWK_EYE", 0);
+    Prefs::SetInt("PREFS_WAGON_WHEEL", 0);
+    Prefs::SetInt("PREFS_COMMENTARY_POPUP_SHOWN", 1);
+    Prefs::SetInt("PREFS_COMMENTARY_LANG", 1);
+    CheckForUpdate();
+    SetCareerImage();
+    UnlockContentsBasedOnLevel();
+    UnlockContentsBasedOnLevelOffline();
+    ShowTutoial();
+    EnableOfferAfterDelay();
+    buttonGift->SetActive(!giftOpened);
+    // The wheel opens by itself once a run, while it still has a spin to give.
+    if (spinWheelHandler->SpinsLeft() > 0) CheckForSpin();
+}
+
+void HomeUIManager::CheckForUpdate() {
+    const std::string code = Prefs::GetString("PREFS_SERVER_VERSION_CODE", "-1");
+    const std::string desc = Prefs::GetString("PREFS_NEW_VERSION_DESC", "");
+    if (UpdateCheck::ShouldNotify(code, AppVersion(), Prefs::GetInt(kUpdateLaterKey) != 0)) {
+        ShowUpdatePanel(desc);
+    }
+}
+
+void HomeUIManager::Update() {
+    if (input::KeyReleased("Escape")) HandleBackKey();
+}
+
+bool HomeUIManager::HandleBackKey() {
+    const auto open = [](const Ref<Node>& panel) { return panel->ActiveSelf(); };
+    if (open(PanelPopup)) return CloseMsgPopup(), true;
+    if (tournamentManager->IsUnlockPopupActive())
+        return tournamentManager->CloseUnlockPopup(), true;
+    if (tournamentManager->IsNotEnoughPopupActive()) {
+        return tournamentManager->CloseNotEnoughPopup(), true;
+    }
+    if (open(PanelTournament)) return OnTournamentBackButtonPressed(), true;
+    if (open(PanelModes)) return OnModesBackButtonPressed(), true;
+    if (open(PanelCredits)) return CloseCreditsPanel(), true;
+    if (open(PanelSocialIntegration)) return CloseSocialLoginPanel(), true;
+    if (open(PanelHelp)) return CloseHelpPanel(), true;
+    if (open(PanelStore)) return CloseStorePanel(), true;
+    if (open(PanelLeaderboard)) return CloseLeaderboardScreen(), true;
+    if (open(PanelSettingsPopup)) return CloseSettingsPopup(), true;
+    if (open(PanelUserProfile)) return CloseStatsPanel(), true;
+    if (open(PanelExitPopup)) return OnExitNoPressed(), true;
+    if (open(PanelCommentary)) return false;
+    ShowExitPopup();
+    return true;
+}
+
+// Messages and popups.
+
+void HomeUIManager::ShowMsgPopUp(const std::string& msg, bool isUpper) {
+    Click();
+    txtPopupMsg->SetText(isUpper ? text::Upper(msg) : msg);
+    PanelPopup->SetActive(true);
+}
+
+void HomeUIManager::CloseMsgPopup() {
+    Click();
+    PanelPopup->SetActive(false);
+}
+
+void HomeUIManager::ShowClearXMLPopup() {
+    PanelClearXML->SetActive(true);
+}
+
+void HomeUIManager::CloseClearXMLPopup() {
+    PanelClearXML->SetActive(false);
+}
+
+void HomeUIManager::DontShowAgain() {
+    Prefs::SetInt("CLEAR_SAVED_XML_WARNING", 1);
+    CloseClearXMLPopup();
+}
+
+void HomeUIManager::ClearAllXMLS() {
+    PreferenceUtility::ClearAllXMLStates();
+    CloseClearXMLPopup();
+}
+
+void HomeUIManager::ShowMyCareerUnlockPopup() {
+    txtMYCPopupMsg->SetText(
+        fmt::format("YOU NEED TO BE IN LEVEL {} OR MORE \nTO UNLOCK MY CAREER MODE!",
+                    GameData::MYCAREER_UNLOCK_LEVEL));
+    PanelMYCUnlockPopup->SetActive(true);
+}
+
+void HomeUIManager::CloseMyCareerUnlockPopup() {
+    PanelMYCUnlockPopup->SetActive(false);
+}
+
+void HomeUIManager::OpenSelectCommentary() {
+    PanelCommentary->SetActive(true);
+}
+
+void HomeUIManager::CloseSelectCommentary() {
+    PanelCommentary->SetActive(false);
+}
+
+void HomeUIManager::OnCommentaryLangSelected(int lang) {
+    if (lang == 1 || lang == 2) {
+        Prefs::SetInt("PREFS_COMMENTARY_POPUP_SHOWN", 1);
+        Prefs::SetInt("PREFS_COMMENTARY_LANG", lang);
+    }
+    CloseSelectCommentary();
+}
+
+void HomeUIManager::ShowUpdatePanel(const std::string& msg) {
+    isForcedUpdate = msg.starts_with("NOTE:");
+    txtUpdateTitle->SetText(isForcedUpdate ? "IMPORTANT UPDATE AVAILABLE!" : "UPDATE AVAILABLE");
+    updateCloseButton->SetActive(!isForcedUpdate);
+    txtUpdateAvailableMsg->SetText(msg);
+    PanelUpdateAvailble->SetActive(true);
+}
+
+void HomeUIManager::CloseUpdatePanel() {
+    Click();
+    Prefs::SetInt(kUpdateLaterKey, 1);
+    PanelUpdateAvailble->SetActive(false);
+}
+
+void HomeUIManager::GoToStore() {
+    Click();
+    Prefs::SetInt(kUpdateLaterKey, 1);
+    PreferenceUtility::OpenStore();
+    PanelUpdateAvailble->SetActive(isForcedUpdate);
+}
+
+// Panels.
+
+void HomeUIManager::Swap(const Ref<Node>& hide, const Ref<Node>& show) {
+    Click();
+    if (hide) hide->SetActive(false);
+    if (show) show->SetActive(true);
+}
+
+void HomeUIManager::OnTournamentSelected() {
+    Swap(PanelHome, PanelTournament);
+}
+void HomeUIManager::OnTournamentBackButtonPressed() {
+    Swap(PanelTournament, PanelHome);
+}
+void HomeUIManager::OnModesSelected() {
+    Swap(PanelHome, PanelModes);
+}
+void HomeUIManager::OnModesBackButtonPressed() {
+    Swap(PanelModes, PanelHome);
+}
+void HomeUIManager::OpenCreditsPanel() {
+    Swap(PanelHome, PanelCredits);
+}
+void HomeUIManager::CloseCreditsPanel() {
+    Swap(PanelCredits, PanelHome);
+}
+void HomeUIManager::OpenSocialLoginPanel() {
+    Swap(PanelHome, PanelSocialIntegration);
+}
+void HomeUIManager::CloseSocialLoginPanel() {
+    Swap(PanelSocialIntegration, PanelHome);
+}
+void HomeUIManager::OpenHelpPanel() {
+    Swap(PanelHome, PanelHelp);
+    helpScroll->SetVerticalPosition(1);
+}
+void HomeUIManager::CloseHelpPanel() {
+    Swap(PanelHelp, PanelHome);
+}
+void HomeUIManager::OpenSettingsPopup() {
+    Swap(nullptr, PanelSettingsPopup);
+}
+void HomeUIManager::CloseSettingsPopup() {
+    Swap(PanelSettingsPopup, nullptr);
+}
+void HomeUIManager::OpenUserProfilePanel() {
+    Swap(PanelHome, PanelUserProfile);
+    FillStatistics();
+}
+void HomeUIManager::CloseStatsPanel() {
+    Swap(PanelUserProfile, PanelHome);
+}
+void HomeUIManager::OpenStorePanel() {
+    Swap(PanelHome, PanelStore);
+}
+void HomeUIManager::CloseStorePanel() {
+    Swap(PanelStore, PanelHome);
+}
+void HomeUIManager::ShowExitPopup() {
+    Swap(nullptr, PanelExitPopup);
+}
+void HomeUIManager::OnExitNoPressed() {
+    Swap(PanelExitPopup, nullptr);
+}
+void HomeUIManager::OnExitYesPressed() {
+    Swap(PanelExitPopup, nullptr);
+    World::Current().RequestQuit();
+}
+void HomeUIManager::CloseLeaderboardScreen() {
+    PanelLeaderboard->SetActive(false);
+}
+
+void HomeUIManager::FillStatistics() {
+    const std::pair<Ref<ui::Label>, const char*> stats[] = {
+        {txtMatchesPlayed, "S_MATCHES_PLAYED"},
+        {txtMatchesWon, "S_MATCHES_WON"},
+        {txtMatchesLost, "S_MATCHES_LOST"},
+        {txtMatchesTied, "S_MATCHES_TIED"},
+        {txtTournamentsWon, "S_TOURNAMENTS_WON"},
+        {txtMoMAwards, "S_MOM_AWARDS"},
+        {txtMoSAwards, "S_MOS_AWARDS"},
+        {txtTotalRuns, "S_TOTAL_RUNS"},
+        {txtTotalBalls, "S_TOTAL_BALLS"},
+        {txtFours, "S_FOURS"},
+        {txtSixers, "S_SIXERS"},
+        {txtFifties, "S_FIFTIES"},
+        {txtHundreds, "S_HUNDREDS"},
+        {txtDoubleHundreds, "S_DOUBLE_HUNDREDS"},
+        {txtBallsBowled, "S_BALLS_BOWLED"},
+        {txtWicketsTaken, "S_WICKETS_TAKEN"},
+        {txtMaidenOvers, "S_MAIDEN_OVERS"},
+        {txtODIHighScore, "S_ODI_HIGH_SCORE"},
+        {txtTestHighScore, "S_TEST_HIGH_SCORE"}};
+    for (const auto& [label, key] : stats) label->SetText(std::to_string(Prefs::GetInt(key)));
+    const int runs = Prefs::GetInt("S_TOTAL_RUNS"), balls = Prefs::GetInt("S_TOTAL_BALLS");
+    if (balls > 0) txtAvgStrikeRate->SetText(fmt::format("{:.2f}", 100.0 * runs / balls));
+}
+
+// Modes and features.
+
+void HomeUIManager::LoadQuickMatchGame() {
+    Click();
+    LegacySceneRouter::LoadOrAnnounce("SceneTeamSel_MP_ScoreMode");
+}
+
+void HomeUIManager::LoadDressingRoom() {
+    Click();
+    LegacySceneRouter::LoadOrAnnounce("SceneLoadingDressingRoom");
+}
+
+void HomeUIManager::OpenChallenges() {
+    LegacySceneRouter::StartFormat(GameData::kFormatChallenges);
+}
+
+void HomeUIManager::OnMatchFormatSelected(int) {
+    Click();
+}
+
+void HomeUIManager::OnMultiplayerSelected(int formatId) {
+    if (formatId == GameData::kFormatPlayerVsPlayer) OnMatchFormatSelected(formatId);
+}
+
+void HomeUIManager::OpenMultiplayer() {
+    OnMatchFormatSelected(GameData::kFormatPlayerVsPlayer);
+}
+
+void HomeUIManager::OpenAuction() {
+    if (IsGuestUser()) return ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ENTER AUCTION!", true);
+    OnMatchFormatSelected(GameData::kFormatAuction);
+}
+
+void HomeUIManager::OnNewWorldCup50Selected(int formatId) {
+    if (formatId != 26) return;
+    if (PreferenceUtility::GetCurXPLevel() >= GameData::NEW_WORLDCUP_50_UNLOCK_LEVEL) {
+        return OpenNewWorldCup50();
+    }
+    if (IsGuestUser()) ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ACCESS NEW WORLD CUP!", true);
+}
+
+void HomeUIManager::OpenNewWorldCup50() {
+    if (IsGuestUser())
+        return ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ENTER NEW WORLD CUP!", true);
+    OnMatchFormatSelected(26);
+}
+
+void HomeUIManager::OpenLiveEvents() {
+    if (IsGuestUser()) ShowMsgPopUp("YOU NEED TO BE SINGED IN TO PLAY LIVE EVENTS!", true);
+}
+
+void HomeUIManager::ShowLeaderboardScreen() {
+    if (IsGuestUser()) ShowMsgPopUp("PLEASE LOGIN TO USE THIS FEATURE...", true);
+}
+
+void HomeUIManager::OnMyCareerSelected(int formatId) {
+    log::Info("The career of format {} has no screen in this build", formatId);
+}
+
+void HomeUIManager::OpenMyCareer() {
+    Click();
+    OnMyCareerSelected(GameData::kFormatCareer);
+    LegacySceneRouter::StartFormat(GameData::kFormatCareer);
+}
+
+void HomeUIManager::OnGoogleLeaderboardButtonClicked() {
+    Click();
+}
+
+void HomeUIManager::OnGoogleAchievementsButtonClicked() {
+    Click();
+}
+
+void HomeUIManager::PlayButtonClick() {
+    Click();
+}
+
+void HomeUIManager::OpenUrl(const std::string& url) {
+    platform::Services::GetDevice().OpenUrl(url);
+}
+
+void HomeUIManager::SetGraphicsHighButton() {
+    Click();
+    ClassicGraphics::Apply(ClassicGraphics::kHigh);
+}
+
+void HomeUIManager::SetGraphicsMedButton() {
+    Click();
+    ClassicGraphics::Apply(ClassicGraphics::kMedium);
+}
+
+void HomeUIManager::SetGraphicsLowButton() {
+    Click();
+    ClassicGraphics::Apply(ClassicGraphics::kLow);
+}
+
+int HomeUIManager::GetQualityIndex(const std::string& name) {
+    return ClassicGraphics::GetQualityIndex(name);
+}
+
+int HomeUIManager::GetProcessorCount() {
+    return ClassicGraphics::GetProcessorCount();
+}
+
+bool HomeUIManager::IsGuestUser() {
+    return Prefs::GetString("S_CUR_USERNAME") == "GUEST$";
+}
+
+std::string HomeUIManager::GetHtmlFromUri(const std::string& resource) {
+    constexpr size_t kBlock = 80;
+    const platform::HttpResponse response = platform::HttpClient::SendBlocking(
+        {.url = resource, .stallLimit = std::chrono::seconds(10)});
+    if (response.IsConnectionError() || response.status < 200 || response.status > 298) return "";
+    // The block is read whole, so any answer in range gives a text that is not empty.
+    std::string block(kBlock, '\0');
+    block.replace(0, std::min(kBlock, response.body.size()), response.body, 0, kBlock);
+    return block;
+}
+
+bool HomeUIManager::IsInternetConnected() {
+    return !GetHtmlFromUri(kProbePage).empty();
+}
+
+void HomeUIManager::SetCareerImage() {
+    const std::string nation = Prefs::GetString("fyr2_CareerNationality");
+    const size_t picture = nation == "IND" ? 1 : nation == "ENG" ? 2 : nation == "AUS" ? 3 : 0;
+    if (picture < myCareerSprites.size()) myCareerImg->SetSprite(myCareerSprites[picture]);
+}
+
+void HomeUIManager::UnlockContentsBasedOnLevel() {
+    const int level = PreferenceUtility::GetCurXPLevel();
+    LevelLabel_Auction->SetActive(level < GameData::AUCTION_UNLOCK_LEVEL);
+    LevelLabel_NewWC50->SetActive(level < GameData::NEW_WORLDCUP_50_UNLOCK_LEVEL);
+}
+
+void HomeUIManager::UnlockContentsBasedOnLevelOffline() {
+    const int level = PreferenceUtility::GetCurXPLevel();
+    if (level >= GameData::MYCAREER_UNLOCK_LEVEL) LevelLabel_MyCareer->SetActive(false);
+    if (level >= GameData::AUCTION_UNLOCK_LEVEL) LevelLabel_Auction->SetActive(false);
+    if (level >= GameData::NEW_WORLDCUP_50_UNLOCK_LEVEL) LevelLabel_NewWC50->SetActive(false);
+}
+
+void HomeUIManager::ShowTutoial() {
+    if (Prefs::GetInt("FYR2_ShowTutorial") != 1) return;
+    Panel_Tutorial->SetActive(true);
+    button_Career->SetActive(true);
+}
+
+void HomeUIManager::EnableOfferAfterDelay() {
+    EnableSpinButton();
+}
+
+void HomeUIManager::EnableSpinButton() {
+    Button_SpinWheel->SetActive(true);
+}
+
+void HomeUIManager::CheckForSpin() {
+    if (isSpinShown || Prefs::GetInt("FYR2_SpinCount") >= 3) return;
+    isSpinShown = true;
+    spinWheelHandler->OnSpinIconClick();
+}
+
+void HomeUIManager::OpenGift() {
+    Click();
+    giftOpened = true;
+    buttonGift->SetActive(false);
+    giftPanel->Get<GiftHandler>()->EnableGiftPanel(topbarManager);
+}
+
+}  // namespace game

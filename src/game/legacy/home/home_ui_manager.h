@@ -1,0 +1,187 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+
+namespace engine {
+struct Sprite;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Label;
+class ScrollView;
+}  // namespace engine::ui
+
+namespace game {
+
+class LocalBalance;
+class SpinWheelHandler;
+class TopbarManager;
+class TournamentsManager;
+class UserManagerHome;
+
+/// The home of the single-player game of old: its modes, its panels and popups, its statistics
+/// and the first run's greeting. One full-screen panel shows at a time; popups lie over it.
+class HomeUIManager : public Behaviour {
+public:
+    /// The first run's greeting, with the address for feedback.
+    static std::string WelcomeMessage();
+
+    // Messages and popups.
+    void ShowMsgPopUp(const std::string& msg, bool isUpper);
+    void ShowMsgPopUp(const std::string& msg) { ShowMsgPopUp(msg, false); }
+    void CloseMsgPopup();
+    void ShowClearXMLPopup();
+    void CloseClearXMLPopup();
+    void DontShowAgain();
+    void ClearAllXMLS();
+    void ShowMyCareerUnlockPopup();
+    void CloseMyCareerUnlockPopup();
+    void OpenSelectCommentary();
+    void CloseSelectCommentary();
+    void OnCommentaryLangSelected(int lang);
+    void ShowUpdatePanel(const std::string& msg);
+    void CloseUpdatePanel();
+    void GoToStore();
+
+    // Panels.
+    void OnTournamentSelected();
+    void OnTournamentBackButtonPressed();
+    void OnModesSelected();
+    void OnModesBackButtonPressed();
+    void OpenCreditsPanel();
+    void CloseCreditsPanel();
+    void OpenSocialLoginPanel();
+    void CloseSocialLoginPanel();
+    void OpenHelpPanel();
+    void CloseHelpPanel();
+    void OpenSettingsPopup();
+    void CloseSettingsPopup();
+    void OpenUserProfilePanel();
+    void CloseStatsPanel();
+    void OpenStorePanel();
+    void CloseStorePanel();
+    void OnExitNoPressed();
+    void OnExitYesPressed();
+    void ShowExitPopup();
+    void CloseLeaderboardScreen();
+
+    // Modes and features.
+    void LoadQuickMatchGame();
+    void LoadDressingRoom();
+    void OpenChallenges();
+    void OnMatchFormatSelected(int formatID);
+    void OnMultiplayerSelected(int formatId);
+    void OpenMultiplayer();
+    void OpenAuction();
+    void OnNewWorldCup50Selected(int formatId);
+    void OpenNewWorldCup50();
+    void OpenLiveEvents();
+    void ShowLeaderboardScreen();
+    void OnMyCareerSelected(int formatId);
+    /// The career's own scene, once the build has it.
+    void OpenMyCareer();
+    void OnGoogleLeaderboardButtonClicked();
+    void OnGoogleAchievementsButtonClicked();
+    void PlayButtonClick();
+    void SavePrefsForGameScene() {}
+    void OpenUrl(const std::string& url);
+    void SetGraphicsHighButton();
+    void SetGraphicsMedButton();
+    void SetGraphicsLowButton();
+    static int GetQualityIndex(const std::string& name);
+    static int GetProcessorCount();
+    static bool IsGuestUser();
+    /// Whether a plain web page answers; blocks the frame until it does or fails.
+    static bool IsInternetConnected();
+    /// One block of at most 80 characters of the answer's body, or "" for any failure.
+    static std::string GetHtmlFromUri(const std::string& resource);
+    void SetCareerImage();
+    void UnlockContentsBasedOnLevel();
+    void UnlockContentsBasedOnLevelOffline();
+    void ShowTutoial();
+    void EnableOfferAfterDelay();
+    void EnableSpinButton();
+    void CheckForSpin();
+    /// Opens the gift box; one gift a run.
+    void OpenGift();
+
+    /// Whether the panel of that name is the one on show; for tests and the driver.
+    bool IsOpen(const Ref<Node>& panel) const { return panel && panel->ActiveSelf(); }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Click();
+    /// Hides one full-screen panel and shows another.
+    void Swap(const Ref<Node>& hide, const Ref<Node>& show);
+    void SetQuality();
+    void CheckForUpdate();
+    void FillStatistics();
+    bool HandleBackKey();
+
+    Ref<Node> PanelHome, PanelTournament, PanelModes, PanelExitPopup, PanelSettingsPopup,
+        PanelCredits, PanelHelp, PanelUserProfile, PanelStore, PanelPopup, PanelUpdateAvailble,
+        PanelLeaderboard, PanelClearXML, PanelMYCUnlockPopup, PanelCommentary,
+        PanelSocialIntegration, Panel_Tutorial;
+    Ref<ui::ScrollView> helpScroll;
+    Ref<ui::Label> txtPopupMsg, txtUpdateTitle, txtUpdateAvailableMsg, txtMYCPopupMsg, txtVersion;
+    Ref<Node> updateCloseButton;
+    Ref<Node> Button_SpinWheel, button_Career, buttonGift;
+    Ref<Node> LevelLabel_MyCareer, LevelLabel_Auction, LevelLabel_NewWC50;
+    Ref<ui::Image> myCareerImg;
+    std::vector<Asset<Sprite>> myCareerSprites;
+    Ref<ui::Label> txtMatchesPlayed, txtMatchesWon, txtMatchesLost, txtMatchesTied,
+        txtTournamentsWon, txtMoMAwards, txtMoSAwards, txtTotalRuns, txtTotalBalls, txtFours,
+        txtSixers, txtFifties, txtHundreds, txtDoubleHundreds, txtBallsBowled, txtWicketsTaken,
+        txtMaidenOvers, txtODIHighScore, txtTestHighScore, txtAvgStrikeRate;
+    OptionalRef<TopbarManager> topbarManager;
+    Ref<LocalBalance> balance;
+    Ref<UserManagerHome> userManager;
+    Ref<TournamentsManager> tournamentManager;
+    Ref<SpinWheelHandler> spinWheelHandler;
+    Ref<Node> giftPanel;
+
+    static inline Ref<Node> sfxObj;
+    Ref<Node> bgmObj, plugObj;
+    bool isForcedUpdate = false;
+    static inline bool isSpinShown = false;
+    static inline bool giftOpened = false;
+
+    REFLECT(HomeUIManager, PanelHome, PanelTournament, PanelModes, PanelExitPopup,
+            PanelSettingsPopup, PanelCredits, PanelHelp, PanelUserProfile, PanelStore, PanelPopup,
+            PanelUpdateAvailble, PanelLeaderboard, PanelClearXML, PanelMYCUnlockPopup,
+            PanelCommentary, PanelSocialIntegration, Panel_Tutorial, helpScroll, txtPopupMsg,
+            txtUpdateTitle, txtUpdateAvailableMsg, txtMYCPopupMsg, txtVersion, updateCloseButton,
+            Button_SpinWheel, button_Career, buttonGift, LevelLabel_MyCareer, LevelLabel_Auction,
+            LevelLabel_NewWC50, myCareerImg, myCareerSprites, txtMatchesPlayed, txtMatchesWon,
+            txtMatchesLost, txtMatchesTied, txtTournamentsWon, txtMoMAwards, txtMoSAwards,
+            txtTotalRuns, txtTotalBalls, txtFours, txtSixers, txtFifties, txtHundreds,
+            txtDoubleHundreds, txtBallsBowled, txtWicketsTaken, txtMaidenOvers, txtODIHighScore,
+            txtTestHighScore, txtAvgStrikeRate, topbarManager, balance, userManager,
+            tournamentManager, spinWheelHandler, giftPanel, CloseMsgPopup, ShowClearXMLPopup,
+            CloseClearXMLPopup, DontShowAgain, ClearAllXMLS, ShowMyCareerUnlockPopup,
+            CloseMyCareerUnlockPopup, OpenSelectCommentary, CloseSelectCommentary,
+            OnCommentaryLangSelected, CloseUpdatePanel, GoToStore, OnTournamentSelected,
+            OnTournamentBackButtonPressed, OnModesSelected, OnModesBackButtonPressed,
+            OpenCreditsPanel, CloseCreditsPanel, OpenSocialLoginPanel, CloseSocialLoginPanel,
+            OpenHelpPanel, CloseHelpPanel, OpenSettingsPopup, CloseSettingsPopup,
+            OpenUserProfilePanel, CloseStatsPanel, OpenStorePanel, CloseStorePanel, OnExitNoPressed,
+            OnExitYesPressed, ShowExitPopup, CloseLeaderboardScreen, LoadQuickMatchGame,
+            LoadDressingRoom, OpenChallenges, OnMatchFormatSelected, OnMultiplayerSelected,
+            OpenMultiplayer, OpenAuction, OnNewWorldCup50Selected, OpenNewWorldCup50,
+            OpenLiveEvents, ShowLeaderboardScreen, OnMyCareerSelected, OpenMyCareer,
+            OnGoogleLeaderboardButtonClicked, OnGoogleAchievementsButtonClicked, PlayButtonClick,
+            SavePrefsForGameScene, OpenUrl, SetGraphicsHighButton, SetGraphicsMedButton,
+            SetGraphicsLowButton, SetCareerImage, UnlockContentsBasedOnLevel,
+            UnlockContentsBasedOnLevelOffline, ShowTutoial, EnableOfferAfterDelay, EnableSpinButton,
+            CheckForSpin, OpenGift);
+};
+
+}  // namespace game

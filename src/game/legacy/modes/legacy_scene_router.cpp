@@ -1,0 +1,53 @@
+#include "game/legacy/modes/legacy_scene_router.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
+#include "game/home/popups/generic_popup.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+
+std::string LegacySceneRouter::SceneForFormat(int matchFormat) {
+    switch (matchFormat) {
+        case 3: return "SceneTeamSel_MPL";
+        case 4: return "SceneTeamSel_CSL";
+        case 5: return "SceneTeamSel_ICL";
+        case 6: return "SceneTeamSel_SBL";
+        case 8: return "SceneTeamSel_WORLD_CUP_50";
+        case 9: return "SceneTeamSel_WORLD_CUP_20";
+        case 11: return "SceneTeamSel_ASIA_CUP";
+        case 15: return "SceneChallenges";
+        case 16: return scene_names::kNetPractice;
+        case 17: return "SceneTeamSel_GWK";
+        case 19: return "SceneAuction_MPL";
+        case 22: return "SceneEvents";
+        case 23: return "SceneMyCareer";
+        // The score-mode matchmaking of the live game is the match against another player.
+        case 24: return scene_names::kMatchmaking;
+        case 25: return "SceneTeamSel_ODISeries";
+        case 26: return "SceneTeamSel_NEWWORLDCUP50";
+        default: return scene_names::kQuickMatchSetUp;
+    }
+}
+
+void LegacySceneRouter::StartFormat(int matchFormat) {
+    const std::string scene = SceneForFormat(matchFormat);
+    if (!scenes::Exists(scene)) return AnnounceComingSoon(scene);
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, matchFormat);
+    scenes::Load(kRouterScene);
+}
+
+void LegacySceneRouter::LoadOrAnnounce(std::string_view scene) {
+    if (!scenes::Exists(scene)) return AnnounceComingSoon(scene);
+    scenes::Load(scene);
+}
+
+void LegacySceneRouter::AnnounceComingSoon(std::string_view scene) {
+    log::Info("The scene {} is not in this build", scene);
+    if (!GenericPopup::instance) return;
+    GenericPopup::instance->ShowPopup({.Content = kComingSoon, .YesButtonString = "OK"});
+}
+
+}  // namespace game

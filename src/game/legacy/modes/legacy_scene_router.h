@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// Where each match format of the single-player game of old begins, and the one way there.
+class LegacySceneRouter {
+public:
+    static constexpr auto kRouterScene = "SceneLoadingTeams";
+    static constexpr auto kComingSoon = "THIS MODE WILL BE AVAILABLE IN THE UPCOMING UPDATES!";
+
+    /// The set-up scene of a format; any format without one of its own has the quick match's.
+    static std::string SceneForFormat(int matchFormat);
+    /// Stores the format and hands over to the router, if its set-up scene is in this build.
+    static void StartFormat(int matchFormat);
+    /// Loads a scene of this build, or else says that it is coming and stays where it is.
+    static void LoadOrAnnounce(std::string_view scene);
+    /// Logs the missing scene and tells the player with the shared popup.
+    static void AnnounceComingSoon(std::string_view scene);
+};
+
+}  // namespace game

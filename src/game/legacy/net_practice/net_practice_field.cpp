@@ -1,0 +1,42 @@
+#include "game/legacy/net_practice/net_practice_field.h"
+
+#include "engine/camera/camera.h"
+#include "game/bowling_fielding/field_setting/fielder_marker.h"
+#include "game/bowling_fielding/field_setting/fielding_profile.h"
+#include "game/bowling_fielding/field_setting/fielding_profile_camera.h"
+#include "game/bowling_fielding/field_setting/fielding_profile_selector.h"
+#include "game/bowling_fielding/fielders/fielder.h"
+#include "game/legacy/net_practice/net_practice_batsman.h"
+
+namespace game {
+
+REGISTER(NetPracticeField);
+
+void NetPracticeField::Start() {
+    radar->SetMinMaxOutFields(minOutField, maxOutField);
+    radarView->Initialize();
+    std::vector<std::pair<Ref<Node>, bool>> places;
+    for (const Ref<Node>& place : field->inFieldLocations) places.emplace_back(place, true);
+    for (const Ref<Node>& place : field->outFieldLocations) places.emplace_back(place, false);
+    const size_t count = std::min({places.size(), fielders.size(), markers.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [place, inside] = places[i];
+        fielders[i]->isInField = inside;
+        fielders[i]->TakePosition(place->Position());
+        locations.push_back(place);
+    }
+    Arrange(batsman->IsLeftHand());
+}
+
+void NetPracticeField::Update() {
+    if (leftHanded != batsman->IsLeftHand()) Arrange(batsman->IsLeftHand());
+}
+
+void NetPracticeField::Arrange(bool isLeftHandBatsman) {
+    leftHanded = isLeftHandBatsman;
+    for (size_t i = 0; i < locations.size(); ++i)
+        markers[i]->Initialize(radarCamera, markerSize, fielders[i], locations[i],
+                               isLeftHandBatsman);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class Fielder;
+class FielderMarker;
+class FieldingProfile;
+class FieldingProfileCamera;
+class FieldingProfileSelector;
+class NetPracticeBatsman;
+
+/// Net practice's own field, set by hand when the user bowls: puts each fielder on his place of
+/// the field, and gives him his marker on the radar.
+class NetPracticeField : public Behaviour {
+public:
+    /// The markers over the fielders, and the umpire's zone on the side for that hand.
+    void Arrange(bool isLeftHandBatsman);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<FieldingProfile> field;
+    Ref<FieldingProfileSelector> radar;
+    Ref<Camera> radarCamera;
+    /// Its pan and zoom, whose bounds are taken from where it stands at the start.
+    Ref<FieldingProfileCamera> radarView;
+    Ref<NetPracticeBatsman> batsman;
+    /// In the order of the field's places: first those inside the ring, then those outside.
+    std::vector<Ref<Fielder>> fielders;
+    std::vector<Ref<FielderMarker>> markers;
+    float markerSize = 1;
+    int minOutField = 2, maxOutField = 5;
+
+    /// Each fielder's location of the field, as it was given to his marker.
+    std::vector<Ref<Node>> locations;
+    bool leftHanded = false;
+
+    REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
+            markerSize, minOutField, maxOutField);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/legacy/net_practice/net_practice_keys.h"
+
+#include "engine/input/input.h"
+#include "game/batting/input/swipe_controller.h"
+#include "game/bowling_fielding/bowling/pitch_indicator.h"
+#include "game/legacy/net_practice/net_practice_batting_controller.h"
+
+namespace game {
+
+REGISTER(NetPracticeKeys);
+
+Vec2 NetPracticeKeys::Aim() {
+    Vec2 aim;
+    if (input::KeyHeld("LeftArrow")) aim.x -= 1;
+    if (input::KeyHeld("RightArrow")) aim.x += 1;
+    if (input::KeyHeld("UpArrow")) aim.y += 1;
+    if (input::KeyHeld("DownArrow")) aim.y -= 1;
+    return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
+}
+
+void NetPracticeKeys::Update() {
+    const bool play = input::KeyPressed(kPlayKey) || input::KeyPressed(kPlayPadButton);
+    const Vec2 aim = Aim();
+    const bool choosing = pitchIndicator->IsChoosing();
+    if (pitchPad->ActiveSelf() != choosing) pitchPad->SetActive(choosing);
+    if (choosing) {
+        // The bowler's end camera looks towards +z: right on the screen is +x.
+        if (aim != Vec2()) pitchIndicator->Nudge(Vec3(aim.x, 0, aim.y) * spotSpeed * Time::Delta());
+        if (play) pitchIndicator->Confirm();
+        return;
+    }
+    // Straight back past the bowler without a direction.
+    if (play)
+        battingController->PlayShot(SwipeController::AngleOf(aim == Vec2() ? Vec2(0, 1) : aim));
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/legacy/results/result_stage.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
+#include "game/legacy/results/quest_game_over.h"
+#include "game/legacy/results/quick_match_result_screen.h"
+#include "game/legacy/results/result_screen.h"
+
+namespace game {
+namespace {
+
+constexpr int kHardLevel = 2;
+
+}  // namespace
+
+REGISTER(ResultStage);
+
+void ResultStage::Start() {
+    PlayQuickMatch(nextOutcome);
+    PlayMatchResult(nextOutcome != 1);
+    PlayQuest(nextOutcome);
+    nextOutcome = 0;
+}
+
+void ResultStage::Replay(int outcome) {
+    nextOutcome = outcome;
+    scenes::Load(scenes::Current());
+}
+
+void ResultStage::PlayQuickMatch(int result) {
+    if (!quickMatch) return;
+    quickMatch->SetUpScreens(team1, team2, score1, score2, resultLine, flag1, flag2);
+    quickMatch->SetCoinVal(coins);
+    quickMatch->SetUpXPValue(experience);
+    if (result == 0) quickMatch->QuickMatchVictoryResultAnimation();
+    if (result == 1) quickMatch->QuickMatchDefeatResultAnimation();
+    if (result == 2) quickMatch->QuickMatchTiedResultAnimation();
+}
+
+void ResultStage::PlayMatchResult(bool won) {
+    if (!matchResult) return;
+    matchResult->ResetChallengeResultAnim();
+    matchResult->ResetVictoryCycleAnim();
+    matchResult->ResetDefeatCycleAnim();
+    matchResult->ResetBottomButtonAnimAction();
+    matchResult->ResetBadge();
+    matchResult->ChallengeResultAnim();
+    won ? matchResult->VictoryCycleAnim() : matchResult->DefeatCycleAnim();
+    matchResult->CheckBadgeUserPlayedInLastMatch();
+}
+
+void ResultStage::PlayQuest(int outcome) {
+    if (!quest) return;
+    quest->SetCoinVal(coins);
+    quest->SetUpXPValue(experience);
+    quest->SetUpTokenValue(tokens);
+    quest->CrackOnCard_ResetAnimation();
+    quest->ShowQuestResult(outcome != 1, outcome == 2 ? kHardLevel : level);
+}
+
+void ResultStage::OnClick_Home() {
+    scenes::Load(scenes::Exists(scene_names::kLegacyHome) ? scene_names::kLegacyHome
+                                                          : scene_names::kLoadingHome);
+}
+
+}  // namespace game

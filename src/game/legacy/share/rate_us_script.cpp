@@ -1,0 +1,47 @@
+#include "game/legacy/share/rate_us_script.h"
+
+#include "engine/render/sprite.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
+#include "protocol/settings.h"
+
+namespace game {
+
+REGISTER(RateUsScript);
+
+void RateUsScript::ShowRatePopUp() {
+    node->SetActive(true);
+    rateStarCount = 0;
+    SetStars(0);
+}
+
+void RateUsScript::SetStars(int count) {
+    for (size_t i = 0; i < starButtons.size(); ++i) {
+        starButtons[i]->SetSprite(static_cast<int>(i) < count ? starGlow : starDull);
+    }
+    rateButtonText->SetText(count == 0 ? "Select Stars" : count <= 3 ? "Feedback" : "Rate");
+    canvasGroup->SetAlpha(count == 0 ? 0.5f : 1);
+    canvasGroup->SetInteractable(count != 0);
+}
+
+void RateUsScript::OnStarButtonClick(int count) {
+    rateStarCount = count;
+    SetStars(count);
+}
+
+void RateUsScript::OnCloseButtonClick() {
+    node->SetActive(false);
+}
+
+void RateUsScript::OnRateButtonClick() {
+    if (rateStarCount == 0) return;
+    const protocol::Settings& settings = protocol::Settings::Current();
+    platform::Services::GetDevice().OpenUrl(rateStarCount >= 4 ? settings.siteUrl
+                                                               : "mailto:" + settings.supportMail);
+    OnCloseButtonClick();
+}
+
+}  // namespace game

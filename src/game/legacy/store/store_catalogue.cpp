@@ -1,0 +1,25 @@
+#include "game/legacy/store/store_catalogue.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/xml_records.h"
+#include "engine/render/sprite.h"
+
+namespace game {
+namespace {
+
+template <class Record>
+Record ReadResource(std::string_view name) {
+    return xml::Read<Record>(xml::Parse(resources::ReadText(name).value_or(""), name));
+}
+
+}  // namespace
+
+StoreDataCreator StoreDataCreator::Load() {
+    return ReadResource<StoreDataCreator>("Store/StoreData");
+}
+
+CashForCardData CashForCardData::Load() {
+    return ReadResource<CashForCardData>("Store/CashForCard");
+}
+
+}  // namespace game

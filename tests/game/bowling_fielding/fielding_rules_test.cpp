@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "game/batting/batsman/batsman.h"
+#include "game/bowling_fielding/fielding/ball_grip.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/bowling_fielding/selection/bowler_selector.h"
+
+namespace game {
+namespace {
+
+TEST(BallGrip, FirstPlacementThenTheClipsOwnGrip) {
+    using enum FielderAnimation;
+    using enum BallGrip::Kind;
+    const struct {
+        FielderAnimation clip;
+        bool onBowler, pitched;
+        BallGrip::Kind grip;
+    } cases[] = {{Catch_UpperHand, false, false, Left},
+                 {Catch_LowerHand, false, false, Left},
+                 {Catch_UpperHand, false, true, Right},
+                 {Catch_UpperHand, true, false, Right},
+                 {Catch_And_Celebrate, false, false, Right},
+                 {Catch_And_Celebrate2, false, false, Right},
+                 {Catch_And_Celebrate3, false, false, Right},
+                 {Pick_One_Hand_L, false, true, Left},
+                 {FielderCelebration7, false, false, Right},
+                 {InfieldDiveCatch, false, false, Right},
+                 {InfieldRunningCatch, false, false, LeftRunning},
+                 {InfieldLeftCatch, false, false, Right},
+                 {FruityDive, false, false, Right},
+                 {AerialAssault, false, true, Left},
+                 {FlyingSquirrelFinesse, false, false, Right},
+                 {BarrelRollStop, false, false, Left},
+                 {KneelingSlider, false, false, Right},
+                 {Pick_Moving, false, true, Right}};
+    for (const auto& [clip, onBowler, pitched, grip] : cases)
+        EXPECT_EQ(BallGrip::For(clip, onBowler, pitched).kind, grip) << enums::Name(clip);
+
+    EXPECT_EQ(BallGrip{Left}.Offset(), Vec3(-0.0099f, -0.08f, -0.0085f));
+    EXPECT_EQ(BallGrip{LeftRunning}.Offset(), Vec3(-0.009f, -0.073f, 0.011f));
+    EXPECT_EQ(BallGrip{Right}.Offset(), Vec3(-0.001f, 0.057f, 0.011f));
+    EXPECT_FALSE(BallGrip{Right}.InLeftHand());
+    EXPECT_TRUE(BallGrip{LeftRunning}.InLeftHand());
+}
+
+TEST(ModeRules, FieldingStatisticsAndTheTeamBatBelongToThreeModes) {
+    using enum GameMode;
+    for (const GameMode mode : {None, VRD, NonVrd, OneVsOne, PracticeMode, PlayStore, WorldCup}) {
+        const bool counted = mode == VRD || mode == PlayStore || mode == OneVsOne;
+        EXPECT_EQ(FieldingManager::ReportsFieldingStats(mode), counted) << enums::Name(mode);
+        EXPECT_EQ(Batsman::CarriesTeamBat(mode), counted) << enums::Name(mode);
+    }
+}
+
+TEST(BowlerSelectionHeading, SaysSuperOverOnlyForItOrTheFinalOver) {
+    const struct {
+        int overs;
+        bool superOver;
+        const char* label;
+        std::string_view heading;
+    } cases[] = {{0, false, "OVER:0.0/3", "MATCH BEGINS IN:"},
+                 {0, true, "SUPER OVER", "MATCH BEGINS IN:"},
+                 {1, false, "OVER:1.0/3", "GETTING READY:"},
+                 {3, false, "OVER:3.0/3", "GETTING READY:"},
+                 {3, false, "SUPER OVER", "GETTING READY:"},
+                 {2, false, "FINAL OVER", "SUPER OVER BEGINS IN:"},
+                 {3, true, "OVER:3.0/3", "SUPER OVER BEGINS IN:"}};
+    for (const auto& [overs, superOver, label, heading] : cases)
+        EXPECT_EQ(BowlerSelector::OverStartMessage(overs, superOver, label), heading) << label;
+}
+
+}  // namespace
+}  // namespace game

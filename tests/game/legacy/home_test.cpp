@@ -1,0 +1,162 @@
+#include "classic_test.h"
+#include "engine/render/environment.h"
+#include "engine/render/quality.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/foundation/storage/prefs_lists.h"
+#include "game/foundation/storage/start_up_prefs.h"
+#include "game/legacy/home/classic_graphics.h"
+#include "game/legacy/home/home_ui_manager.h"
+#include "game/legacy/home/update_check.h"
+#include "game/legacy/home/user_manager_home.h"
+#include "game/legacy/spin_wheel/gift_handler.h"
+
+namespace game {
+namespace {
+
+using platform::Prefs;
+
+TEST(UpdateCheckTest, VersionsCompareByTheirPartsInOrder) {
+    struct Case {
+        const char *code, *current;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"1.2.10", "1.2.9", true}, {"1.3", "1.2.9", true},   {"2.0", "1.9.9", true},
+        {"1.2.9", "1.2.9", false}, {"1.2", "1.2.0", false},  {"1.2.0.1", "1.2", true},
+        {"1.10", "1.9", true},     {"0.9", "1.0", false},    {" 1.3 ", "1.2", true},
+        {"1.x", "1.0", false},     {"1..2", "1.0", false},   {"-1", "1.0", false},
+        {"", "1.0", false},        {"1.2.3", "1.2.4", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(UpdateCheck::ShouldNotify(c.code, c.current, false), c.newer)
+            << c.code << " against " << c.current;
+    }
+    EXPECT_FALSE(UpdateCheck::ShouldNotify("9.0", "1.0", true));
+}
+
+TEST(ClassicGraphicsTest, TheLevelsChooseTheRendererAndTheLowerOnesDropTheHaze) {
+    EXPECT_EQ(ClassicGraphics::GetQualityIndex("fastest"), 0);
+    EXPECT_EQ(ClassicGraphics::GetQualityIndex("SIMPLE"), 2);
+    EXPECT_EQ(ClassicGraphics::GetQualityIndex("Ultra"), -1);
+    for (const auto& [processors, level] : {std::pair{4, 1}, {5, 2}, {7, 2}, {8, 3}}) {
+        EXPECT_EQ(ClassicGraphics::LevelForProcessors(processors), level) << processors;
+    }
+    Environment::fogEnabled = true;
+    ClassicGraphics::Apply(ClassicGraphics::kHigh);
+    EXPECT_EQ(Quality::level, QualityLevel::Simple);
+    EXPECT_TRUE(Environment::fogEnabled);
+    ClassicGraphics::Apply(ClassicGraphics::kMedium);
+    EXPECT_EQ(Quality::level, QualityLevel::Fast);
+    EXPECT_FALSE(Environment::fogEnabled);
+    ClassicGraphics::Apply(ClassicGraphics::kLow);
+    EXPECT_EQ(Quality::level, QualityLevel::Fastest);
+    EXPECT_EQ(Prefs::GetInt(ClassicGraphics::kLevelKey), 1);
+    ClassicGraphics::Apply(7);
+    EXPECT_EQ(Prefs::GetInt(ClassicGraphics::kLevelKey), 1);
+}
+
+TEST(FirstRunTest, BothWritersUnlockTheFreeStadium) {
+    for (const auto reset : {&FYRGamePrefs::ResetAllPrefs, &UserManagerHome::ResetAllPrefs}) {
+        Prefs::DeleteAll();
+        reset();
+        const std::vector<std::string> slots =
+            prefs_lists::Get(PreferenceUtility::kStadiumUnlocksKey);
+        ASSERT_EQ(slots.size(), GameData::intl_stadiumsdata.size());
+        EXPECT_EQ(slots.front(), GameData::FREE_STADIUM_ID);
+        EXPECT_TRUE(
+            std::all_of(slots.begin() + 1, slots.end(), [](auto& slot) { return slot.empty(); }));
+        EXPECT_EQ(Prefs::GetInt("PREFS_FRESH_INSTALL"), 1);
+    }
+}
+
+using ClassicHomeTest = ClassicTest;
+
+TEST_F(ClassicHomeTest, TheFirstVisitGreetsOnceAndTheFiguresAreTheStoredOnes) {
+    Game();
+    Step(2);
+    EXPECT_TRUE(Visible("PanelPopup"));
+    EXPECT_EQ(TextAt("PanelPopup/Frame/Body/Text"), HomeUIManager::WelcomeMessage());
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_CLEAR_STATES), 1);
+    Open();
+    Drive("tap TopBar/Tools/StatsButton\nwait text \"MY STATS\"");
+    EXPECT_EQ(TextAt("Figures/AvgStrikeRate/Text"), "0.00");  // No balls: left as it was.
+    Drive("tap PanelUserProfile/Header/Back");
+    Prefs::SetInt("S_TOTAL_RUNS", 45);
+    Prefs::SetInt("S_TOTAL_BALLS", 30);
+    Prefs::SetInt("S_SIXERS", 4);
+    Drive("tap TopBar/Tools/StatsButton");
+    EXPECT_EQ(TextAt("Figures/AvgStrikeRate/Text"), "150.00");
+    EXPECT_EQ(TextAt("Figures/Sixers/Text"), "4");
+    EXPECT_EQ(TextAt("Figures/TotalRuns/Text"), "45");
+
+    Drive("restart\nwait scene SceneHome\nwait 0.5");
+    EXPECT_FALSE(Visible("PanelPopup"));
+}
+
+TEST_F(ClassicHomeTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToQuit) {
+    Open();
+    Drive("tap TopBar/Tools/HelpButton\nkey press Escape");
+    EXPECT_TRUE(Visible("PanelHome"));
+    EXPECT_FALSE(Visible("PanelHelp"));
+    Drive("key press Escape");
+    EXPECT_TRUE(Visible("PanelExitPopup"));
+    Drive("key press Escape");
+    EXPECT_FALSE(Visible("PanelExitPopup"));
+    Drive("tap Extras/Language\nkey press Escape");
+    EXPECT_FALSE(Visible("PanelExitPopup"));
+    EXPECT_TRUE(Visible("PanelCommentary"));
+    // Any language but the two stores nothing, and still closes.
+    The<HomeUIManager>()->OnCommentaryLangSelected(3);
+    EXPECT_FALSE(Visible("PanelCommentary"));
+    EXPECT_EQ(Prefs::GetInt("PREFS_COMMENTARY_LANG"), 1);
+}
+
+TEST_F(ClassicHomeTest, AnUpdateNoticeThatIsForcedStaysOnScreen) {
+    Open();
+    The<HomeUIManager>()->ShowMyCareerUnlockPopup();
+    EXPECT_EQ(TextAt("PanelMYCUnlockPopup/Frame/Body/Text"),
+              "YOU NEED TO BE IN LEVEL 0 OR MORE \nTO UNLOCK MY CAREER MODE!");
+    The<HomeUIManager>()->ShowUpdatePanel("NOTE: this version is no longer served");
+    EXPECT_EQ(TextAt("PanelUpdateAvailble/Frame/Title"), "IMPORTANT UPDATE AVAILABLE!");
+    EXPECT_FALSE(Visible("PanelUpdateAvailble/Frame/Buttons/Later"));
+    The<HomeUIManager>()->GoToStore();
+    EXPECT_TRUE(Visible("PanelUpdateAvailble"));
+    EXPECT_EQ(Prefs::GetInt("PREFS_UPDATE_LATER"), 1);
+    The<HomeUIManager>()->ShowUpdatePanel("Faster bowling");
+    EXPECT_TRUE(Visible("PanelUpdateAvailble/Frame/Buttons/Later"));
+    The<HomeUIManager>()->GoToStore();
+    EXPECT_FALSE(Visible("PanelUpdateAvailble"));
+}
+
+TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
+    Open();
+    Drive("tap Extras/Gift\nwait 0.5");
+    EXPECT_FALSE(Visible("GiftPanel/Frame/Close"));
+    Drive("tap GiftPanel/Frame/Closed/Open");
+    EXPECT_TRUE(Visible("GiftPanel/Frame/Close"));
+    // The first gift is a token; with more than five held, exactly one.
+    EXPECT_EQ(Tokens(), kTokens + 1);
+    EXPECT_EQ(TextAt("GiftPanel/Frame/Opened/Amount"), "+ 1");
+    Drive("tap GiftPanel/Frame/Close");
+    EXPECT_FALSE(Visible("Extras/Gift"));
+
+    // The 2nd to 4th gifts are coins, a few hundred for a player with at most 20000.
+    const Ref<GiftHandler> gift = The<GiftHandler>();
+    MyXMLPrefs::SavePrefsCoins(20000);
+    gift->EnableGiftPanel(nullptr);
+    gift->OpenRewardsSection();
+    EXPECT_GE(Coins(), 20200);
+    EXPECT_LT(Coins(), 20500);
+    MyXMLPrefs::SavePrefsCoins(20001);
+    gift->OpenRewardsSection();
+    EXPECT_GE(Coins(), 20051);
+    EXPECT_LT(Coins(), 20301);
+    gift->OpenRewardsSection();
+    const int tokens = Tokens();
+    gift->OpenRewardsSection();  // The 5th.
+    EXPECT_EQ(Tokens(), tokens + 1);
+    EXPECT_EQ(Prefs::GetInt(GiftHandler::kGiftsKey), 5);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,373 @@
+// Net practice played through its own scene, and its rules that need no scene.
+
+#include "engine/camera/camera.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/slider.h"
+#include "game/batting/ball/ball.h"
+#include "game/bowling_fielding/bowling/bowling.h"
+#include "game/bowling_fielding/bowling/bowling_option_selector.h"
+#include "game/bowling_fielding/field_setting/fielder_marker.h"
+#include "game/bowling_fielding/field_setting/fielding_profile.h"
+#include "game/bowling_fielding/fielders/fielder.h"
+#include "game/bowling_fielding/keeper/catch_point.h"
+#include "game/legacy/net_practice/bowling_speed_indicator.h"
+#include "game/legacy/net_practice/net_practice_ai_batsman.h"
+#include "game/legacy/net_practice/net_practice_batsman.h"
+#include "game/legacy/net_practice/net_practice_batting_controller.h"
+#include "game/legacy/net_practice/net_practice_bowler.h"
+#include "game/legacy/net_practice/net_practice_bowling_controller.h"
+#include "game/legacy/net_practice/net_practice_manager.h"
+#include "support/game_test.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+using Controller = NetPracticeBattingController;
+
+TEST(NetPracticeRules, ALeftHandersSwipeIsLookedUpMirrored) {
+    using enum PlayType;
+    const std::vector<Controller::Shot> table{
+        {0, 60, {{BallLength::Good, Stroke_LegGlance, Loft_Scoop}}},
+        {60, 300, {{BallLength::Full, Stroke_StraightDrive, Loft_LoftedStraightDrive}}},
+        // A sector without the length lets the search go on to later ones.
+        {300, 340, {{BallLength::Full, Stroke_CoverDrive, Loft_LoftedOffDrive}}},
+        {300, 360, {{BallLength::Good, Stroke_LateCut, Loft_LateCut}}},
+    };
+    const struct {
+        float angle;
+        bool loft, leftHanded;
+        BallLength length;
+        PlayType expected;
+    } cases[] = {
+        {30, false, false, BallLength::Good, Stroke_LegGlance},
+        {30, false, true, BallLength::Good, Stroke_LateCut},  // 330
+        {30, true, true, BallLength::Good, Loft_LateCut},
+        {330, false, true, BallLength::Good, Stroke_LegGlance},  // 30
+        {320, false, false, BallLength::Full, Stroke_CoverDrive},
+        {60, false, false, BallLength::Full, Stroke_StraightDrive},  // From is inclusive.
+        {300, false, false, BallLength::Good, Stroke_LateCut},
+        {30, false, false, BallLength::Short, None},
+        {360, false, false, BallLength::Good, None},  // To is exclusive.
+    };
+    for (const auto& [angle, loft, leftHanded, length, expected] : cases)
+        EXPECT_EQ(Controller::LookUp(table, angle, loft, leftHanded, length), expected)
+            << angle << " " << loft << " " << leftHanded;
+}
+
+TEST(NetPracticeRules, ShotsAreNamedInWordsAndResultsInShortTexts) {
+    using enum PlayType;
+    EXPECT_EQ(Controller::ShotName(Stroke_FrontFootDefence), "Front Foot Defence");
+    EXPECT_EQ(Controller::ShotName(Loft_FrontFootDefence), "Front Foot Defence");
+    EXPECT_EQ(Controller::ShotName(Loft_DownTheTrackStraight), "Down The Track Straight");
+    EXPECT_EQ(Controller::ShotName(Loft_TovikFineLeg), "Unorthodox Fine Leg");
+    EXPECT_EQ(Controller::ShotName(Loft_VardoLongOn), "Unorthodox Loft Shot Vardoson long on");
+    EXPECT_EQ(Controller::ShotName(None), "");
+    EXPECT_EQ(Controller::ShotName(static_cast<PlayType>(54)), "");
+    EXPECT_TRUE(Controller::IsLoftDrive(Loft_LoftedStraightDrive));
+    EXPECT_TRUE(Controller::IsLoftDrive(Loft_LoftedThirdManGlance));
+    EXPECT_FALSE(Controller::IsLoftDrive(Stroke_LegSideFlick));
+    EXPECT_FALSE(Controller::IsLoftDrive(Loft_TovikFineLeg));
+
+    using enum StrikeResult;
+    const std::pair<StrikeResult, std::string_view> texts[] = {
+        {bp_bowled, "InsideEdge!"},
+        {bp_nick, "Nick!"},
+        {bp_close, "Close!"},
+        {bp1_rolling, "1 Runs"},
+        {bp1_onebounce, ""},
+        {bp2_rolling, "2 Runs"},
+        {bp3_rolling, ""},
+        {bp4_twobounce, "4 Runs"},
+        {bp6_longest, "6 Runs"},
+        {bpCatch_outfield, "Caught!"},
+        {bpCatch_keeper, ""},
+        {bpCatch_slip, "Slip!"},
+        {bp0_loft, ""},
+        {bp_none, ""},
+    };
+    for (const auto& [result, text] : texts)
+        EXPECT_EQ(NetPracticeManager::ResultText(result), text) << enums::Name(result);
+}
+
+TEST(NetPracticeRules, TimingGoesByTheBallsDistanceAndAStrokeStartsLateRatherThanTooFast) {
+    using enum ActionTime;
+    const std::pair<float, ActionTime> grades[] = {
+        {0, Late},     {999, Late},    {1000, Perfect}, {9999, Perfect},   {10000, Good},
+        {12999, Good}, {13000, Early}, {14999, Early},  {15000, TooEarly},
+    };
+    for (const auto& [distance, grade] : grades)
+        EXPECT_EQ(NetPracticeBatsman::GradeOf(distance), grade) << distance;
+
+    const struct {
+        float remaining, contact, delay, speed;
+    } timings[] = {{0.5f, 0.3f, 0.2f, 1},
+                   {0.3f, 0.3f, 0, 1},
+                   {0.15f, 0.3f, 0, 2},
+                   {0.05f, 0.3f, 0, 5},
+                   {0, 0.3f, 0, 5}};
+    for (const auto& [remaining, contact, delay, speed] : timings) {
+        const auto timing = NetPracticeBatsman::TimeStroke(remaining, contact);
+        EXPECT_NEAR(timing.delay, delay, 1e-5f) << remaining;
+        EXPECT_NEAR(timing.speed, speed, 1e-5f) << remaining;
+    }
+}
+
+TEST(NetPracticeRules, TheComputersSpeedIsItsShareOfTheNoBallMark) {
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto fair = NetPracticeBowlingController::DrawAutoSpeed(false, 0.8f);
+        EXPECT_LE(fair.stopValue, 0.8f);
+        EXPECT_NEAR(fair.ratio, fair.stopValue / 0.8f, 1e-5f);
+        const auto noBall = NetPracticeBowlingController::DrawAutoSpeed(true, 0.8f);
+        EXPECT_GE(noBall.stopValue, 0.8f);
+        EXPECT_EQ(noBall.ratio, 1);
+    }
+}
+
+class SpeedMeter : public WorldTest {
+protected:
+    SpeedMeter() {
+        Build(
+            R"(<Node name="Meter"><BowlingSpeedIndicator touchPad="@Pad" slider="@Slider" speed="1" noBallValue="0.8"/>
+                   <Node name="Pad" active="false"/><Node name="Slider"><Slider/></Node></Node>)");
+        meter = The<BowlingSpeedIndicator>();
+        slider = The<ui::Slider>();
+        Step();
+    }
+    /// Starts the meter for the user, and stops it when the slider stands at that value.
+    void StopAt(float value, float noBallValue) {
+        meter->SetNoBallValue(noBallValue);
+        meter->StartManualMeter(
+            [this](float ratio, bool noBall) { reports.push_back({ratio, noBall}); });
+        slider->SetValueSilently(value);
+        meter->TouchReleased();
+    }
+
+    Ref<BowlingSpeedIndicator> meter;
+    Ref<ui::Slider> slider;
+    std::vector<std::pair<float, bool>> reports;
+};
+
+TEST_F(SpeedMeter, AStopPastTheNoBallMarkIsAFullSpeedNoBall) {
+    const struct {
+        float value, noBallValue, ratio;
+        bool noBall;
+    } cases[] = {{0.9f, 0.8f, 1, true},
+                 {0.4f, 0.8f, 0.5f, false},
+                 {0.8f, 0.8f, 1, false},
+                 {1, 1, 1, false},
+                 {0.5f, 1, 0.5f, false}};
+    for (const auto& [value, noBallValue, ratio, noBall] : cases) {
+        reports.clear();
+        StopAt(value, noBallValue);
+        ASSERT_EQ(reports.size(), 1u) << value;
+        EXPECT_NEAR(reports[0].first, ratio, 1e-5f) << value;
+        EXPECT_EQ(reports[0].second, noBall) << value;
+    }
+    // A late or repeated release reports nothing.
+    meter->TouchReleased();
+    meter->StopMeter();
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(SpeedMeter, TheUsersMeterSwingsBackAndReportsTheFallingValue) {
+    meter->StartManualMeter(
+        [this](float ratio, bool noBall) { reports.push_back({ratio, noBall}); });
+    EXPECT_TRUE(NodeAt("Pad")->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return slider->Value() >= 1; }, 2));
+    RunFor(0.3f);
+    const float falling = slider->Value();
+    EXPECT_LT(falling, 0.8f);
+    meter->TouchReleased();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports[0].first, falling / 0.8f, 1e-5f);
+    EXPECT_FALSE(reports[0].second);
+    EXPECT_FALSE(NodeAt("Pad")->ActiveSelf());
+}
+
+TEST_F(SpeedMeter, TheComputersMeterWaitsAQuarterSecondAndRestsOnItsValue) {
+    meter->SetAutoMeter(0);
+    RunFor(BowlingSpeedIndicator::DELAY - 2 * kFrame);
+    EXPECT_FALSE(meter->IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return meter->IsRunning(); }, 1));
+    Step();
+    EXPECT_FALSE(meter->IsRunning());
+    EXPECT_EQ(slider->Value(), 0);
+
+    meter->SetAutoMeter(0.5f);
+    ASSERT_TRUE(RunUntil([&] { return meter->IsRunning(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return !meter->IsRunning(); }, 2));
+    EXPECT_EQ(slider->Value(), 0.5f);
+    EXPECT_TRUE(reports.empty());
+}
+
+/// The scene itself, played from its selector.
+class NetPractice : public GameTest {
+protected:
+    NetPractice() { options.game.firstScene = "NetPracticeScene"; }
+
+    void Start(std::string_view choices = "") {
+        Drive(fmt::format("wait 0.5\n{}tap \"PLAY\"\n", choices));
+        manager = The<NetPracticeManager>();
+        batting = The<NetPracticeBattingController>();
+        bowler = The<NetPracticeBowler>();
+        ball = The<Ball>();
+    }
+    bool Delivered() const { return batting->ballDelivered; }
+
+    Ref<NetPracticeManager> manager;
+    Ref<NetPracticeBattingController> batting;
+    Ref<NetPracticeBowler> bowler;
+    Ref<Ball> ball;
+};
+
+TEST_F(NetPractice, ConfirmingBowlsAtOnceAndABodyHitThenTheDetectorStartOneDeliveryOnly) {
+    Start();
+    EXPECT_TRUE(bowler->IsReleasing());
+    ASSERT_TRUE(RunUntil([&] { return Delivered(); }, 5));
+
+    // The old fault: each of these scheduled a next delivery, and the second restarted it.
+    manager->BatsmanHurt();
+    RunFor(1);
+    manager->BallReached(ball);
+    EXPECT_TRUE(manager->IsBeginPending());
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 2));
+    EXPECT_FALSE(Delivered());
+    // A second start, a second later, would still have the ball in the bowler's hand.
+    RunFor(bowler->BallReleaseTime() + 0.3f);
+    EXPECT_TRUE(Delivered());
+}
+
+TEST_F(NetPractice, ChoosingPlayersInTheWaitCancelsItAndBowlsTheNewDeliveryAtOnce) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Delivered(); }, 5));
+    manager->BallPlayed(StrikeResult::bp4_rolling);
+    EXPECT_TRUE(manager->BallWasPlayed());
+    EXPECT_TRUE(manager->IsBeginPending());
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("4 RUNS"));
+
+    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"FAST\"\ntap \"PLAY\"\n");
+    EXPECT_FALSE(manager->IsBeginPending());
+    EXPECT_FALSE(manager->BallWasPlayed());
+    EXPECT_TRUE(bowler->IsReleasing());
+    EXPECT_TRUE(Shows("RESUME"));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    // The wait that was cancelled does not start the new ball over again.
+    Drive("tap \"RESUME\"\n");
+    RunFor(bowler->BallReleaseTime() + 0.3f);
+    EXPECT_TRUE(Delivered());
+    EXPECT_EQ(bowler->GetBowling()->bowlingType, BowlingType::RightArmFast);
+}
+
+TEST_F(NetPractice, ALeftHandersSwipeAt30PlaysTheShotOf330AndKeepsItsAngle) {
+    Start("tap \"LEFT-HANDED\"\n");
+    ASSERT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 5));
+    batting->PlayShot(30);
+    const auto& shot = batting->Striker()->Selected();
+    ASSERT_NE(shot.shot, nullptr);
+    EXPECT_EQ(shot.shot->playType, batting->GetPlayType(330, false, false));
+    EXPECT_NE(shot.shot->playType, batting->GetPlayType(30, false, false));
+    EXPECT_EQ(shot.shotAngle, 30);
+    // A second swipe of the same delivery changes nothing.
+    batting->PlayShot(180);
+    EXPECT_EQ(batting->Striker()->Selected().shotAngle, 30);
+}
+
+TEST_F(NetPractice, ResetStopsTheComputersShotAlsoWhenItNoLongerBats) {
+    Start("tap \"I BOWL\"\n");
+    const auto computer = The<NetPracticeAIBatsman>();
+    ASSERT_TRUE(computer->IsAutoPlay());
+    const auto target = FindByType<CatchPoint>(Inactive::Include);
+    computer->BowlerDecidedBallPitchAndDirection(ball, {0, 0.4f, 50}, target, BallLength::Good);
+    computer->PlayShot({0, 0.4f, 50}, target->node->Position(), BallLength::Good, 0);
+    ASSERT_TRUE(computer->IsShotRunning());
+
+    // Batting again, chosen in the pause menu in the middle of the delivery.
+    computer->SetAutoPlay(false);
+    computer->Reset();
+    EXPECT_FALSE(computer->IsShotRunning());
+}
+
+/// The user's own field on the radar, with a marker dragged by the pointer's screen points.
+class OwnField : public NetPractice {
+protected:
+    void OpenRadar() {
+        Start("tap \"I BOWL\"\n");
+        const auto options = The<BowlingOptionSelector>();
+        ASSERT_TRUE(RunUntil([&] { return options->IsShown(); }, 5));
+        Drive("tap \"FIELD\"\n");
+        field = FindNode("OwnField")->Get<FieldingProfile>();
+        camera = FindNode("FieldSettingCamera")->Get<Camera>();
+        for (const auto& marker : FindAllByType<FielderMarker>()) {
+            if (marker->GetFielder()->isInField && !inFielder) inFielder = marker;
+        }
+        ASSERT_TRUE(inFielder);
+    }
+    Vec2 OnScreen(Vec3 point) const { return Vec2(camera->WorldToScreenPoint(point)); }
+    /// Drags the marker with a finger to a point of the ground, and lets go.
+    void DropAt(const Ref<FielderMarker>& marker, Vec3 point) {
+        auto& input = World::Get<input::InputSystem>();
+        const Vec3 from = marker->MainMarker()->Position();
+        input.PointerDown(kFinger, OnScreen(from));
+        Step(2);
+        ASSERT_TRUE(marker->IsDragging());
+        for (int step = 1; step <= 20; ++step) {
+            input.PointerMove(kFinger, OnScreen(math::Lerp(from, point, step / 20.0f)));
+            Step();
+        }
+        input.PointerUp(kFinger, OnScreen(point));
+        Step(2);
+        EXPECT_FALSE(marker->IsDragging());
+    }
+
+    static constexpr int kFinger = 5;
+    Ref<FieldingProfile> field;
+    Ref<Camera> camera;
+    Ref<FielderMarker> inFielder;
+};
+
+TEST_F(OwnField, ADropFarFromEveryPlaceLeavesTheFielderAndTheRingsNumbers) {
+    OpenRadar();
+    const Vec3 before = inFielder->GetFielder()->node->Position();
+    const int inside = field->InFieldCount();
+    // Out of the ring, between the places of the ring and of the deep.
+    DropAt(inFielder, {78, 0, 443});
+    EXPECT_EQ(inFielder->GetFielder()->node->Position(), before);
+    EXPECT_TRUE(inFielder->GetFielder()->isInField);
+    EXPECT_EQ(field->InFieldCount(), inside);
+
+    // On the pitch the drop is refused outright.
+    DropAt(inFielder, {0, 0, 30});
+    EXPECT_EQ(inFielder->GetFielder()->node->Position(), before);
+    EXPECT_EQ(field->InFieldCount(), inside);
+}
+
+TEST_F(OwnField, ADropNearAPlaceInTheDeepMovesTheFielderOutOfTheRing) {
+    OpenRadar();
+    const int inside = field->InFieldCount();
+    DropAt(inFielder, {12, 0, 618});
+    const Vec3 now = inFielder->GetFielder()->node->Position();
+    EXPECT_NEAR(now.x, 0, 0.01f);
+    EXPECT_NEAR(now.z, 630, 0.01f);
+    EXPECT_FALSE(inFielder->GetFielder()->isInField);
+    EXPECT_EQ(field->InFieldCount(), inside - 1);
+    EXPECT_EQ(inFielder->MainMarker()->Position().x, now.x);
+}
+
+TEST(OwnFieldRules, TheRulesSayTheirNumbersAndTheNearestPlaceSnapsWithinRange) {
+    EXPECT_EQ(FielderMarker::MinimumOutFieldText(4),
+              "MINNIMUM 4 FIELDERS SHOULD BE OUTSIDE THE RING");
+    EXPECT_EQ(FielderMarker::MinimumInFieldText(5),
+              "MINNIMUM 4 FIELDERS SHOULD BE INSIDE THE RING");
+    const std::vector<Vec3> places{{0, 0, 100}, {0, 0, 160}, {60, 0, 100}};
+    EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 128}), 0u);  // The first of a tie.
+    EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 131}), 1u);
+    EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 230}), 1u);  // 70 away: in range.
+    EXPECT_EQ(FielderMarker::NearestSnap(places, {0, 0, 231}), std::nullopt);
+    EXPECT_EQ(FielderMarker::NearestSnap({}, {}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,435 @@
+// The action replays, the hawk-eye of an over and the wagon wheel, staged in a real match. Nothing
+// in a live match starts them, so these tests do what a broadcast would: they record a ball, and
+// show it again while the bowler selection waits after the over. With ORVANTA_STRIPS set to a
+// folder, the frames are drawn and saved there.
+
+#include <cstdlib>
+#include <set>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/texture.h"
+#include "game/ball_endings/live_ball_test.h"
+#include "game/batting/strike/strike_controller.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/foundation/config/game_data.h"
+#include "game/legacy/replays/bowled_replay.h"
+#include "game/legacy/replays/hawk_eye_view.h"
+#include "game/legacy/replays/replay_controller.h"
+#include "game/legacy/replays/wagon_wheel_view.h"
+#include "game/match/stumps/stump_controller.h"
+
+namespace game {
+namespace {
+
+using ReplayType = ReplayController::ReplayType;
+
+/// What the match would notice of a staged scene, one line a thing.
+std::string DescribeStage() {
+    std::string lines;
+    const auto note = [&](const Ref<Component>& component) {
+        lines += fmt::format("{} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
+                             component->Enabled());
+    };
+    for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
+    for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
+    for (const auto& camera : FindAllByType<VirtualCamera>(Inactive::Include)) note(camera);
+    for (const char* path : {"Ball", "Batting/BattingSide", "Fielding/FieldingSide",
+                             "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
+        const Ref<Node> node = FindNode(path, Inactive::Include);
+        lines += fmt::format("{} {}\n", path, node && node->ActiveSelf());
+    }
+    for (const auto& fielder : FieldingManager::_instance->allFielders) {
+        const Vec3 at = fielder->node->Position();
+        lines += fmt::format("{} {:.2f} {:.2f} {:.2f}\n", fielder->node->Path(), at.x, at.y, at.z);
+    }
+    lines += fmt::format("time scale {:.2f}\n", Time::Scale());
+    return lines;
+}
+
+/// Tells the replay director what happens during the ball that it records, as the older modes
+/// would; and keeps the over's deliveries and strokes, which the director clears when it ends.
+class BallEvents : public System {
+public:
+    Ref<ReplayController> replays;
+    bool armed = false;
+    std::map<int, BowlingController::BowlingRecord> overRecords;
+    std::vector<StrikeController::StrikeInfo> overStrikes;
+
+    void Arm() {
+        armed = true;
+        recording = delivered = boundary = caught = stumps = false;
+    }
+
+    void Run(Phase phase) override {
+        if (phase != Phase::Draw || !MatchManager::Instance) return;
+        const MatchManager& director = *MatchManager::Instance;
+        const auto& records = director.bowlingController->bowlingRecords;
+        if (records.size() == HawkEyeView::kBalls) overRecords = records;
+        const auto& strikes = director.battingController->strikeController->strikeInfos;
+        if (!strikes.empty()) overStrikes = strikes;
+        if (!armed) return;
+        const BallState state = director.CurrentState();
+        if (!recording && director.hasMatchStarted && state == BallState::Ready) {
+            recording = true;
+            replays->Record();
+        }
+        if (!recording) return;
+        const Ball& ball = *director.ball;
+        if (!delivered && state == BallState::BallDelivered) {
+            delivered = true;
+            replays->BallDelivered();
+        }
+        if (!boundary && ball.reachedBoundary) {
+            boundary = true;
+            replays->BallReachedBoundary();
+        }
+        if (!caught && state != BallState::Ready && state != BallState::BallDelivered &&
+            ball.node->Parent() && ball.node->Parent()->IsInside(*FindNode("Fielders"))) {
+            caught = true;
+            replays->BallCaught();
+        }
+        if (!stumps && StumpController::Instance->stumpHit) {
+            stumps = true;
+            replays->StumpHit(StumpController::Instance->hittedStump);
+        }
+    }
+
+private:
+    bool recording = false, delivered = false, boundary = false, caught = false, stumps = false;
+};
+
+/// The pace of a replay as it played: each change of the time scale, in game seconds from the
+/// start of the playback.
+struct Pace {
+    std::vector<std::pair<float, float>> changes;
+    float endedAt = -1;
+    std::optional<float> umpiresHiddenAt, umpiresShownAt;
+
+    float ScaleAt(float time) const {
+        float scale = changes.empty() ? 0 : changes.front().second;
+        for (const auto& [at, value] : changes) {
+            if (at <= time) scale = value;
+        }
+        return scale;
+    }
+};
+
+class StagedReplays : public LiveBallTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.framesPerSecond = 30;
+        options.game.newcomerMatches = 2;
+        options.game.newcomerLevel = 30;  // Every ground is open.
+        if (strips) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
+        Game();
+        events = &World::Current().Install<BallEvents>();
+        StartMatch({}, GetParam(), kOvers);
+        olderModes = FindNode("OlderModes", Inactive::Include);
+        replays = The<ReplayController>();
+        events->replays = replays;
+    }
+
+    /// Plays the rest of the over, blocking every ball, and stops the selection that follows.
+    void BlockToTheEndOfTheOver() {
+        while (Scores().BallsComplete() % 6 != 0) Face(kHalfVolley, Stroke{0});
+        ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));
+        // It waits for the user from now on.
+        Director().bowlerSelector->StopAllRoutines();
+    }
+
+    /// Plays the next ball with the replay director recording it.
+    void RecordBall(std::string_view target, std::optional<Stroke> stroke) {
+        events->Arm();
+        Face(target, stroke);
+        replays->Stop();
+        events->armed = false;
+    }
+
+    /// Starts a staged scene, runs it until `isOver`, and checks that the match is left as it was.
+    void Stage(const std::string& name, const std::function<void()>& start,
+               const std::function<bool()>& isOver, const std::function<void()>& everyFrame = {}) {
+        SCOPED_TRACE(name);
+        const bool wasActive = olderModes->ActiveSelf();
+        olderModes->SetActive(true);
+        // The selection waits under it; a broadcast would show the scene before it.
+        const Ref<Node> selection = Director().bowlerSelector->node;
+        const bool isSelecting = selection->ActiveSelf();
+        selection->SetActive(false);
+        const std::string before = DescribeStage();
+        strip = name;
+        frame = 0;
+        start();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (everyFrame) everyFrame();
+                Photograph();
+                return isOver();
+            },
+            60))
+            << "it never ended";
+        RunFor(0.2f);
+        EXPECT_EQ(DescribeStage(), before);
+        olderModes->SetActive(wasActive);
+        selection->SetActive(isSelecting);
+        Director().bowlerSelector->StopAllRoutines();
+    }
+
+    /// Replays the recorded ball as that kind, and gives its pace.
+    Pace Replay(ReplayType type, Curtain::EventType event, const std::string& name) {
+        Pace pace;
+        bool isDone = false;
+        std::optional<double> began;
+        float lastScale = -1;
+        const Ref<Node> umpires = FindNode("Umpires");
+        const int format = std::exchange(Director().matchFormat, GameData::kFormatCareer);
+        Stage(
+            name, [&] { replays->StartPlayBack(type, event, [&] { isDone = true; }); },
+            [&] { return isDone; },
+            [&] {
+                if (!began && replays->IsReplayPlaying()) began = Time::Now();
+                if (!began) return;
+                const float at = static_cast<float>(Time::Now() - *began);
+                if (replays->IsReplayPlaying() && Time::Scale() != lastScale)
+                    pace.changes.emplace_back(at, lastScale = Time::Scale());
+                if (!umpires->ActiveSelf() && !pace.umpiresHiddenAt) pace.umpiresHiddenAt = at;
+                if (pace.umpiresHiddenAt && umpires->ActiveSelf() && !pace.umpiresShownAt)
+                    pace.umpiresShownAt = at;
+                if (!replays->IsReplayPlaying() && pace.endedAt < 0) pace.endedAt = at;
+            });
+        Director().matchFormat = format;
+        return pace;
+    }
+
+    /// The over's six deliveries again; then with five and with seven, and skipped with a tap.
+    void ShowHawkEye() {
+        HawkEyeView& hawkEye = *The<HawkEyeView>();
+        auto& records = Director().bowlingController->bowlingRecords;
+        bool finished = false;
+        const auto finish = [&] { finished = true; };
+
+        olderModes->SetActive(true);
+        records = events->overRecords;
+        records.erase(records.begin());
+        const std::string before = DescribeStage();
+        hawkEye.StartVirtualReplay();  // Without a callback.
+        hawkEye.finishCallback = finish;
+        hawkEye.StartVirtualReplay();
+        EXPECT_TRUE(finished) << "five deliveries end it at once";
+        EXPECT_FALSE(hawkEye.showHawkEye);
+        EXPECT_EQ(DescribeStage(), before);
+
+        records = events->overRecords;
+        records.emplace(99, records.begin()->second);
+        finished = false;
+        double endsAt = 0;
+        const double startsAt = Time::Now();
+        Stage(
+            "hawk-eye of seven", [&] { hawkEye.StartVirtualReplay(); }, [&] { return finished; },
+            [&] {
+                if (finished) return;
+                EXPECT_FALSE(Director().ball->node->ActiveSelf());
+                EXPECT_FALSE(hawkEye.Ghost(0)->node->ActiveSelf()) << "no ball is bowled";
+                endsAt = Time::Now();
+            });
+        EXPECT_NEAR(endsAt - startsAt, 1, kFrameSlack) << "it ends a second after it shows";
+
+        records = events->overRecords;
+        finished = false;
+        bool slowed = false, secondCamera = false;
+        std::set<int> reached;
+        Stage(
+            "hawk-eye", [&] { hawkEye.StartVirtualReplay(); }, [&] { return finished; },
+            [&] {
+                slowed |= Time::Scale() == HawkEyeView::SLOW_DOWN_TIME_SCALE;
+                secondCamera |= hawkEye.node->Find("AtTheStumps")->ActiveSelf();
+                for (int ball = 0; ball < HawkEyeView::kBalls; ++ball) {
+                    const auto& trace = hawkEye.node->Find(fmt::format("Traces/Trace{}", ball + 1))
+                                            ->Get<LineRenderer>()
+                                            ->points;
+                    if (trace.size() > 10 && std::abs(trace.back().z - 100.75f) < 1)
+                        reached.insert(ball);
+                }
+            });
+        EXPECT_TRUE(slowed);
+        EXPECT_TRUE(secondCamera);
+        EXPECT_EQ(reached.size(), HawkEyeView::kBalls) << "each ghost draws its own flight";
+
+        records = events->overRecords;
+        finished = false;
+        const std::string beforeTap = DescribeStage();
+        hawkEye.StartVirtualReplay();
+        Step(10);
+        EXPECT_FALSE(finished);
+        Game().TapAt({640, 700});
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(DescribeStage(), beforeTap);
+
+        hawkEye.finishCallback = {};
+        records.clear();
+        olderModes->SetActive(false);
+    }
+
+    /// The over's four and six; then an over without either, and one skipped with a tap.
+    void ShowWagonWheel() {
+        WagonWheelView& wheel = *The<WagonWheelView>();
+        auto& strikes = Director().battingController->strikeController->strikeInfos;
+        bool finished = false;
+        wheel.finishCallback = [&] { finished = true; };
+
+        olderModes->SetActive(true);
+        const std::vector<StrikeController::StrikeInfo> over = events->overStrikes;
+        const auto isBoundary = [](const auto& strike) { return strike.runs >= 4; };
+        ASSERT_EQ(std::ranges::count_if(over, isBoundary), 2) << "the over's four and six";
+        const int four = static_cast<int>(
+            std::ranges::find(over, 4, &StrikeController::StrikeInfo::runs) - over.begin());
+        const int six = static_cast<int>(
+            std::ranges::find(over, 6, &StrikeController::StrikeInfo::runs) - over.begin());
+        strikes.clear();
+        std::ranges::copy_if(over, std::back_inserter(strikes), std::not_fn(isBoundary));
+        wheel.StartVirtualReplay();
+        EXPECT_TRUE(finished) << "singles and dots are no wagon wheel";
+        EXPECT_TRUE(wheel.Balls().empty());
+
+        strikes = over;
+        finished = false;
+        int mostHome = 0;
+        Stage(
+            "wagon wheel",
+            [&] {
+                wheel.StartVirtualReplay();
+                ASSERT_EQ(wheel.Balls().size(), 2);
+                const auto colour = [&](const char* name) {
+                    return wheel.node->Find(fmt::format("Templates/{}", name))
+                        ->Get<LineRenderer>()
+                        ->endColor;
+                };
+                EXPECT_EQ(wheel.Traces().at(four)->endColor, colour("Blue")) << "the four";
+                EXPECT_EQ(wheel.Traces().at(six)->endColor, colour("Red")) << "the six";
+            },
+            [&] { return finished; }, [&] { mostHome = std::max(mostHome, wheel.ballsCount); });
+        EXPECT_EQ(mostHome, 2) << "both shots reach where they went";
+        EXPECT_TRUE(wheel.Balls().empty());
+        EXPECT_TRUE(wheel.Traces().empty());
+
+        finished = false;
+        const std::string beforeTap = DescribeStage();
+        wheel.StartVirtualReplay();
+        Step(5);
+        Game().TapAt({640, 700});
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(DescribeStage(), beforeTap);
+
+        wheel.finishCallback = {};
+        strikes.clear();
+        olderModes->SetActive(false);
+    }
+
+    static void ExpectScale(const Pace& pace, float at, float scale) {
+        EXPECT_FLOAT_EQ(pace.ScaleAt(at), scale) << "at " << at;
+    }
+
+    static constexpr int kOvers = 6;
+    static constexpr auto kHalfVolley = "OffSide/HalfVolley";
+    static constexpr int kCatch = -1;
+    /// A frame of game time, and a little more.
+    static constexpr float kFrameSlack = 0.08f;
+
+    const char* const strips = std::getenv("ORVANTA_STRIPS");
+    BallEvents* events = nullptr;
+    Ref<Node> olderModes;
+    Ref<ReplayController> replays;
+
+private:
+    void Photograph() {
+        constexpr double kInterval = 0.3;
+        if (!strips || Time::RealNow() < nextShot) return;
+        nextShot = Time::RealNow() + kInterval;
+        files::Write(fmt::format("{}/{} {} {:02}.png", strips, GetParam(), strip, frame++),
+                     Game().TakeShot()->EncodePng());
+    }
+
+    std::string strip;
+    int frame = 0;
+    double nextShot = 0;
+};
+
+TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
+    // A duel's format, like every live match: the replay ends before it starts.
+    olderModes->SetActive(true);
+    bool answered = false;
+    replays->StartPlayBack(ReplayType::Caught, Curtain::EventType::Wicket,
+                           [&] { answered = true; });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(replays->IsReplayPlaying());
+    olderModes->SetActive(false);
+
+    // The first over begins with a catch.
+    RecordBall(kHalfVolley, Stroke{kCatch, true, 215});
+    const float caught = replays->GetBallCaughtTime();
+    ASSERT_GT(caught, 1) << "the catch was not seen";
+    BlockToTheEndOfTheOver();
+    Pace pace = Replay(ReplayType::Caught, Curtain::EventType::Wicket, "catch replay");
+    ExpectScale(pace, std::max(0.0f, caught - 4.75f) + kFrameSlack, 0.75f);
+    ExpectScale(pace, caught - 1.75f + kFrameSlack, 0.5f);
+    ExpectScale(pace, caught + 0.75f + kFrameSlack, 0.75f);
+    EXPECT_NEAR(pace.endedAt, caught + 1, kFrameSlack);
+    Director().bowlerSelector->OnOK();
+
+    // The second, each ball of another length and line: a ball blocked, a single that is
+    // recorded, a four, a six and two more blocked.
+    Face("OffSide/Good", Stroke{0});
+    RecordBall(kHalfVolley, Stroke{1, false, 130});
+    const float delivered = replays->GetBallDeliveredTime();
+    ASSERT_GT(delivered, 1) << "the delivery was not seen";
+    Face("LegSide/Full", Stroke{4, false, 240});
+    Face("OffSide/Short", Stroke{6, true, 160});
+    Face("LegSide/Good", Stroke{0});
+    Face("OffSide/BackOfALength", Stroke{0});
+    BlockToTheEndOfTheOver();
+    ASSERT_EQ(events->overRecords.size(), HawkEyeView::kBalls);
+
+    pace = Replay(ReplayType::UltraEdge, Curtain::EventType::Review, "edge replay");
+    ExpectScale(pace, std::min(1.0f, delivered - 1) - kFrameSlack, 1.1f);
+    ExpectScale(pace, 1 + kFrameSlack, delivered - 1 > 1 ? 0.75f : 0.5f);
+    ExpectScale(pace, std::max(1.0f, delivered - 1) + kFrameSlack, 0.5f);
+    EXPECT_NEAR(pace.endedAt, delivered + 0.7f, kFrameSlack);
+
+    pace = Replay(ReplayType::NoBall, Curtain::EventType::None, "no-ball replay");
+    ExpectScale(pace, delivered - 1 + kFrameSlack, 0.5f);
+    EXPECT_NEAR(pace.endedAt, delivered + 1, kFrameSlack);
+    ASSERT_TRUE(pace.umpiresHiddenAt && pace.umpiresShownAt) << "the umpires stood in the way";
+    EXPECT_NEAR(*pace.umpiresHiddenAt, delivered - 1, kFrameSlack);
+    EXPECT_NEAR(*pace.umpiresShownAt, pace.endedAt, kFrameSlack);
+
+    ShowHawkEye();
+    ShowWagonWheel();
+    Director().bowlerSelector->OnOK();
+
+    // The third begins with a batsman bowled.
+    RecordBall("AtTheStumps/Full", std::nullopt);
+    const float broken = replays->GetStumpHitTime();
+    ASSERT_GT(broken, 1) << "the stumps were not seen to break";
+    BlockToTheEndOfTheOver();
+    pace = Replay(ReplayType::Bowled, Curtain::EventType::Wicket, "bowled replay");
+    ExpectScale(pace, 1 + kFrameSlack, 0.75f);
+    ExpectScale(pace, broken - 0.75f + kFrameSlack, BowledReplay::kStumpsSlowMotion);
+    ExpectScale(pace, broken + 1.9f, BowledReplay::kStumpsSlowMotion);
+    EXPECT_NEAR(pace.endedAt, broken + 2, kFrameSlack);
+    Director().bowlerSelector->OnOK();
+
+    // The match goes on as before.
+    const int balls = Scores().BallsComplete();
+    Face(kHalfVolley, Stroke{4, false, 240});
+    EXPECT_EQ(Scores().BallsComplete(), balls + 1);
+}
+
+// A ground by day and by night, and another by day and by night.
+INSTANTIATE_TEST_SUITE_P(Grounds, StagedReplays,
+                         testing::Values("Marina Maidan", "Monsoon Bowl", "Harbour Green",
+                                         "Southern Lights"));
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "classic_test.h"
+#include "engine/ui/group.h"
+#include "game/legacy/share/rate_us_script.h"
+#include "game/legacy/share/share_region.h"
+#include "game/legacy/share/skip_rain_call_back.h"
+#include "game/legacy/share/take_screen_shot_and_share.h"
+#include "game/match/older_modes/rain_stats_menu.h"
+
+namespace game {
+namespace {
+
+TEST(ShareRegionTest, ThePartsOfATallScreenThatAreShared) {
+    const ShareRegion shot = ShareRegion::Screenshot(1080, 1920);
+    EXPECT_EQ(shot.y, 75);
+    EXPECT_EQ(shot.width, 1080);
+    EXPECT_EQ(shot.height, 1845);
+    const ShareRegion fixtures = ShareRegion::Fixtures(1080, 1920);
+    EXPECT_EQ(fixtures.x, 0);
+    EXPECT_EQ(fixtures.y, 154);  // 153.6
+    EXPECT_EQ(fixtures.width, 756);
+    EXPECT_EQ(fixtures.height, 1402);  // 1401.6
+    // A half goes to the even neighbour: 0.08 of 1850 is 148, of 1856.25 rounds 148.5 to 148.
+    EXPECT_EQ(ShareRegion::Fixtures(10, 50).width, 7);
+    EXPECT_EQ(ShareRegion::Fixtures(5, 50).width, 4);  // 3.5
+}
+
+using ShareTest = ClassicTest;
+
+TEST_F(ShareTest, RatingNeedsAStarAndSharingSavesThePicture) {
+    options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
+    Open();
+    Drive("tap Extras/Rate");
+    const Ref<RateUsScript> rate = The<RateUsScript>();
+    EXPECT_EQ(TextAt("RatePopup/Frame/Buttons/Rate/Text"), "Select Stars");
+    const Ref<ui::Group> button = At("RatePopup/Frame/Buttons/Rate")->Get<ui::Group>();
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_FLOAT_EQ(button->Alpha(), 0.5f);
+    for (const auto& [stars, text] :
+         {std::pair{1, "Feedback"}, {3, "Feedback"}, {4, "Rate"}, {5, "Rate"}}) {
+        Drive(fmt::format("tap Star{}", stars));
+        EXPECT_EQ(rate->rateStarCount, stars);
+        EXPECT_EQ(TextAt("RatePopup/Frame/Buttons/Rate/Text"), text);
+    }
+    EXPECT_TRUE(button->Interactable());
+    Drive("tap RatePopup/Frame/Close");
+
+    std::filesystem::remove(TakeScreenShotAndShare::PicturePath());
+    Drive("tap TopBar/Tools/StatsButton\ntap \"SHARE\"\nwait 0.5");
+    EXPECT_TRUE(std::filesystem::exists(TakeScreenShotAndShare::PicturePath()));
+}
+
+TEST_F(ShareTest, AWatchedVideoEndsTheRainBreak) {
+    Open();
+    Build(R"(<Node name="Rain"><RainStatsMenu/><SkipRainCallBack rainStats="@."/></Node>)");
+    Step();
+    int ended = 0;
+    The<RainStatsMenu>()->onRainSkipped.Add([&] { ++ended; });
+    The<SkipRainCallBack>()->AdShownSuccessfull();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(At("Rain")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game

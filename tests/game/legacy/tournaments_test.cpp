@@ -1,0 +1,160 @@
+#include "classic_test.h"
+#include "engine/ui/recycling_list.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/foundation/storage/prefs_lists.h"
+#include "game/legacy/tournaments/tournament_cell_view.h"
+#include "game/legacy/tournaments/tournament_scroll_controller.h"
+#include "game/legacy/tournaments/tournament_unlocks.h"
+#include "game/legacy/tournaments/tournaments_manager.h"
+
+namespace game {
+namespace {
+
+using platform::Prefs;
+
+class TournamentsTest : public ClassicTest {
+protected:
+    void OpenCups() {
+        Open();
+        Drive("tap Tiles/Tournaments\nwait control \"350000\"");
+    }
+    static void TapCup(int format) { The<TournamentScrollController>()->CellViewSelected(format); }
+    static bool Offered() { return The<TournamentsManager>()->IsUnlockPopupActive(); }
+    static bool Refused() { return The<TournamentsManager>()->IsNotEnoughPopupActive(); }
+    static void SayYes() { The<TournamentsManager>()->UnlockedYesClicked(); }
+    static void CloseAll() {
+        The<TournamentsManager>()->CloseUnlockPopup();
+        The<TournamentsManager>()->CloseNotEnoughPopup();
+        At("PanelPopup")->SetActive(false);
+    }
+    static void SetLevel(int level) {
+        Prefs::SetInt("S_PREFS_TOTAL_XPS", level * GameData::LEVEL_UP_POINTS);
+        PreferenceUtility::SetCurrentXPLevel();
+    }
+    static bool CellLocked(int format) {
+        for (const auto& cell : The<TournamentScrollController>()->Scroller()->ActiveCells()) {
+            const Ref<TournamentCellView> view = cell->node->Get<TournamentCellView>();
+            if (view->tournamentId == format) return view->node->Find("Card/Lock")->ActiveSelf();
+        }
+        ADD_FAILURE() << "no cell of format " << format << " in view";
+        return false;
+    }
+};
+
+TEST_F(TournamentsTest, ABoughtCupIsKeptEnteredAndNeverChargedAgain) {
+    Stub("SceneTeamSel_MPL");
+    OpenCups();
+    // No list is stored on a fresh install; the first unlock makes it.
+    ASSERT_FALSE(Prefs::HasKey(PreferenceUtility::kTournamentUnlocksKey));
+    MyXMLPrefs::SavePrefsCoins(400000);
+    TapCup(3);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(TextAt("UnlockPopup/Frame/Body/Text"),
+              "WOULD YOU LIKE TO UNLOCK METRO PREMIER LEAGUE FOR 350000 COINS?");
+    SayYes();
+    EXPECT_EQ(Coins(), 50000);
+    EXPECT_FALSE(Offered());
+    EXPECT_FALSE(CellLocked(3));
+    std::vector<std::string> slots(10);
+    slots[0] = "3";
+    EXPECT_EQ(prefs_lists::Get(PreferenceUtility::kTournamentUnlocksKey), slots);
+    EXPECT_EQ(Prefs::GetString("S_UNLOCKED_FORMAT_IDS"), "3;");
+    EXPECT_EQ(Prefs::GetInt("S_PREFS_MPL_UNLOCKED"), 1);
+
+    // Tapping it again plays it, through the router, at no charge.
+    TapCup(3);
+    EXPECT_FALSE(Offered());
+    ASSERT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_MPL"; }, 5));
+    EXPECT_EQ(GameData::MatchFormat(), 3);
+    EXPECT_EQ(Coins(), 50000);
+}
+
+TEST_F(TournamentsTest, TooFewCoinsAreRefusedWhateverTheCupsRule) {
+    OpenCups();
+    SetLevel(GameData::WORLD_CUP_20_UNLOCK_LEVEL);
+    // Rules A and B, and the level rule of the World T20 Cup once the level is reached.
+    for (const int format : {3, 5, 8, 9}) {
+        TapCup(format);
+        EXPECT_FALSE(Offered()) << format;
+        EXPECT_TRUE(Refused()) << format;
+        CloseAll();
+    }
+    EXPECT_EQ(
+        TextAt("NotEnoughPopup/Frame/Body/Text"),
+        "TO UNLOCK WORLD T20 CUP YOU NEED 500000 COINS...\nPLEASE GO TO STORE FOR MORE OPTIONS!");
+    // Even a Yes that arrives with too few coins takes nothing.
+    The<TournamentsManager>()->curSelFormatId = 9;
+    SayYes();
+    EXPECT_TRUE(Refused());
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_FALSE(TournamentUnlocks::IsUnlocked(9));
+    EXPECT_FALSE(Prefs::HasKey(PreferenceUtility::kTournamentUnlocksKey));
+}
+
+TEST_F(TournamentsTest, LevelsFreeCupsAndThoseStillToCome) {
+    OpenCups();
+    SetLevel(5);
+    TapCup(17);
+    EXPECT_EQ(TextAt("PanelPopup/Frame/Body/Text"),
+              "YOU NEED TO BE IN LEVEL 6 TO UNLOCK THIS TOURNAMENT!");
+    CloseAll();
+    TapCup(9);
+    EXPECT_EQ(TextAt("PanelPopup/Frame/Body/Text"),
+              "YOU NEED TO BE IN LEVEL 12 TO UNLOCK THIS TOURNAMENT!");
+    CloseAll();
+    for (const int format : {7, 12}) {
+        TapCup(format);
+        EXPECT_EQ(TextAt("PanelPopup/Frame/Body/Text"),
+                  "THIS TOURNAMENT WILL BE AVAILABLE IN THE UPCOMING UPDATES!");
+        EXPECT_FALSE(Offered());
+        CloseAll();
+    }
+
+    SetLevel(6);
+    TapCup(17);
+    EXPECT_EQ(TextAt("UnlockPopup/Frame/Body/Text"),
+              "DO YOU WISH TO UNLOCK FYR GORSEWICK LEAGUE NOW?");
+    SayYes();
+    MyXMLPrefs::SavePrefsCoins(0);
+    TapCup(11);
+    EXPECT_EQ(TextAt("UnlockPopup/Frame/Body/Text"),
+              "WOULD YOU LIKE TO UNLOCK ASIAN CUP FOR 0 COINS?");
+    SayYes();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Prefs::GetString("S_UNLOCKED_FORMAT_IDS"), "17;11;");
+    EXPECT_EQ(Prefs::GetInt("S_PREFS_GWK_UNLOCKED"), 1);
+    EXPECT_EQ(Prefs::GetInt("S_PREFS_ASIA_CUP_UNLOCKED"), 1);
+}
+
+TEST_F(TournamentsTest, AFullListGainsASlotAndTheBackKeyClosesThePopupsFirst) {
+    std::vector<std::string> full;
+    // Every slot taken, by other formats in place of 3 and 6.
+    for (const int id : GameData::FYR_TOURNAMENT_FORMAT_IDS) {
+        full.push_back(id == 3 ? "10" : id == 6 ? "22" : std::to_string(id));
+    }
+    OpenCups();
+    prefs_lists::Set(PreferenceUtility::kTournamentUnlocksKey, full);
+    MyXMLPrefs::SavePrefsCoins(1000000);
+    TapCup(3);
+    SayYes();
+    ASSERT_EQ(TournamentUnlocks::Slots().size(), 11u);
+    EXPECT_TRUE(TournamentUnlocks::IsUnlocked(3));
+    EXPECT_EQ(Coins(), 650000);
+
+    TapCup(4);
+    EXPECT_FALSE(Offered());  // Already in the list.
+    CloseAll();
+    MyXMLPrefs::SavePrefsCoins(0);
+    TapCup(6);
+    ASSERT_TRUE(Refused());
+    Drive("key press Escape");
+    EXPECT_FALSE(Offered() || Refused());
+    EXPECT_TRUE(Visible("PanelTournament"));
+    Drive("key press Escape");
+    EXPECT_FALSE(Visible("PanelTournament"));
+    EXPECT_TRUE(Visible("PanelHome"));
+}
+
+}  // namespace
+}  // namespace game
