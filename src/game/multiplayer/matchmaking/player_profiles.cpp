@@ -198,6 +198,16 @@ std::string DrawBotJersey(std::string_view userJersey) {
     return place == own ? GameData::GetRandomJerseyId() : kJerseys[place];
 }
 
+std::string KitApartFromTheUsers(std::string kit) {
+    // Enough draws for another kit than the user's to come up.
+    constexpr int kDraws = 20;
+    const std::vector<UserPlayerCard> own = Store().Get_MyTeam_UPCList();
+    const std::string userKit = own.empty() ? "" : own.front().properties.jersey;
+    for (int draw = 0; draw < kDraws && text::EqualsIgnoringCase(kit, userKit); ++draw)
+        kit = DrawBotJersey(userKit);
+    return kit;
+}
+
 std::string DrawBotBat(std::string_view userBat) {
     const int own = PlaceIn(kBats, userBat), last = std::ssize(kBats) - 1;
     if (own == 0) return kBats[Draw(1, 4)];
