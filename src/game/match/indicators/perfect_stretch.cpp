@@ -27,10 +27,12 @@ bool PerfectStretch::Fit() {
 }
 
 void PerfectStretch::Update() {
-    const Ref<Batsman> striker = battingController->striker;
+    const Ref<BattingController> batting = BattingController::instance;
+    const Ref<Batsman> striker = batting ? batting->striker : nullptr;
+    const Ref<Ball> ball = striker ? striker->GetBallFromStriker() : nullptr;
     // The computer's batsman needs no help, and a ball that has gone by has no moment left.
-    const bool facing = striker && !striker->aiBatsman->enableAutoPlay &&
-                        battingController->ballDelivered && !battingController->ballFaced;
+    const bool facing = ball && !striker->aiBatsman->enableAutoPlay && batting->ballDelivered &&
+                        !batting->ballFaced;
     const bool shown = facing && Fit();
     band->SetActive(shown);
     if (!shown) {
