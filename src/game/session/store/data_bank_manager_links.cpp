@@ -43,11 +43,20 @@ bool HasMarketplace() {
     return false;
 }
 
-void OpenMarketplacePage(std::string_view page) {
-    if (!HasMarketplace()) return;
-    std::string_view root = Settings::Current().marketplaceUrl;
+void OpenPage(std::string_view root, std::string_view page) {
     if (root.ends_with('/')) root.remove_suffix(1);
     Open(fmt::format("{}/{}?from=game_app", root, page));
+}
+
+void OpenMarketplacePage(std::string_view page) {
+    if (HasMarketplace()) OpenPage(Settings::Current().marketplaceUrl, page);
+}
+
+/// The terms and the policy are the marketplace's where there is one, else the site's.
+void OpenLegalPage(std::string_view page) {
+    const Settings& settings = Settings::Current();
+    OpenPage(text::IsBlank(settings.marketplaceUrl) ? settings.siteUrl : settings.marketplaceUrl,
+             page);
 }
 
 std::string SupportMail(std::string_view subject) {
@@ -70,10 +79,10 @@ void DataBankManager::Open_DiscordPage() {
     Open(Settings::Current().discordUrl);
 }
 void DataBankManager::Open_TC() {
-    OpenMarketplacePage("terms-and-conditions");
+    OpenLegalPage("terms-and-conditions");
 }
 void DataBankManager::Open_PrivacyPolicy() {
-    OpenMarketplacePage("privacy-policy");
+    OpenLegalPage("privacy-policy");
 }
 void DataBankManager::OpenMarketplaceHelp(std::string_view page) {
     if (HasMarketplace()) Open(Settings::Current().marketplaceUrl + std::string(page));
