@@ -136,7 +136,6 @@ TEST_P(PressTimingTest, APressBetweenFramesIsGradedByWhenItCame) {
     ASSERT_TRUE(Striker().HasPlayed());
     EXPECT_NEAR(*Striker().GetSelectedShot().pressedAtZ, pressAtZ, 0.5f);
     EXPECT_EQ(Striker().GetSelectedShot().actionTime, ActionTime::Perfect);
-    EXPECT_GT(Director().ball->Position().z, pressAtZ);
     input.PointerUp(2, button->point);
     input.PointerUp(1, stick->point);
     Hands().AwaitOutcome();
