@@ -37,7 +37,7 @@ const unsigned char* Bytes(std::string_view text) {
 }
 
 std::string Transform(Direction direction, Cipher cipher, std::string_view input,
-                      std::string_view key, std::string_view iv) {
+                      std::string_view key, std::string_view iv, Padding padding) {
     const EVP_CIPHER* algorithm = Choose(cipher, key.size());
     if (iv.size() != static_cast<std::size_t>(EVP_CIPHER_get_iv_length(algorithm))) {
         throw CipherError(fmt::format("a vector of {} bytes does not fit the cipher", iv.size()));
@@ -54,6 +54,7 @@ std::string Transform(Direction direction, Cipher cipher, std::string_view input
         context &&
         EVP_CipherInit_ex(context.get(), algorithm, nullptr, Bytes(key), Bytes(iv),
                           static_cast<int>(direction)) &&
+        EVP_CIPHER_CTX_set_padding(context.get(), padding == Padding::Pkcs7 ? 1 : 0) &&
         EVP_CipherUpdate(context.get(), out, &body, Bytes(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(context.get(), out + body, &tail);
     if (!done) {
@@ -68,13 +69,13 @@ std::string Transform(Direction direction, Cipher cipher, std::string_view input
 }  // namespace
 
 std::string Encrypt(Cipher cipher, std::string_view plainBytes, std::string_view key,
-                    std::string_view iv) {
-    return Transform(Direction::Encrypt, cipher, plainBytes, key, iv);
+                    std::string_view iv, Padding padding) {
+    return Transform(Direction::Encrypt, cipher, plainBytes, key, iv, padding);
 }
 
 std::string Decrypt(Cipher cipher, std::string_view cipherBytes, std::string_view key,
-                    std::string_view iv) {
-    return Transform(Direction::Decrypt, cipher, cipherBytes, key, iv);
+                    std::string_view iv, Padding padding) {
+    return Transform(Direction::Decrypt, cipher, cipherBytes, key, iv, padding);
 }
 
 }  // namespace crypto

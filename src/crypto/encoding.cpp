@@ -42,6 +42,8 @@ std::string ToLowerHex(std::string_view bytes) {
 }
 
 std::optional<std::string> FromHex(std::string_view text) {
+    // A lone last digit is half a byte: a text cut short or tampered with, never a whole one.
+    if (text.size() % 2 != 0) return std::nullopt;
     std::string bytes(text.size() / 2, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char* pair = text.data() + 2 * i;

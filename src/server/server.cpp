@@ -12,6 +12,7 @@
 #include "server/net/served_files.h"
 #include "server/rooms/room_service.h"
 #include "server/socket_io/pass_channel.h"
+#include "server/store/checkpointer.h"
 
 namespace server {
 namespace {
@@ -60,6 +61,7 @@ struct Server::Parts {
           databaseFile(options.dataDir / "server.sqlite"),
           settings(PrepareDataFolder(options, databaseFile)),
           database(databaseFile),
+          checkpointer(database, databaseFile),
           api(settings, rules, database, ClockOf(options),
               options.seed.value_or(std::random_device()())),
           rooms([this](std::string_view token) { return api.UserOfToken(token); },
@@ -74,8 +76,13 @@ struct Server::Parts {
                                             .onTick = std::bind_front(&Parts::Tick, this)});
     }
 
-    HttpResponse Answer(const HttpRequest& request) {
+    void Answer(const HttpRequest& request, const Listener::Respond& respond) {
         const std::string_view path = PathOf(request.target);
+        if (path == "/socket.io/") return passes.Poll(request, respond);
+        respond(Serve(request, path));
+    }
+
+    HttpResponse Serve(const HttpRequest& request, std::string_view path) {
         if (path.starts_with("/api/") || request.method != "GET") return api.Handle(request);
         if (path == "/") return {.contentType = "text/plain", .body = "Orvanta Cricket server\n"};
         if (path == "/wallet")
@@ -86,7 +93,7 @@ struct Server::Parts {
     std::unique_ptr<SocketSession> Connect(const std::string& target, SocketPeer& peer) {
         const std::string_view path = PathOf(target);
         if (path == "/rooms") return rooms.Connect(peer);
-        if (path == "/socket.io/") return passes.Connect(peer);
+        if (path == "/socket.io/") return passes.Connect(target, peer);
         return nullptr;
     }
 
@@ -101,6 +108,7 @@ struct Server::Parts {
     fs::path databaseFile;
     ApiSettings settings;
     Database database;
+    Checkpointer checkpointer;
     Api api;
     RoomService rooms;
     PassChannel passes;

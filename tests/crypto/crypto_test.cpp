@@ -73,10 +73,11 @@ TEST(Encoding, Base64PadsAndRefusesWhatIsMalformed) {
     }
 }
 
-TEST(Encoding, HexTakesEitherCaseAndDropsAnOddDigit) {
+TEST(Encoding, HexTakesEitherCaseAndRefusesAnOddDigit) {
     EXPECT_EQ(ToHex("\x01\xab"), "01AB");
-    EXPECT_EQ(FromHex("01aBf"), "\x01\xab");
-    for (const char* text : {"0g", "-1", " 1", "0x"})
+    EXPECT_EQ(FromHex("01aB"), "\x01\xab");
+    EXPECT_EQ(FromHex(""), "");
+    for (const char* text : {"0g", "-1", " 1", "0x", "01aBf", "f"})
         EXPECT_EQ(FromHex(text), std::nullopt) << text;
 }
 

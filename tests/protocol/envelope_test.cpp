@@ -20,8 +20,9 @@ TEST(Envelope, OpensWhatAnotherToolSealedAndNothingDamaged) {
     EXPECT_EQ(OpenEnvelope(sealed, kKey), "{}");
     EXPECT_EQ(OpenEnvelope(sealed, std::string(32, 'x')), std::nullopt);
     EXPECT_EQ(OpenEnvelope(sealed, ""), std::nullopt);
-    for (const std::string& damaged : {std::string(), iv + cipherText, "qpxogxvlx" + cipherText,
-                                       iv + "qpxogxvlx", sealed + "00", "zz" + sealed.substr(2)}) {
+    for (const std::string& damaged :
+         {std::string(), iv + cipherText, "qpxogxvlx" + cipherText, iv + "qpxogxvlx", sealed + "00",
+          "zz" + sealed.substr(2), sealed + "0", iv + "0qpxogxvlx" + cipherText}) {
         EXPECT_EQ(OpenEnvelope(damaged, kKey), std::nullopt) << damaged;
     }
 }

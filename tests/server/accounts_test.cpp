@@ -1,7 +1,9 @@
 #include "server/server_test.h"
+#include "server/store/database.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Accounts = ServerTest;
 
 TEST_F(Accounts, AGuestIsKnownByDeviceAndHasOneValidToken) {
@@ -170,6 +172,7 @@ TEST_F(Accounts, AnOversizedRequestIsTurnedAway) {
 TEST_F(Accounts, AnotherUsersIdsAreRefused) {
     const ApiClient owner = Member(), thief = Member();
     const Json ticket = Authorise(owner, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+    Advance(kMatchTime);
     owner.Upload(kStadium, ticket, Innings(true)).Ok();
     const std::string game = ticket["game_id"].AsString();
     const std::string search = Authorise(owner, {{"pot_id", kStadium}})["game_id"].AsString();
@@ -224,6 +227,54 @@ TEST_F(Accounts, AnotherUsersIdsAreRefused) {
     for (const auto& [reply, message] : attempts) EXPECT_THAT(reply, IsRefusedWith(message));
     EXPECT_EQ(User(owner), before);
     EXPECT_EQ(User(thief), thiefBefore);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Accounts, OneSenderAsksForFewCodesAMinute) {
+    const ApiClient anybody = Anonymous();
+    const auto registerFrom = [&](int address, const std::string& device) {
+        return anybody.Post(
+            "v1/user/normal/register",
+            {{"email", fmt::format("someone{}@example.org", address)}, {"device_id", device}});
+    };
+    for (int address = 0; address < 5; ++address) registerFrom(address, "phone").Ok();
+    EXPECT_THAT(registerFrom(5, "phone"), IsRefusedWith("Too many"));
+    for (int address = 6; address < 20; ++address)
+        registerFrom(address, fmt::format("phone{}", address)).Ok();
+    EXPECT_THAT(registerFrom(20, "another"), IsRefusedWith("Too many")) << "one sender's limit";
+    EXPECT_THAT(anybody.Post("v1/user/email_otp", {{"email", "someone1@example.org"}}),
+                IsRefusedWith("Too many"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "outbox"), {}), 0);
+
+    Advance(1min);
+    anybody.Post("v1/user/email_otp", {{"email", "someone1@example.org"}}).Ok();
+    registerFrom(22, "phone").Ok();
+}
+
+TEST_F(Accounts, FailureReportsAreFewAndShort) {
+    const ApiClient guest = Guest();
+    const std::string large(16'000, 'x');
+    std::string last;
+    for (int game = 0; game < 12; ++game) {
+        Advance(1min);  // A bot match asked for again at once is the same match.
+        const Json ticket = Authorise(guest, {{"pot_id", "practice"}, {"is_bot", "1"}}).Ok();
+        last = guest
+                   .Post("v2/pots/practice/failover",
+                         {{"gameId", ticket["game_id"]}, {"reqData", large}, {"error", large}})
+                   .Ok()["_id"]
+                   .AsString();
+    }
+    const auto held = [&](const char* sql) {
+        return server::Database(folder.path / "server.sqlite").Number(sql);
+    };
+    EXPECT_EQ(held("SELECT count(*) FROM records WHERE kind = 'failure_report'"), 10);
+    EXPECT_LT(held("SELECT max(length(record)) FROM records WHERE kind = 'failure_report'"),
+              10'000);
+    EXPECT_EQ(guest.Put("v2/pots/practice/failover/" + last, {{"error", "again"}})["error"],
+              "again");
 }
 
 }  // namespace

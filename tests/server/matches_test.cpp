@@ -25,6 +25,7 @@ TEST_F(Matches, AWonBotMatchIsChargedOnceAndPaidOnce) {
         ticket);
     EXPECT_EQ(Coins(guest), coins - kStadiumFee);
 
+    Advance(kMatchTime);
     Form innings = Innings(true);
     innings["used2x"] = 2;
     const int powerUps = User(guest)["nonVrd2xPowerup"].AsInt();
@@ -57,6 +58,7 @@ TEST_F(Matches, TwoPlayersShareATicketAndOnlyOneCanWin) {
     EXPECT_EQ(Authorise(joiner, join).Ok(), ticket);
     EXPECT_THAT(Authorise(Guest(), join), IsRefusedWith("no longer open"));
 
+    Advance(kMatchTime);
     host.Upload(kStadium, ticket, Innings(true)).Ok();
     EXPECT_EQ(joiner.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], false);
     EXPECT_EQ(Coins(host), coins + kStadiumFee);
@@ -79,7 +81,7 @@ TEST_F(Matches, ASearchThatEndsWithoutAMatchIsRefundedOnce) {
     EXPECT_EQ(Coins(guest), coins) << "a forgotten search lapses";
 }
 
-TEST_F(Matches, AMatchUnderWayCannotBeCalledOffButAnAbandonedOneIsRefunded) {
+TEST_F(Matches, AMatchUnderWayCannotBeCalledOffButAnAbandonedOneIsVoidForBoth) {
     const ApiClient host = Guest(), joiner = Guest();
     const int coins = Coins(host);
     const Json ticket = Authorise(host, {{"pot_id", kStadium}}).Ok();
@@ -93,7 +95,7 @@ TEST_F(Matches, AMatchUnderWayCannotBeCalledOffButAnAbandonedOneIsRefunded) {
     EXPECT_EQ(User(host)["nonVrdStats"]["totalMatches"], 0);
     EXPECT_EQ(joiner.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], false)
         << "a stake that went back cannot be won as well";
-    EXPECT_EQ(Coins(joiner), coins - kStadiumFee);
+    EXPECT_EQ(Coins(joiner), coins) << "nor can the other be lost";
 
     PlayBot(host, kStadium, {{"isAbandoned", 1}});
     EXPECT_EQ(Coins(host), coins - kStadiumFee) << "a bot never walks out";
@@ -119,13 +121,54 @@ TEST_F(Matches, LossesStopAtZeroAndLockedStadiumsStayShut) {
 TEST_F(Matches, AnImpossibleReportIsRefusedAndCanBeSentAgain) {
     const ApiClient guest = Guest();
     const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
-    const Form reports[] = {{{"six", -1}},    {{"four", 4'000'000'000}}, {{"used2x", -5}},
-                            {{"runs", "{}"}}, {{"runs", R"(["999"])"}},  {{"runs", R"(["x"])"}}};
+    // Two overs hold at most 24 deliveries, wides and no-balls included.
+    const auto balls = [](int count, const char* runs) {
+        engine::json::Array list(count, runs);
+        return Json(std::move(list)).Dump();
+    };
+    const Form reports[] = {{{"six", -1}},
+                            {{"four", 4'000'000'000}},
+                            {{"used2x", -5}},
+                            {{"runs", "{}"}},
+                            {{"runs", R"(["999"])"}},
+                            {{"runs", R"(["x"])"}},
+                            {{"six", 25}},
+                            {{"wicket_taken", 25}},
+                            {{"six", 12}, {"four", 12}, {"one", 1}},
+                            {{"runs", balls(25, "1")}},
+                            {{"runs", balls(24, "50")}},
+                            {{"runs", balls(24, "-50")}}};
     for (const Form& report : reports) {
         EXPECT_THAT(guest.Upload(kStadium, ticket, report), IsRefusedWith("not valid"));
     }
     EXPECT_THAT(guest.Upload("southern-lights", ticket, Innings(true)), IsRefusedWith("another"));
+    Advance(kMatchTime);
     EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], true);
+}
+
+TEST_F(Matches, AScoreComesNoSoonerThanItsMatchCanBePlayed) {
+    const ApiClient guest = Guest();
+    const int coins = Coins(guest);
+    const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+    Advance(39s);  // Two overs take well over a minute.
+    for (const bool won : {true, false}) {
+        EXPECT_THAT(guest.Upload(kStadium, ticket, Innings(won)), IsRefusedWith("sooner"));
+    }
+    Advance(1s);
+    EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], true);
+    EXPECT_EQ(Coins(guest), coins + kStadiumFee);
+
+    // Walking out is no gain, and a win by default needs only a ball bowled.
+    const ApiClient host = Guest(), joiner = Guest();
+    const Json duel = Authorise(host, {{"pot_id", kStadium}}).Ok();
+    Authorise(joiner, {{"pot_id", kStadium}, {"game_id", duel["game_id"]}}).Ok();
+    Form byDefault = Innings(true);
+    byDefault["dl_method"] = 1;
+    EXPECT_THAT(host.Upload(kStadium, duel, byDefault), IsRefusedWith("sooner"));
+    Advance(5s);
+    EXPECT_EQ(host.Upload(kStadium, duel, byDefault)["userScoreData"]["win_status"], true);
+    EXPECT_EQ(joiner.Upload(kStadium, duel, {{"isAbandoned", 1}})["userScoreData"]["win_status"],
+              false);
 }
 
 TEST_F(Matches, APrivateBattleTakesItsStakeFromTheHost) {
@@ -145,6 +188,7 @@ TEST_F(Matches, APrivateBattleTakesItsStakeFromTheHost) {
 
     Authorise(joiner, {{"pot_id", pot}, {"game_id", ticket["game_id"]}, {"paidAmount", 1}}).Ok();
     EXPECT_THAT(joiner.Get(details), IsRefusedWith("closed"));
+    Advance(kMatchTime);
     EXPECT_EQ(
         joiner.Upload(pot, ticket, Innings(true))["userPriceData"]["winning_amount"].AsDouble(),
         19);
@@ -219,6 +263,7 @@ TEST_F(Matches, ATournamentCountsTheBestMatchesAndPaysOnceAtItsEnd) {
     for (const int runs : {1, 2, 3, 4, 5, 6}) PlayBot(second, pot, Scoring(runs, false));
 
     const Json ticket = Authorise(second, {{"pot_id", pot}, {"opponent_id", first.userId}}).Ok();
+    Advance(kMatchTime);
     EXPECT_EQ(first.Upload(pot, ticket, Scoring(30, true))["userScoreData"]["points"], 80);
     const Form bag{{"pot_id", pot}, {"game_id", ticket["game_id"]}};
     EXPECT_EQ(first.Post("v1/user/kitbag", bag).Ok(), first.Post("v1/user/kitbag", bag).Ok());

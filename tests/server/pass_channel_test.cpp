@@ -1,4 +1,5 @@
 #include "platform/socket_io/socket_io_client.h"
+#include "platform/web_socket/web_socket.h"
 #include "server/server_test.h"
 
 namespace {
@@ -44,6 +45,98 @@ TEST_F(PassChannel, FollowsTheSalesOfAPot) {
     me.Post("v2/pots/" + pot + "/pay/entryfee").Ok();
     EXPECT_EQ(Next(), news("slotsAvailable", {{"potId", pot}, {"available", 62}}));
     EXPECT_EQ(Next(), news("isUserPaid", {{"isRegistered", true}}));
+}
+
+/// A session of the polling transport, spoken by hand.
+struct Polled {
+    explicit Polled(const std::string& serverUrl)
+        : address(serverUrl + "/socket.io/?EIO=4&transport=polling") {
+        const std::string open = Get().body;
+        EXPECT_THAT(open, testing::StartsWith(R"(0{"sid":")"));
+        EXPECT_THAT(open, HasSubstr(R"("upgrades":["websocket"])"));
+        id = engine::json::Parse(open.substr(1))["sid"].AsString();
+    }
+
+    platform::HttpResponse Get() const { return Send("GET", ""); }
+    platform::HttpResponse Post(std::string packets) const {
+        return Send("POST", std::move(packets));
+    }
+
+    platform::HttpResponse Send(std::string method, std::string body) const {
+        return platform::HttpClient::SendBlocking(
+            {.method = std::move(method),
+             .url = address + (id.empty() ? "" : "&sid=" + id),
+             .body = std::move(body)});
+    }
+
+    void SignIn(const ApiClient& client) const {
+        const std::string sealed =
+            protocol::SealEnvelope(client.token, client.settings.beforeLoginKey);
+        EXPECT_EQ(Post("40" + Json(Form{{"token", sealed}}).Dump()).body, "ok");
+        EXPECT_THAT(Get().body, testing::StartsWith(R"(40{"sid":")"));
+    }
+
+    std::string address, id;
+};
+
+TEST_F(PassChannel, PollsAnswersAcknowledgementsAndUpgrades) {
+    const ApiClient me = Member();
+    const std::string pot = OngoingPot(me, "Premier Pass");
+    const std::string news = Json(Form{{"eventName", "potRoom"},
+                                       {"potId", pot},
+                                       {"data", Form{{"availableSlot", 64}, {"maxSlot", 64}}}})
+                                 .Dump();
+    const Polled polled(server.Url());
+    polled.SignIn(me);
+
+    // Packets travel together, parted by the record separator.
+    const std::string follow =
+        Json(engine::json::Array{"potRoom", Json(Form{{"potId", pot}}).Dump()}).Dump();
+    EXPECT_EQ(polled
+                  .Post("3\x1e"
+                        "42" +
+                        follow +
+                        "\x1e"
+                        "427" +
+                        follow)
+                  .body,
+              "ok");
+    const std::string message = Json(engine::json::Array{"message", news}).Dump();
+    EXPECT_EQ(polled.Get().body, "42" + message +
+                                     "\x1e"
+                                     "42" +
+                                     message +
+                                     "\x1e"
+                                     "437[" +
+                                     news + "]");
+
+    // A poll is held until there is something to say; the probe of an upgrade lets it go.
+    auto held = std::async(std::launch::async, [&] { return polled.Get().body; });
+    platform::WebSocket line(server.Url() +
+                             "/socket.io/?EIO=4&transport=websocket&sid=" + polled.id);
+    line.Send("2probe");
+    std::vector<platform::WebSocket::Event> events;
+    const auto heard = [&](std::size_t count) {
+        Await([&] {
+            std::ranges::copy(line.Poll(), std::back_inserter(events));
+            return events.size() >= count;
+        });
+        return events[count - 1].text;
+    };
+    EXPECT_EQ(heard(2), "3probe");  // After the line's opening.
+    EXPECT_EQ(held.get(), "6");
+    line.Send("5");
+    line.Send("42" + follow);
+    EXPECT_EQ(heard(3), "42" + message) << "the session speaks over the WebSocket now";
+    EXPECT_EQ(polled.Get().status, 400) << "and no longer by polling";
+}
+
+TEST_F(PassChannel, OneUserHoldsFewLines) {
+    const ApiClient me = Member();
+    std::vector<Polled> lines;
+    for (int line = 0; line < 5; ++line) lines.emplace_back(server.Url()).SignIn(me);
+    EXPECT_EQ(lines[0].Get().status, 400) << "the oldest made way";
+    for (int line = 1; line < 5; ++line) EXPECT_EQ(lines[line].Post("3").body, "ok");
 }
 
 TEST_F(PassChannel, RefusesAnEmptyToken) {

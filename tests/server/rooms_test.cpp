@@ -282,6 +282,76 @@ TEST_F(Rooms, OnlyItsOwnerRetakesASeatEvenFromALineThatSeemsAlive) {
     EXPECT_EQ(Next(host), "disconnected ServerLogic");
 }
 
+TEST_F(Rooms, APlayerWritesOnlyItsOwnKeys) {
+    Player& host = Host();
+    Player& joiner = Joiner(host);
+    const std::string own = joiner.LocalPlayer().userId, other = host.LocalPlayer().userId;
+    joiner.SetRoomProperties({{"BallCompleted_" + own + "_1", 4}, {"GameStart_" + own, true}});
+    EXPECT_EQ(Next(host), fmt::format("{{BallCompleted_{}_1=4, GameStart_{}=True}}", own, own));
+    Next(joiner);
+
+    // The game sends the whole table back with its changes, the other's keys as they stand.
+    host.SetRoomProperties({{"BallCompleted_" + other + "_1", 6}, {"GameStart_" + own, true}});
+    EXPECT_EQ(Next(host), fmt::format("{{BallCompleted_{}_1=6, GameStart_{}=True}}", other, own));
+    Next(joiner);
+
+    joiner.SetRoomProperties({{"BallCompleted_" + other + "_1", 0}});
+    joiner.SetRoomProperties({{"BallCompleted_" + other + "_2", 6}, {"MatchCompleted_" + own, 1}});
+    EXPECT_EQ(Next(host), fmt::format("{{MatchCompleted_{}=1}}", own))
+        << "the forged keys are left out";
+    EXPECT_EQ(host.CurrentRoom()->properties.at("BallCompleted_" + other + "_1"), RoomValue(6));
+    EXPECT_FALSE(host.CurrentRoom()->properties.contains("BallCompleted_" + other + "_2"));
+}
+
+TEST_F(Rooms, OneUserHoldsFewSeatsAndFewLines) {
+    const ApiClient user = Guest();
+    Player& first = Connect(user.token);
+    EXPECT_EQ(Next(first), "connected");
+    std::vector<std::string> left;
+    for (int room = 0; room < 3; ++room) {
+        first.CreateRoom("lobby", Options());
+        EXPECT_EQ(Next(first), "joined 1 master");
+        left.push_back(first.CurrentRoom()->name);
+        first.LeaveRoom(true);
+        EXPECT_EQ(Next(first), "left");
+        EXPECT_EQ(Next(first), "connected");
+    }
+    // The third room took the place of the first, whose kept seat is gone.
+    const auto rejoin = [&](Player& player, const std::string& room) {
+        RoomMessage message{
+            .kind = RoomMessage::Kind::Rejoin, .name = room, .player = player.LocalPlayer()};
+        WebSocket line(server.Url() + "/rooms");
+        line.Send(RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = user.token}
+                      .Encode());
+        line.Send(message.Encode());
+        std::vector<WebSocket::Event> events;
+        Await([&] {
+            std::ranges::copy(line.Poll(), std::back_inserter(events));
+            return events.size() >= 3;
+        });
+        return RoomMessage::Decode(events[2].text).value().kind;
+    };
+    EXPECT_EQ(rejoin(first, left[0]), RoomMessage::Kind::JoinFailed);
+    EXPECT_EQ(rejoin(first, left[2]), RoomMessage::Kind::Joined);
+
+    // In two rooms at once, on two lines, there is no seat to give up.
+    Player& second = Connect(user.token);
+    EXPECT_EQ(Next(second), "connected");
+    first.CreateRoom("lobby", Options());
+    second.CreateRoom("lobby", Options());
+    EXPECT_EQ(Next(first), "joined 1 master");
+    EXPECT_EQ(Next(second), "joined 1 master");
+    Player& third = Connect(user.token);
+    EXPECT_EQ(Next(third), "connected");
+    third.CreateRoom("lobby", Options());
+    EXPECT_THAT(Next(third), HasSubstr("seats in two rooms"));
+
+    // A newer line of the same user ends the oldest, as a reconnecting client needs.
+    for (int line = 0; line < 2; ++line) EXPECT_EQ(Next(Connect(user.token)), "connected");
+    EXPECT_EQ(Next(first), "left");
+    EXPECT_THAT(Next(first), HasSubstr("disconnected"));
+}
+
 TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
     Player& host = Host();
     Player& joiner = Joiner(host);

@@ -84,10 +84,13 @@ protected:
                 {"game", R"({"isBot":true,"botName":"Tin"})"}};
     }
 
-    static Json PlayBot(const ApiClient& client, const std::string& pot, const Form& innings) {
-        return client
-            .Upload(pot, Authorise(client, {{"pot_id", pot}, {"is_bot", "1"}}).Ok(), innings)
-            .Ok();
+    /// Longer than any match of the game data takes, so that its score may be uploaded.
+    static constexpr auto kMatchTime = 3min;
+
+    Json PlayBot(const ApiClient& client, const std::string& pot, const Form& innings) {
+        const Json ticket = Authorise(client, {{"pot_id", pot}, {"is_bot", "1"}}).Ok();
+        Advance(kMatchTime);
+        return client.Upload(pot, ticket, innings).Ok();
     }
 
     /// Sends the same request on eight connections at once, and counts the successes.

@@ -5,6 +5,8 @@
 #include "server/rules/rulebook.h"
 #include "server/server_test.h"
 #include "server/store/database.h"
+#include "server/store/store.h"
+#include "support/backdated_game.h"
 #include "support/server_process.h"
 
 namespace {
@@ -18,6 +20,8 @@ TEST_F(Storage, AKilledServerHasLostNothingThatItAnswered) {
     ApiClient guest = ApiClient::Guest(process->url, "phone");
     for (int match = 1; match <= 3; ++match) {
         const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+        process.reset();
+        BackDateGame(data.path, ticket["game_id"].AsString(), kMatchTime);
         guest.serverUrl = process.emplace(data.path).url;
         const Json result = guest.Upload(kStadium, ticket, Innings(true)).Ok();
         guest.serverUrl = process.emplace(data.path).url;
@@ -25,6 +29,47 @@ TEST_F(Storage, AKilledServerHasLostNothingThatItAnswered) {
         EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true)).Ok(), result);
         EXPECT_EQ(Coins(guest), 1000 + match * kStadiumFee);
     }
+}
+
+TEST_F(Storage, ADuelThatAStopCutShortIsVoidForBoth) {
+    const TemporaryFolder data;
+    std::optional<ServerProcess> process(data.path);
+    ApiClient host = ApiClient::Guest(process->url, "host");
+    ApiClient joiner = ApiClient::Guest(process->url, "joiner");
+    const Json ticket = Authorise(host, {{"pot_id", kStadium}}).Ok();
+    Authorise(joiner, {{"pot_id", kStadium}, {"game_id", ticket["game_id"]}}).Ok();
+    process.reset();
+    BackDateGame(data.path, ticket["game_id"].AsString(), kMatchTime);
+    host.serverUrl = joiner.serverUrl = process.emplace(data.path).url;
+
+    // Both stakes went back at the start, so the winner has nothing to be paid from.
+    EXPECT_EQ(host.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], false);
+    EXPECT_EQ(joiner.Upload(kStadium, ticket, Innings(false))["userScoreData"]["win_status"],
+              false);
+    EXPECT_EQ(Coins(host), 1000);
+    EXPECT_EQ(Coins(joiner), 1000);
+}
+
+TEST_F(Storage, EveryGameThatAStopCutShortIsRefundedHoweverMany) {
+    const TemporaryFolder data;
+    std::optional<ServerProcess> process(data.path);
+    ApiClient guest = ApiClient::Guest(process->url, "phone");
+    const Json ticket = Authorise(guest, {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+    process.reset();
+    constexpr int kCopies = 4'300;  // More than there can be connections.
+    {
+        server::Database database(data.path / "server.sqlite");
+        server::Store store(database);
+        const server::Game played = *store.FindGame(ticket["game_id"].AsString());
+        for (int copy = 0; copy < kCopies; ++copy) {
+            server::Game game = played;
+            game.id += std::to_string(copy);
+            store.AddGame(std::move(game));
+        }
+        store.Commit();
+    }
+    guest.serverUrl = process.emplace(data.path).url;
+    EXPECT_EQ(Coins(guest), 1000 + kCopies * kStadiumFee);
 }
 
 TEST_F(Storage, AKillAmidPurchasesAndSavesLeavesEachWholeOrUndone) {

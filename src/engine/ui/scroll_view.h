@@ -28,6 +28,8 @@ public:
     void SetVerticalPosition(float value) { SetPosition(1, value); }
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging; }
+    /// A finger holds the content, or it still coasts.
+    bool Moving() const { return dragging || velocity != Vec2(); }
     /// Notches of the wheel.
     void Scroll(Vec2 notches);
     bool TakesTouches() const override { return true; }

@@ -120,8 +120,7 @@ HttpResponse Api::Handle(const HttpRequest& request) {
 
 void Api::RecoverFromStop() {
     Store store(database);
-    Call call{
-        .settings = settings, .rules = rules, .store = store, .random = random, .now = clock()};
+    Call call = CallOn(store);
     RefundInterruptedGames(call);
     store.Commit();
 }
@@ -129,13 +128,10 @@ void Api::RecoverFromStop() {
 HttpResponse Api::Serve(const HttpRequest& request) {
     const std::size_t queryAt = std::min(request.target.find('?'), request.target.size());
     Store store(database);
-    Call call{.settings = settings,
-              .rules = rules,
-              .store = store,
-              .random = random,
-              .now = clock(),
-              .origin = OriginOf(request),
-              .path = request.target.substr(0, queryAt)};
+    Call call = CallOn(store);
+    call.origin = OriginOf(request);
+    call.sender = request.remoteAddress;
+    call.path = request.target.substr(0, queryAt);
     const Route* route = FindRoute(request.method, call.path, call.ids);
     Require(route, "This server does not offer that.");
     if (queryAt < request.target.size()) call.query = ReadPairs(request.target.substr(queryAt + 1));
@@ -159,6 +155,15 @@ HttpResponse Api::Serve(const HttpRequest& request) {
                         protocol::SealEnvelope(payload.Dump(), key));
     }
     return Envelope(200, call.message, "response", std::move(payload));
+}
+
+Call Api::CallOn(Store& store) {
+    return {.settings = settings,
+            .rules = rules,
+            .store = store,
+            .random = random,
+            .limiters = limiters,
+            .now = clock()};
 }
 
 const Route* Api::FindRoute(std::string_view method, std::string_view path,

@@ -38,6 +38,8 @@ private:
     const Route* FindRoute(std::string_view method, std::string_view path,
                            std::vector<std::string>& ids) const;
     HttpResponse Serve(const HttpRequest& request);
+    /// The work of one transaction, before the request has been read into it.
+    Call CallOn(Store& store);
     std::string Admit(const Route& route, const HttpRequest& request, Call& call) const;
     bool MustUpdate(std::string_view clientVersion) const;
 
@@ -46,6 +48,7 @@ private:
     Database& database;
     std::function<DateTime()> clock;
     engine::RandomGenerator random;
+    Limiters limiters;
     Routes routes;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "server/api/fields.h"
+#include "server/api/request_limiter.h"
 #include "server/rules/pot.h"
 #include "server/store/store.h"
 
@@ -17,15 +18,25 @@ struct ApiSettings {
     int newcomerLevel = 1;
 };
 
+/// What the API counts of each sender, from one request to the next.
+struct Limiters {
+    /// Registrations and one-time codes, by the sender's IP address: each is a record or a mail.
+    RequestLimiter mailByAddress{20};
+    /// The same, by the device or the account that asks.
+    RequestLimiter mailByDevice{5};
+};
+
 /// One request, as its handler sees it. A handler returns the reply's payload or throws a Refusal.
 struct Call {
     const ApiSettings& settings;
     const Rulebook& rules;
     Store& store;
     engine::RandomGenerator& random;
+    Limiters& limiters;
     DateTime now;
 
     std::string origin;            ///< "http://HOST:PORT", as the client addressed us.
+    std::string sender;            ///< The sender's IP address; empty for the server's own work.
     std::string path;              ///< Without the query.
     std::vector<std::string> ids;  ///< What stood at the route's "*" segments.
     Fields query, form;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kLongestSearchMinutes = 30;
 constexpr int kLongestMatchMinutes = 30;
-/// No more can be under way than the server takes connections.
-constexpr int kMostRunningGames = 4096;
+/// Games are looked over this many at a time, newest first.
+constexpr int kGamesPerPage = 1024;
 
 void RequireTeam(const Call& call, const Account& account, const Pot& pot) {
     if (pot.rules->kind == PotKind::Practice) return;  // The client brings a team of its own.
@@ -90,12 +90,18 @@ void CancelStaleSearches(Call& call) {
 }
 
 void RefundInterruptedGames(Call& call) {
-    for (Game* game : call.store.LatestGames(kMostRunningGames)) {
-        const bool interrupted = game->state == GameState::Running &&
-                                 call.now < game->startedAt.AddMinutes(kLongestMatchMinutes) &&
-                                 std::ranges::none_of(game->seats, &Seat::IsSettled);
-        if (!interrupted) continue;
-        for (Seat& seat : game->seats) RefundSeat(call, *game, seat);
+    // A game still under way began its search at most this long ago.
+    const DateTime oldest = call.now.AddMinutes(-kLongestSearchMinutes - kLongestMatchMinutes);
+    for (Store::Page page{.size = kGamesPerPage};; ++page.number) {
+        const std::vector<Game*> games = call.store.LatestGames(page);
+        for (Game* game : games) {
+            const bool interrupted = game->state == GameState::Running &&
+                                     call.now < game->startedAt.AddMinutes(kLongestMatchMinutes) &&
+                                     std::ranges::none_of(game->seats, &Seat::IsSettled);
+            if (!interrupted) continue;
+            for (Seat& seat : game->seats) RefundSeat(call, *game, seat);
+        }
+        if (std::ssize(games) < page.size || games.back()->createdAt < oldest) return;
     }
 }
 

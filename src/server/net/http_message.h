@@ -10,7 +10,8 @@ struct HttpRequest {
     std::string target;  ///< Path and query, still escaped.
     std::string host;
     std::string authorization;
-    std::string version;  ///< The game's, from its "Version" header.
+    std::string version;        ///< The game's, from its "Version" header.
+    std::string remoteAddress;  ///< The sender's IP address, as text.
     std::string body;
 };
 

@@ -8,6 +8,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <list>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -31,6 +32,10 @@ constexpr std::size_t kMaxFrameBytes = 4 << 20;  // A long match writes its whol
 constexpr std::size_t kMaxQueuedBytes = 16 << 20;
 constexpr std::size_t kKeptBufferBytes = 4 << 10;
 constexpr auto kRequestTimeout = 30s;
+/// For a connection that has not begun a request, its first or its next one.
+constexpr auto kIdleTimeout = 5s;
+/// An answer held for a long poll comes within a heartbeat.
+constexpr auto kHeldAnswerTimeout = 60s;
 constexpr auto kResponseTimeout = 10min;  // A whole bundle over a slow line.
 constexpr auto kLingerTimeout = 2s;
 constexpr auto kSignInTimeout = 10s;
@@ -40,25 +45,56 @@ constexpr auto kAcceptRetryDelay = 50ms;
 constexpr auto kShutdownGrace = 1s;
 
 class SocketConnection;
+class Connection;
 
 /// What the connections share.
 struct Hub {
     Listener::Handlers handlers;
     std::size_t connections = 0;
+    /// The connections that wait for a request, or a socket that has not signed in: the one that
+    /// has waited longest first. At the limit it makes way for a newcomer.
+    std::list<Connection*> idle;
     /// Every socket accepted, for the end of the listener; some may have gone.
     std::vector<std::weak_ptr<SocketConnection>> sockets;
     /// Read by the listener's owner, on another thread.
     std::atomic<std::size_t> liveSockets = 0;
 };
 
-/// Counts one connection for as long as it lives.
+/// Counts one connection for as long as it lives, and keeps its place among the idle.
 class Connection {
+public:
+    /// Ends the line; its pending operations come back and let go of the connection.
+    virtual void Evict() = 0;
+
 protected:
     explicit Connection(Hub& hub) : hub(hub) { ++hub.connections; }
-    ~Connection() { --hub.connections; }
+    virtual ~Connection() {
+        Busy();
+        --hub.connections;
+    }
+
+    void Idle() {
+        if (idlePlace == hub.idle.end()) idlePlace = hub.idle.insert(hub.idle.end(), this);
+    }
+
+    void Busy() {
+        if (idlePlace != hub.idle.end()) hub.idle.erase(std::exchange(idlePlace, hub.idle.end()));
+    }
 
     Hub& hub;
+
+private:
+    std::list<Connection*>::iterator idlePlace = hub.idle.end();
 };
+
+/// Makes room for a newcomer at the connection limit: the connection that has waited longest
+/// without a request goes. False if none waits.
+bool EvictOldestIdle(Hub& hub) {
+    if (hub.idle.empty()) return false;
+    Connection* oldest = hub.idle.front();
+    oldest->Evict();
+    return true;
+}
 
 class SocketConnection final : Connection,
                                public SocketPeer,
@@ -67,6 +103,7 @@ public:
     SocketConnection(Hub& hub, tcp::socket socket)
         : Connection(hub), stream(std::move(socket)), signInTimer(stream.get_executor()) {
         ++hub.liveSockets;
+        Idle();  // Until it signs in.
     }
 
     ~SocketConnection() override {
@@ -77,9 +114,12 @@ public:
 
     /// Ends the line, so that every operation on it comes back and lets go of the connection.
     void Shut() {
+        Busy();
         Drop();
         signInTimer.cancel();
     }
+
+    void Evict() override { Shut(); }
 
     void Accept(const Request& request) {
         stream.set_option(
@@ -133,6 +173,7 @@ private:
             const auto bytes = buffer.cdata();
             if (!closing)
                 session->OnMessage({static_cast<const char*>(bytes.data()), bytes.size()});
+            if (session && session->IsSignedIn()) Busy();
         } catch (const std::exception& error) {
             engine::log::Error("Socket message failed: {}", error.what());
             Close();
@@ -182,19 +223,43 @@ private:
 
 class HttpConnection final : Connection, public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Hub& hub, tcp::socket socket) : Connection(hub), stream(std::move(socket)) {}
+    HttpConnection(Hub& hub, tcp::socket socket) : Connection(hub), stream(std::move(socket)) {
+        error_code error;
+        const auto peer = stream.socket().remote_endpoint(error);
+        if (!error) remoteAddress = peer.address().to_string();
+    }
 
+    /// Waits a short while for a request to begin, then gives it longer to arrive whole.
     void Read() {
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
+        if (buffer.size() > 0) return ReadRequest();  // The next request has begun already.
+        Idle();
+        stream.expires_after(kIdleTimeout);
+        stream.async_read_some(buffer.prepare(kKeptBufferBytes),
+                               [self = shared_from_this()](error_code error, std::size_t read) {
+                                   self->Busy();
+                                   if (error) return;
+                                   self->buffer.commit(read);
+                                   self->ReadRequest();
+                               });
+    }
+
+    void Evict() override {
+        Busy();
+        error_code ignored;
+        stream.socket().close(ignored);
+    }
+
+private:
+    void ReadRequest() {
         stream.expires_after(kRequestTimeout);
         http::async_read(
             stream, buffer, *parser,
             [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
     }
 
-private:
     void OnRead(error_code error) {
         if (error == http::error::body_limit || error == http::error::header_limit) {
             return Respond(
@@ -210,18 +275,52 @@ private:
             hub.sockets.push_back(socket);
             return socket->Accept(request);
         }
-        Respond(hub.handlers.onRequest({
-                    .method = std::string(request.method_string()),
-                    .target = std::string(request.target()),
-                    .host = std::string(request[http::field::host]),
-                    .authorization = std::string(request[http::field::authorization]),
-                    .version = std::string(request["Version"]),
-                    .body = std::move(request.body()),
-                }),
-                request.keep_alive());
+        keepAlive = request.keep_alive();
+        held.reset();
+        answered = false;
+        answering = true;
+        hub.handlers.onRequest(
+            {
+                .method = std::string(request.method_string()),
+                .target = std::string(request.target()),
+                .host = std::string(request[http::field::host]),
+                .authorization = std::string(request[http::field::authorization]),
+                .version = std::string(request["Version"]),
+                .remoteAddress = remoteAddress,
+                .body = std::move(request.body()),
+            },
+            [weak = weak_from_this()](HttpResponse response) {
+                if (const auto self = weak.lock()) self->Answer(std::move(response));
+            });
+        answering = false;
+        if (held) return Respond(std::move(*held), keepAlive);
+        if (!answered) AwaitAnswer();
+    }
+
+    void Answer(HttpResponse response) {
+        if (std::exchange(answered, true)) return;
+        held = std::move(response);
+        // Called later: the wait below comes back, and writes it.
+        if (!answering) stream.socket().cancel();
+    }
+
+    /// Holds the connection while its answer is due, and notices if the client goes meanwhile.
+    void AwaitAnswer() {
+        stream.expires_after(kHeldAnswerTimeout);
+        stream.async_read_some(buffer.prepare(kKeptBufferBytes),
+                               [self = shared_from_this()](error_code error, std::size_t read) {
+                                   self->buffer.commit(read);
+                                   if (self->held) {
+                                       return self->Respond(std::move(*self->held),
+                                                            self->keepAlive);
+                                   }
+                                   if (error || self->buffer.size() > kMaxHeaderBytes) return;
+                                   self->AwaitAnswer();
+                               });
     }
 
     void Respond(HttpResponse response, bool keepAlive) {
+        held.reset();
         if (response.file.empty()) {
             return Write<http::string_body>(response, std::move(response.body), keepAlive);
         }
@@ -266,6 +365,11 @@ private:
     beast::tcp_stream stream;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    std::string remoteAddress;
+    std::optional<HttpResponse> held;  ///< An answer that has come, and is to be written.
+    bool keepAlive = false;
+    bool answering = false;  ///< Inside the handler.
+    bool answered = false;
 };
 
 }  // namespace
@@ -323,7 +427,8 @@ private:
                 return acceptRetry.async_wait([this](error_code) { Accept(); });
             }
             Accept();
-            if (hub.connections >= kMaxConnections) return;
+            // One client's idle connections must not keep everyone else out.
+            if (hub.connections >= kMaxConnections && !EvictOldestIdle(hub)) return;
             socket.set_option(tcp::no_delay(true), error);
             std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
         });

@@ -14,8 +14,12 @@ namespace server {
 /// thread, so nothing behind them needs a lock.
 class Listener {
 public:
+    /// Sends the answer to a request; later calls do nothing. Called on the listener's thread, at
+    /// once or later: a connection whose answer is held waits for it, as a long poll does.
+    using Respond = std::function<void(HttpResponse)>;
+
     struct Handlers {
-        std::function<HttpResponse(const HttpRequest&)> onRequest;
+        std::function<void(const HttpRequest&, Respond)> onRequest;
 
         /// Null closes the line.
         std::function<std::unique_ptr<SocketSession>(const std::string& target, SocketPeer&)>

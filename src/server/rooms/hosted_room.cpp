@@ -25,6 +25,21 @@ std::size_t BytesOf(const RoomProperties::value_type& entry) {
     return kOverhead + entry.first.size() + (text ? text->size() : 0);
 }
 
+/// The game keys what each player reports by that player's id, as in `BallCompleted_<id>_3`.
+bool NamesAnotherPlayer(std::string_view key, const protocol::Room& room,
+                        std::string_view writerId) {
+    for (std::size_t start = key.find('_'); start != std::string_view::npos;) {
+        const std::size_t end = key.find('_', start + 1);
+        const std::string_view part = key.substr(start + 1, end - start - 1);
+        if (!part.empty() && part != writerId &&
+            std::ranges::count(room.players, part, &RoomPlayer::userId) > 0) {
+            return true;
+        }
+        start = end;
+    }
+    return false;
+}
+
 /// Leaves the table alone, and says so, if the result would be too large.
 bool MergeWithin(RoomProperties& table, const RoomProperties& changes, std::size_t maxBytes) {
     std::size_t bytes = 0;
@@ -104,11 +119,33 @@ void HostedRoom::Release(RoomVisitor& visitor, bool keepSeat, engine::DateTime n
     }
 }
 
+bool HostedRoom::KeepsSeatOf(std::string_view userId) const {
+    const auto player = std::ranges::find(state.players, userId, &RoomPlayer::userId);
+    return player != state.players.end() && player->isInactive;
+}
+
+bool HostedRoom::FreeKeptSeatOf(std::string_view userId) {
+    if (KeepsSeatOf(userId))
+        FreeSeat(std::ranges::find(state.players, userId, &RoomPlayer::userId)->number);
+    return !state.players.empty();
+}
+
 bool HostedRoom::Relay(const RoomVisitor& sender, RoomMessage message) {
     bool toSender = false;
     switch (message.kind) {
         case Kind::SetOpen: state.isOpen = message.flag; break;
         case Kind::SetRoomProperties:
+            // Only a player's own client speaks for that player: the other could claim its balls.
+            // The game sends the whole table back with its own changes, so a key of the other's
+            // that comes again as it stands passes; any other is left out, and the rest goes on.
+            std::erase_if(message.properties, [&](const auto& entry) {
+                const auto held = state.properties.find(entry.first);
+                const bool unchanged =
+                    held != state.properties.end() && held->second == entry.second;
+                return !unchanged && NamesAnotherPlayer(entry.first, state,
+                                                        state.FindPlayer(sender.number)->userId);
+            });
+            if (message.properties.empty()) return true;
             // Everything is echoed, changed or not: a client learns that both players have reached
             // a checkpoint from the one table that it gets back.
             if (!MergeWithin(state.properties, message.properties, kMaxRoomTableBytes))

@@ -18,7 +18,8 @@ struct RoomVisitor {
     std::string userId;  ///< Empty until it has signed in.
     std::string version;
     HostedRoom* room = nullptr;
-    int number = 0;  ///< Its seat in that room.
+    int number = 0;        ///< Its seat in that room.
+    bool closing = false;  ///< Told to go, as a newer line of its user came.
 
     void Send(const protocol::RoomMessage& message) const { peer.Send(message.Encode()); }
 };
@@ -44,6 +45,12 @@ public:
     /// Gives the visitor a new seat, or the one that its user already has.
     void Admit(RoomVisitor& visitor, const protocol::RoomPlayer& profile);
     void Release(RoomVisitor& visitor, bool keepSeat, engine::DateTime now);
+
+    /// True if the user's seat is kept for a player who has gone.
+    bool KeepsSeatOf(std::string_view userId) const;
+
+    /// Frees the seat kept for the user; false once nobody at all is left in the room.
+    bool FreeKeptSeatOf(std::string_view userId);
 
     /// Applies and passes on a message that only a seated player sends. False if it is not one, or
     /// would make the room too large.

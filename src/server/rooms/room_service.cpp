@@ -16,6 +16,10 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxRooms = 10'000;
+/// The lines that one user may hold at once; a newer one ends the oldest. The game needs one.
+constexpr std::size_t kMaxLinesPerUser = 4;
+/// A player is in one match at a time, and may keep a seat in the last one.
+constexpr std::size_t kMaxSeatsPerUser = 2;
 
 /// A joiner reads this property on entering, and the creator writes it only after entering.
 constexpr std::string_view kTicketProperty = "GAME_AUTH_GAME_ID";
@@ -38,9 +42,10 @@ std::string_view Explain(JoinError error) {
     return {};
 }
 
-void Fail(const RoomVisitor& visitor, JoinError error, bool randomJoin = false) {
+void Fail(const RoomVisitor& visitor, JoinError error, bool randomJoin = false,
+          std::string_view why = {}) {
     visitor.Send({.kind = Kind::JoinFailed,
-                  .text = std::string(Explain(error)),
+                  .text = std::string(why.empty() ? Explain(error) : why),
                   .code = static_cast<int>(error),
                   .flag = randomJoin});
 }
@@ -67,7 +72,10 @@ bool IsOnOffer(const HostedRoom* room) {
 class RoomService::Session final : public SocketSession {
 public:
     Session(RoomService& service, SocketPeer& peer) : service(service), visitor{.peer = peer} {}
-    ~Session() override { service.Disconnect(visitor); }
+    ~Session() override {
+        service.Disconnect(visitor);
+        std::erase(service.lines, &visitor);
+    }
 
     void OnMessage(std::string_view text) override {
         auto message = RoomMessage::Decode(text);
@@ -89,7 +97,14 @@ std::unique_ptr<SocketSession> RoomService::Connect(SocketPeer& peer) {
 }
 
 void RoomService::Tick() {
-    rooms.remove_if([now = clock()](HostedRoom& room) { return !room.Expire(now); });
+    const engine::DateTime now = clock();
+    std::unordered_set<const HostedRoom*> ended;
+    for (HostedRoom& room : rooms) {
+        if (!room.Expire(now)) ended.insert(&room);
+    }
+    if (!ended.empty()) RemoveRooms(ended);
+    // Searches wait here rather than after every message, so one line's messages cost only what
+    // its own search does.
     AnswerSearches();
 }
 
@@ -106,10 +121,8 @@ bool RoomService::Receive(RoomVisitor& visitor, RoomMessage message) {
         visitor.Send({.kind = Kind::Left});
         return true;
     }
-    const bool sound = visitor.room ? visitor.room->Relay(visitor, std::move(message))
-                                    : Join(visitor, std::move(message));
-    AnswerSearches();
-    return sound;
+    return visitor.room ? visitor.room->Relay(visitor, std::move(message))
+                        : Join(visitor, std::move(message));
 }
 
 bool RoomService::SignIn(RoomVisitor& visitor, const RoomMessage& message) {
@@ -120,8 +133,49 @@ bool RoomService::SignIn(RoomVisitor& visitor, const RoomMessage& message) {
     }
     visitor.userId = *userId;
     visitor.version = message.name;
+    EndOldestLineOf(visitor);
+    lines.push_back(&visitor);
     visitor.Send({.kind = Kind::SignedIn, .text = *userId});
     return true;
+}
+
+/// A client often notices a dead line before the server does, so the newcomer is let in.
+void RoomService::EndOldestLineOf(const RoomVisitor& signingIn) {
+    std::size_t held = std::ranges::count_if(lines, [&](const RoomVisitor* line) {
+        return line->userId == signingIn.userId && !line->closing;
+    });
+    for (RoomVisitor* line : lines) {
+        if (held < kMaxLinesPerUser) return;
+        if (line->userId != signingIn.userId || line->closing) continue;
+        line->closing = true;
+        line->peer.Close();
+        --held;
+    }
+}
+
+/// Each seat keeps a room for a while: one user must not fill the service with them. A user at the
+/// limit gives up the oldest seat that is only kept, as a player who has moved on has no use for
+/// it; one who is still in every room is refused.
+bool RoomService::MakeRoomForSeat(const RoomVisitor& visitor) {
+    std::vector<HostedRoom*> held;
+    for (HostedRoom& room : rooms) {
+        if (room.HasSeatOf(visitor.userId)) held.push_back(&room);
+    }
+    if (held.size() < kMaxSeatsPerUser) return true;
+    const auto kept = std::ranges::find_if(
+        held, [&](const HostedRoom* room) { return room->KeepsSeatOf(visitor.userId); });
+    if (kept == held.end()) return false;
+    // A room that nobody is left in can't be entered again by a seat: it goes at once.
+    if (!(*kept)->FreeKeptSeatOf(visitor.userId)) RemoveRooms({*kept});
+    return true;
+}
+
+void RoomService::RemoveRooms(const std::unordered_set<const HostedRoom*>& ended) {
+    for (auto& [lobby, held] : lobbies) {
+        std::erase_if(held, [&](const HostedRoom* room) { return ended.contains(room); });
+    }
+    std::erase_if(lobbies, [](const auto& entry) { return entry.second.empty(); });
+    rooms.remove_if([&](const HostedRoom& room) { return ended.contains(&room); });
 }
 
 bool RoomService::Join(RoomVisitor& visitor, RoomMessage message) {
@@ -130,6 +184,11 @@ bool RoomService::Join(RoomVisitor& visitor, RoomMessage message) {
         return false;
     if (!message.options) message.options.emplace();
     expectedHosts.remove_if([&](const ExpectedHost& host) { return host.visitor == &visitor; });
+    if (message.kind != Kind::Rejoin && !MakeRoomForSeat(visitor)) {
+        Fail(visitor, JoinError::AlreadySeated, message.kind == Kind::JoinRandom,
+             "You already have seats in two rooms. Please leave one first.");
+        return true;
+    }
     switch (message.kind) {
         case Kind::JoinRandom: JoinRandom(visitor, std::move(message)); return true;
         case Kind::Create: Create(visitor, NewId(), message); return true;
@@ -144,6 +203,8 @@ void RoomService::JoinRandom(RoomVisitor& visitor, RoomMessage request) {
     if (!filter) return Fail(visitor, JoinError::BadFilter, true);
     searches.push_back({&visitor, LobbyOf(visitor, request.lobby), std::move(*filter),
                         std::move(request), SteadyClock::now() + kHostWait + kTicketGrace});
+    // Answered at once if a room fits; else it waits for the tick.
+    if (TryAnswer(searches.back())) searches.pop_back();
 }
 
 void RoomService::JoinOrCreate(RoomVisitor& visitor, const RoomMessage& request) {
@@ -163,8 +224,15 @@ void RoomService::Rejoin(RoomVisitor& visitor, const RoomMessage& request) {
 
 void RoomService::Create(RoomVisitor& visitor, std::string name, const RoomMessage& request) {
     if (rooms.size() >= kMaxRooms) return visitor.peer.Close();
-    rooms.emplace_back(std::move(name), LobbyOf(visitor, request.lobby), *request.options)
+    AddRoom(std::move(name), LobbyOf(visitor, request.lobby), *request.options)
         .Admit(visitor, *request.player);
+}
+
+HostedRoom& RoomService::AddRoom(std::string name, std::string lobby,
+                                 const protocol::RoomOptions& options) {
+    HostedRoom& room = rooms.emplace_back(std::move(name), lobby, options);
+    lobbies[lobby].push_back(&room);
+    return room;
 }
 
 void RoomService::Disconnect(RoomVisitor& visitor) {
@@ -184,7 +252,10 @@ HostedRoom* RoomService::FindRoom(const RoomVisitor& visitor, std::string_view n
 std::vector<HostedRoom*> RoomService::RoomsFor(const Search& search,
                                                const RoomFilter::Query& query) {
     std::vector<HostedRoom*> fitting;
-    for (HostedRoom& room : rooms) {
+    const auto lobby = lobbies.find(search.lobby);
+    if (lobby == lobbies.end()) return fitting;
+    for (HostedRoom* held : lobby->second) {
+        HostedRoom& room = *held;
         const protocol::Room& state = room.State();
         if (room.Lobby() == search.lobby && state.isVisible &&
             state.maxPlayers == search.request.options->maxPlayers && room.HasActivePlayer() &&

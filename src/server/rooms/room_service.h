@@ -3,6 +3,8 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "server/rooms/hosted_room.h"
 #include "server/rooms/room_filter.h"
@@ -42,6 +44,9 @@ private:
     };
 
     bool Receive(RoomVisitor& visitor, protocol::RoomMessage message);
+    void EndOldestLineOf(const RoomVisitor& signingIn);
+    bool MakeRoomForSeat(const RoomVisitor& visitor);
+    void RemoveRooms(const std::unordered_set<const HostedRoom*>& ended);
     bool SignIn(RoomVisitor& visitor, const protocol::RoomMessage& message);
     bool Join(RoomVisitor& visitor, protocol::RoomMessage message);
     void JoinRandom(RoomVisitor& visitor, protocol::RoomMessage request);
@@ -51,6 +56,7 @@ private:
     void Disconnect(RoomVisitor& visitor);
 
     HostedRoom* FindRoom(const RoomVisitor& visitor, std::string_view name);
+    HostedRoom& AddRoom(std::string name, std::string lobby, const protocol::RoomOptions& options);
     std::vector<HostedRoom*> RoomsFor(const Search& search, const RoomFilter::Query& query);
     bool TryAnswer(const Search& search);
     void AnswerSearches();
@@ -58,6 +64,10 @@ private:
     Authenticate authenticate;
     std::function<engine::DateTime()> clock;
     std::list<HostedRoom> rooms;  ///< Oldest first.
+    /// The same rooms by lobby, oldest first, so that a search looks only at its own lobby's.
+    std::unordered_map<std::string, std::vector<HostedRoom*>> lobbies;
+    /// Every signed-in line, the one signed in first at the front.
+    std::list<RoomVisitor*> lines;
     std::list<Search> searches;
     std::list<ExpectedHost> expectedHosts;
     std::size_t serialTurn = 0;

@@ -1,8 +1,14 @@
 #include "server/socket_io/pass_channel.h"
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
 #include "protocol/envelope.h"
+#include "protocol/url.h"
 #include "server/api/api.h"
 #include "server/api/secrets.h"
 
@@ -14,23 +20,55 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kPingInterval{25'000};
 constexpr std::chrono::milliseconds kPingTimeout{20'000};
 constexpr std::size_t kMaxPacketBytes = 8 << 10;
+/// A poll's answer, and what waits for the next poll: more drops the session.
+constexpr std::size_t kMaxQueuedBytes = 256 << 10;
+constexpr std::size_t kMaxPacketsPerPost = 16;
+/// The lines that one user may hold at once; the game needs one.
+constexpr std::size_t kMaxLinesPerUser = 4;
 
 // A packet starts with its Engine.IO type; a message's (4) is followed by its Socket.IO type.
 const std::string kOpen = "0";
+const std::string kClose = "1";
 const std::string kPing = "2";
 const std::string kPong = "3";
+const std::string kUpgrade = "5";
+const std::string kNoop = "6";
 const std::string kConnect = "40";
 const std::string kEvent = "42";
+const std::string kAck = "43";
 const std::string kConnectError = "44";
+const std::string kProbe = "probe";
+
+/// Polled packets travel together, parted by the record separator.
+constexpr char kSeparator = '\x1e';
+
+HttpResponse PlainText(std::string body) {
+    return {.contentType = "text/plain; charset=UTF-8", .body = std::move(body)};
+}
+
+HttpResponse PollRefused(int code, std::string_view message) {
+    return {.status = 400,
+            .body = json::Value(json::Object{{"code", code}, {"message", message}}).Dump()};
+}
+
+std::string QueryValue(std::string_view target, std::string_view name) {
+    const std::size_t query = target.find('?');
+    if (query == std::string_view::npos) return {};
+    for (auto& [key, value] : protocol::DecodeForm(target.substr(query + 1))) {
+        if (key == name) return std::move(value);
+    }
+    return {};
+}
 
 }  // namespace
 
 class PassChannel::Session final : public SocketSession {
 public:
-    Session(PassChannel& channel, SocketPeer& peer) : channel(channel), peer(peer) {
+    Session(PassChannel& channel, SocketPeer& peer, bool polled)
+        : channel(channel), peer(&peer), id(NewId()) {
         channel.sessions.insert(this);
-        Send(kOpen, json::Object{{"sid", NewId()},
-                                 {"upgrades", json::Array{}},
+        Send(kOpen, json::Object{{"sid", id},
+                                 {"upgrades", polled ? json::Array{"websocket"} : json::Array{}},
                                  {"pingInterval", kPingInterval.count()},
                                  {"pingTimeout", kPingTimeout.count()},
                                  {"maxPayload", kMaxPacketBytes}});
@@ -38,100 +76,300 @@ public:
 
     ~Session() override { channel.sessions.erase(this); }
 
+    const std::string& Id() const { return id; }
+    const std::string& UserId() const { return userId; }
+    std::uint64_t SignedInAs() const { return signInNumber; }
+    void Close() { peer->Close(); }
+
+    /// From polling to the WebSocket that has just upgraded it.
+    void Rebind(SocketPeer& upgraded) { peer = &upgraded; }
+
     bool IsSignedIn() const override { return !userId.empty(); }
 
     void OnMessage(std::string_view packet) override {
         if (packet.size() > kMaxPacketBytes) {
-            peer.Close();
+            peer->Close();
         } else if (packet == kPong) {
             awaitsPong = false;
         } else if (packet.starts_with(kConnect) && !IsSignedIn()) {
             SignIn(packet.substr(kConnect.size()));
         } else if (packet.starts_with(kEvent) && IsSignedIn()) {
-            // An acknowledgement number may stand before the list; none is ever answered.
-            OnEvent(json::TryParse(packet.substr(std::min(packet.find('['), packet.size()))));
+            OnEvent(packet.substr(kEvent.size()));
         } else {
-            peer.Close();  // A goodbye, or nonsense.
+            peer->Close();  // A goodbye, or nonsense.
         }
     }
 
     void Tick(SteadyClock::time_point now) {
         if (now < lastPing + (awaitsPong ? kPingTimeout : kPingInterval)) return;
-        if (std::exchange(awaitsPong, true)) return peer.Close();
+        if (std::exchange(awaitsPong, true)) return peer->Close();
         lastPing = now;
-        peer.Send(kPing);
+        peer->Send(kPing);
     }
 
     void OnSale(const std::string& potId) {
         if (!followedPots.contains(potId)) return;
         const auto passes = channel.api.PassesOf(potId, userId);
-        Emit("slotsAvailable", potId,
-             json::Object{{"potId", potId}, {"available", passes->available}});
-        if (passes->held) Emit("isUserPaid", potId, json::Object{{"isRegistered", true}});
+        Emit(News("slotsAvailable", potId,
+                  json::Object{{"potId", potId}, {"available", passes->available}}));
+        if (passes->held) Emit(News("isUserPaid", potId, json::Object{{"isRegistered", true}}));
     }
 
 private:
     void SignIn(std::string_view auth) {
         const std::string sealed = json::TryParse(auth).value_or(nullptr)["token"].ToText();
         const auto token = protocol::OpenEnvelope(sealed, channel.beforeLoginKey);
-        userId = token ? channel.api.UserOfToken(*token).value_or("") : "";
-        if (IsSignedIn()) {
-            Send(kConnect, json::Object{{"sid", NewId()}});
-        } else {
-            Send(kConnectError, json::Object{{"message", "Please authenticate"}});
+        const std::string user = token ? channel.api.UserOfToken(*token).value_or("") : "";
+        if (user.empty()) {
+            return Send(kConnectError, json::Object{{"message", "Please authenticate"}});
         }
+        userId = user;
+        signInNumber = ++channel.signIns;
+        channel.MakeRoomFor(*this);
+        Send(kConnect, json::Object{{"sid", NewId()}});
     }
 
-    void OnEvent(const std::optional<json::Value>& event) {
-        if (!event || !event->IsArray() || event->AsArray().size() < 2) return;
-        const json::Value& name = event->AsArray()[0];
-        const json::Value& argument = event->AsArray()[1];
+    /// "42[name,argument]", or "42N[...]" when the client waits for acknowledgement N.
+    void OnEvent(std::string_view rest) {
+        const std::size_t list = std::min(rest.find('['), rest.size());
+        const std::string_view digits = rest.substr(0, list);
+        const auto ack = digits.empty() ? std::nullopt : engine::text::ToInt(digits);
+        if (!digits.empty() && (!ack || *ack < 0)) return peer->Close();
+
+        json::Value answer;
+        if (const auto event = json::TryParse(rest.substr(list));
+            event && event->IsArray() && event->AsArray().size() >= 2) {
+            answer = Answer(event->AsArray()[0], event->AsArray()[1]);
+        }
+        if (!answer.IsNull()) Emit(answer);
+        if (ack)
+            peer->Send(fmt::format("{}{}{}", kAck, *ack, json::Value(json::Array{answer}).Dump()));
+    }
+
+    /// The news that the event asks for, or null.
+    json::Value Answer(const json::Value& name, const json::Value& argument) {
         if (name == "potRoom") {
-            Follow(json::TryParse(argument.ToText()).value_or(nullptr)["potId"].ToText());
-        } else if (name == "tPaid" && argument.IsArray() && argument.AsArray().size() == 2) {
-            TellWhetherPaid(argument.AsArray()[0].ToText(), argument.AsArray()[1].ToText());
+            return Follow(json::TryParse(argument.ToText()).value_or(nullptr)["potId"].ToText());
         }
+        if (name == "tPaid" && argument.IsArray() && argument.AsArray().size() == 2) {
+            return WhetherPaid(argument.AsArray()[0].ToText(), argument.AsArray()[1].ToText());
+        }
+        return nullptr;
     }
 
-    void Follow(const std::string& potId) {
+    json::Value Follow(const std::string& potId) {
         constexpr std::size_t kMaxFollowed = 16;
         const auto passes = channel.api.PassesOf(potId, userId);
-        if (!passes) return;
+        if (!passes) return nullptr;
         if (followedPots.size() < kMaxFollowed) followedPots.insert(potId);
-        Emit("potRoom", potId,
-             json::Object{{"availableSlot", passes->available}, {"maxSlot", passes->total}});
+        return News("potRoom", potId,
+                    json::Object{{"availableSlot", passes->available}, {"maxSlot", passes->total}});
     }
 
-    void TellWhetherPaid(const std::string& askedUserId, const std::string& potId) {
+    json::Value WhetherPaid(const std::string& askedUserId, const std::string& potId) {
         const auto passes = channel.api.PassesOf(potId, userId);
-        if (!passes || askedUserId != userId) return;
-        Emit("isUserPaid", potId, json::Object{{"isRegistered", passes->held}});
+        if (!passes || askedUserId != userId) return nullptr;
+        return News("isUserPaid", potId, json::Object{{"isRegistered", passes->held}});
+    }
+
+    static json::Value News(std::string_view name, const std::string& potId, json::Value data) {
+        return json::Object{{"eventName", name}, {"potId", potId}, {"data", std::move(data)}};
     }
 
     /// All news goes out as the event "message", whose argument is JSON inside a text.
-    void Emit(std::string_view name, const std::string& potId, json::Value data) {
-        const json::Value news =
-            json::Object{{"eventName", name}, {"potId", potId}, {"data", data}};
-        Send(kEvent, json::Array{"message", news.Dump()});
-    }
+    void Emit(const json::Value& news) { Send(kEvent, json::Array{"message", news.Dump()}); }
 
     void Send(const std::string& type, const json::Value& payload) {
-        peer.Send(type + payload.Dump());
+        peer->Send(type + payload.Dump());
     }
 
     PassChannel& channel;
-    SocketPeer& peer;
+    SocketPeer* peer;
+    std::string id;
     std::string userId;
+    std::uint64_t signInNumber = 0;
     std::set<std::string> followedPots;
     SteadyClock::time_point lastPing = SteadyClock::now();
     bool awaitsPong = false;
 };
 
+/// The far end of a polled session: what is sent waits for the client's next poll.
+class PassChannel::PolledLine final : public SocketPeer {
+public:
+    void Send(std::string text) override {
+        if (closed) return;
+        queuedBytes += text.size();
+        if (queuedBytes > kMaxQueuedBytes) return Close();
+        queue.push_back(std::move(text));
+        Flush();
+    }
+
+    void Close() override {
+        if (closed) return;
+        queue.push_back(kClose);
+        Flush();
+        closed = true;
+    }
+
+    bool IsClosed() const { return closed; }
+
+    /// A long poll: answered at once if anything waits, else held until something does.
+    void Hold(const Listener::Respond& respond) {
+        held = respond;
+        Flush();
+    }
+
+    bool IsHolding() const { return static_cast<bool>(held); }
+
+    /// Lets a held poll go with nothing, so that the client can move to the WebSocket.
+    void Release() {
+        if (held) std::exchange(held, nullptr)(PlainText(kNoop));
+    }
+
+    /// What is still queued, for the WebSocket that takes over.
+    std::deque<std::string> TakeQueue() {
+        queuedBytes = 0;
+        return std::exchange(queue, {});
+    }
+
+private:
+    void Flush() {
+        if (!held || queue.empty()) return;
+        std::string body;
+        for (const std::string& packet : queue) {
+            if (!body.empty()) body += kSeparator;
+            body += packet;
+        }
+        queue.clear();
+        queuedBytes = 0;
+        std::exchange(held, nullptr)(PlainText(std::move(body)));
+    }
+
+    std::deque<std::string> queue;
+    std::size_t queuedBytes = 0;
+    Listener::Respond held;
+    bool closed = false;
+};
+
+struct PassChannel::Polled {
+    PolledLine line;
+    std::unique_ptr<Session> session;
+};
+
+/// A WebSocket that takes a polled session over: it answers the probe, and on the client's word
+/// the session speaks through it from then on.
+class PassChannel::Upgrade final : public SocketSession {
+public:
+    Upgrade(PassChannel& channel, std::string sessionId, SocketPeer& peer)
+        : channel(channel), sessionId(std::move(sessionId)), peer(peer) {}
+
+    bool IsSignedIn() const override {
+        if (session) return session->IsSignedIn();
+        const Polled* found = channel.FindPolled(sessionId);
+        return found && found->session->IsSignedIn();
+    }
+
+    void OnMessage(std::string_view packet) override {
+        if (session) return session->OnMessage(packet);
+        Polled* found = channel.FindPolled(sessionId);
+        if (!found) return peer.Close();
+        if (packet == kPing + kProbe) {
+            peer.Send(kPong + kProbe);
+            found->line.Release();
+        } else if (packet == kUpgrade) {
+            TakeOver(*found);
+        } else {
+            peer.Close();
+        }
+    }
+
+private:
+    void TakeOver(Polled& found) {
+        found.line.Release();
+        session = std::move(found.session);
+        session->Rebind(peer);
+        for (std::string& packet : found.line.TakeQueue()) peer.Send(std::move(packet));
+        channel.polled.erase(sessionId);
+    }
+
+    PassChannel& channel;
+    std::string sessionId;
+    SocketPeer& peer;
+    std::unique_ptr<Session> session;  ///< Once upgraded.
+};
+
 PassChannel::PassChannel(Api& api, std::string beforeLoginKey)
     : api(api), beforeLoginKey(std::move(beforeLoginKey)) {}
 
-std::unique_ptr<SocketSession> PassChannel::Connect(SocketPeer& peer) {
-    return std::make_unique<Session>(*this, peer);
+PassChannel::~PassChannel() = default;
+
+std::unique_ptr<SocketSession> PassChannel::Connect(const std::string& target, SocketPeer& peer) {
+    const std::string sessionId = QueryValue(target, "sid");
+    if (sessionId.empty()) return std::make_unique<Session>(*this, peer, false);
+    const Polled* found = FindPolled(sessionId);
+    if (!found || found->line.IsClosed()) return nullptr;
+    return std::make_unique<Upgrade>(*this, sessionId, peer);
+}
+
+void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& respond) {
+    if (QueryValue(request.target, "EIO") != "4") {
+        return respond(PollRefused(5, "Unsupported protocol version"));
+    }
+    if (QueryValue(request.target, "transport") != "polling") {
+        return respond(PollRefused(0, "Transport unknown"));
+    }
+    const std::string sessionId = QueryValue(request.target, "sid");
+    if (sessionId.empty()) {
+        if (request.method != "GET") return respond(PollRefused(3, "Bad request"));
+        return StartPolled(respond);
+    }
+    Polled* found = FindPolled(sessionId);
+    if (!found || found->line.IsClosed()) return respond(PollRefused(1, "Session ID unknown"));
+    if (request.method == "GET") {
+        // One poll at a time: a second is a client out of step.
+        if (found->line.IsHolding()) {
+            found->line.Close();
+            return respond(PollRefused(3, "Bad request"));
+        }
+        return found->line.Hold(respond);
+    }
+    if (request.method != "POST") return respond(PollRefused(2, "Bad handshake method"));
+
+    const std::vector<std::string> packets =
+        engine::text::Split(request.body, std::string(1, kSeparator));
+    if (packets.size() > kMaxPacketsPerPost) {
+        found->line.Close();
+        return respond(PollRefused(3, "Bad request"));
+    }
+    for (const std::string& packet : packets) {
+        if (found->line.IsClosed()) break;
+        found->session->OnMessage(packet);
+    }
+    respond(PlainText("ok"));
+}
+
+void PassChannel::StartPolled(const Listener::Respond& respond) {
+    auto entry = std::make_unique<Polled>();
+    entry->session = std::make_unique<Session>(*this, entry->line, true);
+    entry->line.Hold(respond);  // The open packet is waiting already.
+    const std::string id = entry->session->Id();
+    polled.emplace(id, std::move(entry));
+}
+
+PassChannel::Polled* PassChannel::FindPolled(const std::string& sessionId) {
+    const auto found = polled.find(sessionId);
+    return found == polled.end() ? nullptr : found->second.get();
+}
+
+void PassChannel::MakeRoomFor(const Session& signingIn) {
+    std::vector<Session*> same;
+    for (Session* session : sessions) {
+        if (session != &signingIn && session->UserId() == signingIn.UserId())
+            same.push_back(session);
+    }
+    if (same.size() < kMaxLinesPerUser) return;
+    std::ranges::sort(same, {}, &Session::SignedInAs);
+    for (std::size_t i = 0; i + kMaxLinesPerUser <= same.size(); ++i) same[i]->Close();
 }
 
 void PassChannel::AnnounceSale(const std::string& potId) {
@@ -141,6 +379,7 @@ void PassChannel::AnnounceSale(const std::string& potId) {
 void PassChannel::Tick() {
     const auto now = SteadyClock::now();
     for (Session* session : sessions) session->Tick(now);
+    std::erase_if(polled, [](const auto& entry) { return entry.second->line.IsClosed(); });
 }
 
 }  // namespace server

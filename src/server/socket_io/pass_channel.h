@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "server/net/listener.h"
 #include "server/net/socket_peer.h"
 
 namespace server {
@@ -11,26 +13,43 @@ namespace server {
 class Api;
 
 /// The Socket.IO channel on which the lobby follows a paid tournament's passes. It speaks
-/// Engine.IO 4 over WebSocket, in the default namespace only.
+/// Engine.IO 4, in the default namespace only: over WebSocket, or over HTTP long-polling and then
+/// upgraded to WebSocket, as a standard client does with its default options.
 class PassChannel {
 public:
     /// A client's `auth.token` is its bearer token sealed under `beforeLoginKey`.
     PassChannel(Api& api, std::string beforeLoginKey);
+    ~PassChannel();
 
-    std::unique_ptr<SocketSession> Connect(SocketPeer& peer);
+    /// A WebSocket: a session of its own, or the upgrade of the polled one that its query names.
+    /// Null for a session that is not known.
+    std::unique_ptr<SocketSession> Connect(const std::string& target, SocketPeer& peer);
+
+    /// A request of the polling transport: a long poll (GET) or packets from the client (POST).
+    void Poll(const HttpRequest& request, const Listener::Respond& respond);
 
     /// Tells everyone who follows the pot.
     void AnnounceSale(const std::string& potId);
 
-    /// Sends the pings that are due.
+    /// Sends the pings that are due, and forgets the polled sessions that have ended.
     void Tick();
 
 private:
     class Session;
+    class PolledLine;
+    class Upgrade;
+    struct Polled;
+
+    /// Each user may hold this many lines; a newer one ends the oldest.
+    void MakeRoomFor(const Session& signingIn);
+    void StartPolled(const Listener::Respond& respond);
+    Polled* FindPolled(const std::string& sessionId);
 
     Api& api;
     std::string beforeLoginKey;
     std::set<Session*> sessions;
+    std::map<std::string, std::unique_ptr<Polled>> polled;  ///< By session id.
+    std::uint64_t signIns = 0;
 };
 
 }  // namespace server

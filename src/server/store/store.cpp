@@ -117,8 +117,9 @@ std::vector<Game*> Store::GamesWaitingSince(DateTime time) {
     return GamesWhere("SELECT id FROM games WHERE waiting_since <= ?", {time.milliseconds});
 }
 
-std::vector<Game*> Store::LatestGames(int count) {
-    return GamesWhere("SELECT id FROM games ORDER BY rowid DESC LIMIT ?", {count});
+std::vector<Game*> Store::LatestGames(Page page) {
+    return GamesWhere("SELECT id FROM games ORDER BY rowid DESC LIMIT ? OFFSET ?",
+                      {page.size, page.Offset()});
 }
 
 void Store::WriteGame(const Game& game, const std::string& text) {
@@ -215,6 +216,15 @@ json::Array Store::Winnings(std::string_view userId, std::string_view type, Page
         {userId, type, page.size, page.Offset()},
         [&](const Database::Row& row) { entries.push_back(json::Parse(row.Text(0))); });
     return entries;
+}
+
+std::vector<std::string> Store::FailureReportsOf(std::string_view userId) {
+    std::vector<std::string> keys;
+    database.ForEach(
+        "SELECT key FROM records WHERE kind = 'failure_report' "
+        "AND json_extract(record, '$.userId') = ? ORDER BY rowid",
+        {userId}, [&](const Database::Row& row) { keys.push_back(row.Text(0)); });
+    return keys;
 }
 
 std::optional<std::string> Store::FindRecord(std::string_view kind, std::string_view key) {

@@ -49,7 +49,8 @@ public:
     std::vector<Game*> GamesOf(std::string_view userId, std::string_view potId, int count);
     std::vector<Game*> WaitingGamesOf(std::string_view userId);
     std::vector<Game*> GamesWaitingSince(DateTime time);
-    std::vector<Game*> LatestGames(int count);
+    /// Newest first, as they were when the transaction began.
+    std::vector<Game*> LatestGames(Page page);
 
     // ---- Tournament entries: a pass, an accepted code, or a first match in an open pot.
 
@@ -75,6 +76,11 @@ public:
     void AddWinning(std::string_view userId, std::string_view type, const json::Value& entry);
     int CountWinnings(std::string_view userId, std::string_view type);
     json::Array Winnings(std::string_view userId, std::string_view type, Page page);
+
+    // ---- Failure reports.
+
+    /// The keys of the user's reports, the one written longest ago first.
+    std::vector<std::string> FailureReportsOf(std::string_view userId);
 
     // ---- Records that are only ever looked up by their key.
 

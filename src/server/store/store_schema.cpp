@@ -39,6 +39,10 @@ constexpr const char* kMigrations[] = {R"sql(
     CREATE INDEX winnings_by_user ON winnings (user_id, type);
 
     CREATE TABLE records (kind TEXT, key TEXT, record TEXT NOT NULL, PRIMARY KEY (kind, key));
+)sql",
+                                       R"sql(
+    CREATE INDEX failure_reports_by_user ON records (json_extract(record, '$.userId'))
+        WHERE kind = 'failure_report';
 )sql"};
 
 }  // namespace

@@ -27,8 +27,11 @@ protected:
     }
 
     void StartServer(uint16_t port) {
-        server.emplace(
-            server::ServerOptions{.port = port, .dataDir = serverFolder.path, .seed = 1});
+        server.emplace(server::ServerOptions{
+            .port = port,
+            .dataDir = serverFolder.path,
+            .clock = [this] { return std::chrono::system_clock::now() + ahead.load(); },
+            .seed = 1});
     }
 
     /// The payload of an operation that must succeed.
@@ -94,6 +97,7 @@ protected:
 
     GameResult Win(const GameAuth& ticket) {
         Store().SetGameAuth(ticket);
+        ahead = ahead.load() + std::chrono::minutes(3);  // As long as the match takes.
         const auto result = Got<GameResult>([](Op&, auto done) {
             Store().UpdateTournamentScore("4/6/0/1_11/0", "1/1/1/1_4/0",
                                           {.isBot = true, .botName = "Bo", .playerWon = true},
@@ -125,6 +129,8 @@ protected:
     }
 
     TemporaryFolder serverFolder;
+    /// How far the server's clock is ahead of the system's.
+    std::atomic<std::chrono::milliseconds> ahead{};
     optional<server::Server> server;
 };
 

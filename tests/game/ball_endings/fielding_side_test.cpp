@@ -93,5 +93,21 @@ TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {
     EXPECT_EQ(Director().scoreController->BowlerId(), selector.bowlerItem->GetProfile().id);
 }
 
+TEST_F(FieldingSide, EveryFielderKnowsHisStuntsAtTheTablesContactTimes) {
+    const std::pair<StuntType, float> stunts[] = {{StuntType::HeadBothHands_Infield_Catch, 0.5f},
+                                                  {StuntType::ForwardRunPick_Infield_Throw, 0.46f},
+                                                  {StuntType::RightDive_InfieldSave, 1.15f},
+                                                  {StuntType::BoundaryLineCross_Stunt_Catch, 0.9f}};
+    for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+        if (fielder->IsBowler() || fielder->IsKeeper()) continue;
+        for (const auto& [kind, contact] : stunts) {
+            const Stunt* stunt = fielder->GetStunt(kind);
+            ASSERT_TRUE(stunt) << fielder->node->name << " " << enums::Name(kind);
+            EXPECT_FLOAT_EQ(stunt->ballContactTime, contact) << stunt->animation;
+            EXPECT_TRUE(stunt->ballContactPoint);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

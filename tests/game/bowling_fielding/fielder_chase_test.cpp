@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/ball/ball_path.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder.h"
 #include "game/foundation/util/find.h"
@@ -16,7 +17,7 @@ using State = Fielder::State;
 constexpr auto kSide = R"xml(
   <Node name="Side">
     <FielderController fielders="@Bowler, @A, @B, @C, @Keeper" battingController="none"
-                       stumpController="@Stumps" newKeeper="none" bpThrow="none" bpThrowpitch="none"
+                       stumpController="@Stumps" newKeeper="none" bpThrow="@Throw" bpThrowpitch="none"
                        catchMiss="none" matchManager="none" cameraManager="none"
                        manualFieldingProfile="none" fieldingProfileSelector="none"
                        FiedlingPosMarkers="none"/>
@@ -25,17 +26,62 @@ constexpr auto kSide = R"xml(
                        battingController="none" bowlingController="none" strikeController="none"
                        matchManager="none"/>
     </Node>
-    <Repeat each="A B C Bowler Keeper">
-      <Node name="$item" prefab="figures/Fielder">
+    <Node name="Throw" prefab="Match/Paths/Path" type="FielderThrow">
+      <Edit path="Waypoints"><Node prefab="Match/Paths/Waypoint" position="0 5 0" time="1"/></Edit>
+    </Node>
+    <Node name="Catch" prefab="Match/Paths/Path" type="Catch">
+      <Edit path="Waypoints"><Node prefab="Match/Paths/Waypoint" position="0 5 100" time="1"/></Edit>
+    </Node>
+      <Node name="A" prefab="figures/Fielder">
         <Fielder fielderController="@/Side" animator="@." head="@Head" ballThrowTarget="@Chest"
-                 rightHand="@RightGrip" leftHand="@LeftGrip" costumeRenderers="@Costume_LOD0">
+                 rightHand="@RightGrip" leftHand="@LeftGrip" costumeRenderers="@Costume_LOD0"
+                 bodyCatchGrabPoint="@Chest" faceCatchGrabPoint="@Head" pickUpGrabPoint="@RightGrip">
           <chase pickUpTriggerPoint="@RightGrip" pickUpGrabRange="400" forwardMoveSpeed="60"
                  backwardMoveSpeed="30" targetStopRange="4"/>
         </Fielder>
         <Node name="GrabHigh" position="0 12 6"/>
         <Node name="GrabLow" position="0 2 6"/>
       </Node>
-    </Repeat>
+      <Node name="B" prefab="figures/Fielder">
+        <Fielder fielderController="@/Side" animator="@." head="@Head" ballThrowTarget="@Chest"
+                 rightHand="@RightGrip" leftHand="@LeftGrip" costumeRenderers="@Costume_LOD0"
+                 bodyCatchGrabPoint="@Chest" faceCatchGrabPoint="@Head" pickUpGrabPoint="@RightGrip">
+          <chase pickUpTriggerPoint="@RightGrip" pickUpGrabRange="400" forwardMoveSpeed="60"
+                 backwardMoveSpeed="30" targetStopRange="4"/>
+        </Fielder>
+        <Node name="GrabHigh" position="0 12 6"/>
+        <Node name="GrabLow" position="0 2 6"/>
+      </Node>
+      <Node name="C" prefab="figures/Fielder">
+        <Fielder fielderController="@/Side" animator="@." head="@Head" ballThrowTarget="@Chest"
+                 rightHand="@RightGrip" leftHand="@LeftGrip" costumeRenderers="@Costume_LOD0"
+                 bodyCatchGrabPoint="@Chest" faceCatchGrabPoint="@Head" pickUpGrabPoint="@RightGrip">
+          <chase pickUpTriggerPoint="@RightGrip" pickUpGrabRange="400" forwardMoveSpeed="60"
+                 backwardMoveSpeed="30" targetStopRange="4"/>
+        </Fielder>
+        <Node name="GrabHigh" position="0 12 6"/>
+        <Node name="GrabLow" position="0 2 6"/>
+      </Node>
+      <Node name="Bowler" prefab="figures/Fielder">
+        <Fielder fielderController="@/Side" animator="@." head="@Head" ballThrowTarget="@Chest"
+                 rightHand="@RightGrip" leftHand="@LeftGrip" costumeRenderers="@Costume_LOD0"
+                 bodyCatchGrabPoint="@Chest" faceCatchGrabPoint="@Head" pickUpGrabPoint="@RightGrip">
+          <chase pickUpTriggerPoint="@RightGrip" pickUpGrabRange="400" forwardMoveSpeed="60"
+                 backwardMoveSpeed="30" targetStopRange="4"/>
+        </Fielder>
+        <Node name="GrabHigh" position="0 12 6"/>
+        <Node name="GrabLow" position="0 2 6"/>
+      </Node>
+      <Node name="Keeper" prefab="figures/Keeper">
+        <Fielder fielderController="@/Side" animator="@." head="@Head" ballThrowTarget="@Chest"
+                 rightHand="@RightGrip" leftHand="@LeftGrip" costumeRenderers="@Costume_LOD0"
+                 bodyCatchGrabPoint="@Chest" faceCatchGrabPoint="@Head" pickUpGrabPoint="@RightGrip">
+          <chase pickUpTriggerPoint="@RightGrip" pickUpGrabRange="400" forwardMoveSpeed="60"
+                 backwardMoveSpeed="30" targetStopRange="4"/>
+        </Fielder>
+        <Node name="GrabHigh" position="0 12 6"/>
+        <Node name="GrabLow" position="0 2 6"/>
+      </Node>
   </Node>
   <Node prefab="Match/Ball"><Ball boundaryJumpPath="none"/></Node>)xml";
 
@@ -192,6 +238,70 @@ TEST_F(FielderChaseTest, ALeavingChaserWalksOnAndThenWatches) {
     Chase(*fielder, 0.5f);
     EXPECT_EQ(NodeAt("C")->Position(), stopped);
     EXPECT_NEAR(math::Distance(stopped, from), fielder->Rig().giveUpDistance, 2.1f);
+}
+
+// ---- The set pieces that take the ball and throw it.
+
+TEST_F(FielderChaseTest, AThrowFromTheRingSnapsAndOneFromTheDeepIsLong) {
+    for (const auto& [name, inField] : {std::pair{"A", true}, std::pair{"C", false}}) {
+        Ref<Fielder> fielder = Get(name);
+        fielder->isInField = inField;
+        ball->node->SetParent(nullptr);
+        fielder->ThrowToTarget({0, 5, 0}, ball);
+        Step();
+        EXPECT_EQ(NodeAt(name)->Get<Animator>()->CurrentState(), inField ? "ThrowShort" : "Throw");
+        const float release = inField ? 0.36f : 0.5f;
+        RunFor(release - 0.05f);
+        EXPECT_TRUE(ball->holded) << name;
+        RunFor(0.1f);
+        EXPECT_EQ(ball->ballPath, side->bpThrow) << name;
+    }
+}
+
+TEST_F(FielderChaseTest, TheStumpsAreBrokenWithAHalfSecondFade) {
+    Ref<Fielder> keeper = Get("Keeper");
+    keeper->PlayStumpHitAnimation();
+    const Ref<Animator> animator = NodeAt("Keeper")->Get<Animator>();
+    RunFor(0.45f);
+    EXPECT_TRUE(animator->IsInTransition());
+    RunFor(0.1f);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(animator->CurrentState(), "BreakStumps");
+}
+
+TEST_F(FielderChaseTest, ABodyOrAChestCatchIsHeldAtItsOwnPoint) {
+    Ref<Fielder> fielder = Get("A");
+    const Ref<BallPath> path = NodeAt("Catch")->Get<BallPath>();
+    const struct {
+        PickupAnimType kind;
+        const char* point;
+        std::string clip;
+    } cases[] = {{PickupAnimType::Stomach, "Chest", "Catch_LowerHand"},
+                 {PickupAnimType::Chest, "Head", "Catch_UpperHand"}};
+    for (const auto& [kind, point, clip] : cases) {
+        path->pickingType = kind;
+        fielder->SimpleCatchAniation(ball, path);
+        Step();
+        EXPECT_EQ(fielder->GrabPoint(), NodeAt("A")->FindDescendant(point)) << point;
+        EXPECT_EQ(NodeAt("A")->Get<Animator>()->CurrentState(), clip);
+    }
+}
+
+TEST_F(FielderChaseTest, ABackUpToldToGiveUpDriftsOnAtThirtyForAboutASecond) {
+    Ref<Fielder> fielder = Get("C");
+    NodeAt("C")->SetPosition({0, 0, 200});
+    ball->node->SetPosition({0, 0, 20});
+    fielder->StartRoutine(fielder->BackUpBallCoroutine(ball, NodeAt("Catch")->Get<BallPath>()));
+    RunFor(0.2f);
+    fielder->isGiveUpTriggered = true;
+    Step();
+    const Vec3 from = NodeAt("C")->Position();
+    RunFor(1.2f);
+    // Frame time times 1.1 a frame reaches 1 after 1 / 1.1 s.
+    EXPECT_NEAR(math::Distance(NodeAt("C")->Position(), from), 30 / 1.1f, 1.5f);
+    const Vec3 stopped = NodeAt("C")->Position();
+    RunFor(0.5f);
+    EXPECT_EQ(NodeAt("C")->Position(), stopped);
 }
 
 }  // namespace

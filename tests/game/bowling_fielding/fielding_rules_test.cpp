@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/batting/batsman/batsman.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/field_setting/fielding_profile.h"
+#include "game/bowling_fielding/field_setting/fielding_profile_selector.h"
 #include "game/bowling_fielding/fielding/ball_grip.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"
+#include "support/world_test.h"
 
 namespace game {
 namespace {
@@ -67,6 +71,39 @@ TEST(BowlerSelectionHeading, SaysSuperOverOnlyForItOrTheFinalOver) {
                  {3, true, "OVER:3.0/3", "SUPER OVER BEGINS IN:"}};
     for (const auto& [overs, superOver, label, heading] : cases)
         EXPECT_EQ(BowlerSelector::OverStartMessage(overs, superOver, label), heading) << label;
+}
+
+using RadarBounds = WorldTest;
+
+// The user's own field may have as few out-fielders as the fewest that a field of the over has:
+// a field without any makes that none, whatever the order of the fields.
+TEST_F(RadarBounds, TheFewestOutFieldersOfTheOversFieldsIsTheRadarsMinimum) {
+    Build(R"xml(
+      <Node name="Side">
+        <FielderController fielders="" battingController="none" stumpController="none"
+                           newKeeper="none" bpThrow="none" bpThrowpitch="none" catchMiss="none"
+                           matchManager="none" cameraManager="none" manualFieldingProfile="none"
+                           fieldingProfileSelector="@Radar" FiedlingPosMarkers="none"
+                           autoFieldingProfiles="@Profiles/*">
+          <fieldingProfileProperties><Row oversType="Overs_5" startingOver="0" maxOutFieldCount="5"/></fieldingProfileProperties>
+        </FielderController>
+        <Node name="Radar">
+          <FieldingProfileSelector openSelectorButton="none" leftButton="none" rightButton="none"
+                                   content="none" manualFieldingProfile="none" fielderController="none"
+                                   fieldingProfileCamera="none"/>
+        </Node>
+        <Node name="Spots"><Repeat count="4"><Node name="Spot$n"/></Repeat></Node>
+        <Node name="Profiles">
+          <Node name="Three"><FieldingProfile bowlingTypes="RightArmFast" outFieldLocations="@Spots/Spot1, @Spots/Spot2, @Spots/Spot3"/></Node>
+          <Node name="None"><FieldingProfile bowlingTypes="RightArmFast"/></Node>
+          <Node name="Four"><FieldingProfile bowlingTypes="RightArmFast" outFieldLocations="@Spots/*"/></Node>
+        </Node>
+      </Node>)xml");
+    FindByType<FielderController>()->OverComplete(BowlingType::RightArmFast, MatchOvers::Overs_5,
+                                                  0);
+    const auto radar = FindByType<FieldingProfileSelector>();
+    EXPECT_EQ(radar->MinOutFields(), 0);
+    EXPECT_EQ(radar->MaxOutFields(), 4);
 }
 
 }  // namespace

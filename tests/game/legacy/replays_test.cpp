@@ -11,15 +11,20 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "game/ball_endings/live_ball_test.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/celebrations/winning_celebration.h"
+#include "game/legacy/edge_review/ultra_edge_batsman.h"
+#include "game/legacy/edge_review/ultra_edge_cut_scene.h"
 #include "game/legacy/replays/bowled_replay.h"
 #include "game/legacy/replays/hawk_eye_view.h"
 #include "game/legacy/replays/replay_controller.h"
 #include "game/legacy/replays/wagon_wheel_view.h"
 #include "game/match/stumps/stump_controller.h"
+#include "game/presentation/cameras/camera_manager.h"
 
 namespace game {
 namespace {
@@ -36,8 +41,9 @@ std::string DescribeStage() {
     for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
     for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
     for (const auto& camera : FindAllByType<VirtualCamera>(Inactive::Include)) note(camera);
-    for (const char* path : {"Ball", "Batting/BattingSide", "Fielding/FieldingSide",
-                             "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
+    for (const char* path :
+         {"Ball", "Batting/BattingSide", "Batting/BattingSide/Man", "Batting/BattingSide/Woman",
+          "Fielding/FieldingSide", "Fielding/BowlingSide", "Umpires", "Hud/Screen", "BattingPad"}) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         lines += fmt::format("{} {}\n", path, node && node->ActiveSelf());
     }
@@ -158,6 +164,9 @@ protected:
         const Ref<Node> selection = Director().bowlerSelector->node;
         const bool isSelecting = selection->ActiveSelf();
         selection->SetActive(false);
+        // The older modes' own panels are no part of these scenes.
+        const Ref<Node> panels = olderModes->Find("Panels");
+        panels->SetActive(false);
         const std::string before = DescribeStage();
         strip = name;
         frame = 0;
@@ -172,6 +181,7 @@ protected:
             << "it never ended";
         RunFor(0.2f);
         EXPECT_EQ(DescribeStage(), before);
+        panels->SetActive(true);
         olderModes->SetActive(wasActive);
         selection->SetActive(isSelecting);
         Director().bowlerSelector->StopAllRoutines();
@@ -327,6 +337,125 @@ protected:
         olderModes->SetActive(false);
     }
 
+    /// The fielders appeal for a catch off the edge and the third umpire checks it; a
+    /// left-hander on the second ground of each city.
+    void StageEdgeReview() {
+        UltraEdgeCutScene& review = *The<UltraEdgeCutScene>();
+        const std::string shot = Director().battingController->strikeController->lastShotAnimName;
+        ASSERT_FALSE(shot.empty()) << "a stroke to check";
+        MatchPlayer striker = Director().battingController->striker->GetProfile();
+        const bool isLeftHanded = GetParam() == std::string_view("Monsoon Bowl") ||
+                                  GetParam() == std::string_view("Southern Lights");
+        striker.battingStyle = isLeftHanded ? "Left" : "left";  // Lower case is no left-hander.
+        const Ref<Node> set = review.node->Find("Set");
+        const Ref<Node> cameras = CameraManager::_instance->node;
+
+        bool replaced = false, checked = false, stopped = false, sawModel = false;
+        double appealedAt = 0, checkedAt = 0;
+        const double startsAt = Time::Now();
+        std::optional<double> returnedAt;
+        Stage(
+            "edge review",
+            [&] {
+                review.StartScene();
+                review.FieldersDRS();
+                review.FieldersDRSAppeal([&] { replaced = true; });
+                review.BatsmenDRSAppeal([&] {
+                    appealedAt = Time::Now();
+                    review.CheckShot(true, striker, shot);
+                    review.CheckShot(false, striker, shot);  // Ignored: one is under way.
+                    checkedAt = Time::Now();
+                    checked = true;
+                });
+            },
+            [&] {
+                if (checked && !review.IsChecking() && !stopped) {
+                    returnedAt = Time::Now();
+                    review.StopScene();
+                    Director().fielderController->StopKeeperDRSAndResetKeeper();
+                    stopped = true;
+                }
+                return stopped;
+            },
+            [&] {
+                if (!review.IsChecking()) return;
+                const Ref<UltraEdgeBatsman> model = review.Model();
+                ASSERT_TRUE(model);
+                sawModel = true;
+                EXPECT_EQ(set->GetAllInChildren<UltraEdgeBatsman>().size(), 1);
+                EXPECT_EQ(model->node->LocalScale().x, isLeftHanded ? -1 : 1);
+                EXPECT_EQ(model->node->Position(), UltraEdgeCutScene::kBatsmanPlace);
+                EXPECT_FALSE(cameras->ActiveSelf()) << "the match's cameras are off";
+                EXPECT_FALSE(Director().ball->node->ActiveSelf());
+                EXPECT_TRUE(set->Find(isLeftHanded ? "LeftHanded" : "RightHanded")->ActiveSelf());
+                EXPECT_FALSE(set->Find(isLeftHanded ? "RightHanded" : "LeftHanded")->ActiveSelf());
+                // The wave comes up once the shot has been seen.
+                if (Time::Now() - checkedAt > 5)
+                    review.isOut ? review.ShowSnickOut() : review.ShowSnickNotOut();
+            });
+        EXPECT_FALSE(replaced) << "the second appeal replaced the first";
+        EXPECT_NEAR(appealedAt - startsAt, UltraEdgeCutScene::APPEAL_CALLBACK_INVOKE_TIME,
+                    kFrameSlack);
+        ASSERT_TRUE(returnedAt);
+        EXPECT_NEAR(*returnedAt - checkedAt, UltraEdgeCutScene::THIRDUMPIRE_CALLBACK_INVOKE_TIME,
+                    kFrameSlack);
+        EXPECT_TRUE(sawModel);
+        EXPECT_TRUE(review.isOut) << "the first decision holds";
+        EXPECT_FALSE(review.Model());
+        EXPECT_FALSE(set->ActiveSelf());
+        EXPECT_TRUE(cameras->ActiveSelf());
+    }
+
+    /// The three celebrations of a tournament, and one of no kind, each for as long as it runs.
+    void StageCelebrations() {
+        WinningCelebration& celebration = *The<WinningCelebration>();
+        const Ref<Node> batsmen = celebration.node->Find("Batsmen"),
+                        bowler = celebration.node->Find("Bowler");
+        const Ref<ui::Label> banner =
+            celebration.node->Find("Canvas/Banner/Text")->Get<ui::Label>();
+        const auto mode = GameData::matchMode;
+        const struct {
+            int id;
+            GameData::FYRLive_MatchMode mode;
+            const char* text;
+            bool batsmenShown, bowlerShown;
+            float seconds;
+        } cases[] = {
+            {0, GameData::FYRLive_MatchMode::TournamentPlayer,
+             "YOU ARE QUALIFIED FOR SEMI-FINALS !", true, false, 6.5f},
+            {1, GameData::FYRLive_MatchMode::TournamentLocal, "YOU ARE QUALIFIED FOR FINALS !",
+             true, false, 7.5f},
+            // No celebration of its own: the text stays as the last one left it.
+            {9, GameData::FYRLive_MatchMode::TournamentPlayer, "YOU ARE QUALIFIED FOR FINALS !",
+             false, false, 5},
+            // Outside a tournament the cup is still lifted, without a word.
+            {2, GameData::FYRLive_MatchMode::RandomOpponent, "", false, true, 10},
+        };
+        for (const auto& [id, matchMode, text, batsmenShown, bowlerShown, seconds] : cases) {
+            GameData::matchMode = matchMode;
+            bool isDone = false, sawBatsmen = false, sawBowler = false;
+            double startsAt = 0, endsAt = 0;
+            Stage(
+                fmt::format("celebration {}", id),
+                [&] {
+                    startsAt = Time::Now();
+                    celebration.OnShowWinning(id, [&] { isDone = true, endsAt = Time::Now(); });
+                    EXPECT_TRUE(celebration.node->ActiveSelf());
+                    EXPECT_EQ(banner->Text(), text) << id;
+                },
+                [&] { return isDone; },
+                [&] {
+                    sawBatsmen |= batsmen->ActiveSelf();
+                    sawBowler |= bowler->ActiveSelf();
+                });
+            EXPECT_EQ(sawBatsmen, batsmenShown) << id;
+            EXPECT_EQ(sawBowler, bowlerShown) << id;
+            EXPECT_NEAR(endsAt - startsAt, seconds, kFrameSlack) << id;
+            EXPECT_FALSE(celebration.node->ActiveSelf()) << "it puts itself away";
+        }
+        GameData::matchMode = mode;
+    }
+
     static void ExpectScale(const Pace& pace, float at, float scale) {
         EXPECT_FLOAT_EQ(pace.ScaleAt(at), scale) << "at " << at;
     }
@@ -418,6 +547,8 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     ExpectScale(pace, broken - 0.75f + kFrameSlack, BowledReplay::kStumpsSlowMotion);
     ExpectScale(pace, broken + 1.9f, BowledReplay::kStumpsSlowMotion);
     EXPECT_NEAR(pace.endedAt, broken + 2, kFrameSlack);
+    StageEdgeReview();
+    StageCelebrations();
     Director().bowlerSelector->OnOK();
 
     // The match goes on as before.

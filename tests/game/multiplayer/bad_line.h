@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <random>
@@ -57,6 +58,9 @@ public:
     std::atomic<bool> isDown = false;
     /// A score upload reaches the server, but its answer never comes back.
     std::atomic<bool> losesUploadAnswers = false;
+    /// Called on the relay's thread as a score upload passes, before the server has it. Set
+    /// before the first connection.
+    std::function<void()> beforeUpload;
 
 private:
     static sockaddr_in Loopback(int port) {
@@ -85,8 +89,9 @@ private:
             const std::string_view piece(buffer.data(), size);
             if (const int delay = delayMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay + jitter() % delay));
-            if (losesUploadAnswers && piece.find("/updatescore") != piece.npos)
-                shutdown(from, SHUT_WR);
+            const bool upload = piece.find("/updatescore") != piece.npos;
+            if (upload && beforeUpload) beforeUpload();
+            if (losesUploadAnswers && upload) shutdown(from, SHUT_WR);
             if (send(to, piece.data(), piece.size(), MSG_NOSIGNAL) != size) break;
         }
         shutdown(to, SHUT_WR);

@@ -10,6 +10,7 @@
 #include "game/session/records/keys_playerprefs.h"
 #include "platform/storage/prefs.h"
 #include "support/api_client.h"
+#include "support/backdated_game.h"
 #include "support/game_test.h"
 #include "support/server_process.h"
 
@@ -22,6 +23,8 @@ protected:
 
     static constexpr auto kStadium = "marina-maidan";
     static constexpr int kStadiumFee = 50, kPointsInDollar = 10000;
+    /// Longer than any match of the game data takes.
+    static constexpr std::chrono::seconds kMatchTime{180};
 
     OnlineTest() = default;
     /// The server's pots are the built ones as `changePots` leaves them.
@@ -51,6 +54,7 @@ protected:
         for (int match = 0; match < 2; ++match) {
             const Json ticket =
                 api.Post("v2/nonvrd/user/gameauth", {{"pot_id", kStadium}, {"is_bot", "1"}}).Ok();
+            BackDateGame(scratch.path / "server", ticket["game_id"].AsString(), kMatchTime);
             api.Upload(kStadium, ticket, {{"runs", R"(["0"])"}, {"win_status", 0}}).Ok();
         }
         return api;
@@ -65,6 +69,13 @@ protected:
         platform::Prefs::SetInt(PrefsKey(keys_Playerprefs::key_NeedToAcceptPolices), 1);
         Quit();
         return account;
+    }
+
+    /// The games here play faster than the wall clock that the server keeps, which refuses a
+    /// score sooner than its match can be played: as a score passes, the match is made to have
+    /// begun that much earlier.
+    std::function<void()> PlayedInFull() const {
+        return [folder = scratch.path / "server"] { BackDateRunningGames(folder, kMatchTime); };
     }
 
     TemporaryFolder scratch;

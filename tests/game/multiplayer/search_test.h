@@ -20,6 +20,7 @@ namespace game {
 class SearchTest : public OnlineTest {
 protected:
     void SetUp() override {
+        line.beforeUpload = PlayedInFull();
         user = NewAccount("ann");
         options.game.serverUrl = line.url;
         Drive("wait scene MainScene_NFTMode 60\nwait 3");

@@ -77,9 +77,15 @@ protected:
         EXPECT_EQ(bob.Coins(), bobsCoins - annsGain);
     }
 
+    /// Sets both lines to make the matches whole before any connection.
+    BadLine& Line(BadLine& line) const {
+        line.beforeUpload = PlayedInFull();
+        return line;
+    }
+
     Account ann = NewAccount("ann"), bob = NewAccount("bob");
-    BadLine bobsLine{server.url};
-    Client annsGame{ann.folder, server.url, 1}, bobsGame{bob.folder, bobsLine.url, 2};
+    BadLine annsLine{server.url}, bobsLine{server.url};
+    Client annsGame{ann.folder, Line(annsLine).url, 1}, bobsGame{bob.folder, Line(bobsLine).url, 2};
 };
 
 TEST_F(TwoPlayersTest, InAStadiumBothSeeOneResultAndEachIsChargedAndPaidOnce) {

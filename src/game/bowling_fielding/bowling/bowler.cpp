@@ -195,7 +195,10 @@ void Bowler::CutSceneBowlerWarmUpBegin(NodeOf place, Ref<Ball> ball) {
     TakePose({place->Position(), place->Rotation(), place->LocalScale()});
     ball->Hold();
     ground::PutInHand(*ball->node, rightHand);
-    if (IsSpin(bowling->bowlingType)) {
+    // Before his first over's type is chosen he loosens up as a quick does.
+    if (!bowling) {
+        animator->Play(fastBowlerWarmUpAnimationStr);
+    } else if (IsSpin(bowling->bowlingType)) {
         animator->Play(spinBowlerWarmUpAnimationStr);
     } else {
         animator->Play(IsFast(bowling->bowlingType) ? fastBowlerWarmUpAnimationStr

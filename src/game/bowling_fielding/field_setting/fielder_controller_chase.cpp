@@ -46,19 +46,20 @@ void FielderController::RetrieveBall(Ref<Ball> ball) {
     const auto nearer = [&](const Ref<Fielder>& a, const Ref<Fielder>& b) {
         return a->SqrDistanceTo(ballLandingPoint) < b->SqrDistanceTo(ballLandingPoint);
     };
+    // Net practice's side has neither.
     if (chosen) {
-        if (keeper->IsWithinFieldRange(ballLandingPoint) && nearer(keeper, chosen)) {
+        if (keeper && keeper->IsWithinFieldRange(ballLandingPoint) && nearer(keeper, chosen)) {
             chosen = keeper;
-        } else if (nearer(bowler, chosen)) {
+        } else if (bowler && nearer(bowler, chosen)) {
             chosen = bowler;
         } else if (!chosen->isInField) {
             chosen = GetInfieldCloseFielder(ball);
         }
     } else {
         if (ball->groundPitchCount <= 0) {
-            if (keeper->IsWithinFieldRange(ballLandingPoint)) {
+            if (keeper && keeper->IsWithinFieldRange(ballLandingPoint)) {
                 chosen = keeper;
-            } else if (bowler->IsWithinFieldRange(ballLandingPoint)) {
+            } else if (bowler && bowler->IsWithinFieldRange(ballLandingPoint)) {
                 chosen = bowler;
             }
         }

@@ -121,7 +121,8 @@ bool FielderController::IsBatsmanRunning() const {
 }
 
 bool FielderController::CanFielderCatchBall() const {
-    return battingController->CanFielderCatchBall();
+    // Net practice's side has no match to say otherwise.
+    return !battingController || battingController->CanFielderCatchBall();
 }
 
 void FielderController::BeginNextBall() {

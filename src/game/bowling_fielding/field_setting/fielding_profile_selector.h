@@ -45,6 +45,9 @@ public:
 
     bool IsManualSelection() const { return isManualSelection || !fielderController; }
     bool IsActive() const { return isActive; }
+    /// The out-fielders that the user's own field may have this over.
+    int MinOutFields() const { return minOutField; }
+    int MaxOutFields() const { return maxOutField; }
     int MinOutField() const { return minOutField; }
     int MaxOutField() const { return maxOutField; }
     int TotalInfielders() const;

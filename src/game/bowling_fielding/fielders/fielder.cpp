@@ -206,10 +206,10 @@ void Fielder::StopFielderCoroutines() {
 void Fielder::TakePosition(Vec3 position) {
     initPosition = ground::AtHeight(position, node->Position().y);
     node->SetPosition(initPosition);
-    ground::Face(*node, fielderController
+    ground::Face(*node, strikerPlace ? strikerPlace->Position()
+                        : fielderController
                             ? fielderController->battingController->strikerPlace->Position()
-                        : strikerPlace ? strikerPlace->Position()
-                                       : Vec3());
+                            : Vec3());
     initRotation = node->Rotation();
     ChangeState(State::Fielding);
     if (IsBowler()) Play("stand_idle");

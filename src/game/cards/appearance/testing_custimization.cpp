@@ -7,6 +7,7 @@
 #include "engine/core/json_records.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/label.h"
 #include "game/cards/appearance/character_customizer.h"
 #include "game/cards/appearance/premium_assets_data.h"
 #include "game/foundation/crypto/xml_encryptor_helper.h"
@@ -60,6 +61,7 @@ bool TestingCustimization::HasPremiumPlayers() const {
 void TestingCustimization::DressAll(const std::string& id) {
     for (const Ref<CharacterCustomizer>& character : characterCustomizer)
         character->CustomizeCharacter(id, false);
+    if (dressedText) dressedText->SetText(id);
 }
 
 void TestingCustimization::NextPremiumPlayer() {

@@ -7,7 +7,10 @@
 
 namespace engine {
 class Animator;
+namespace ui {
+class Label;
 }
+}  // namespace engine
 
 namespace game {
 
@@ -66,10 +69,12 @@ private:
     OptionalRef<Animator> batsManAnim;
     std::string animName;
     OptionalRef<Node> Player;
+    /// Says whose looks the figures wear.
+    OptionalRef<ui::Label> dressedText;
 
     REFLECT(TestingCustimization, PlayerCustomzationFileName, allPremiumPlayers,
             characterCustomizer, playerIdToCheck, isLeftHand, timer, premiumAssets, batsManAnim,
-            animName, Player, CharacterCustomzationTimer, Test_UpdatePlayerId,
+            animName, Player, dressedText, CharacterCustomzationTimer, Test_UpdatePlayerId,
             ChangePlayerDirection, NextPremiumPlayer, PreviousPremiumPlayer, PlayTestAnimation,
             SetUpAllCharacters);
 };

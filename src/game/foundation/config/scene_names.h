@@ -17,6 +17,9 @@ inline constexpr auto kWorldCup = "WorldCup";
 inline constexpr auto kTitleSplash = "SceneTitleSplash";
 inline constexpr auto kLegacyHome = "SceneHome";
 inline constexpr auto kNetPractice = "NetPracticeScene";
+// The road of its quick match.
 inline constexpr auto kQuickMatchSetUp = "SceneTeamSel_QuickMatch";
+inline constexpr auto kStadiumSelection = "SceneStadiumSelection";
+inline constexpr auto kLoadingSquad = "SceneLoadingSquad";
 
 }  // namespace game::scene_names

@@ -1,9 +1,11 @@
 #include "game/foundation/loading_scenes/scene_loader.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/start_up/launch.h"
 #include "game/session/facade/server_manager.h"
 
 namespace game {
@@ -22,7 +24,10 @@ void SceneLoader::Start() {
         pbLoadingBar->SetValue(value);
     }).OnComplete([] {
         assets::ReleaseUnused();
-        ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome);
+        // The single-player game's screens come home through here too, to a home of its own.
+        const bool classic = launch::classic && scenes::Exists(scene_names::kLegacyHome);
+        ServerManager::Instance->LoadSceneAsyncCaller(classic ? scene_names::kLegacyHome
+                                                              : scene_names::kHome);
     });
 }
 

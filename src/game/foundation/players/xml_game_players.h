@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/xml.h"
 
 #include "engine/scene/behaviour.h"
 #include "game/foundation/players/match_player.h"
@@ -29,6 +33,59 @@ public:
     std::string xmlRootName = "groups/teams";
     bool isAuctionMode = false;
     std::vector<OppoFinalTeam_FYRLive> _oppoFinalData;
+
+    // The team database of the single-player game (xml_game_players_database.cpp). Every query
+    // that loads reads the saved copy, or the built-in asset if there is none, and rewrites the
+    // copy; every edit rewrites it. All of them throw on a missing built-in asset.
+
+    /// The built-in asset and the name of its saved copy, in formats without one of their own.
+    std::string XMLFile = "fyrteams_20Nov2019";
+    /// Those of formats 15 and 23.
+    std::string ChallengesXMLFile = "fyrchallenges_teams", MyCareerXMLFile = "fyrcareer_teams";
+    /// Decrypted after every load and every save.
+    xml::Element xmlDoc;
+    std::string textXml;
+    /// By team type, then by team id. Empty until GetTeamsList has built it.
+    OrderedMap<std::string, OrderedMap<std::string, Team>> teams;
+
+    /// A saved copy that can't be read or decrypted is logged and replaced by the built-in asset.
+    void LoadXMLFromAssest();
+    std::filesystem::path getPath() const;
+    /// The copy's name within the data folder.
+    std::string SavedCopyName() const;
+    /// The Triple-DES key of a pass phrase: the MD5 digest of its UTF-16 bytes.
+    static std::string CreateDES(std::string_view key);
+    /// Both throw crypto::XmlEncryptionError.
+    static void Decrypt(xml::Element& doc, std::string_view alg, std::string_view keyName);
+    static void Encrypt(xml::Element& doc, std::string_view elementToEncrypt, std::string_view alg,
+                        std::string_view keyName);
+    const xml::Element& GetXmlDocument() const { return xmlDoc; }
+    std::vector<std::string> GetTeamTypesList();
+    /// Throws on a team type or a team id that comes twice.
+    const OrderedMap<std::string, OrderedMap<std::string, Team>>& GetTeamsList();
+    std::vector<Team> GetTeamsFromTeamType(std::string_view teamType) const;
+    /// The empty record if there is none.
+    Team GetTeam(std::string_view teamType, std::string_view teamId) const;
+    std::string GetTeamNameFromId(std::string_view teamType, std::string_view teamId) const;
+    /// Also the user's full squad, captain and keeper; empty for a team that is not there.
+    PlayerList LoadTeamSquadFromTeamType(const std::string& teamType, const std::string& teamId);
+    /// The same for the opponent's side.
+    PlayerList LoadOpponentSquadFromTeamType(const std::string& teamType,
+                                             const std::string& teamId);
+    /// Throws, before saving, on a player of the team who has no record in it.
+    void SaveTeamToXML(const Team& team);
+    /// The edits rebuild the side's full squad from the database after saving.
+    void UpdatePlayerBattingOrder(bool isPlayerTeam, const std::string& teamId,
+                                  const Player& playerObj, int newBattingOrder);
+    void SaveEditedPlayerInfo(bool isPlayerTeam, const std::string& teamId, const Player& playerObj,
+                              const Player& newPlayerObj, bool isDressingRoom);
+    /// Neither saves.
+    void CheckAndModifyDuplicateCaptains(std::string_view teamType, std::string_view teamId,
+                                         int updatedPlayerId);
+    void CheckAndModifyDuplicateWicketKeepers(std::string_view teamType, std::string_view teamId,
+                                              int updatedPlayerId);
+    static std::string GetiPhoneDocumentsPath();
+    static std::string getAITeamFileName();
 
     /// Builds both sides. Throws if a card of the user's or the bot's is unknown or malformed.
     void LoadAllPlayers();
@@ -110,7 +167,16 @@ private:
     Asset<Sprite> spriteWicketKeeperBatsman, spriteBatsman, spriteBowler, spriteAllRounder;
     bool isChecked = false;
 
-    REFLECT(XMLGamePlayers, AiTeams);
+    std::string ResourceName() const;
+    xml::Element* FindTeam(std::string_view teamType, std::string_view teamId);
+    std::vector<xml::Element*> TeamGroups();
+    /// Saves the document; false, with the failure logged, if that or a step of it fails.
+    bool SaveXml();
+    void RebuildSide(bool isPlayerTeam, const Player& playerObj, const std::string& teamId);
+    PlayerList ReadDatabaseSide(const std::string& teamType, const std::string& teamId,
+                                bool isPlayerTeam);
+
+    REFLECT(XMLGamePlayers, AiTeams, XMLFile, ChallengesXMLFile, MyCareerXMLFile);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/legacy/net_practice/net_practice_field.h"
 
 #include "engine/camera/camera.h"
+#include "game/batting/ball/ball.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 #include "game/bowling_fielding/field_setting/fielding_profile_camera.h"
@@ -37,6 +39,21 @@ void NetPracticeField::Arrange(bool isLeftHandBatsman) {
     for (size_t i = 0; i < locations.size(); ++i)
         markers[i]->Initialize(radarCamera, markerSize, fielders[i], locations[i],
                                isLeftHandBatsman);
+}
+
+void NetPracticeField::BallPlayed(Ref<Ball> ball) {
+    if (chase) chase->RetrieveBall(ball);
+}
+
+void NetPracticeField::Ready() {
+    if (!chase) return;
+    chase->StopOlderChase();
+    for (const Ref<Fielder>& fielder : fielders) {
+        if (fielder->ball && fielder->ball->node->Parent() &&
+            fielder->ball->node->Parent()->GetInParent<Fielder>() == fielder)
+            fielder->ball->node->SetParent(nullptr);
+        fielder->Ready();
+    }
 }
 
 }  // namespace game

@@ -11,7 +11,9 @@ class Camera;
 
 namespace game {
 
+class Ball;
 class Fielder;
+class FielderController;
 class FielderMarker;
 class FieldingProfile;
 class FieldingProfileCamera;
@@ -24,6 +26,10 @@ class NetPracticeField : public Behaviour {
 public:
     /// The markers over the fielders, and the umpire's zone on the side for that hand.
     void Arrange(bool isLeftHandBatsman);
+    /// Sends the fielders after a batted ball.
+    void BallPlayed(Ref<Ball> ball);
+    /// Back to their places, the ball out of any hand, for the next delivery.
+    void Ready();
 
 private:
     void Start() override;
@@ -40,13 +46,15 @@ private:
     std::vector<Ref<FielderMarker>> markers;
     float markerSize = 1;
     int minOutField = 2, maxOutField = 5;
+    /// Chooses who goes after the ball, and moves them each frame.
+    OptionalRef<FielderController> chase;
 
     /// Each fielder's location of the field, as it was given to his marker.
     std::vector<Ref<Node>> locations;
     bool leftHanded = false;
 
     REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
-            markerSize, minOutField, maxOutField);
+            markerSize, minOutField, maxOutField, chase);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/legacy/net_practice/net_practice_manager.h"
 
+#include "game/legacy/net_practice/net_practice_field.h"
+
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "game/foundation/config/game_data.h"
@@ -95,6 +97,7 @@ void NetPracticeManager::Begin() {
     battingController->Ready();
     bowlingController->Ready();
     stumpController->Ready();
+    if (field) field->Ready();
     bowlingController->StartBowling();
 }
 
@@ -112,6 +115,7 @@ Routine NetPracticeManager::BeginAfter(float seconds) {
 }
 
 void NetPracticeManager::BallDelivered(Ref<Ball> ball, bool noBall) {
+    deliveredBall = ball;
     battingController->BallDelivered(ball, noBall);
     stumpController->BallDelivered(ball);
 }
@@ -119,6 +123,7 @@ void NetPracticeManager::BallDelivered(Ref<Ball> ball, bool noBall) {
 void NetPracticeManager::BallPlayed(StrikeResult result) {
     ballPlayed = true;
     stumpController->BallPlayed();
+    if (field && deliveredBall) field->BallPlayed(deliveredBall);
     if (SoundManager::instance)
         SoundManager::instance->PlaySound(SoundType::BatsmanLoft, true, false);
     if (const std::string_view text = ResultText(result); !text.empty())

@@ -18,6 +18,7 @@ class Ball;
 class CatchPoint;
 class NetPracticeBattingController;
 class NetPracticeBowlingController;
+class NetPracticeField;
 class NetPracticePauseMenu;
 class NetPracticeShowResult;
 class NetPracticeStumpController;
@@ -76,13 +77,16 @@ private:
     Ref<NetPracticePauseMenu> pauseMenu;
     Ref<NetPracticeShowResult> showResult;
     Ref<Renderer> GroundGrass, Pitch;
+    /// Whose fielders chase the batted ball.
+    OptionalRef<NetPracticeField> field;
+    Ref<Ball> deliveredBall;
 
     bool ballPlayed = false;
     Play play = Play::Batting;
     RoutineHandle pendingBegin;
 
     REFLECT(NetPracticeManager, battingController, bowlingController, stumpController, selector,
-            pauseMenu, showResult, GroundGrass, Pitch, OnPauseClicked, Begin);
+            pauseMenu, showResult, GroundGrass, Pitch, field, OnPauseClicked, Begin);
 };
 
 }  // namespace game

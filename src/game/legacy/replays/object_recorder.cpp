@@ -34,6 +34,7 @@ void ObjectRecorder::Record() {
     for (std::vector<Key>& stream : keys) stream.clear();
     attachedComponents.clear();
     recordStartTime = recordStopTime = 0;
+    wasShownWhileRecording = objToRecord->ActiveSelf();
     recordTimePosition = objToRecord->Position();
     recordTimeRotation = objToRecord->EulerAngles();
     if (animator) currentAnimationHash = recordTimeAnimationHash = animator->CurrentState();
@@ -116,7 +117,9 @@ void ObjectRecorder::PlayBack() {
         Player().PlayFrom(kClipName);
     }
     objParent = objToRecord->Parent();
-    objToRecord->SetActive(true);
+    // Only what took part in the ball: a figure that stood aside then stays out of its replay.
+    wasShownBeforePlayback = objToRecord->ActiveSelf();
+    objToRecord->SetActive(wasShownWhileRecording);
     DisableOwnBehaviours();
 
     objCollider = objToRecord->Get<Collider>();
@@ -163,6 +166,7 @@ void ObjectRecorder::StopPlayBack() {
     objToRecord->SetPosition(lastPosition);
     objToRecord->SetEulerAngles(lastRotation);
     objToRecord->SetParent(objParent, Keep::World);
+    objToRecord->SetActive(wasShownBeforePlayback);
     if (objCollider) objCollider->SetEnabled(objColliderEnabled);
     if (objRigidbody) objRigidbody->SetKinematic(objIsKinematic);
     // Without a state of its own, the one that the playback interrupted, so that nothing that the

@@ -93,6 +93,7 @@ private:
     OptionalRef<Collider> objCollider;
     OptionalRef<RigidBody> objRigidbody;
     bool objColliderEnabled = false, objIsKinematic = false;
+    bool wasShownWhileRecording = true, wasShownBeforePlayback = true;
 
     REFLECT(ObjectRecorder, objToRecord, animator, recordTransform, recordAnimation,
             afterReplayAnimationStr, isBatsman, myBatsman, componentsToRetain, animation, Record,

@@ -294,7 +294,7 @@ public:
     // ---- The older single-player modes.
 
     std::string winningTeamId;
-    bool isTournamentFinals = false, isMyCareerPlayerCaptain = false;
+    bool isTournamentFinals = false, isMyCareerPlayerCaptain = false, isMyCareerOppoBatting = false;
     bool restoreBatsmanOnRevive = false;
     int myCareerReviveCount = 0;
 

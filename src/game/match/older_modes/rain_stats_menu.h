@@ -1,21 +1,72 @@
 #pragma once
 
+#include "engine/assets/asset.h"
+#include "engine/core/date_time.h"
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
+namespace engine {
+struct Sprite;
+}
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
 namespace game {
 
-/// The screen of a rain break in a match of old.
+class MatchManager;
+class RainDLS;
+
+/// The rain break of the older modes: both sides' scores and a countdown of the break, which
+/// hands the match back to the director when it runs out. The start of the break is stored, so
+/// that leaving and coming back does not restart it.
 class RainStatsMenu : public Behaviour {
 public:
-    /// The break is over.
+    static constexpr auto PREFS_LAST_SAVED_RAIN_TIME = "PREFS_LAST_SAVED_RAIN_TIME";
+    /// What the skip button says: the skip would be paid for by an advert, and there is none.
+    static constexpr auto kNoAdvert = "NO ADVERT TO SKIP IT";
+
+    /// The break is over, by the clock or by a skip.
     Signal<> onRainSkipped;
 
-    /// The player has watched the video that skips the wait: the break ends and the screen goes.
+    void SetHeader(int totalOvers, const std::string& format, const std::string& difficulty);
+    void SetTeam(const std::string& team1CountryName, const Asset<Sprite>& team1FlagSprite,
+                 const std::string& team1ScoreInfo, const std::string& team2CountryName,
+                 const Asset<Sprite>& team2FlagSprite, const std::string& team2ScoreInfo);
+    bool IsRainOver() const { return !StoredStart().has_value(); }
+    /// Seconds since the break began; 0 without one.
+    double GetRemainingTime() const;
+    /// Shown with any sleeping node above it.
+    void Show(bool show);
+    void OnSkipRain();
+    /// An advert paid for the skip: the break ends, and its stored start stays.
     void OnSkipRainSuccessful();
+    void Home();
+
+    /// The stored start of the break; none when nothing, or nothing readable, is stored.
+    static std::optional<DateTime> StoredStart();
+    /// "WAIT FOR 01:05s" for the seconds left, rounded to the nearest second, halves to even.
+    static std::string WaitText(double secondsLeft);
 
 private:
-    REFLECT(RainStatsMenu, onRainSkipped, OnSkipRainSuccessful);
+    void Awake() override;
+    void EndBreak();
+    void Update() override;
+
+    OptionalRef<MatchManager> matchManager;
+    OptionalRef<RainDLS> rainDLS;
+    OptionalRef<ui::Label> overs, matchFormat, matchDifficulty, team1, team1Score, team2,
+        team2Score;
+    OptionalRef<ui::Image> team1Flag, team2Flag;
+    OptionalRef<Node> butttonRemainingTime;
+    OptionalRef<ui::Label> txtRemainingTime, txtSkip;
+    std::string playerTeamId, oppoTeamId, winningTeamId;
+    bool isTimerOver = false;
+
+    REFLECT(RainStatsMenu, matchManager, rainDLS, overs, matchFormat, matchDifficulty, team1,
+            team1Score, team2, team2Score, team1Flag, team2Flag, butttonRemainingTime,
+            txtRemainingTime, txtSkip, onRainSkipped, OnSkipRain, OnSkipRainSuccessful, Home);
 };
 
 }  // namespace game

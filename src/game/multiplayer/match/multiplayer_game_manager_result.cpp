@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "game/home/popups/generic_popup.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
@@ -159,6 +160,9 @@ void MultiplayerGameManager::ShowResultPage(bool isWin, bool triggerScoreUpdate)
     if (isWon && isOppoLostConnection) connectionLostDescription->SetActive(true);
     store.isGamePlayStarted = false;
     store.MatchCompleted(isWon, playerScoreVal, isWon ? kXpOfWin : kXpOfLoss);
+    LegacyMatchRoad::MatchEnded(isTie   ? MatchOutcome::Tied
+                                : isWon ? MatchOutcome::Win
+                                        : MatchOutcome::Lost);
     triggerScoreUpdate ? UploadScore() : ManipulateGameResult();
     if (Rooms().IsConnected()) Rooms().Disconnect();
 }

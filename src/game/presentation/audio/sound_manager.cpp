@@ -32,6 +32,12 @@ void SoundManager::PlaySound(SoundType soundType, bool play, bool loop) {
     if (sound != sounds.end()) (*sound)->Play(play, loop);
 }
 
+void SoundManager::PlaySoundOnce(SoundType soundType) {
+    if (!CanPlayGameSound) return;
+    const auto sound = std::ranges::find(sounds, soundType, &Sound::soundType);
+    if (sound != sounds.end()) (*sound)->PlayOneShot();
+}
+
 void SoundManager::Play(const Ref<AudioSource>& source, const Asset<AudioClip>& clip) const {
     if (CanPlayGameSound) source->PlayOneShot(clip);
 }

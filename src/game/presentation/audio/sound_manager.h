@@ -23,6 +23,8 @@ public:
 
     /// Starts or stops the first sound of that type.
     void PlaySound(SoundType soundType, bool play, bool loop);
+    /// Once over whatever that sound is playing, which goes on.
+    void PlaySoundOnce(SoundType soundType);
     void PlaySixSound() { Play(_newAudioSource, _sixHit); }
     void PlayFourSound() { Play(_newAudioSource, _fourHit); }
     void PlayWicketSound() { Play(_newAudioSource, _wicket); }

@@ -88,6 +88,12 @@ void CameraManager::SwitchTo(Rig rig) {
     if (rig == Rig::Bowler || rig == Rig::CutScene) EndCloseUps();
 }
 
+std::vector<Ref<Node>> CameraManager::RigNodes() const {
+    return {bowlerCamera->node, stumpsHitCamera->node, fieldingProfileCamera->node,
+            lbwCamera->node,    cutSceneCamera->node,  ballDeliveryViewCamera->node,
+            fielderCamera->node};
+}
+
 void CameraManager::EnableBowlerCamera() {
     PlaceDollies(0);
     DisableAllFieldingCameras();

@@ -53,6 +53,8 @@ public:
     void EnableLBWCamera() { SwitchTo(Rig::Lbw); }
     void EnableFieldingProfileCamera() { SwitchTo(Rig::FieldSetting); }
     void EnableCutSceneCamera() { SwitchTo(Rig::CutScene); }
+    /// The nodes of the rigs that `SwitchTo` turns on and off, for a staged scene to put back.
+    std::vector<Ref<Node>> RigNodes() const;
     void EnableStumpsHitCamera(Vec3 target);
     void EnableBallDeliveryCamera() { SwitchTo(Rig::BallDelivery); }
 

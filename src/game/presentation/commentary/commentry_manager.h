@@ -206,6 +206,8 @@ public:
     void Initialize();
     /// The numbers of the cue's clips.
     std::vector<int> GetCommentNumber(Comment cue) const;
+    /// A cue to be spoken at once: this component has no voice, so nothing is heard.
+    void Play(Comment /*cue*/) {}
     /// Ignored when it ends on the same cue as the last call did.
     void Queue(const std::vector<Comment>& comments);
     void SetVolume(float vol);

@@ -10,10 +10,22 @@
 namespace server {
 namespace {
 
-constexpr int kMaxBalls = 600;  ///< Fifty overs, with room for extras and extra overs.
-constexpr int kMaxRunsOffBall = 50;
+constexpr int kBallsPerOver = 6;
+/// Wides and no-balls are bowled again: a match may have up to this many times its legal balls.
+constexpr int kMostDeliveriesPerBall = 2;
+constexpr int kMaxRunsOffBall = 50;  ///< Of one entry in the history; a real one is -6 to 12.
+/// A six hit with the power-up is worth twelve, and a wicket costs at most a bat card's six.
+constexpr int kMostRunsOfBall = 12;
+constexpr int kMostLostOnBall = 6;
 constexpr int kMaxRunPoints = 1000;
 constexpr std::size_t kMaxListBytes = 16 << 10;
+
+/// Less than half of the least time that a real match takes for each of its overs, from its
+/// ticket to its score: ten wickets cannot fall in fewer balls, so an innings of a short match is
+/// bowled nearly whole, and a ball takes about seven seconds (docs/server.md).
+constexpr double kFastestSecondsPerOver = 20;
+/// A win by default needs a ball bowled before the opponent left.
+constexpr double kFastestDefaultSeconds = 5;
 
 /// One player's own account of a match.
 struct Report {
@@ -24,10 +36,22 @@ struct Report {
     std::string botName;
 };
 
+/// In a duel whose other stake went back there is nothing to win, and this one goes back too.
+bool IsVoidFor(const Game& game, const Seat& seat) {
+    return game.stake > 0 && std::ranges::any_of(game.seats, [&](const Seat& other) {
+               return &other != &seat && other.refunded && !other.invited;
+           });
+}
+
+/// The deliveries that a match of that many overs can hold, extras included.
+int MostBalls(int overs) {
+    return std::max(1, overs) * kBallsPerOver * kMostDeliveriesPerBall;
+}
+
 /// No total is sent, only what each ball added; an unplayed ball is empty.
-int SumRuns(const json::Value& balls) {
+int SumRuns(const json::Value& balls, int mostBalls) {
     if (balls.IsNull()) return 0;
-    Fields::Check(balls.IsArray() && balls.AsArray().size() <= kMaxBalls, "runs");
+    Fields::Check(balls.IsArray() && std::ssize(balls.AsArray()) <= mostBalls, "runs");
     int total = 0;
     for (const json::Value& ball : balls.AsArray()) {
         if (ball.ToText().empty()) continue;
@@ -35,20 +59,24 @@ int SumRuns(const json::Value& balls) {
         Fields::Check(runs && -kMaxRunsOffBall <= *runs && *runs <= kMaxRunsOffBall, "runs");
         total += *runs;
     }
+    // What the balls of the match could have made, however each was scored.
+    Fields::Check(-kMostLostOnBall * mostBalls <= total && total <= kMostRunsOfBall * mostBalls,
+                  "runs");
     return total;
 }
 
-Report ReadReport(const Fields& form) {
-    const auto count = [&](std::string_view name) { return form.IntegerOr(name, 0, kMaxBalls, 0); };
-    return {
-        .score = SumRuns(form.Json("runs", kMaxListBytes)),
+Report ReadReport(const Fields& form, int overs) {
+    const int mostBalls = MostBalls(overs);
+    const auto count = [&](std::string_view name) { return form.IntegerOr(name, 0, mostBalls, 0); };
+    Report report{
+        .score = SumRuns(form.Json("runs", kMaxListBytes), mostBalls),
         .runs = {.six = count("six"),
                  .four = count("four"),
                  .three = count("three"),
                  .two = count("two"),
                  .one = count("one"),
                  // The client takes dismissals off this count, and can overshoot.
-                 .dot = std::max(0, form.IntegerOr("dot", -kMaxBalls, kMaxBalls, 0))},
+                 .dot = std::max(0, form.IntegerOr("dot", -mostBalls, mostBalls, 0))},
         .wicketsTaken = count("wicket_taken"),
         .powerUpsUsed = count("used2x"),
         .won = form.Flag("win_status"),
@@ -56,6 +84,18 @@ Report ReadReport(const Fields& form) {
         .abandoned = form.Flag("isAbandoned"),
         .botName = Fields(form.Json("game", kMaxListBytes)).TextOrEmpty("botName"),
     };
+    const protocol::RunCounts& runs = report.runs;
+    Fields::Check(runs.six + runs.four + runs.three + runs.two + runs.one <= mostBalls, "one");
+    return report;
+}
+
+/// A script could report wins as fast as it can send them; a player cannot play them so fast.
+void RequirePlayedLongEnough(const Call& call, const Game& game, const PotRules& pot) {
+    if (call.form.Flag("isAbandoned") || pot.kind == PotKind::Practice) return;
+    const bool byDefault = call.form.Flag("dl_method") && game.seats.size() > 1;
+    const double least = byDefault ? kFastestDefaultSeconds : game.overs * kFastestSecondsPerOver;
+    Require(call.now >= game.startedAt.AddSeconds(least),
+            "This match ended sooner than it can be played. Please play it to its end.");
 }
 
 /// Books one seat's report, once.
@@ -68,11 +108,11 @@ public:
           game(game),
           seat(*game.SeatOf(user.id)),
           pot(std::move(pot)),
-          report(ReadReport(call.form)) {}
+          report(ReadReport(call.form, game.overs)) {}
 
     json::Value Run() {
         Judge();
-        if (report.abandoned) {
+        if (report.abandoned || IsVoid()) {
             RefundSeat(call, game, seat);
         } else if (pot.rules->kind != PotKind::Practice) {
             BookCareer();
@@ -95,13 +135,15 @@ private:
             if (other.IsSettled() && other.refunded) report.won = false;
         }
         if (AgainstBot()) report.abandoned = false;
-        if (report.abandoned) report.won = false;
+        if (report.abandoned || IsVoid()) report.won = false;
         seat.won = report.won;
         seat.byDefault = report.won && report.byDefault;
         seat.score = averageScore = report.score;
     }
 
     bool AgainstBot() const { return game.seats.size() == 1; }
+
+    bool IsVoid() const { return IsVoidFor(game, seat); }
 
     int RatingChange() const {
         return report.won ? tables.xp_mmr_config.mmr_win : tables.xp_mmr_config.mmr_lose;
@@ -240,19 +282,45 @@ json::Value UploadScore(Call& call) {
     if (seat.IsSettled()) return seat.result;
 
     const Pot pot = call.RequirePot(game.potId);
-    // It was taken for interrupted, but had been played to its end.
-    if (std::exchange(seat.refunded, false) && !seat.invited) ChargeSeat(call, game, pot);
-    seat.result = Settlement(call, game, pot).Run();
+    Settlement settlement(call, game, pot);  // Refuses a report that cannot be true.
+    RequirePlayedLongEnough(call, game, *pot.rules);
+    // It was taken for interrupted, but had been played to its end. In a duel the other stake
+    // went back too, and the match stays void for both.
+    if (seat.refunded && !seat.invited && !IsVoidFor(game, seat)) {
+        seat.refunded = false;
+        ChargeSeat(call, game, pot);
+    }
+    seat.result = settlement.Run();
     return seat.result;
+}
+
+/// The longest text of a field that a report keeps: enough for a score upload and its answer.
+constexpr std::size_t kMaxReportFieldBytes = 4 << 10;
+/// Older reports of the user make way for newer ones.
+constexpr std::size_t kMaxReportsPerUser = 10;
+
+/// Cuts a text to at most that many bytes, and never inside a character.
+std::string Shortened(std::string text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
 }
 
 json::Value KeepReport(Call& call, const std::string& id, FailureReport report) {
     for (const std::string_view name : {"gameId", "reqData", "resdata", "encyptedResData",
                                         "requestUrl", "error", "attemptNumber"}) {
-        if (call.form.Has(name))
-            report.fields.Set(name, call.form.TextOrEmpty(name, kMaxListBytes));
+        if (call.form.Has(name)) {
+            report.fields.Set(
+                name, Shortened(call.form.TextOrEmpty(name, kMaxListBytes), kMaxReportFieldBytes));
+        }
     }
     report.fields.Set("_id", id);
+    std::vector<std::string> kept = call.store.FailureReportsOf(report.userId);
+    std::erase(kept, id);
+    for (std::size_t i = 0; i + kMaxReportsPerUser <= kept.size(); ++i)
+        call.store.Erase<FailureReport>(kept[i]);
     call.store.Put(id, report);
     return report.fields;
 }

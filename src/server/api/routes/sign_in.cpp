@@ -18,6 +18,20 @@ constexpr int kCodeTries = 5;
 constexpr int kGuestNumbers = 1'000'000;
 constexpr std::string_view kAddressTaken = "An account with this e-mail address already exists.";
 
+/// Each registration and each code is a record or a mail: a sender may ask for only a few a
+/// minute, from one address and from one device or account.
+void RequireFewMails(Call& call) {
+    constexpr std::string_view kTooMany =
+        "Too many codes were asked for. Please wait a minute and try again.";
+    const std::string device = call.form.TextOrEmpty("device_id");
+    Require(call.limiters.mailByAddress.Allow(call.sender, call.now), kTooMany);
+    if (call.caller) {
+        Require(call.limiters.mailByDevice.Allow("user " + call.caller->id, call.now), kTooMany);
+    } else if (!device.empty()) {
+        Require(call.limiters.mailByDevice.Allow("device " + device, call.now), kTooMany);
+    }
+}
+
 std::string RequireEmail(const Call& call) {
     const std::string email = engine::text::Lower(engine::text::Trim(call.form.Text("email")));
     const std::size_t at = email.find('@');
@@ -143,13 +157,16 @@ json::Value LoginAsGuest(Call& call) {
 
 json::Value Register(Call& call) {
     const std::string email = RequireEmail(call);
+    RequireFewMails(call);
     Require(!call.store.AccountOfEmail(email), kAddressTaken);
     call.store.Put(email, Registration{});
     return Done();
 }
 
 json::Value RegisterGuest(Call& call) {
-    call.store.Put(RequireLinkableEmail(call), Registration{.guestId = call.User().id});
+    const std::string email = RequireLinkableEmail(call);
+    RequireFewMails(call);
+    call.store.Put(email, Registration{.guestId = call.User().id});
     return Done();
 }
 
@@ -157,6 +174,7 @@ json::Value SendLoginCode(Call& call) {
     const std::string email = RequireEmail(call);
     Require(call.store.AccountOfEmail(email) || call.store.Find<Registration>(email),
             "There is no account with this address. Please register first.");
+    RequireFewMails(call);
     return SendCode(call, email);
 }
 
@@ -175,7 +193,9 @@ json::Value LoginWithCode(Call& call) {
 }
 
 json::Value SendLinkCode(Call& call) {
-    return SendCode(call, RequireLinkableEmail(call));
+    const std::string email = RequireLinkableEmail(call);
+    RequireFewMails(call);
+    return SendCode(call, email);
 }
 
 json::Value LinkWithCode(Call& call) {

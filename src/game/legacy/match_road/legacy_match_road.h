@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/behaviour.h"
+#include "game/match/director/match_records.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class PracticeMode_TeamManager;
+struct HomeScreenData;
+struct Tournament;
+
+/// Takes a match of the single-player game into the live match scene, against the computer. The
+/// session's practice tournament carries it: it always meets a bot, costs nothing and counts for
+/// no ranking. The match keeps the set-up's overs and difficulty, adds its result to the
+/// single-player statistics, and comes back to the single-player home.
+class LegacyMatchRoad : public Behaviour {
+public:
+    static constexpr auto kRoadKey = "S_CLASSIC_MATCH_ROAD";
+
+    /// Fetches the practice tournament, then sets off through the search for a bot.
+    void Begin();
+    /// A match that the single-player game began is under way.
+    static bool IsOn();
+    /// At the end of each match on the road: its statistics.
+    static void MatchEnded(MatchOutcome outcome);
+    /// Where the match's way home leads, ending the road.
+    static std::string HomeScene();
+
+    /// The free cards that the practice tournament lends.
+    Ref<PracticeMode_TeamManager> practiceTeam;
+    Ref<Node> busy;
+
+private:
+    void OnHomeData(const std::optional<HomeScreenData>& data);
+    void OnPot(const std::optional<Tournament>& pot);
+    void Fail();
+
+    REFLECT(LegacyMatchRoad, practiceTeam, busy, Begin);
+};
+
+}  // namespace game

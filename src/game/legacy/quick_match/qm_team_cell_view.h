@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/legacy/quick_match/qm_team_cell_data.h"
+#include "game/legacy/scroller/cell_view.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace game {
+
+/// A flag on a quick-match team wheel.
+class QMTeamCellView : public CellView {
+public:
+    void SetData(const QMTeamCellData& data);
+    /// Tells the tap callback the cell's team.
+    void CellButton_OnClick();
+
+    Ref<ui::Image> teamFlag;
+    std::string teamId;
+    std::function<void(const std::string&)> cellButtonClicked;
+
+private:
+    QMTeamCellData data;
+
+    REFLECT_DERIVED(QMTeamCellView, CellView, teamFlag, CellButton_OnClick);
+};
+
+}  // namespace game

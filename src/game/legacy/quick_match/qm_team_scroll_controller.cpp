@@ -1,0 +1,69 @@
+#include "game/legacy/quick_match/qm_team_scroll_controller.h"
+
+#include <cmath>
+
+#include "engine/core/text.h"
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/players/xml_game_players.h"
+#include "game/legacy/quick_match/qm_team_cell_view.h"
+#include "game/legacy/quick_match/quick_match_manager.h"
+#include "game/legacy/scroller/cell_scroller.h"
+
+namespace game {
+
+REGISTER(QMTeamScrollController);
+REGISTER(QMPlayerTeamScrollController);
+REGISTER(QMOppoTeamScrollController);
+
+void QMTeamScrollController::InitData(const std::string& teamType) {
+    myTeams = xmlGamePlayers->GetTeamsFromTeamType(teamType);
+    _data.clear();
+    for (const MatchTeam& team : myTeams) {
+        _data.push_back({.teamId = team.id,
+                         .teamName = team.name,
+                         .battingRank = team.battingRank,
+                         .bowlingRank = team.bowlingRank,
+                         .spritePath = resourcesPath + text::Lower(teamType) + "/" + team.id});
+    }
+    myScroller->SetDelegate(this);
+    myScroller->ReloadData();
+}
+
+int QMTeamScrollController::GetNumberOfCells(CellScroller&) {
+    return RowCount();
+}
+
+float QMTeamScrollController::GetCellViewSize(CellScroller&, int) {
+    return kCellSize;
+}
+
+Ref<CellView> QMTeamScrollController::GetCellView(CellScroller& scroller, int dataIndex, int) {
+    const Ref<QMTeamCellView> cell = scroller.GetCellView(cellViewPrefab).As<QMTeamCellView>();
+    cell->SetData(_data.at(dataIndex));
+    cell->cellButtonClicked = [](const std::string&) {};
+    OnCellFilled();
+    return cell;
+}
+
+std::string QMTeamScrollController::GetTeamIdFromIndex(int index) const {
+    return _data.at(index).teamId;
+}
+
+std::string QMTeamScrollController::GetTeamNameFromIndex(int index) const {
+    return _data.at(index).teamName;
+}
+
+int QMTeamScrollController::GetTeamAvgRank(int index) const {
+    const QMTeamCellData& row = _data.at(index);
+    return static_cast<int>(std::nearbyint((row.battingRank + row.bowlingRank) * 0.5));
+}
+
+void QMTeamScrollController::SnapCells() {
+    myScroller->Snap();
+}
+
+void QMPlayerTeamScrollController::OnCellFilled() {
+    myScroller->scrollView->inertia = true;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/legacy/scroller/cell_view.h"
+#include "game/legacy/stadiums/stadium_cell_data.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+/// A stadium's picture, name and lock in the stadium list.
+class StadiumCellView : public CellView {
+public:
+    void SetData(const StadiumCellData& row);
+    void CellButton_OnClick();
+    void RefreshCellView() override;
+    static bool IsStadiumUnlocked(const std::string& stadiumId);
+
+    Ref<ui::Image> picture;
+    Ref<ui::Label> nameText;
+    Ref<Node> buttonUnlock, NewLabel;
+    std::string stadiumId;
+    bool isUnlocked = false;
+    std::function<void(const std::string&)> cellButtonClicked;
+
+private:
+    StadiumCellData data;
+
+    REFLECT_DERIVED(StadiumCellView, CellView, picture, nameText, buttonUnlock, NewLabel,
+                    CellButton_OnClick);
+};
+
+}  // namespace game

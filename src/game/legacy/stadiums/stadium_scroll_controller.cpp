@@ -1,0 +1,78 @@
+#include "game/legacy/stadiums/stadium_scroll_controller.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/config/game_data.h"
+#include "game/legacy/scroller/cell_scroller.h"
+#include "game/legacy/stadiums/select_stadium_manager.h"
+#include "game/legacy/stadiums/stadium_cell_view.h"
+#include "game/legacy/stadiums/stadium_unlocks.h"
+
+namespace game {
+
+REGISTER(StadiumScrollController);
+
+void StadiumScrollController::InitData() {
+    matchFormat = GameData::MatchFormat();
+    rows.clear();
+    for (const auto& [id, name] : GameData::intl_stadiumsdata) {
+        if (matchFormat == kWorldCup2019Format && id != "15" && id != "16") continue;
+        rows.push_back({.stadiumId = id,
+                        .stadiumName = text::Upper(name),
+                        .isUnlocked = IsStadiumUnlocked(id),
+                        .spritePath = resourcesPath + name});
+    }
+    myScroller->SetDelegate(this);
+    myScroller->ReloadData();
+}
+
+int StadiumScrollController::GetNumberOfCells(CellScroller&) {
+    return RowCount();
+}
+
+float StadiumScrollController::GetCellViewSize(CellScroller&, int) {
+    return kCellSize;
+}
+
+Ref<CellView> StadiumScrollController::GetCellView(CellScroller& scroller, int dataIndex, int) {
+    const Ref<StadiumCellView> cell = scroller.GetCellView(cellViewPrefab).As<StadiumCellView>();
+    cell->SetData(rows.at(dataIndex));
+    myScroller->scrollView->inertia = true;
+    cell->cellButtonClicked = WhileAlive(this, &StadiumScrollController::CellViewSelected);
+    return cell;
+}
+
+void StadiumScrollController::CellViewSelected(const std::string& stadiumId) {
+    selectStadiumManager->OnStadiumSelected(stadiumId);
+}
+
+std::string StadiumScrollController::GetStadiumIdFromIndex(int index) const {
+    return rows.at(index).stadiumId;
+}
+
+bool StadiumScrollController::IsStadiumUnlocked(const std::string& stadiumId) const {
+    return StadiumUnlocks::IsUnlocked(stadiumId);
+}
+
+bool StadiumScrollController::IsStadiumUnlocked(int index) const {
+    return index >= 0 && index < RowCount() && IsStadiumUnlocked(rows[index].stadiumId);
+}
+
+void StadiumScrollController::UpdateUnlockStatusToList(const std::string& stadiumId) {
+    for (StadiumCellData& row : rows) {
+        if (row.stadiumId == stadiumId) row.isUnlocked = true;
+    }
+}
+
+bool StadiumScrollController::isAllStadiumUnlocked() const {
+    for (int index = 0; index < RowCount(); ++index) {
+        if (!IsStadiumUnlocked(index)) return false;
+    }
+    return true;
+}
+
+void StadiumScrollController::SnapCells() {
+    myScroller->Snap();
+}
+
+}  // namespace game

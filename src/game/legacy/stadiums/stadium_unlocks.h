@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The stadiums that the player owns for good, kept as a list of slots in the stored settings:
+/// the free stadium first, then each one bought, in the order bought; empty slots follow.
+struct StadiumUnlocks {
+    static constexpr auto kMirrorKey = "S_UNLOCKED_STADIUM_IDS";
+    static constexpr int kCheapCells = 5;
+    static constexpr int kCheapRent = 5000, kRent = 7500;
+
+    /// A missing list is an empty one.
+    static std::vector<std::string> Load();
+    static bool IsUnlocked(const std::vector<std::string>& slots, std::string_view stadiumId);
+    static bool IsUnlocked(std::string_view stadiumId) { return IsUnlocked(Load(), stadiumId); }
+    /// Into the first empty slot; a list without one, missing or full, gets a slot more.
+    static void Add(std::vector<std::string>& slots, const std::string& stadiumId);
+    /// Every slot that is not empty, each followed by ";".
+    static std::string MirrorText(const std::vector<std::string>& slots);
+    /// Stores the list with the stadium in it, and its mirror.
+    static void Unlock(const std::string& stadiumId);
+    /// For one match, by its place in the list.
+    static int RentPrice(int cellIndex) { return cellIndex < kCheapCells ? kCheapRent : kRent; }
+};
+
+}  // namespace game

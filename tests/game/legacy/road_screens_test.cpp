@@ -1,0 +1,299 @@
+#include <gmock/gmock.h>
+
+#include "crypto/xml_encryption.h"
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/players/xml_game_players.h"
+#include "game/foundation/storage/my_xml_prefs.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/legacy/quick_match/quick_match_manager.h"
+#include "game/legacy/squad/squad_item.h"
+#include "game/legacy/squad/squad_manager.h"
+#include "game/session/store/data_bank_manager.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/prefs.h"
+#include "protocol/settings.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace game {
+namespace {
+
+using crypto::XmlEncryption;
+using platform::DataFiles;
+using platform::Prefs;
+
+constexpr auto kDatabase = "fyrteams_20Nov2019";
+
+std::string Key() {
+    return XmlEncryption::TripleDesKeyFromPassPhrase(protocol::Settings::Current().filePassPhrase);
+}
+
+/// The built-in database, decrypted.
+xml::Element BuiltInDatabase() {
+    xml::Element document = xml::Parse(engine::resources::ReadText(kDatabase).value());
+    XmlEncryption::Decrypt(document, Key(), "yBVIHak");
+    return document;
+}
+
+xml::Element& Team(xml::Element& document, const std::string& type, const std::string& id) {
+    for (xml::Element& group : document.children) {
+        if (group.Attribute("type") != type) continue;
+        for (xml::Element& team : group.children) {
+            if (team.Attribute("id") == id) return team;
+        }
+    }
+    throw std::runtime_error("no team " + id);
+}
+
+std::vector<xml::Element>& Players(xml::Element& team) {
+    for (xml::Element& child : team.children) {
+        if (child.name == "players") return child.children;
+    }
+    throw std::runtime_error("no players");
+}
+
+xml::Element& Field(xml::Element& player, const std::string& name) {
+    for (xml::Element& child : player.children) {
+        if (child.name == name) return child;
+    }
+    throw std::runtime_error("no " + name);
+}
+
+class RoadScreensTest : public GameTest {
+protected:
+    RoadScreensTest() { options.game.firstScene = ""; }
+    ~RoadScreensTest() override { engine::resources::Unmount(content.path); }
+
+    void Choose(const std::string& myType, const std::string& mine, const std::string& theirType,
+                const std::string& theirs) {
+        Game();
+        Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::kFormatScoreMode);
+        Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, myType);
+        Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, mine);
+        Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, theirType);
+        Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, theirs);
+    }
+
+    /// Ships a database changed by `change` in place of the built-in one.
+    void ShipDatabase(const std::function<void(xml::Element&)>& change) {
+        xml::Element document = BuiltInDatabase();
+        change(document);
+        XmlEncryption::Encrypt(document, "groups", Key(), "yBVIHak");
+        engine::files::Write(content.path / "resources" / (std::string(kDatabase) + ".xml"),
+                             document.Dump());
+        Drive("mount " + content.path.string());
+    }
+
+    Ref<SquadManager> OpenSquad() {
+        Drive("scene SceneLoadingSquad\nwait 1");
+        return FindByType<SquadManager>(Inactive::Include);
+    }
+
+    /// The saved database as the next screen reads it.
+    static std::vector<MatchPlayer> Saved(const std::string& type, const std::string& id) {
+        const Ref<XMLGamePlayers> reader = FindByType<XMLGamePlayers>(Inactive::Include);
+        return *reader->LoadTeamSquadFromTeamType(type, id);
+    }
+
+    static std::vector<int> Orders(const std::vector<MatchPlayer>& squad) {
+        std::vector<int> orders;
+        for (const MatchPlayer& player : squad) orders.push_back(player.battingOrder);
+        return orders;
+    }
+
+    TemporaryFolder content;
+};
+
+TEST_F(RoadScreensTest, TheOpponentIsNumberedAndGivenACaptainOnceInTheDatabase) {
+    Choose("ODI", "IND", "ODI", "NZ");
+    ShipDatabase([](xml::Element& document) {
+        std::vector<xml::Element>& players = Players(Team(document, "ODI", "NZ"));
+        for (int i = 0; i < std::ssize(players); ++i) {
+            players[i].attributes["battingorder"] = std::to_string(std::max(1, i));
+            Field(players[i], "captain").text = "No";
+        }
+    });
+    const Ref<SquadManager> squad = OpenSquad();
+    EXPECT_EQ(squad->oppoItems.size(), 15u) << "each player once";
+    EXPECT_EQ(squad->content_oppo_11->Children().size(), 11u);
+    EXPECT_EQ(squad->content_oppo_additonal->Children().size(), 4u);
+
+    const std::vector<MatchPlayer> saved = Saved("ODI", "NZ");
+    EXPECT_EQ(Orders(saved), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_TRUE(saved.front().isCaptain) << "the opener leads";
+    EXPECT_EQ(std::ranges::count_if(saved, &MatchPlayer::isCaptain), 1);
+    EXPECT_EQ(squad->playerItems.size(), 15u);
+}
+
+TEST_F(RoadScreensTest, CorrectionsThatDoNotShowAreMadeOnceAndTheSideShownAsItStands) {
+    Choose("ODI", "IND", "ODI", "NZ");
+    ShipDatabase([](xml::Element& document) {
+        std::vector<xml::Element>& players = Players(Team(document, "ODI", "NZ"));
+        players[1].attributes["battingorder"] = "1";
+        for (xml::Element& player : players) Field(player, "captain").text = "No";
+    });
+    // Saving fails: a folder stands where the copy would go.
+    std::filesystem::create_directories(DataFiles::Path(kDatabase) / "in the way");
+    const Ref<SquadManager> squad = OpenSquad();
+    ASSERT_TRUE(squad);
+    EXPECT_EQ(squad->oppoItems.size(), 15u);
+    EXPECT_EQ(std::ranges::count_if(squad->OppoTeamSquad, &MatchPlayer::isCaptain), 0);
+    // The rules still stand between the side and the match.
+    squad->LoadGame();
+    EXPECT_THAT(squad->textValidationMsg->Text(),
+                testing::StartsWith("No Captain in NZ Playing XI!"));
+}
+
+TEST_F(RoadScreensTest, ASwapAndAnEditAreSavedAndRebuildTheSide) {
+    Choose("ODI", "ENG", "ODI", "AUS");
+    const Ref<SquadManager> squad = OpenSquad();
+    const MatchPlayer second = squad->PlayerTeamSquad.at(1),
+                      twelfth = squad->PlayerTeamSquad.at(11);
+    squad->OnPlayerSelected(second);
+    squad->OnSwapPlayerClicked();
+    squad->OnPlayerSelected(twelfth);
+    EXPECT_FALSE(squad->isSwapMode);
+    EXPECT_EQ(squad->PlayerTeamSquad.at(1).id, twelfth.id) << "into the eleven";
+    EXPECT_EQ(squad->PlayerTeamSquad.at(11).id, second.id) << "and out of it";
+
+    squad->OnPlayerSelected(squad->PlayerTeamSquad.at(4));
+    squad->ShowCustomize();
+    squad->PlayerName->SetText("Zubin Ashcroft");
+    squad->JerseyName->SetText("ZUBIN");
+    squad->JerseyNum->SetText("77");
+    squad->UpdateNewPlayerInfo();
+    EXPECT_FALSE(squad->PanelCustomize->ActiveSelf());
+    EXPECT_EQ(squad->PlayerTeamSquad.at(4).name, "ZUBIN ASHCROFT");
+    const std::vector<MatchPlayer> saved = Saved("ODI", "ENG");
+    EXPECT_EQ(saved.at(4).jerseyName, "ZUBIN");
+    EXPECT_EQ(saved.at(4).jerseyNum, 77);
+    EXPECT_EQ(saved.at(1).id, twelfth.id);
+
+    // A short name is refused and nothing is written.
+    squad->OnPlayerSelected(squad->PlayerTeamSquad.at(4));
+    squad->ShowCustomize();
+    squad->PlayerName->SetText("Raj");
+    squad->UpdateNewPlayerInfo();
+    EXPECT_TRUE(squad->PanelValidationPopup->ActiveSelf());
+    EXPECT_EQ(squad->textValidationMsg->Text(), "Player Name should be minimum 5 Characters!");
+    EXPECT_EQ(Saved("ODI", "ENG").at(4).name, "ZUBIN ASHCROFT");
+}
+
+TEST_F(RoadScreensTest, ATestPlayerKeepsHisShirtWhenEdited) {
+    Choose("TEST", "ENG", "TEST", "AUS");
+    const Ref<SquadManager> squad = OpenSquad();
+    const MatchPlayer opener = squad->PlayerTeamSquad.front();
+    squad->OnPlayerSelected(opener);
+    squad->ShowCustomize();
+    EXPECT_EQ(squad->JerseyName->Text(), "-");
+    EXPECT_EQ(squad->JerseyNum->Text(), "-");
+    EXPECT_FALSE(squad->jerseyNameText->node->ActiveSelf()) << "no print on the back";
+    squad->PlayerName->SetText("Callum Westmere");
+    squad->UpdateNewPlayerInfo();
+    EXPECT_FALSE(squad->PanelValidationPopup->ActiveSelf());
+    const MatchPlayer saved = Saved("TEST", "ENG").front();
+    EXPECT_EQ(saved.name, "CALLUM WESTMERE");
+    EXPECT_EQ(saved.jerseyName, opener.jerseyName);
+    EXPECT_EQ(saved.jerseyNum, opener.jerseyNum);
+}
+
+TEST_F(RoadScreensTest, TheQuickMatchAsksTheFeeOnceForARegionalLeague) {
+    options.game.firstScene = std::string(app::Application::kFirstScene);
+    SignIn();
+    Drive("scene SceneTeamSel_QuickMatch\nwait 1");
+    const Ref<QuickMatchManager> screen = FindByType<QuickMatchManager>(Inactive::Include);
+    EXPECT_EQ(screen->playerTeamTypeText->Text(), "One Day International");
+    EXPECT_EQ(screen->oppoTeamTypeText->Text(), "One Day International");
+    EXPECT_EQ(screen->textOvers->Text(), "2");
+    EXPECT_EQ(screen->textDifficulty->Text(), "MEDIUM");
+    EXPECT_NE(screen->curPlayerTeamId, screen->curOppTeamId);
+    EXPECT_TRUE(screen->NextButton->ActiveSelf());
+
+    // Six types a side, round and round.
+    for (int i = 0; i < 6; ++i) screen->OnOppoNextTeamTypeClicked();
+    EXPECT_EQ(screen->oppoTeamType, "ODI");
+    screen->OnOppoPrevTeamTypeClicked();
+    EXPECT_EQ(screen->oppoTeamType, "SBL");
+    screen->OnOppoPrevTeamTypeClicked();
+    screen->OnOppoPrevTeamTypeClicked();
+    screen->OnOppoPrevTeamTypeClicked();
+    EXPECT_EQ(screen->oppoTeamType, "MPL");
+
+    MyXMLPrefs::SavePrefsCoins(499);
+    screen->OnPlayerSelectionNextButtonClicked();
+    EXPECT_TRUE(screen->PanelMatchFeePopup->ActiveSelf());
+    EXPECT_FALSE(screen->ButtonMatchFeeCoins->Interactable());
+    screen->OnMatchFeeCoinsClicked();
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 499);
+    screen->CloseMatchFeePopup();
+
+    MyXMLPrefs::SavePrefsCoins(500);
+    screen->OnPlayerSelectionNextButtonClicked();
+    EXPECT_TRUE(screen->ButtonMatchFeeCoins->Interactable());
+    screen->OnMatchFeeCoinsClicked();
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 0);
+    EXPECT_EQ(Prefs::GetInt(QuickMatchManager::kFeeKey), 1);
+    EXPECT_TRUE(screen->PanelMatchSettings->ActiveSelf());
+    screen->OnMatchSettingsBackButtonClicked();
+    screen->OnPlayerSelectionNextButtonClicked();
+    EXPECT_FALSE(screen->PanelMatchFeePopup->ActiveSelf()) << "paid already";
+    EXPECT_TRUE(screen->PanelMatchSettings->ActiveSelf());
+
+    for (int i = 0; i < 6; ++i) screen->OnOversNextClicked();
+    EXPECT_EQ(screen->textOvers->Text(), "50");
+    EXPECT_FALSE(screen->oversNextButton->Interactable());
+    for (int i = 0; i < 9; ++i) screen->OnOversPrevClicked();
+    EXPECT_EQ(screen->textOvers->Text(), "1");
+    EXPECT_FALSE(screen->oversPrevButton->Interactable());
+    screen->OnDifficulyNextClicked();
+    EXPECT_EQ(screen->textDifficulty->Text(), "HARD");
+
+    const std::string mine = screen->curPlayerTeamId, theirs = screen->curOppTeamId;
+    screen->OnMatchSettingsNextButtonClicked();
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE), "ODI");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "MPL");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM), mine);
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM), theirs);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 1);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class ClassicRoadTest : public GameTest {};
+
+TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheStatistics) {
+    SignIn();
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap Difficulty/Next\n"
+        "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\n"
+        "scene SceneLoadingSquad\nwait text \"PLAYING XI\"\ntap \"PLAY\"\n"
+        "wait scene GameScene 60\nwait control \"Ready\" 60");
+    EXPECT_EQ(DataBankManager::Instance()->Pot().overs, 1) << "the set-up's overs";
+    EXPECT_EQ(DataBankManager::Instance()->GetCurrentGameMode(), GameMode::PracticeMode);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 3) << "as the set-up chose";
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 1);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 0);
+
+    Drive("tap \"Ready\"\nbat all\nwait control Buttons/Home 60");
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon() + PreferenceUtility::GetTotalMatchesLost() +
+                  PreferenceUtility::GetTotalMatchesTied(),
+              1);
+    Drive("tap Buttons/Home\nwait scene SceneHome 60");
+    EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
+}
+
+}  // namespace
+}  // namespace game

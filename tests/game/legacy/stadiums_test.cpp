@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/foundation/storage/prefs_lists.h"
+#include "game/legacy/stadiums/select_stadium_manager.h"
+#include "game/legacy/stadiums/stadium_scroll_controller.h"
+#include "game/legacy/stadiums/stadium_store_manager.h"
+#include "game/legacy/stadiums/stadium_unlocks.h"
+#include "platform/storage/prefs.h"
+#include "support/services_test.h"
+
+namespace game {
+namespace {
+
+using platform::Prefs;
+using testing::ElementsAre;
+
+class StadiumsTest : public ServicesTest {
+protected:
+    StadiumsTest() { StartServices(); }
+
+    static std::vector<std::string> Slots() {
+        return prefs_lists::Get(PreferenceUtility::kStadiumUnlocksKey);
+    }
+};
+
+TEST_F(StadiumsTest, EveryQueryAnswersOwnedExactlyForTheIdsInTheList) {
+    PreferenceUtility::ResetAllStadiums();
+    StadiumUnlocks::Unlock("15");
+    Build("<Node name='List'><StadiumScrollController/></Node>");
+    const Ref<StadiumScrollController> list = The<StadiumScrollController>();
+    for (const auto& [id, name] : GameData::intl_stadiumsdata) {
+        SCOPED_TRACE(name);
+        const bool owned = id == GameData::FREE_STADIUM_ID || id == "15";
+        EXPECT_EQ(list->IsStadiumUnlocked(id), owned);
+        EXPECT_EQ(StadiumStoreManager::IsStadiumUnlocked(id), owned);
+        EXPECT_EQ(SelectStadiumManager::IsStadiumUnlocked(id), owned);
+    }
+    EXPECT_FALSE(StadiumStoreManager::CheckIsAllStadiumUnlocked());
+    PreferenceUtility::UnlockAllStadiums();
+    EXPECT_TRUE(StadiumStoreManager::CheckIsAllStadiumUnlocked());
+}
+
+TEST_F(StadiumsTest, AnUnlockIsKeptInTheFirstEmptySlotAndMirrored) {
+    PreferenceUtility::ResetAllStadiums();
+    StadiumUnlocks::Unlock("15");
+    std::vector<std::string> slots = Slots();
+    ASSERT_EQ(slots.size(), 22u);
+    EXPECT_EQ(slots[0], "4");
+    EXPECT_EQ(slots[1], "15");
+    EXPECT_EQ(Prefs::GetString(StadiumUnlocks::kMirrorKey), "4;15;");
+}
+
+TEST_F(StadiumsTest, AListWithoutAnEmptySlotGrowsRatherThanLosingTheStadium) {
+    const struct {
+        const char* what;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"missing", {}, {"13"}},
+        {"full", std::vector<std::string>(3, "4"), {"4", "4", "4", "13"}},
+    };
+    for (const auto& [what, before, after] : cases) {
+        SCOPED_TRACE(what);
+        if (before.empty()) {
+            Prefs::DeleteKey(PreferenceUtility::kStadiumUnlocksKey);
+        } else {
+            prefs_lists::Set(PreferenceUtility::kStadiumUnlocksKey, before);
+        }
+        StadiumUnlocks::Unlock("13");
+        EXPECT_EQ(Slots(), after);
+        EXPECT_TRUE(StadiumUnlocks::IsUnlocked("13"));
+    }
+    // Every stadium can be bought in turn, although slot 0 holds the free one.
+    PreferenceUtility::ResetAllStadiums();
+    for (const auto& [id, name] : GameData::intl_stadiumsdata) StadiumUnlocks::Unlock(id);
+    EXPECT_TRUE(StadiumStoreManager::CheckIsAllStadiumUnlocked());
+}
+
+TEST_F(StadiumsTest, RentByPlaceAndWhereBackLeads) {
+    EXPECT_EQ(StadiumUnlocks::RentPrice(0), 5000);
+    EXPECT_EQ(StadiumUnlocks::RentPrice(4), 5000);
+    EXPECT_EQ(StadiumUnlocks::RentPrice(5), 7500);
+    EXPECT_EQ(SelectStadiumManager::PreviousSceneOf(1), "SceneTeamSel_QuickMatch");
+    EXPECT_EQ(SelectStadiumManager::PreviousSceneOf(19), "SceneFixtures_AuctionMPL");
+    EXPECT_EQ(SelectStadiumManager::PreviousSceneOf(2), "");
+    EXPECT_TRUE(SelectStadiumManager::HasFixedPitch("12"));
+    EXPECT_FALSE(SelectStadiumManager::HasFixedPitch("4"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,452 @@
+// The broadcast's staged scenes, each started in a real match between two overs. With
+// ORVANTA_STRIPS set to a folder, their frames are drawn and saved there.
+
+#include <cstdlib>
+
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "engine/render/model.h"
+#include "engine/render/texture.h"
+#include "engine/ui/group.h"
+#include "engine/ui/label.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/ground.h"
+#include "game/bowling_fielding/selection/bowler_selector.h"
+#include "game/foundation/config/game_data.h"
+#include "game/legacy/cut_scenes/batsman_show_off_cut_scene.h"
+#include "game/legacy/cut_scenes/bowler_intro_cut_scene.h"
+#include "game/legacy/cut_scenes/bowler_show_off_cut_scene.h"
+#include "game/legacy/cut_scenes/intermediat_cut_scene.h"
+#include "game/legacy/toss_and_intro/match_intro_scene.h"
+#include "game/legacy/toss_and_intro/new_toss_scene.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/older_modes/rain_dls.h"
+#include "game/match/older_modes/rain_stats_menu.h"
+#include "game/presentation/audio/sound.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/cameras/cut_scene_camera.h"
+#include "game/presentation/cutscenes/batsman_enter_cut_scene.h"
+#include "game/presentation/cutscenes/batsman_exit_cut_scene.h"
+#include "platform/storage/prefs.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+using Scene = IntermediatCutScene::Scene;
+
+/// What a scene must leave as it found it.
+struct MatchState {
+    std::vector<std::pair<std::string, bool>> rigs;
+    Quat sun{1, 0, 0, 0};
+    std::vector<Vec3> fielders;
+    bool hudShown = false;
+    Vec3 striker, nonStriker;
+    bool crowdLoops = false;
+
+    static MatchState Now() {
+        MatchState state;
+        for (const Ref<Node>& rig : CameraManager::_instance->RigNodes())
+            state.rigs.emplace_back(rig->Path(), rig->ActiveSelf());
+        if (const Ref<Node> sun = FindNode("Sun")) state.sun = sun->Rotation();
+        state.hudShown = FindNode("/Hud/Screen", Inactive::Include)->ActiveSelf();
+        for (const Ref<Fielder>& fielder : MatchManager::Instance->fielderController->fielders)
+            state.fielders.push_back(fielder->node->Position());
+        const BattingController& batting = *MatchManager::Instance->battingController;
+        state.striker = batting.striker->node->Position();
+        state.nonStriker = batting.nonStriker->node->Position();
+        for (const Ref<Sound>& sound : FindAllByType<Sound>()) {
+            if (sound->soundType == SoundType::AudienceNoise)
+                state.crowdLoops = sound->Source()->IsPlaying() && sound->Source()->loop;
+        }
+        return state;
+    }
+};
+
+void ExpectSame(const MatchState& before, const MatchState& after) {
+    EXPECT_EQ(after.rigs, before.rigs) << "the cameras";
+    EXPECT_LT(glm::length(glm::vec4(after.sun.x - before.sun.x, after.sun.y - before.sun.y,
+                                    after.sun.z - before.sun.z, after.sun.w - before.sun.w)),
+              1e-4f)
+        << "the sun";
+    ASSERT_EQ(after.fielders.size(), before.fielders.size());
+    for (size_t index = 0; index < before.fielders.size(); ++index) {
+        EXPECT_LT(math::Distance(after.fielders[index], before.fielders[index]), 0.01f)
+            << "fielder " << index;
+    }
+    EXPECT_LT(math::Distance(after.striker, before.striker), 0.01f) << "the striker";
+    EXPECT_LT(math::Distance(after.nonStriker, before.nonStriker), 0.01f) << "the non-striker";
+    EXPECT_EQ(after.crowdLoops, before.crowdLoops) << "the crowd";
+    EXPECT_EQ(after.hudShown, before.hudShown) << "the match's screen";
+}
+
+/// The camera that has the picture.
+Ref<Camera> OnAir() {
+    Ref<Camera> top;
+    for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
+        const bool fillsScreen = !camera->Target() && camera->viewport == Vec4(0, 0, 1, 1);
+        if (camera->IsRunning() && fillsScreen && (!top || camera->depth >= top->depth))
+            top = camera;
+    }
+    return top;
+}
+
+class StagedScenes : public MatchTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.framesPerSecond = 30;
+        options.game.newcomerMatches = 2;
+        options.game.newcomerLevel = 30;  // Every ground is open.
+        if (strips) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
+        SignIn();
+        Drive("account coins 1000000");
+        drive::EnterBotMatch(Game(), GetParam(), 0);
+        ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));
+        // Between two overs, held there: the selection's countdown would start the next one.
+        Director().bowlerSelector->node->SetActive(false);
+        if (Batting().battingTeam.country.empty()) Batting().battingTeam.country = "India";
+        card.id = Batting().striker->id;
+        card.name = "Arjun Mehta";
+        card.country = Batting().GetCountryName();
+        card.balls = 38;
+        card.fours = 6;
+        card.sixes = 2;
+        card.strikeRate = 142.1f;
+        card.wicketBy = "c Rowe b Haddad";
+        batsman.id = card.id;
+        batsman.name = card.name;
+        batsman.country = card.country;
+        batsman.battingStyle = "RIGHT";
+    }
+
+    static BattingController& Batting() { return *Director().battingController; }
+
+    /// Runs the scene that `start` begins until its callback, watching every frame, and checks
+    /// that the match is given back as it was. Gives the seconds it took.
+    double Stage(const std::string& name, const std::function<void(std::function<void()>)>& start,
+                 float limit = 30) {
+        SCOPED_TRACE(name);
+        const MatchState before = MatchState::Now();
+        int calls = 0;
+        const double began = Time::Now();
+        start([&calls] { ++calls; });
+        strip = name;
+        frame = 0;
+        nextShot = 0;
+        obstructed.clear();
+        const bool ended = RunUntil(
+            [&] {
+                Watch();
+                return calls > 0;
+            },
+            limit);
+        const double took = Time::Now() - began;
+        EXPECT_TRUE(ended) << "no callback";
+        Step(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(obstructed, "") << "a camera is inside it";
+        ExpectSame(before, MatchState::Now());
+        return took;
+    }
+
+    /// Looks through the live camera: never inside a stand or a player.
+    void Watch() {
+        const Ref<Camera> camera = OnAir();
+        if (!camera) return;
+        const Vec3 eye = camera->node->Position();
+        constexpr float kFrontRow = 755, kRoof = 230, kBody = 4, kTall = 20;
+        if (ground::Distance(eye, {}) > kFrontRow && eye.y < kRoof) obstructed = "a stand";
+        if (eye.y < kTall) {
+            for (const Ref<Animator>& figure : FindAllByType<Animator>()) {
+                const Ref<Node> hips = figure->node->Get<Model>() ? figure->Bone("Hips") : nullptr;
+                if (hips && ground::Distance(eye, hips->Position()) < kBody)
+                    obstructed = figure->node->Path();
+            }
+        }
+        constexpr double kInterval = 0.5;
+        if (!strips || Time::Now() < nextShot) return;
+        nextShot = Time::Now() + kInterval;
+        files::Write(fmt::format("{}/{} {} {:02}.png", strips, GetParam(), strip, frame++),
+                     Game().TakeShot()->EncodePng());
+    }
+
+    static std::string ShotOfCutSceneCamera() {
+        return CameraManager::_instance->cutSceneCamera->node->Get<Animator>()->CurrentState();
+    }
+    static std::string Text(std::string_view path) {
+        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
+    }
+
+    const char* const strips = std::getenv("ORVANTA_STRIPS");
+    Score::BatsmanScore card;
+    MatchPlayer batsman;
+    std::string strip, obstructed;
+    int frame = 0;
+    double nextShot = 0;
+};
+
+TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
+    const auto enter = The<BatsmanEnterCutScene>();
+    const MatchState before = MatchState::Now();
+    const double took = Stage("walk-in", [&](auto done) {
+        enter->StageBatsmenEnterScene(Batting().GetFlag(), batsman, done);
+        Step();
+        EXPECT_EQ(ShotOfCutSceneCamera(), "WalkInToCrease");
+        EXPECT_FALSE(FindNode("/Hud/Screen")) << "the cards alone";
+        EXPECT_EQ(Text("NewBatsman/Card/Card/Name"), "Arjun Mehta");
+        EXPECT_EQ(Text("NewBatsman/Card/Card/Strip/Style"), "RIGHT HAND BATSMAN");
+        // By day the sun swings round for the walk; a ground by night has only its floodlights.
+        if (const Ref<Node> sun = FindNode("Sun"))
+            EXPECT_NE(sun->Rotation(), before.sun) << "the sun turns for the scene";
+    });
+    EXPECT_NEAR(took, BatsmanEnterCutScene::SHOW_TIME + 1, 0.2);
+    Stage("walk-in retired", [&](auto done) {
+        enter->StageBatsmenEnterScene(Batting().GetFlag(), batsman, done, true);
+    });
+
+    const auto exit = The<BatsmanExitCutScene>();
+    const struct {
+        int runs;
+        const char* shot;
+        bool duck;
+    } moods[] = {{0, "WalkOffShame", true},
+                 {50, "WalkOffFrustrated", false},
+                 {51, "WalkOffProud", false},
+                 {-1, "WalkOffShame", true}};
+    for (const auto& mood : moods) {
+        card.runs = mood.runs;
+        Stage(fmt::format("walk-off {}", mood.runs), [&](auto done) {
+            exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
+            Step();
+            EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
+            EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
+                      mood.duck);
+            EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/Runs/Value"), std::to_string(mood.runs));
+        });
+    }
+    // A tap ends the card at once; the second's pause still follows.
+    card.runs = 20;
+    const double tapped = Stage("walk-off tapped", [&](auto done) {
+        exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
+        Drive("tap 640 200");
+    });
+    EXPECT_LT(tapped, 1.5);
+}
+
+TEST_P(StagedScenes, ARetiringBatsmanIsWalkedOffAndTheCrowdGoesOn) {
+    Director().matchFormat = GameData::kFormatCareer;
+    platform::Prefs::SetInt("S_MYCAREER_RETIRED", 1);
+    card.id = MatchManager::CAREER_BATSMAN_ID;
+    Batting().striker->id = card.id;
+    card.runs = 77;
+    const double took = Stage(
+        "retired walk-off",
+        [&](auto done) {
+            The<BatsmanExitCutScene>()->StartBatsmenExitScene(Batting().GetFlag(), card, done);
+            Step();
+            EXPECT_EQ(ShotOfCutSceneCamera(), "WalkOffRetired");
+            EXPECT_TRUE(FindNode("BatsmanExit/Card", Inactive::Include)->ActiveSelf());
+            RunFor(3.2f);
+            EXPECT_FALSE(FindNode("BatsmanExit/Card", Inactive::Include)->ActiveSelf())
+                << "the card goes after 3 s";
+        },
+        30);
+    EXPECT_NEAR(took, BatsmanExitCutScene::RETIRE_BATSMAN_EXITSHOW_TIME + 1, 0.2);
+    platform::Prefs::SetInt("S_MYCAREER_RETIRED", 0);
+    Director().matchFormat = 1;
+}
+
+TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
+    const auto showOff = The<BatsmanShowOffCutScene>();
+    card.runs = 50;
+    const double fifty = Stage("fifty", [&](auto done) {
+        showOff->StartBatsmanShowOffScene(BatsmanShowOffCutScene::Century::Half, nullptr, card,
+                                          done);
+        Step();
+        EXPECT_EQ(ShotOfCutSceneCamera(), "RoundTheBatsman");
+        EXPECT_TRUE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf());
+    });
+    EXPECT_GE(fifty, BatsmanShowOffCutScene::HALFCEN_SHOW_TIME + 1);
+    card.runs = 100;
+    Stage("hundred", [&](auto done) {
+        showOff->StartBatsmanShowOffScene(BatsmanShowOffCutScene::Century::Full, nullptr, card,
+                                          done);
+        Step();
+        EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf())
+            << "the last 5 s only";
+    });
+    EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
+    EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
+    EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);
+
+    MatchPlayer bowler = Director().bowlingController->bowler->GetProfile();
+    bowler.name = "Tariq Haddad";
+    bowler.bowlingStyle = "Right";
+    bowler.bowlingType = "Fast";
+    const Ref<Node> ball = FindNode("/Ball");
+    ball->SetActive(false);
+    Stage("bowler intro", [&](auto done) {
+        The<BowlerIntroCutScene>()->StartBowlerIntroScene(nullptr, bowler, done);
+        Step(3);
+        EXPECT_EQ(Text("BowlerIntro/Card/Card/Strip/Style"), "RIGHT ARM FAST BOWLER");
+        EXPECT_TRUE(ball->ActiveSelf()) << "in his hand";
+    });
+    EXPECT_FALSE(ball->ActiveSelf()) << "put back as it was";
+    ball->SetActive(true);
+    Stage("bowler show-off",
+          [&](auto done) { The<BowlerShowOffCutScene>()->StartBowlerShowOffScene(done); });
+}
+
+TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
+    const auto between = The<IntermediatCutScene>();
+    int id = 300;
+    for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+        MatchPlayer record = fielder->GetProfile();
+        record.id = id++;
+        record.isCaptain = fielder == Director().fielderController->fielders[2];
+        fielder->UpdateProfile(record);
+    }
+    // Cheerleaders dance in the older single-player formats only.
+    Director().matchFormat = 3;
+    Director().targetRuns = 120;
+    const std::pair<Scene, const char*> scenes[] = {
+        {Scene::BowlerNotHappy, "bowler not happy"},
+        {Scene::CaptainNotHappy, "captain not happy"},
+        {Scene::StrikerRelaxing, "striker relaxing"},
+        {Scene::BatsmenDiscussion, "batsmen talking"},
+        {Scene::BowlerSettingField, "field setting"},
+        {Scene::CaptainBowlerDiscussion, "captain and bowler"},
+        {Scene::CheerLeaders4, "cheerleaders"},
+        {Scene::BowlerSledingBatsman, "sledging"},
+        {Scene::BatsmanSledgingBowler, "words exchanged"},
+        {Scene::CameraFocusGrass, "grass"},
+        {Scene::Dugout_Happy, "dugout"},
+        {Scene::BowlerFaceOffChallengeBatsman, "face-off"}};
+    for (const auto& [scene, name] : scenes) {
+        Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+    }
+    Stage("commentary", [&](auto done) {
+        between->StartCommentaryScene(Scene::CommentaryDiscussion, done,
+                                      CommentryManager::Comment::Replay);
+        Step();
+        EXPECT_TRUE(FindNode("Commentators")->ActiveSelf());
+    });
+    RunFor(6.5f);
+    EXPECT_FALSE(FindNode("Commentators", Inactive::Include)->ActiveSelf());
+    EXPECT_FALSE(FindNode("CheerLeaders", Inactive::Include)->ActiveSelf());
+
+    // The commentary box has a start of its own; the ordinary start never calls back for it.
+    int calls = 0;
+    between->StartScene(Scene::CommentaryDiscussion, [&] { ++calls; });
+    RunFor(4);
+    EXPECT_EQ(calls, 0);
+    // In a multiplayer format the cheerleaders call back at once.
+    Director().matchFormat = GameData::kFormatScoreMode;
+    between->StartScene(Scene::CheerLeaders6, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    Director().matchFormat = 1;
+}
+
+TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
+    const auto toss = The<NewTossScene>();
+    // The toss of a multiplayer format stays up after the choice; an older mode's goes.
+    Director().matchFormat = 1;
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+    toss->ShowToss();
+    strip = "toss";
+    frame = 0;
+    nextShot = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Watch();
+            return FindNode("Toss/Panels/Call", Inactive::Include)->ActiveSelf();
+        },
+        5));
+    Drive("tap \"Heads\"");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Watch();
+            return FindNode("Toss/Panels/Choice") || FindNode("Toss/Panels/TheyBat") ||
+                   FindNode("Toss/Panels/TheyBowl");
+        },
+        10));
+    if (toss->TossWon()) Drive("tap \"Bat\"");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Watch();
+            return !FindNode("StagedScenes/Toss");
+        },
+        6));
+    EXPECT_TRUE(toss->IsHeads());
+    EXPECT_TRUE(toss->WhoWonTheToss().ends_with(" WON THE TOSS & DECIDED TO "));
+    EXPECT_TRUE(toss->Decision() == "BAT FIRST" || toss->Decision() == "BOWL FIRST");
+    EXPECT_EQ(obstructed, "");
+
+    const auto intro = The<MatchIntroScene>();
+    // Nothing stored for these: their names are left out, and the rest is filled.
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 0);
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_TIME, 0);
+    Stage("intro", [&](auto done) {
+        intro->onFinished.RemoveAll();
+        intro->onFinished.Add([done] { done(); });
+        intro->Show();
+        Step(2);
+        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
+        EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
+        EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
+        EXPECT_EQ(Text("PitchInfo/Stats/Weather/Text"), "Clear Sky");
+        RunFor(4.3f);
+        EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
+        EXPECT_NEAR(FindNode("MatchInfo")->Get<ui::Group>()->Alpha(), 0.9f, 1e-4f);
+    });
+}
+
+TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
+    using platform::Prefs;
+    const auto rain = The<RainStatsMenu>();
+    const auto revised = The<RainDLS>();
+    // A break that began almost ten minutes ago, stored before this screen came up.
+    Prefs::SetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME,
+                     Time::Utc().AddSeconds(-GameData::RAIN_WAIT_SECS + 2.5).ToString());
+    rain->Show(true);
+    rain->SetHeader(20, "Quick Match", "Medium");
+    rain->SetTeam("India", Batting().GetFlag(), "142/4", "Australia", nullptr, "Yet to bat");
+    Director().fielderController->Enable(false);
+    Step();
+    EXPECT_EQ(Text("Break/Panel/Overs"), "20 OVERS");
+    EXPECT_EQ(Text("Revised/Panel/Team1"), "India");
+    EXPECT_TRUE(text::Contains(Text("Break/Panel/Wait/Text"), "WAIT FOR 00:0"));
+    Drive("tap \"Skip the wait\"");
+    EXPECT_EQ(Text("Break/Panel/Buttons/Skip/Text"), RainStatsMenu::kNoAdvert);
+    EXPECT_TRUE(FindNode("StagedScenes/Rain/Break")) << "no advert, no skip";
+    ASSERT_TRUE(RunUntil([] { return !FindNode("StagedScenes/Rain/Break"); }, 4));
+    EXPECT_TRUE(Director().fielderController->node->ActiveInHierarchy()) << "the players are back";
+    EXPECT_TRUE(RainStatsMenu::StoredStart()) << "kept until the covers come off";
+
+    revised->Show(true);
+    revised->SetTargetInfo("AUSTRALIA NEED 131 FROM 17 OVERS");
+    revised->BringRainCover();
+    Step();
+    const Ref<Node> covers = revised->Cover();
+    ASSERT_TRUE(covers);
+    EXPECT_TRUE(covers->ActiveInHierarchy());
+    Drive("tap \"Play on\"");
+    Step();
+    EXPECT_FALSE(covers);
+    EXPECT_FALSE(FindNode("StagedScenes/Rain/Revised"));
+    EXPECT_FALSE(RainStatsMenu::StoredStart());
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, StagedScenes,
+                         testing::Values("Marina Maidan", "Southern Lights"));
+
+}  // namespace
+}  // namespace game
