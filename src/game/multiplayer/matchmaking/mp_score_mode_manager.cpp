@@ -63,7 +63,8 @@ UserPlayerCard BotCard(const OppoFinalTeam_FYRLive& row, PlayerCard master) {
     card.properties.jersey = mode == GameMode::NonVrd || mode == GameMode::PlayStore
                                  ? Store().GetRandomJerseyNameNonvrd(master.unique_id)
                                  : Store().GetRandomJerseyName();
-    card.properties.jersey = player_profiles::KitApartFromTheUsers(card.properties.jersey);
+    card.properties.jersey =
+        player_profiles::KitApartFromTheUsers(card.properties.jersey, master.unique_id);
     card.playerCard = std::move(master);
     card.orva_id = row.orva_Id;
     card.orva_Name = row.orva_Name;

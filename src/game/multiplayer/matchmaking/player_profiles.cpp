@@ -201,14 +201,15 @@ std::string DrawBotJersey(std::string_view userJersey) {
     return place == own ? GameData::GetRandomJerseyId() : kJerseys[place];
 }
 
-std::string KitApartFromTheUsers(std::string kit) {
-    // Enough draws for another kit than the user's to come up.
-    constexpr int kDraws = 20;
+std::string KitApartFromTheUsers(std::string kit, std::string_view cardId) {
     const std::vector<UserPlayerCard> own = Store().Get_MyTeam_UPCList();
     const std::string userKit = own.empty() ? "" : own.front().properties.jersey;
-    for (int draw = 0; draw < kDraws && text::EqualsIgnoringCase(kit, userKit); ++draw)
-        kit = DrawBotJersey(userKit);
-    return kit;
+    if (!text::EqualsIgnoringCase(kit, userKit)) return kit;
+    // Chosen by the card, not drawn: the match's chance must not depend on whose kit clashed.
+    const int count = static_cast<int>(std::ssize(kJerseys));
+    const int clash = std::max(PlaceIn(kJerseys, userKit), 0);
+    const int step = 1 + static_cast<int>(std::hash<std::string_view>{}(cardId) % (count - 1));
+    return kJerseys[(clash + step) % count];
 }
 
 std::string DrawBotBat(std::string_view userBat) {

@@ -163,7 +163,7 @@ int IPlaystore::GetCurrentStreak() const {
 void IPlaystore::SetAiTeam(Rows& aiTeam, const Names& playerName, const Names& playerLevel) const {
     const auto jerseyOf = [](const PlayerCard& card) {
         return player_profiles::KitApartFromTheUsers(
-            Store().GetRandomJerseyNameNonvrd(card.unique_id));
+            Store().GetRandomJerseyNameNonvrd(card.unique_id), card.unique_id);
     };
     aiTeam = CallerBuildsTeam(playerName, playerLevel) ? Rows() : DrawBatsmanAndBowler(jerseyOf);
 }
