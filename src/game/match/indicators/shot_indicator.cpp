@@ -52,7 +52,9 @@ float ShotIndicator::MarkerX(ActionTime actionTime) {
     const Ref<BattingController> batting = BattingController::instance;
     const std::optional<float> pressedAtZ =
         batting && batting->striker ? batting->striker->GetSelectedShot().pressedAtZ : std::nullopt;
-    if (!pressedAtZ || actionTime == ActionTime::Null) return timing_marker::Drawn(actionTime);
+    // Drawn all the same, so that the match's chance goes on as it would.
+    const float drawn = timing_marker::Drawn(actionTime);
+    if (!pressedAtZ || actionTime == ActionTime::Null) return drawn;
     return timing_marker::AtPress(*pressedAtZ, Batsman::TimingThresholds());
 }
 
