@@ -1,5 +1,6 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/selection/bowler_selector_item.h"
+#include "game/match/stumps/stump_controller.h"
 #include "live_ball_test.h"
 
 namespace game {
@@ -106,6 +107,17 @@ TEST_F(FieldingSide, EveryFielderKnowsHisStuntsAtTheTablesContactTimes) {
             EXPECT_FLOAT_EQ(stunt->ballContactTime, contact) << stunt->animation;
             EXPECT_TRUE(stunt->ballContactPoint);
         }
+    }
+}
+
+TEST_F(FieldingSide, TheBowlerAndTheKeeperAtTheirStumpsGuardThem) {
+    FielderController& side = *Director().fielderController;
+    StumpController& stumps = *side.stumpController;
+    for (const Ref<Fielder>& runner : {side.bowler, side.keeper}) {
+        runner->StartRoutine(runner->RunToStumpCoroutine(Director().ball, Fielder::maxRunSpeed));
+        const Ref<Fielder>& guard =
+            runner->IsBowler() ? stumps.lowerStumpGaurd : stumps.upperStumpGaurd;
+        EXPECT_TRUE(RunUntil([&] { return guard == runner; }, 6)) << runner->node->name;
     }
 }
 

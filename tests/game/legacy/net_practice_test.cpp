@@ -356,6 +356,30 @@ TEST_F(OwnField, ADropNearAPlaceInTheDeepMovesTheFielderOutOfTheRing) {
     EXPECT_EQ(inFielder->MainMarker()->Position().x, now.x);
 }
 
+TEST_F(OwnField, KeysPickUpAMarkerCarryItAndDropIt) {
+    OpenRadar();
+    auto& input = World::Get<input::InputSystem>();
+    const auto first = FindAllByType<FielderMarker>().front();
+    ASSERT_TRUE(first->GetFielder()->isInField);
+    const int inside = field->InFieldCount();
+    input.KeyDown("Tab");
+    Step(2);
+    input.KeyUp("Tab");
+    ASSERT_TRUE(first->IsDragging());
+    // Out to the deep on the off side, past the ring.
+    input.KeyDown("LeftArrow");
+    ASSERT_TRUE(RunUntil([&] { return first->MainMarker()->Position().x <= -600; }, 5));
+    input.KeyUp("LeftArrow");
+    input.KeyDown("Space");
+    Step(2);
+    input.KeyUp("Space");
+    Step();
+    EXPECT_FALSE(first->IsDragging());
+    EXPECT_FALSE(first->GetFielder()->isInField);
+    EXPECT_EQ(field->InFieldCount(), inside - 1);
+    EXPECT_LT(first->GetFielder()->node->Position().x, -550);
+}
+
 TEST(OwnFieldRules, TheRulesSayTheirNumbersAndTheNearestPlaceSnapsWithinRange) {
     EXPECT_EQ(FielderMarker::MinimumOutFieldText(4),
               "MINNIMUM 4 FIELDERS SHOULD BE OUTSIDE THE RING");

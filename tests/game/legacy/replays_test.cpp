@@ -10,6 +10,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "game/ball_endings/live_ball_test.h"
@@ -17,6 +18,8 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/legacy/celebrations/winning_celebration.h"
+#include "game/legacy/cut_scenes/players_entry_cut_scene.h"
+#include "game/legacy/cut_scenes/players_exit_cut_scene.h"
 #include "game/legacy/edge_review/ultra_edge_batsman.h"
 #include "game/legacy/edge_review/ultra_edge_cut_scene.h"
 #include "game/legacy/replays/bowled_replay.h"
@@ -31,8 +34,9 @@ namespace {
 
 using ReplayType = ReplayController::ReplayType;
 
-/// What the match would notice of a staged scene, one line a thing.
-std::string DescribeStage() {
+/// What the match would notice of a staged scene, one line a thing; the places of the fielders
+/// too, unless the scene ends the match where they stand.
+std::string DescribeStage(bool withFielders = true) {
     std::string lines;
     const auto note = [&](const Ref<Component>& component) {
         lines += fmt::format("{} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
@@ -48,6 +52,7 @@ std::string DescribeStage() {
         lines += fmt::format("{} {}\n", path, node && node->ActiveSelf());
     }
     for (const auto& fielder : FieldingManager::_instance->allFielders) {
+        if (!withFielders) break;
         const Vec3 at = fielder->node->Position();
         lines += fmt::format("{} {:.2f} {:.2f} {:.2f}\n", fielder->node->Path(), at.x, at.y, at.z);
     }
@@ -156,7 +161,8 @@ protected:
 
     /// Starts a staged scene, runs it until `isOver`, and checks that the match is left as it was.
     void Stage(const std::string& name, const std::function<void()>& start,
-               const std::function<bool()>& isOver, const std::function<void()>& everyFrame = {}) {
+               const std::function<bool()>& isOver, const std::function<void()>& everyFrame = {},
+               bool endsTheMatch = false) {
         SCOPED_TRACE(name);
         const bool wasActive = olderModes->ActiveSelf();
         olderModes->SetActive(true);
@@ -167,7 +173,7 @@ protected:
         // The older modes' own panels are no part of these scenes.
         const Ref<Node> panels = olderModes->Find("Panels");
         panels->SetActive(false);
-        const std::string before = DescribeStage();
+        const std::string before = DescribeStage(!endsTheMatch);
         strip = name;
         frame = 0;
         start();
@@ -180,7 +186,7 @@ protected:
             60))
             << "it never ended";
         RunFor(0.2f);
-        EXPECT_EQ(DescribeStage(), before);
+        EXPECT_EQ(DescribeStage(!endsTheMatch), before);
         panels->SetActive(true);
         olderModes->SetActive(wasActive);
         selection->SetActive(isSelecting);
@@ -456,6 +462,104 @@ protected:
         GameData::matchMode = mode;
     }
 
+    /// The fielding side walks out, then the batsmen walk in with their cards.
+    void StageEntries() {
+        PlayersEntryCutScene& entry = *The<PlayersEntryCutScene>();
+        bool isDone = false;
+        double startsAt = 0, endsAt = 0;
+        const auto finish = [&] { isDone = true, endsAt = Time::Now(); };
+        Stage(
+            "fielders entry",
+            [&] {
+                startsAt = Time::Now();
+                entry.StartFieldersEntryScene(finish);
+            },
+            [&] { return isDone; });
+        EXPECT_NEAR(endsAt - startsAt, PlayersEntryCutScene::FIELDING_TEAM_ENTRY_TIME + 0.1f,
+                    kFrameSlack);
+
+        MatchPlayer striker = Director().battingController->striker->GetProfile(),
+                    nonStriker = Director().battingController->nonStriker->GetProfile();
+        striker.name = "Striker", nonStriker.name = "Partner";
+        striker.battingStyle = "Left", nonStriker.battingStyle = "right";
+        const Ref<Node> card = entry.node->Find("Cards/Batsman");
+        const Ref<ui::Label> name = card->Find("Name")->Get<ui::Label>(),
+                             style = card->Find("Style")->Get<ui::Label>();
+        std::map<int, std::string> seen;  // By the half second.
+        isDone = false;
+        Stage(
+            "batsmen entry",
+            [&] {
+                startsAt = Time::Now();
+                entry.StartBatsmenEntryScene(striker, nonStriker,
+                                             Asset<Sprite>::Find("UI/Flags/New/IN"), finish);
+            },
+            [&] { return isDone; },
+            [&] {
+                if (isDone) return;
+                const int at = static_cast<int>((Time::Now() - startsAt) * 2);
+                seen[at] = card->ActiveSelf() ? name->Text() + " " + style->Text() : "";
+            });
+        EXPECT_NEAR(endsAt - startsAt, 10, kFrameSlack);
+        EXPECT_EQ(seen[1], "") << "no card in the first second";
+        EXPECT_EQ(seen[5], "Partner RIGHT HAND BATSMAN");
+        EXPECT_EQ(seen[11], "Partner RIGHT HAND BATSMAN") << "until the striker's comes";
+        EXPECT_EQ(seen[15], "Striker LEFT HAND BATSMAN");
+        EXPECT_FALSE(card->ActiveSelf());
+
+        // A career batsman back from retirement, through a guard of honour that breaks up again:
+        // the stage's check of the fielders' places covers it.
+        striker.id = MatchManager::CAREER_BATSMAN_ID;
+        isDone = false;
+        Stage(
+            "retired batsman entry",
+            [&] {
+                startsAt = Time::Now();
+                entry.StartRoutine(
+                    entry.RetireBatsmenEntrySceneCoroutine(striker, nonStriker, finish));
+            },
+            [&] { return isDone; });
+        EXPECT_NEAR(endsAt - startsAt, PlayersEntryCutScene::RETIRE_BATSMAN_ENTRY, kFrameSlack);
+    }
+
+    /// The four ways of leaving the field, each with the result on its panel; they end a match.
+    void StageExits() {
+        PlayersExitCutScene& exit = *The<PlayersExitCutScene>();
+        const Ref<Node> panel = exit.node->Find("Cards/Result");
+        const Ref<Node> stumps = StumpController::Instance->node;
+        using Type = PlayersExitCutScene::ExitType;
+        const struct {
+            Type type;
+            const char* name;
+            float seconds;
+            bool panelStays;
+        } cases[] = {{Type::Neutral, "exit", 6, true},
+                     {Type::Rain, "exit in the rain", 6, false},
+                     {Type::BowlingTeamWon, "exit bowling side won", 14, false},
+                     {Type::BattingTeamWon, "exit batting side won",
+                      Director().IsDugoutEligible() ? 18.0f : 14.0f, false}};
+        for (const auto& [type, name, seconds, panelStays] : cases) {
+            bool isDone = false, stumpsAway = false;
+            double startsAt = 0, endsAt = 0;
+            Stage(
+                name,
+                [&] {
+                    startsAt = Time::Now();
+                    exit.StartPlayersExitScene(type, "won by 6 wickets",
+                                               [&] { isDone = true, endsAt = Time::Now(); });
+                    EXPECT_TRUE(panel->ActiveSelf());
+                    EXPECT_EQ(panel->Find("Text")->Get<ui::Label>()->Text(), "WON BY 6 WICKETS");
+                },
+                [&] { return isDone; }, [&] { stumpsAway |= !stumps->ActiveSelf(); }, true);
+            // Up to four waits in a row, each ending on a frame.
+            EXPECT_NEAR(endsAt - startsAt, seconds, 2 * kFrameSlack) << name;
+            EXPECT_EQ(panel->ActiveSelf(), panelStays) << name;
+            EXPECT_EQ(stumpsAway, type == Type::BattingTeamWon || type == Type::BowlingTeamWon);
+            EXPECT_TRUE(stumps->ActiveSelf()) << "the stumps are back";
+            exit.CloseResultPanel();
+        }
+    }
+
     static void ExpectScale(const Pace& pace, float at, float scale) {
         EXPECT_FLOAT_EQ(pace.ScaleAt(at), scale) << "at " << at;
     }
@@ -549,12 +653,15 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     EXPECT_NEAR(pace.endedAt, broken + 2, kFrameSlack);
     StageEdgeReview();
     StageCelebrations();
+    StageEntries();
     Director().bowlerSelector->OnOK();
 
     // The match goes on as before.
     const int balls = Scores().BallsComplete();
     Face(kHalfVolley, Stroke{4, false, 240});
     EXPECT_EQ(Scores().BallsComplete(), balls + 1);
+    BlockToTheEndOfTheOver();
+    StageExits();
 }
 
 // A ground by day and by night, and another by day and by night.

@@ -159,8 +159,10 @@ std::optional<Vec3> FielderMarker::GroundHit(Vec2 screenPoint) const {
 }
 
 void FielderMarker::Update() {
-    if (input::PointerPressed()) Press(input::PointerPosition());
-    if (clicked && input::PointerReleased()) {
+    if (!byKeys && input::PointerPressed()) Press(input::PointerPosition());
+    if (byKeys) {
+        // Moved by `MoveByKeys`.
+    } else if (clicked && input::PointerReleased()) {
         Release();
     } else if (clicked) {
         Drag(input::PointerPosition());
@@ -182,6 +184,26 @@ void FielderMarker::Press(Vec2 screenPoint) {
         const Vec3 marker = mainMarker->Position();
         clickDiff = {marker.x - ground->x, MARKER_HEIGHT, marker.z - ground->z};
     }
+}
+
+void FielderMarker::PressByKeys() {
+    if (clicked) return;
+    TurnGreen();
+    fieldingProfileSelector->FielderBeingDragged();
+    EnableColliders(true);
+    clicked = byKeys = true;
+    clickDiff = {0, MARKER_HEIGHT, 0};
+    mainMarker->SetPosition(GroundLocation(mainMarker->Position()) + Vec3(0, MARKER_HEIGHT, 0));
+}
+
+void FielderMarker::MoveByKeys(Vec3 step) {
+    if (byKeys) mainMarker->SetPosition(mainMarker->Position() + Vec3(step.x, 0, step.z));
+}
+
+void FielderMarker::ReleaseByKeys() {
+    if (!byKeys) return;
+    Release();
+    byKeys = false;
 }
 
 void FielderMarker::Drag(Vec2 screenPoint) {

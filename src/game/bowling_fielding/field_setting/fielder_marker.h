@@ -76,6 +76,11 @@ public:
     void Press(Vec2 screenPoint);
     void Drag(Vec2 screenPoint);
     void Release();
+    /// For keys and the gamepad: picks the marker up where it is, moves it over the ground, and
+    /// drops it, by the same rules. The pointer is not read meanwhile.
+    void PressByKeys();
+    void MoveByKeys(Vec3 step);
+    void ReleaseByKeys();
 
     bool IsDragging() const { return clicked; }
     Ref<Fielder> GetFielder() const { return fielder; }
@@ -126,7 +131,7 @@ private:
     Color white = Color(1, 1, 1, 1), green = Color(0.2f, 0.85f, 0.35f, 1),
           red = Color(0.95f, 0.2f, 0.2f, 1);
 
-    bool clicked = false;
+    bool clicked = false, byKeys = false;
     bool outOfBoundary = false, infielderLeaving = false, outfielderLeaving = false,
          insidePitchLine = false, behindBowler = false, behindSquareLegUmpire = false;
     OptionalRef<Collider> collidedWith;

@@ -1,6 +1,9 @@
 #include "game/legacy/net_practice/net_practice_bowling_controller.h"
 
+#include "engine/animation/animator.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/ball/ball_path.h"
+#include "game/batting/ball/ball_waypoint_target.h"
 #include "game/bowling_fielding/bowling/ball_length_indicator.h"
 #include "game/bowling_fielding/bowling/bowling.h"
 #include "game/bowling_fielding/bowling/bowling_side_controller.h"
@@ -8,6 +11,7 @@
 #include "game/bowling_fielding/bowling/pitch_target.h"
 #include "game/bowling_fielding/keeper/bowling_direction_pointer.h"
 #include "game/bowling_fielding/keeper/catch_point.h"
+#include "game/bowling_fielding/keeper/new_keeper.h"
 #include "game/foundation/util/utility.h"
 #include "game/legacy/net_practice/bowling_speed_indicator.h"
 #include "game/legacy/net_practice/net_practice_bowler.h"
@@ -87,6 +91,7 @@ void NetPracticeBowlingController::BowlingSideChanged(BowlingSide chosenSide) {
 
 void NetPracticeBowlingController::Ready() {
     bowler->Ready(ball);
+    if (keeperAnimator) keeperAnimator->CrossFade(keeperReadyAnimationStr, 0.2f);
 }
 
 void NetPracticeBowlingController::StartBowling() {
@@ -178,6 +183,10 @@ void NetPracticeBowlingController::BallDelivered(Ref<Ball> delivered, bool noBal
     speedIndicator->Show(false);
     npManager->BallDelivered(delivered, noBall);
     bowlerFocusCam->Enable(false);
+    // His take, timed for the ball's arrival in his gloves at the end of the delivery's path.
+    if (!keeper || !target || !lastBowling) return;
+    const auto& legs = lastBowling->GetBallPath()->GetWaypointTargets();
+    if (!legs.empty()) keeper->CatchBall(*legs.back(), target);
 }
 
 void NetPracticeBowlingController::BallFaced() {

@@ -7,6 +7,10 @@
 #include "game/match/match_enums.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class Ball;
@@ -19,6 +23,7 @@ class BowlingSpeedIndicator;
 class CatchPoint;
 class NetPracticeBowler;
 class NetPracticeManager;
+class NewKeeper;
 class PitchIndicator;
 
 /// The bowling side of net practice: the computer's deliveries, or the user's variation, spot,
@@ -82,6 +87,10 @@ private:
     Ref<BowlingDirectionPointer> bowlingDirectionPointer;
     Ref<BowlerFocusCam> bowlerFocusCam;
     Ref<BowlingOptionSelector> bowlingOptionSelector;
+    /// Takes every ball that gets past the bat, and is back in his stance for the next.
+    OptionalRef<NewKeeper> keeper;
+    OptionalRef<Animator> keeperAnimator;
+    std::string keeperReadyAnimationStr = "KeeperFastReady";
     Ref<Bowling> leftArmFastBowling, rightArmFastBowling, leftArmMediumFastBowling,
         rightArmMediumFastBowling, leftArmLegSpinBowling, rightArmLegSpinBowling,
         leftArmOffSpinBowling, rightArmOffSpinBowling;
@@ -94,10 +103,10 @@ private:
 
     REFLECT(NetPracticeBowlingController, controlType, npManager, ball, ballPitchIndicator,
             ballLengthIndicator, bowler, leftSideBowling, rightSideBowling, speedIndicator,
-            bowlingDirectionPointer, bowlerFocusCam, bowlingOptionSelector, leftArmFastBowling,
-            rightArmFastBowling, leftArmMediumFastBowling, rightArmMediumFastBowling,
-            leftArmLegSpinBowling, rightArmLegSpinBowling, leftArmOffSpinBowling,
-            rightArmOffSpinBowling, SwitchSide);
+            bowlingDirectionPointer, bowlerFocusCam, bowlingOptionSelector, keeper, keeperAnimator,
+            keeperReadyAnimationStr, leftArmFastBowling, rightArmFastBowling,
+            leftArmMediumFastBowling, rightArmMediumFastBowling, leftArmLegSpinBowling,
+            rightArmLegSpinBowling, leftArmOffSpinBowling, rightArmOffSpinBowling, SwitchSide);
 };
 
 }  // namespace game

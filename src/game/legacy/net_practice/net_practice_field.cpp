@@ -17,6 +17,9 @@ REGISTER(NetPracticeField);
 void NetPracticeField::Start() {
     radar->SetMinMaxOutFields(minOutField, maxOutField);
     radarView->Initialize();
+    radar->RegisterFPSEventCallback([field = Ref<NetPracticeField>(this)](auto event) {
+        if (field) field->ShowControls(event == FieldingProfileSelector::FPSEvent::Closed);
+    });
     std::vector<std::pair<Ref<Node>, bool>> places;
     for (const Ref<Node>& place : field->inFieldLocations) places.emplace_back(place, true);
     for (const Ref<Node>& place : field->outFieldLocations) places.emplace_back(place, false);
@@ -28,6 +31,14 @@ void NetPracticeField::Start() {
         locations.push_back(place);
     }
     Arrange(batsman->IsLeftHand());
+}
+
+bool NetPracticeField::IsRadarOpen() const {
+    return radar->IsActive();
+}
+
+void NetPracticeField::ShowControls(bool show) {
+    for (const Ref<Node>& control : hiddenOnRadar) control->SetActive(show);
 }
 
 void NetPracticeField::Update() {

@@ -26,6 +26,8 @@ class NetPracticeField : public Behaviour {
 public:
     /// The markers over the fielders, and the umpire's zone on the side for that hand.
     void Arrange(bool isLeftHandBatsman);
+    const std::vector<Ref<FielderMarker>>& Markers() const { return markers; }
+    bool IsRadarOpen() const;
     /// Sends the fielders after a batted ball.
     void BallPlayed(Ref<Ball> ball);
     /// Back to their places, the ball out of any hand, for the next delivery.
@@ -34,6 +36,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void ShowControls(bool show);
 
     Ref<FieldingProfile> field;
     Ref<FieldingProfileSelector> radar;
@@ -44,6 +47,8 @@ private:
     /// In the order of the field's places: first those inside the ring, then those outside.
     std::vector<Ref<Fielder>> fielders;
     std::vector<Ref<FielderMarker>> markers;
+    /// The bowling controls, put away while the radar is open: the radar takes the screen.
+    std::vector<Ref<Node>> hiddenOnRadar;
     float markerSize = 1;
     int minOutField = 2, maxOutField = 5;
     /// Chooses who goes after the ball, and moves them each frame.
@@ -54,7 +59,7 @@ private:
     bool leftHanded = false;
 
     REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
-            markerSize, minOutField, maxOutField, chase);
+            hiddenOnRadar, markerSize, minOutField, maxOutField, chase);
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "game/batting/input/swipe_controller.h"
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
+#include "game/bowling_fielding/field_setting/fielder_marker.h"
 #include "game/legacy/net_practice/net_practice_batting_controller.h"
+#include "game/legacy/net_practice/net_practice_field.h"
 
 namespace game {
 
@@ -18,9 +20,31 @@ Vec2 NetPracticeKeys::Aim() {
     return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
 }
 
+void NetPracticeKeys::SetField(Vec2 aim) {
+    if (held && !held->IsDragging()) held = nullptr;
+    const auto& markers = field->Markers();
+    if (!held && !markers.empty() &&
+        (input::KeyPressed(kPickKey) || input::KeyPressed(kPickPadButton))) {
+        held = markers[nextMarker++ % markers.size()];
+        held->PressByKeys();
+    }
+    if (!held) return;
+    // The radar looks straight down with +z up the screen and +x to its right.
+    if (aim != Vec2()) held->MoveByKeys(Vec3(aim.x, 0, aim.y) * markerSpeed * Time::RealDelta());
+    if (input::KeyPressed(kPlayKey) || input::KeyPressed(kDropPadButton)) {
+        held->ReleaseByKeys();
+        held = nullptr;
+    }
+}
+
 void NetPracticeKeys::Update() {
     const bool play = input::KeyPressed(kPlayKey) || input::KeyPressed(kPlayPadButton);
     const Vec2 aim = Aim();
+    if (field && field->IsRadarOpen()) return SetField(aim);
+    if (held) {
+        held->ReleaseByKeys();
+        held = nullptr;
+    }
     const bool choosing = pitchIndicator->IsChoosing();
     if (pitchPad->ActiveSelf() != choosing) pitchPad->SetActive(choosing);
     if (choosing) {

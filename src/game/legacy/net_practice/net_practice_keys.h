@@ -5,30 +5,40 @@
 
 namespace game {
 
+class FielderMarker;
 class NetPracticeBattingController;
+class NetPracticeField;
 class PitchIndicator;
 
 /// Net practice by keys and gamepad, where a swipe or a drag has no button to stand in for it:
 /// the arrows or the left stick aim a shot and Space or the pad's A plays it; while the user
-/// picks the bowling spot they move the spot, and the same button takes it.
+/// picks the bowling spot they move the spot, and the same button takes it. On the radar, Tab or
+/// the pad's R1 picks up the next fielder's marker, the arrows carry it and Space or X drops it.
 class NetPracticeKeys : public Behaviour {
 public:
     static constexpr auto kPlayKey = "Space", kPlayPadButton = "PadA";
+    static constexpr auto kPickKey = "Tab", kPickPadButton = "PadR1", kDropPadButton = "PadX";
 
     /// Where the keys point, y up; zero when none is held.
     static Vec2 Aim();
 
 private:
     void Update() override;
+    void SetField(Vec2 aim);
 
     Ref<NetPracticeBattingController> battingController;
     Ref<PitchIndicator> pitchIndicator;
     /// The touch area for the spot, up while it is being chosen.
     Ref<Node> pitchPad;
-    /// Units a second that the spot moves.
-    float spotSpeed = 40;
+    OptionalRef<NetPracticeField> field;
+    /// Units a second that the spot, and a fielder's marker, move.
+    float spotSpeed = 40, markerSpeed = 320;
 
-    REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, spotSpeed);
+    OptionalRef<FielderMarker> held;
+    int nextMarker = 0;
+
+    REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, spotSpeed,
+            markerSpeed);
 };
 
 }  // namespace game
