@@ -10,6 +10,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "game/ball_endings/live_ball_test.h"
@@ -490,7 +491,8 @@ protected:
             "batsmen entry",
             [&] {
                 startsAt = Time::Now();
-                entry.StartBatsmenEntryScene(striker, nonStriker, {}, finish);
+                entry.StartBatsmenEntryScene(striker, nonStriker,
+                                             Asset<Sprite>::Find("UI/Flags/New/IN"), finish);
             },
             [&] { return isDone; },
             [&] {
