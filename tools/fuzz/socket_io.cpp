@@ -16,7 +16,9 @@ void TryServer(const std::vector<std::string>& frames) {
     static fuzz::Backend backend;
     server::PassChannel channel(backend.api, fuzz::Backend::kToken);
     fuzz::RecordingPeer strangersLine, membersLine;
-    const auto stranger = channel.Connect(strangersLine), member = channel.Connect(membersLine);
+    const std::string target = "/socket.io/?EIO=4&transport=websocket";
+    const auto stranger = channel.Connect(target, strangersLine);
+    const auto member = channel.Connect(target, membersLine);
     member->OnMessage(fmt::format(R"(40{{"token":"{}"}})", fuzz::Backend::SealedToken()));
     fuzz::Expect(member->IsSignedIn(), "a token signs in");
     for (const std::string& frame : frames) {

@@ -69,7 +69,11 @@ void BatsmanShowOffCutScene::ShowCard(const Asset<Sprite>& flagSprite,
                                       const Score::BatsmanScore& card) {
     if (uiHolder) uiHolder->SetActive(true);
     if (duck) duck->SetActive(false);
-    if (flag) flag->SetSprite(flagSprite);
+    if (flag) {
+        // An empty flag would show as a blank tile.
+        flag->SetSprite(flagSprite);
+        flag->node->SetActive(bool(flagSprite));
+    }
     Say(batsmanName, card.name);
     Say(country, card.country);
     Say(wicketBy, "");

@@ -75,10 +75,8 @@ std::string RoleOf(const MatchPlayer& player) {
 }
 
 std::string StyleOf(const MatchPlayer& player) {
-    static const OrderedMap<std::string, std::string> kBowling{{"fast", "FAST"},
-                                                               {"medfast", "MEDIUM FAST"},
-                                                               {"offspin", "OFF SPIN"},
-                                                               {"legspin", "LEG SPIN"}};
+    static const OrderedMap<std::string, std::string> kBowling{
+        {"fast", "FAST"}, {"medfast", "MEDIUM"}, {"offspin", "OFF SPIN"}, {"legspin", "LEG SPIN"}};
     const std::string* bowling = kBowling.Find(player.bowlingType);
     return fmt::format("{}-HAND · {}-ARM {}", text::Upper(player.battingStyle),
                        text::Upper(player.bowlingStyle), bowling ? *bowling : "");

@@ -56,7 +56,11 @@ void BatsmanEnterCutScene::StageBatsmenEnterScene(const Asset<Sprite>& flagSprit
 }
 
 void BatsmanEnterCutScene::Fill(const Asset<Sprite>& flagSprite, const MatchPlayer& batsman) {
-    if (flag) flag->SetSprite(flagSprite);
+    if (flag) {
+        // An empty flag would show as a blank tile.
+        flag->SetSprite(flagSprite);
+        flag->node->SetActive(bool(flagSprite));
+    }
     Say(batsmanName, batsman.name);
     Say(country, batsman.country);
     Say(battingStyle, batsman.battingStyle + " HAND BATSMAN");

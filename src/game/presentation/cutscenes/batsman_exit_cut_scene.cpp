@@ -52,7 +52,11 @@ void BatsmanExitCutScene::StartBatsmenExitScene(const Asset<Sprite>& flagSprite,
 }
 
 void BatsmanExitCutScene::Fill(const Asset<Sprite>& flagSprite, const Score::BatsmanScore& card) {
-    if (flag) flag->SetSprite(flagSprite);
+    if (flag) {
+        // An empty flag would show as a blank tile.
+        flag->SetSprite(flagSprite);
+        flag->node->SetActive(bool(flagSprite));
+    }
     Say(batsmanName, card.name);
     Say(country, card.country);
     Say(wicketBy, card.wicketBy);

@@ -21,8 +21,7 @@ constexpr std::string_view kAddressTaken = "An account with this e-mail address 
 /// Each registration and each code is a record or a mail: a sender may ask for only a few a
 /// minute, from one address and from one device or account.
 void RequireFewMails(Call& call) {
-    constexpr std::string_view kTooMany =
-        "Too many codes were asked for. Please wait a minute and try again.";
+    constexpr std::string_view kTooMany = "Too many codes asked for. Please wait a minute.";
     const std::string device = call.form.TextOrEmpty("device_id");
     Require(call.limiters.mailByAddress.Allow(call.sender, call.now), kTooMany);
     if (call.caller) {
