@@ -1,6 +1,5 @@
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "app/shell/command_line.h"
 #include "engine/audio/audio_system.h"
@@ -28,7 +27,8 @@ void RunFrames(app::Application& game, platform::Window& window, bool firstFrame
             return;
         }
         if (const int rate = engine::Time::targetFrameRate; rate > 0) {
-            std::this_thread::sleep_until(now + Clock::duration(std::chrono::seconds(1)) / rate);
+            const Clock::time_point next = now + Clock::duration(std::chrono::seconds(1)) / rate;
+            window.WaitForEvents(std::chrono::duration<double>(next - Clock::now()).count());
         }
     }
 }

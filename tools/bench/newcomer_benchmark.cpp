@@ -25,11 +25,28 @@ using game::MatchManager;
 
 constexpr int kGuidedMatches = 2, kMatchesEach = 10;
 
-/// Seconds, as standard deviations: his own habit of pressing early or late, and each press.
-constexpr float kHabitSpread = 0.06f, kPressSpread = 0.1f;
-constexpr float kAimSpreadDegrees = 20;
+/// How a player's presses fall about the perfect moment.
+enum class Kind {
+    /// Wrong either way alike: a guess at a beginner who knows when to press.
+    Guessing,
+    /// Watches the ball reach the perfect stretch and then reacts, late by his reaction time,
+    /// which the bar's EARLY and LATE teach him to take off, match by match.
+    Reacting,
+    /// Has played for a while: little error either way.
+    Practised,
+};
+
+/// Seconds, as standard deviations: a guessing beginner's habit of pressing early or late, and
+/// each press; a practised player's press.
+constexpr float kHabitSpread = 0.06f, kPressSpread = 0.1f, kPractisedSpread = 0.035f;
+/// Seconds: a reacting player's lateness in his first match, drawn from this range, and each
+/// press's spread about it. Each match takes off this share of what is left.
+constexpr float kFirstReactionLeast = 0.15f, kFirstReactionMost = 0.25f, kReactionSpread = 0.04f;
+constexpr float kLearnedEachMatch = 0.2f;
+constexpr float kAimSpreadDegrees = 20, kPractisedAimSpreadDegrees = 10;
 /// Shares of the balls: he freezes, swings without reading the line, and asks for double runs.
 constexpr float kFreezes = 0.03f, kIgnoresLine = 0.35f, kDoubles = 0.15f;
+constexpr float kPractisedIgnoresLine = 0.1f;
 
 /// He moves up to a stadium once it is open and he has this many of its fees.
 constexpr int kFeesInHand = 3;
@@ -39,13 +56,15 @@ constexpr std::array<std::string_view, 3> kStadiums{"Marina Maidan", "Seaface Ov
 /// A guest who has had the guided matches. He claims no rewards and upgrades no cards.
 class Newcomer {
 public:
-    explicit Newcomer(uint64_t seed)
+    Newcomer(uint64_t seed, Kind kind)
         : game({.game = {.seed = seed, .newcomerMatches = kGuidedMatches},
                 .drawing = SteppedGame::Drawing::Never,
                 .framesPerSecond = 30},
                answers),
           chance(~seed),
-          habit(Scatter(kHabitSpread)) {
+          kind(kind),
+          habit(Scatter(kHabitSpread)),
+          lateness(chance.Range(kFirstReactionLeast, kFirstReactionMost)) {
         SignIn(game);
     }
 
@@ -76,6 +95,7 @@ public:
         }
         if (!game.RunUntil([&] { return store.Get_GameResult() != nullptr; }, 60))
             throw Failure("no result came");
+        lateness *= 1 - kLearnedEachMatch;
         return *store.Get_GameResult();
     }
 
@@ -93,45 +113,63 @@ private:
         return (pitch.Position().z - path.BallOrigin().z) * pitch.speed / pitch.reachTime;
     }
 
+    /// Seconds after the perfect moment, or before it when negative.
+    float PressError() {
+        switch (kind) {
+            case Kind::Guessing: return habit + Scatter(kPressSpread);
+            case Kind::Reacting: return lateness + Scatter(kReactionSpread);
+            case Kind::Practised: return Scatter(kPractisedSpread);
+        }
+        return 0;
+    }
+
     Batter::Intent Misjudge(Batter::Intent intent) {
-        if (chance.Value() < kFreezes) return {};
-        const float aim =
-            chance.Value() < kIgnoresLine ? chance.Range(20.0f, 340.0f) : *intent.angle;
-        intent.angle = aim + Scatter(kAimSpreadDegrees);
-        intent.pressAtZ = Batter::kPerfectZ + (habit + Scatter(kPressSpread)) * BallSpeed();
+        const bool practised = kind == Kind::Practised;
+        if (!practised && chance.Value() < kFreezes) return {};
+        const float aim = chance.Value() < (practised ? kPractisedIgnoresLine : kIgnoresLine)
+                              ? chance.Range(20.0f, 340.0f)
+                              : *intent.angle;
+        intent.angle = aim + Scatter(practised ? kPractisedAimSpreadDegrees : kAimSpreadDegrees);
+        intent.pressAtZ = Batter::kPerfectZ + PressError() * BallSpeed();
         return intent;
     }
 
     std::ostringstream answers;
     Driver game;
     engine::RandomGenerator chance;
+    Kind kind;
     float habit;
+    /// A reacting player's, in this match.
+    float lateness;
 };
 
 struct Tally {
-    double matches = 0, wins = 0, runs = 0, botRuns = 0;
+    double matches = 0, wins = 0, belowZero = 0, runs = 0, botRuns = 0;
 
     void Add(const game::GameResult& result) {
         ++matches;
         wins += result.userScoreData.win_status ? 1 : 0;
+        belowZero += result.userScoreData.score < 0 ? 1 : 0;
         runs += result.userScoreData.score;
         botRuns += MatchManager::Instance->mpGameManager->opponentScoreVal;
     }
     std::string Describe() const {
-        return fmt::format("won {} of {} ({:.0f}%), {:.1f} runs against {:.1f}", wins, matches,
-                           100 * wins / matches, runs / matches, botRuns / matches);
+        return fmt::format("won {} of {} ({:.0f}%), below zero {}, {:.1f} runs against {:.1f}",
+                           wins, matches, 100 * wins / matches, belowZero, runs / matches,
+                           botRuns / matches);
     }
 };
 
-/// The arguments are the seeds of the first and the last newcomer.
+/// The arguments are the seeds of the first and the last newcomer, and the `Kind` of all.
 void NewcomerCareers(benchmark::State& state) {
+    const auto kind = static_cast<Kind>(state.range(2));
     Tally all;
     std::map<std::string_view, Tally> byStadium;
     std::vector<int> purses;
     int broke = 0;
     for (auto _ : state) {
         for (int64_t seed = state.range(0); seed <= state.range(1); ++seed) {
-            Newcomer newcomer(seed);
+            Newcomer newcomer(seed, kind);
             for (int match = 0; match < kMatchesEach; ++match) {
                 const std::string_view stadium = newcomer.ChooseStadium();
                 if (stadium.empty()) break;
@@ -152,10 +190,15 @@ void NewcomerCareers(benchmark::State& state) {
     state.counters["broke"] = broke;
 }
 
-// Two halves, which can be run side by side; their difference shows the noise.
+// Two halves of each kind, which can be run side by side; their difference shows the noise.
 BENCHMARK(NewcomerCareers)
-    ->Args({1, 12})
-    ->Args({13, 24})
+    ->ArgNames({"first", "last", "kind"})
+    ->Args({1, 12, static_cast<int>(Kind::Guessing)})
+    ->Args({13, 24, static_cast<int>(Kind::Guessing)})
+    ->Args({1, 12, static_cast<int>(Kind::Reacting)})
+    ->Args({13, 24, static_cast<int>(Kind::Reacting)})
+    ->Args({1, 12, static_cast<int>(Kind::Practised)})
+    ->Args({13, 24, static_cast<int>(Kind::Practised)})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/date_time.h"
@@ -17,6 +18,11 @@ public:
     /// Scaled seconds since the start.
     static double Now() { return now; }
     static double RealNow() { return realNow; }
+    /// Scaled seconds that the fixed steps have reached: `Now` less what is left for the next.
+    static double FixedNow() { return fixedNow; }
+    /// The scaled time at a moment of real time in this frame or shortly before it, such as when
+    /// a key went down.
+    static double At(double realTime) { return now - std::max(0.0, realNow - realTime) * scale; }
     static int64_t Frame() { return frame; }
     /// A new scale counts from the next frame.
     static float Scale() { return scale; }
@@ -31,7 +37,7 @@ private:
     friend class World;
 
     static inline float delta = 0, realDelta = 0, scale = 1;
-    static inline double now = 0, realNow = 0;
+    static inline double now = 0, realNow = 0, fixedNow = 0;
     static inline int64_t frame = 0;
     static inline bool inFixedStep = false;
     static inline DateTime start;

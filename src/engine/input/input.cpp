@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/input/input_system.h"
 
@@ -25,6 +26,10 @@ bool KeyPressed(std::string_view key) {
 }
 bool KeyReleased(std::string_view key) {
     return Lists(Now().releasedKeys, key);
+}
+double KeyDownTime(std::string_view key) {
+    const auto found = Now().keyDownTimes.find(text::Lower(key));
+    return found == Now().keyDownTimes.end() ? Time::RealNow() : found->second;
 }
 const std::vector<std::string>& PressedKeys() {
     return Now().pressedKeys;

@@ -18,6 +18,9 @@ namespace engine::input {
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);
+/// When a held key went down, on the clock of `Time::RealNow`: perhaps between frames. The time
+/// of this frame for a key that is not held.
+double KeyDownTime(std::string_view key);
 /// Every key that went down in this frame, in order.
 const std::vector<std::string>& PressedKeys();
 

@@ -1,5 +1,6 @@
 #include "engine/input/input_system.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 
 namespace engine::input {
@@ -11,31 +12,37 @@ constexpr float kStickDeadZone = 0.15f;
 
 }  // namespace
 
+void InputSystem::Queue(InputEvent event) {
+    event.waitedSeconds = waited;
+    event.realTime = -1;
+    queued.push_back(std::move(event));
+}
+
 void InputSystem::PointerDown(int id, Vec2 position) {
-    queued.push_back({Kind::PointerDown, id, position});
+    Queue({Kind::PointerDown, id, position});
 }
 void InputSystem::PointerMove(int id, Vec2 position) {
-    queued.push_back({Kind::PointerMove, id, position});
+    Queue({Kind::PointerMove, id, position});
 }
 void InputSystem::PointerUp(int id, Vec2 position) {
-    queued.push_back({Kind::PointerUp, id, position});
+    Queue({Kind::PointerUp, id, position});
 }
 void InputSystem::TurnWheel(Vec2 notches) {
-    queued.push_back({.kind = Kind::Wheel, .value = notches});
+    Queue({.kind = Kind::Wheel, .value = notches});
 }
 void InputSystem::KeyDown(std::string key) {
-    queued.push_back({.kind = Kind::KeyDown, .text = std::move(key)});
+    Queue({.kind = Kind::KeyDown, .text = std::move(key)});
 }
 void InputSystem::KeyUp(std::string key) {
-    queued.push_back({.kind = Kind::KeyUp, .text = std::move(key)});
+    Queue({.kind = Kind::KeyUp, .text = std::move(key)});
 }
 void InputSystem::Type(std::string text) {
-    queued.push_back({.kind = Kind::Text, .text = std::move(text)});
+    Queue({.kind = Kind::Text, .text = std::move(text)});
 }
 
 void InputSystem::TiltStick(Stick stick, Vec2 tilt) {
     if (math::Length(tilt) < kStickDeadZone) tilt = {};
-    queued.push_back({Kind::Stick, static_cast<int>(stick), tilt});
+    Queue({Kind::Stick, static_cast<int>(stick), tilt});
 }
 
 void InputSystem::ReleaseAll() {
@@ -47,6 +54,11 @@ void InputSystem::ReleaseAll() {
 void InputSystem::Run(Phase phase) {
     if (phase != Phase::Input) return;
     BeginFrame();
+    // An event held back from an earlier frame keeps the time it was given then.
+    for (InputEvent& event : queued) {
+        if (event.realTime < 0)
+            event.realTime = std::max(0.0, Time::RealNow() - event.waitedSeconds);
+    }
     auto next = queued.begin();
     for (; next != queued.end(); ++next) {
         // A tap shorter than a frame ends in the next one, so that whoever polls sees both ends.
@@ -94,8 +106,10 @@ void InputSystem::ApplyKey(InputEvent& event) {
     if (event.kind == Kind::KeyDown) state.usesPad = text::Lower(event.text).starts_with("pad");
     const std::string key = text::Lower(event.text);
     if (event.kind == Kind::KeyUp) {
+        state.keyDownTimes.erase(key);
         if (state.heldKeys.erase(key)) state.releasedKeys.push_back(event.text);
     } else if (state.heldKeys.insert(key).second) {
+        state.keyDownTimes[key] = event.realTime;
         state.pressedKeys.push_back(event.text);
     } else {
         event.kind = Kind::KeyRepeat;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/input/input.h"
@@ -33,6 +34,10 @@ struct InputEvent {
     std::string text;
     /// Held together with the key.
     bool shift = false, control = false;
+    /// When it happened, on the clock of `Time::RealNow`. Set as the frame that first sees it
+    /// begins, from how long it had waited by then.
+    double realTime = 0;
+    float waitedSeconds = 0;
 };
 
 /// What input needs from the device. Whatever is left empty does without.
@@ -64,6 +69,9 @@ public:
     void TiltStick(Stick stick, Vec2 tilt);
     /// Lets go of every key and finger, for when the window loses the keyboard.
     void ReleaseAll();
+    /// What is fed from now on happened so many real seconds before the next frame begins. A
+    /// window that knows when each event came sets it before feeding that event.
+    void SetWaited(float seconds) { waited = seconds; }
 
     /// This frame's events, in order.
     const std::vector<InputEvent>& Events() const { return events; }
@@ -71,6 +79,8 @@ public:
     struct State {
         /// In lower case.
         std::set<std::string> heldKeys;
+        /// When each held key went down, on the clock of `Time::RealNow`; in lower case.
+        std::map<std::string, double> keyDownTimes;
         std::vector<std::string> pressedKeys, releasedKeys;
         std::vector<Touch> touches;
         std::array<Vec2, 2> sticks;
@@ -87,8 +97,11 @@ private:
     void ApplyKey(InputEvent& event);
     void ApplyPointer(const InputEvent& event);
 
+    void Queue(InputEvent event);
+
     std::vector<InputEvent> queued, events;
     State state;
+    float waited = 0;
     /// The pointer that `State::pointerHeld` follows.
     int leadingPointer = kMouse;
 };

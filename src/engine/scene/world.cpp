@@ -23,7 +23,7 @@ World::World(const Options& options)
       switcher(std::make_unique<SceneSwitcher>()) {
     if (currentWorld) throw std::logic_error("there is a world already");
     currentWorld = this;
-    Time::now = Time::realNow = Time::delta = Time::realDelta = 0;
+    Time::now = Time::realNow = Time::fixedNow = Time::delta = Time::realDelta = 0;
     Time::frame = 0;
     Time::scale = 1;
     Time::start = options.startTime;
@@ -90,6 +90,7 @@ void World::RunFixedSteps() {
     for (unsteppedSeconds += Time::delta; unsteppedSeconds >= Time::kFixedStep;
          unsteppedSeconds -= Time::kFixedStep) {
         Time::inFixedStep = true;
+        Time::fixedNow += Time::kFixedStep;
         lifecycle->Run(Lifecycle::Pass::FixedUpdate);
         Run(Phase::Physics);
         scheduler->Resume(Scheduler::Moment::FixedStep);

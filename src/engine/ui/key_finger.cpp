@@ -1,5 +1,6 @@
 #include "engine/ui/key_finger.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/ui/runtime/ui_system.h"
 
@@ -79,7 +80,11 @@ void KeyFinger::Update() {
         const Ref<Node> target = PressTarget(ElementAt(onScreen(at)));
         if (!target || !(target->IsInside(*node) || target == PressTarget(node))) return;
         finger = system.NewStandInId();
-        system.pointers.Down(*finger, onScreen(at));
+        // The key may have gone down between frames; the finger lands when it did.
+        const double downTime =
+            steers ? Time::RealNow()
+                   : std::min(input::KeyDownTime(boundKey), input::KeyDownTime(padButton));
+        system.pointers.Down(*finger, onScreen(at), downTime);
     }
     if (steers && finger) system.pointers.Move(*finger, onScreen(*wanted));
 }

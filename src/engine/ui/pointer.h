@@ -14,6 +14,8 @@ struct Pointer {
     Vec2 delta;
     /// The topmost element where it went down.
     Ref<Node> pressed;
+    /// When it went down, on the clock of `Time::RealNow`: perhaps between two frames.
+    double downTime = 0;
     bool dragging = false;
 };
 
@@ -42,6 +44,11 @@ public:
 protected:
     ~DragHandler() = default;
 };
+
+/// While press handlers hear of a pointer going down (and whatever they call), when it went down,
+/// on the clock of `Time::RealNow`; otherwise the time of this frame. What a press sets off is
+/// judged by it, so that it does not depend on how long the frame was.
+double PressTime();
 
 /// The topmost element at a screen point; unset when a touch there reaches the world.
 Ref<Node> ElementAt(Vec2 screenPoint);

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include "crypto/encoding.h"
 #include "crypto/secure_random.h"
+#include "engine/core/text.h"
 #include "platform/storage/data_files.h"
 
 namespace platform {
@@ -43,6 +45,15 @@ std::string SystemFact(const char* file, std::string_view label, std::string fal
 }
 
 }  // namespace
+
+bool DeviceFacts::HasSoftwareRenderer() const {
+    // What the common software rasterisers call themselves in the GL renderer string.
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe",    "swrast",
+                                              "software", "swiftshader", "basic render"};
+    const std::string name = engine::text::Lower(graphicsDevice);
+    return std::ranges::any_of(
+        kSoftware, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
 
 DeviceFacts DeviceFacts::Gather() {
     utsname system{};

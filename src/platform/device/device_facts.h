@@ -19,6 +19,8 @@ struct DeviceFacts {
 
     /// Filled in by whoever makes the graphics context.
     std::string graphicsDevice = "None";
+    /// The renderer named by `graphicsDevice` draws on the processor, with no graphics chip.
+    bool HasSoftwareRenderer() const;
 
     /// The renderer asks for OpenGL ES 3.0, which has none.
     bool supportsComputeShaders = false;

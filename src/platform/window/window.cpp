@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_opengles2.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/input/input_system.h"
 #include "engine/render/gl_object.h"
@@ -16,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{640, 360};
+/// An event that waited longer belongs to a frame that stalled; it counts from then.
+constexpr Uint32 kLongestWaitMilliseconds = 250;
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
@@ -93,6 +97,8 @@ struct Window::Parts {
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
     EventFeed feed;
     bool offscreen, minimised = false;
+    /// Taken from SDL while idling; SDL stamps each with its ticks as it takes it in.
+    std::vector<SDL_Event> waiting;
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
@@ -136,18 +142,42 @@ void Window::PollEvents() {
     engine::World& world = engine::World::Current();
     SDL_PumpEvents();
     const float pixelsPerPoint = parts->Measure();
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) {
-            world.RequestQuit();
-        } else if (event.type == SDL_WINDOWEVENT &&
-                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            engine::World::Get<engine::input::InputSystem>().ReleaseAll();
-        } else {
-            parts->feed.Feed(event, pixelsPerPoint);
-        }
-    }
+    for (const SDL_Event& event : std::exchange(parts->waiting, {})) Handle(&event, pixelsPerPoint);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(&event, pixelsPerPoint);
+    engine::World::Get<engine::input::InputSystem>().SetWaited(0);
     const bool minimised = SDL_GetWindowFlags(parts->window.get()) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(parts->minimised, minimised) != minimised) world.SetMinimised(minimised);
+}
+
+void Window::Handle(const void* untyped, float pixelsPerPoint) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(untyped);
+    engine::input::InputSystem& input = engine::World::Get<engine::input::InputSystem>();
+    if (event.type == SDL_QUIT) {
+        engine::World::Current().RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input.ReleaseAll();
+    } else {
+        // Unsigned, so that the ticks may wrap.
+        const Uint32 waited = SDL_GetTicks() - event.common.timestamp;
+        input.SetWaited(std::min(waited, kLongestWaitMilliseconds) / 1000.0f);
+        parts->feed.Feed(event, pixelsPerPoint);
+    }
+}
+
+void Window::WaitForEvents(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(std::max(seconds, 0.0)));
+    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        SDL_Event event;
+        if (left.count() <= 0) {
+            std::this_thread::sleep_until(until);
+        } else if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
+            parts->waiting.push_back(event);
+        }
+    }
 }
 
 void Window::Present() {

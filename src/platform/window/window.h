@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -24,14 +25,21 @@ public:
 
     /// Lends the world's input and device the clipboard, the text keyboard and the gamepad.
     void Connect();
-    /// Passes what has happened since the last call on to the world.
+    /// Passes what has happened since the last call on to the world, each event with how long
+    /// it has waited.
     void PollEvents();
+    /// Idles for so many seconds, taking note of each event as it comes, so that a key pressed
+    /// between frames is known to have gone down when it did.
+    void WaitForEvents(double seconds);
     /// Shows the frame. Offscreen, it waits until the frame is drawn.
     void Present();
     bool IsMinimised() const;
 
 private:
     struct Parts;
+
+    void Handle(const void* event, float pixelsPerPoint);
+
     std::unique_ptr<Parts> parts;
 };
 

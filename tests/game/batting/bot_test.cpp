@@ -77,6 +77,23 @@ TEST_F(BotTest, NoResultOfTheLastBallIsLeftATie) {
     EXPECT_EQ(AiScoring::AvoidTie(6), 3);
 }
 
+TEST_F(BotTest, ABotMeantToLoseEndsBelowTheUserWhateverHisTotal) {
+    struct Case {
+        int result, botTotal, userTotal, expected;
+    };
+    for (const auto [result, botTotal, userTotal, expected] : {
+             Case{3, 10, 20, 3},      // already behind: kept
+             Case{6, 10, 16, 5},      // it would tie
+             Case{12, 10, 14, 3},     // it would win
+             Case{-6, 12, -48, -61},  // the user ended far below zero
+             Case{0, -20, -20, -1},   // level before the ball
+         }) {
+        EXPECT_EQ(AiScoring::LoseTo(result, botTotal, userTotal), expected)
+            << result << " " << botTotal << " " << userTotal;
+        EXPECT_LT(botTotal + AiScoring::LoseTo(result, botTotal, userTotal), userTotal);
+    }
+}
+
 TEST_F(BotTest, ThePlanBeatsOrTrailsTheUsersLikelyTotal) {
     using Plans = std::vector<std::vector<int>>;
     EXPECT_EQ(AiScorePredictor::GetPossibleOutComes({1, 4, 2, 4}, 5, 3),

@@ -1,6 +1,7 @@
 // Strokes in the real match scene, played through the controls.
 
 #include "drive/driver/batter.h"
+#include "drive/driver/sight.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/control.h"
@@ -92,6 +93,74 @@ INSTANTIATE_TEST_SUITE_P(Bowlers, WellTimedTest,
                                                 info.param.isLeftHand ? "Left" : "Right",
                                                 info.param.bowlingType, info.param.framesPerSecond);
                          });
+
+class PressTimingTest : public StrokePlayTest, public testing::WithParamInterface<float> {};
+
+// The press comes at the moment that the ball passes a point just short of the end of the perfect
+// stretch, between two frames. Judged by the frame that reads it, it would be late at a low rate.
+TEST_P(PressTimingTest, APressBetweenFramesIsGradedByWhenItCame) {
+    options.framesPerSecond = GetParam();
+    TakeGuard(false, "medfast");
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    const std::span<const float> thresholds = Batsman::TimingThresholds();
+    const float pressAtZ = thresholds[3] - 3;
+    input::InputSystem& input = World::Get<input::InputSystem>();
+    const auto stick = drive::sight::ControlName{"ShotStick"}.Find();
+    const auto button = drive::sight::ControlName{"StrokeButton"}.Find();
+    ASSERT_TRUE(stick && button);
+    input.PointerDown(1, stick->point);
+    Step();
+
+    // The ball flies straight along z until it pitches, and the picture shows it where the
+    // fixed steps have taken it, so the moment it reaches a point is known.
+    float lastZ = Director().ball->Position().z;
+    double lastStep = Time::FixedNow();
+    for (int frame = 0; frame < 400; ++frame) {
+        const float z = Director().ball->Position().z;
+        const double steps = Time::FixedNow() - std::exchange(lastStep, Time::FixedNow());
+        const double speed = steps > 0 ? (z - std::exchange(lastZ, z)) / steps : 0;
+        const double frameScaled = Game().FrameSeconds() * Time::Scale();
+        const double pressedAt = Time::FixedNow() + (pressAtZ - z) / speed;
+        if (speed <= 0 || pressedAt > Time::Now() + frameScaled) {
+            Step();
+            continue;
+        }
+        ASSERT_GT(pressedAt, Time::Now()) << "the press is between this frame and the next";
+        const double nextFrame = Time::Now() + frameScaled;
+        input.SetWaited(static_cast<float>((nextFrame - pressedAt) / Time::Scale()));
+        input.PointerDown(2, button->point);
+        input.SetWaited(0);
+        Step();
+        break;
+    }
+    ASSERT_TRUE(Striker().HasPlayed());
+    EXPECT_NEAR(*Striker().GetSelectedShot().pressedAtZ, pressAtZ, 0.5f);
+    EXPECT_EQ(Striker().GetSelectedShot().actionTime, ActionTime::Perfect);
+    input.PointerUp(2, button->point);
+    input.PointerUp(1, stick->point);
+    Hands().AwaitOutcome();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PressTimingTest, testing::Values(20.0f, 30.0f, 60.0f, 120.0f),
+                         [](const auto& info) { return fmt::format("{}", info.param); });
+
+TEST_F(StrokePlayTest, ABallThatGoesByTakesNoPressAndTheNextDoes) {
+    TakeGuard(false, "medfast");
+    ui::Control& stroke = *Side().battingJoystickController->Btn_Stroke;
+    for (int ball = 0; ball < 3; ++ball) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        EXPECT_TRUE(stroke.IsUsable()) << ball;
+        ASSERT_TRUE(RunUntil([] { return Side().IsDecidedUnplayed(); }, 5));
+        Step();
+        EXPECT_FALSE(stroke.IsUsable()) << ball;
+        EXPECT_FALSE(Hands().Press("StrokeButton", 1));
+        Drive("key press RightShift");
+        EXPECT_FALSE(Striker().HasPlayed());
+        Hands().AwaitOutcome();
+    }
+    ASSERT_TRUE(Hands().AwaitDelivery());
+    EXPECT_TRUE(Connects(Hands().Sensible()));
+}
 
 TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
     TakeGuard(false, "medfast");

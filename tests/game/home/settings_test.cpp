@@ -2,9 +2,12 @@
 #include "engine/render/quality.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect.h"
+#include "game/home/display/quality_settings_for_game.h"
 #include "game/presentation/audio/stored_volume.h"
 #include "game/presentation/commentary/commentary_manager.h"
 #include "home_test.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -67,6 +70,34 @@ TEST_F(SettingsTest, ChoicesLastOverARestartAndHoldInTheNextMatch) {
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(voice->Clip()); }, 2));
     EXPECT_TRUE(voice->Clip().Path().starts_with("Commentary/Tamil/")) << voice->Clip().Path();
     EXPECT_FLOAT_EQ(voice->Volume(), 0.6f);
+}
+
+TEST_F(SettingsTest, ASoftwareRendererStartsAtTheLowestQualityAndTheChoiceStands) {
+    using Levels = QualitySettingsForGame;
+    GoHome();
+    platform::DeviceFacts& device = platform::Services::GetDevice().facts;
+    EXPECT_EQ(Levels::FirstLevel(), Levels::HighestLevel()) << device.graphicsDevice;
+    device.graphicsDevice = "Mesa Intel(R) UHD Graphics 620 (KBL GT2)";
+    EXPECT_EQ(Levels::FirstLevel(), Levels::HighestLevel());
+
+    // The first run, as on a desktop without a graphics chip.
+    device.graphicsDevice = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    Prefs::DeleteKey("Initial_Graphics_Set");
+    Levels::Initial_Graphicsetting();
+    EXPECT_EQ(Quality::level, QualityLevel::Fastest);
+    Open();
+    Drive("tap OthersTab");
+    EXPECT_TRUE(Visible("Low/Marker"));
+
+    Drive("tap High");
+    EXPECT_EQ(Quality::level, QualityLevel::Simple);
+    Levels::Initial_Graphicsetting();
+    Drive("restart\nwait scene MainScene_NFTMode");
+    DriveFile("steps/settle_home.drive");
+    Open();
+    Drive("tap OthersTab");
+    EXPECT_TRUE(Visible("High/Marker"));
+    EXPECT_EQ(Quality::level, QualityLevel::Simple);
 }
 
 TEST_F(SettingsTest, OpeningStoresTheLanguageAgainAndOffersTheGuestALinkAndALogOut) {

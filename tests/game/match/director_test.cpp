@@ -5,6 +5,7 @@
 #include "game/batting/ball/ball.h"
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/match/indicators/shot_indicator.h"
 #include "game/match/review/lbw_controller.h"
 #include "game/match/review/umpire.h"
@@ -179,6 +180,20 @@ TEST_F(DirectorTest, StoredSettingsOutsideTheTablesFallBack) {
     EXPECT_EQ(Director().matchOvers, MatchOvers::Overs_50);
     EXPECT_EQ(Director().matchDifficulty, MatchDifficulty::Medium);
 }
+
+class KitTest : public MatchTest, public testing::WithParamInterface<uint64_t> {};
+
+// A stadium card wears its country's kit; the bot's side never wears the user's.
+TEST_P(KitTest, TheBotsSideWearsAnotherKitThanTheUsers) {
+    options.game.seed = GetParam();
+    EnterMatch();
+    const std::string userKit =
+        DataBankManager::Instance()->Get_MyTeam_UPCList().front().properties.jersey;
+    for (const MatchPlayer& bowler : *Director().xmlGamePlayers->OpponentTeam.players)
+        EXPECT_NE(bowler.jersey, userKit) << bowler.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KitTest, testing::Range<uint64_t>(1, 9));
 
 }  // namespace
 }  // namespace game

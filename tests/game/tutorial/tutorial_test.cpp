@@ -2,6 +2,9 @@
 
 #include "engine/core/text.h"
 #include "game/foundation/config/game_data.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/score/score_controller.h"
+#include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/offline_modes/tutorial/tutorial_arrow_handler.h"
 #include "game/offline_modes/tutorial/tutorial_manager.h"
@@ -49,14 +52,17 @@ INSTANTIATE_TEST_SUITE_P(AtEachCheckpoint, TutorialTest,
                                          "return to the home", "Press the kit bag",
                                          "skip the timer", "daily rewards"));
 
-TEST_F(TutorialTest, LosingTheFirstMatchLetsGoOfTheHomeScreen) {
+// Its bot is meant to lose, and does so whatever the newcomer makes, even below zero.
+TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     PlayUpTo("The 2x button");
-    // Every ball is left.
     Drive("tap Tutorial/Anywhere\nwait text \"return to the home\" 600\nwait 3");
-    EXPECT_TRUE(Shows("Defeat"));
-    Drive("tap Tutorial/Target\nwait scene MainScene_NFTMode\nwait 6");
-    EXPECT_FALSE(TutorialManager::Instance->IsTutorialRunning());
-    ExpectAUsableHome();
+    const MultiplayerGameManager& match = *MatchManager::Instance->mpGameManager;
+    const int userRuns = MatchManager::Instance->scoreController->RunsTaken();
+    EXPECT_LE(userRuns, 0);
+    EXPECT_LT(match.opponentScoreVal, userRuns);
+    EXPECT_TRUE(Shows("Victory"));
+    Drive("tap Tutorial/Target\nwait text \"you receive a kit bag\" 60");
+    EXPECT_TRUE(TutorialManager::Instance->IsTutorialRunning());
 }
 
 /// A target at twice its size, and the arrow beside it, on a canvas of screen pixels.

@@ -1,6 +1,9 @@
 #include "drive/driver/batter.h"
 
+#include <algorithm>
+
 #include "drive/driver/sight.h"
+#include "engine/core/clock.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/joystick.h"
 #include "game/batting/ball/ball.h"
@@ -96,22 +99,39 @@ void Batter::Play(const Intent& intent) {
     Input().PointerDown(kStickFinger, tilted);
     game.Step();
 
-    // The press is read in the next frame, so it looks one frame ahead.
+    // It looks one frame ahead, and presses between the frames at the moment that the ball
+    // reaches the z it wants: the game judges a press by when it came, as a window's would be.
+    // The picture shows the ball where the fixed steps have taken it.
     float lastZ = BallPosition().z;
+    double lastStep = engine::Time::FixedNow(), speed = 0;
+    const auto frameScaled = [&] { return game.FrameSeconds() * engine::Time::Scale(); };
+    const auto dueAt = [&] {
+        return engine::Time::FixedNow() + (intent.pressAtZ - BallPosition().z) / speed;
+    };
     const auto isDue = [&] {
-        return !IsBallLive() ||
-               2 * BallPosition().z - std::exchange(lastZ, BallPosition().z) >= intent.pressAtZ;
+        const float z = BallPosition().z;
+        const double steps =
+            engine::Time::FixedNow() - std::exchange(lastStep, engine::Time::FixedNow());
+        if (steps > 0) speed = (z - std::exchange(lastZ, z)) / steps;
+        return !IsBallLive() || (speed > 0 && dueAt() <= engine::Time::Now() + frameScaled());
     };
     if (!game.RunUntil(isDue, kFlightSeconds)) throw Failure("the ball does not come");
+    // A moment already shown is pressed at as soon as it can be: in this frame.
+    const double untilNext = engine::Time::Now() + frameScaled() - dueAt();
+    const float early = speed > 0 ? static_cast<float>(std::clamp(untilNext / engine::Time::Scale(),
+                                                                  0.0, double(game.FrameSeconds())))
+                                  : 0;
     // A ball card may have switched the loft off.
-    if (!intent.loft || !Press("LoftButton", 1)) Press("StrokeButton", 1);
+    if (!intent.loft || !Press("LoftButton", 1, early)) Press("StrokeButton", 1, early);
     Input().PointerUp(kStickFinger, tilted);
 }
 
-bool Batter::Press(std::string_view control, int frames) {
+bool Batter::Press(std::string_view control, int frames, float early) {
     const auto found = sight::ControlName{std::string(control)}.Find();
     if (!found) return false;
+    Input().SetWaited(early);
     Input().PointerDown(kButtonFinger, found->point);
+    Input().SetWaited(0);
     game.Step(frames);
     Input().PointerUp(kButtonFinger, found->point);
     return true;

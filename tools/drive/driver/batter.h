@@ -32,8 +32,9 @@ public:
     Intent Wild();
     /// Returns as soon as the button has been pressed.
     void Play(const Intent& intent);
-    /// Holds a control for that many frames. False when it is not there to be pressed.
-    bool Press(std::string_view control, int frames);
+    /// Holds a control for that many frames, from `early` seconds before the next. False when it
+    /// is not there to be pressed.
+    bool Press(std::string_view control, int frames, float early = 0);
     /// Until that ball has been put away.
     void AwaitOutcome();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/runtime/pointer_router.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/errors.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/runtime/elements.h"
@@ -9,6 +10,9 @@ namespace {
 
 /// Pixels that a touch may wander and still be a tap.
 constexpr float kDragThreshold = 10;
+
+/// Of the press that handlers are hearing of.
+std::optional<double> pressBeingTold;
 
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Ref<Node>& node) {
@@ -31,6 +35,10 @@ void Tell(std::vector<Ref<Handler>> handlers, void (Handler::*hook)(const Pointe
 
 }  // namespace
 
+double PressTime() {
+    return pressBeingTold.value_or(Time::RealNow());
+}
+
 Ref<Node> ElementAt(Vec2 screenPoint) {
     const std::vector<Element> elements = CollectElements();
     const Element* element = TopmostAt(elements, screenPoint);
@@ -42,14 +50,19 @@ Ref<Node> PressTarget(Ref<Node> element) {
     return element;
 }
 
-void PointerRouter::Down(int id, Vec2 position) {
+void PointerRouter::Down(int id, Vec2 position, std::optional<double> downTime) {
     Up(id, std::nullopt);
     const auto track = tracks[id] = std::make_shared<Track>();
-    track->pointer = {
-        .id = id, .position = position, .pressPosition = position, .pressed = ElementAt(position)};
+    track->pointer = {.id = id,
+                      .position = position,
+                      .pressPosition = position,
+                      .pressed = ElementAt(position),
+                      .downTime = downTime.value_or(Time::RealNow())};
     track->pressTarget = PressTarget(track->pointer.pressed);
     track->pressHandlers = HandlersOn<PressHandler>(track->pressTarget);
+    const std::optional<double> outer = std::exchange(pressBeingTold, track->pointer.downTime);
     Tell(track->pressHandlers, &PressHandler::OnPointerDown, track->pointer);
+    pressBeingTold = outer;
 }
 
 void PointerRouter::Move(int id, Vec2 position) {

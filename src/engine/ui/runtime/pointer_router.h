@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/ui/pointer.h"
 
@@ -13,7 +14,8 @@ Ref<Node> PressTarget(Ref<Node> element);
 /// Turns the movements of fingers and the mouse into presses, clicks and drags.
 class PointerRouter {
 public:
-    void Down(int id, Vec2 position);
+    /// `downTime` is on the clock of `Time::RealNow`; unset, it is now.
+    void Down(int id, Vec2 position, std::optional<double> downTime = std::nullopt);
     void Move(int id, Vec2 position);
     /// Without a position the touch is withdrawn, and is no click.
     void Up(int id, std::optional<Vec2> position);

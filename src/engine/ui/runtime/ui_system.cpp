@@ -60,7 +60,7 @@ void UiSystem::Handle(const input::InputEvent& event) {
             if (focusedField && PressTarget(ElementAt(event.value)) != focusedField->node) {
                 focusedField->Unfocus();
             }
-            pointers.Down(event.id, event.value);
+            pointers.Down(event.id, event.value, event.realTime);
             break;
         case Kind::PointerMove: pointers.Move(event.id, event.value); break;
         case Kind::PointerUp: pointers.Up(event.id, event.value); break;

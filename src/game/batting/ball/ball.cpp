@@ -44,12 +44,42 @@ void Ball::FixedUpdate() {
     }
     ballObject->SetLocalEulerAngles(spin.InsideUnitSphere() * 180.0f);
     ExtendTrace();
+    Remember();
+}
+
+void Ball::Remember() {
+    // A throw that began within this step has its first point already.
+    if (!steps.empty() && steps.back().time >= Time::FixedNow()) steps.pop_back();
+    steps.push_back({Time::FixedNow(), Position()});
+    if (steps.size() > kKeptSamples) steps.pop_front();
+}
+
+Vec3 Ball::PositionAt(double time) const {
+    if (steps.empty()) return Position();
+    if (time <= steps.front().time) return steps.front().position;
+    const auto after =
+        std::ranges::find_if(steps, [&](const Sample& step) { return step.time >= time; });
+    if (after != steps.end()) {
+        const Sample& before = *std::prev(after);
+        const auto share = static_cast<float>((time - before.time) / (after->time - before.time));
+        return math::Lerp(before.position, after->position, share);
+    }
+    // Input is read before a frame's fixed steps, so a press of this frame may lie up to the
+    // frame's length beyond the last step. Along the pitch the flight is straight.
+    const Sample& last = steps.back();
+    if (stopped || holded || steps.size() < 2) return last.position;
+    const Sample& previous = steps[steps.size() - 2];
+    const double farthest = Time::Delta() + Time::kFixedStep;
+    const auto ahead =
+        static_cast<float>(std::min(time - last.time, farthest) / (last.time - previous.time));
+    return last.position + (last.position - previous.position) * ahead;
 }
 
 void Ball::BeginThrow(ThrowType type, PlayerType by) {
     throwType = type;
     thrower = by;
     throwTime = Time::Now();
+    steps.clear();
     doFakeThrow = type == ThrowType::Fake;
     stopped = holded = false;
     ballRigidbody->SetKinematic(true);
@@ -65,6 +95,7 @@ void Ball::FollowBallPath(Ref<BallPath> path, PlayerType by, Vec3 hitPos, bool i
     path->SetBallBeginPos(hitPos);
     path->Initialize(*this);
     path->Throw();
+    steps.push_back({Time::FixedNow(), Position()});
     if (by == PlayerType::Fielder) TurnBowlerToBall();
     movementStart.Raise();
 }
@@ -75,11 +106,13 @@ void Ball::TurnBowlerToBall() const {
 
 void Ball::FakeThrow(PlayerType by) {
     BeginThrow(ThrowType::Fake, by);
+    steps.push_back({Time::FixedNow(), Position()});
     BeginLeg();
 }
 
 void Ball::Throw(PlayerType by) {
     BeginThrow(ThrowType::Real, by);
+    steps.push_back({Time::FixedNow(), Position()});
     Launch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     // ---- Questions.
 
     Vec3 Position() const { return node->Position(); }
+    /// Where it was, or is about to be, at that moment of `Time::Now`, in this throw: between its
+    /// fixed steps, so that the same moment gives the same point however long the frames are.
+    /// Before the throw it is where the throw began; up to a frame ahead of its last step, it goes
+    /// on as it was going.
+    Vec3 PositionAt(double time) const;
     float Height() const { return Position().y; }
     Vec3 Velocity() const;
     static float VelocitySqrMagnitude() { return 0; }
@@ -137,6 +143,15 @@ private:
     struct Landing {
         Vec3 force, origin, landingPoint, catchingPoint;
     };
+    /// Where it was after a fixed step, on the clock of `Time::FixedNow`.
+    struct Sample {
+        double time = 0;
+        Vec3 position;
+    };
+    /// Enough for the longest frame that a press may be judged in.
+    static constexpr size_t kKeptSamples = 64;
+
+    void Remember();
 
     void Start() override;
     void FixedUpdate() override;
@@ -164,6 +179,8 @@ private:
     Asset<Texture> whiteBallTexture, redBallTexture, currentTexture;
 
     ThrowType throwType = ThrowType::Fake;
+    /// This throw's latest steps, oldest first.
+    std::deque<Sample> steps;
     std::vector<Destination> destinations;
     int destinationPointer = 0;
     Destination destination;

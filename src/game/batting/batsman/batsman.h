@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
         Ref<Node> grabPoint;
         float shotAngle = 0;
         ActionTime actionTime{};
+        /// The ball's z at this ball's press, which places it within its grade.
+        std::optional<float> pressedAtZ;
         /// Where the bat is on its way to meet the ball; unset for a stroke that will miss, and
         /// after the hit frame.
         std::optional<Vec3> meeting;
@@ -104,7 +107,8 @@ public:
     void BowlerDecidedBallPitchAndDirection(Ref<Ball> ball, Vec3 pitch, Vec3 ballTarget,
                                             BallLength length, bool freeHit);
     void BallDelivered(Ref<Ball> ball);
-    /// At most once a ball.
+    /// At most once a ball. Graded by where the ball was when the press that led here began
+    /// (`ui::PressTime`), not when its frame came round.
     void PlayShot(PlayType playType, float shotAngle);
     /// The stroke has reached its hit frame: the bat meets the ball now or never.
     void BattingAnimationTrigger(const std::string& animationName);
@@ -116,6 +120,12 @@ public:
     const PlayProperty* GetPlayProperty(PlayType playType) const;
     const std::vector<PlayProperty>& GetPlayProperties() const { return playProperties; }
     ActionTime GetActionTime(NodeOf grabPoint, NodeOf ball) const;
+    /// The same for the ball at that point.
+    ActionTime GetActionTime(NodeOf grabPoint, Vec3 ball) const;
+    /// Where the ball was at the press that is being handled, or now.
+    Vec3 BallAtPress() const;
+    /// The six values of z that part the grades: the World Cup's own, or the server's.
+    static std::span<const float> TimingThresholds();
     const SelectedShot& GetSelectedShot() const { return selectedShot; }
     static bool CheckIsDefenseShot(PlayType playType);
     float GetAnimationFrameTime() const { return lastPlayedAnimFrameTime; }

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/pointer.h"
 #include "game/batting/ai/ai_batsman.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path.h"
@@ -55,12 +56,18 @@ bool Batsman::CheckIsDefenseShot(PlayType playType) {
 }
 
 ActionTime Batsman::GetActionTime(NodeOf grabPoint, NodeOf ball) const {
-    if (grabPoint && !isSpecialShot && !Utility::IsForward(grabPoint, ball))
+    return GetActionTime(grabPoint, ball->Position());
+}
+
+ActionTime Batsman::GetActionTime(NodeOf grabPoint, Vec3 ball) const {
+    if (grabPoint && !isSpecialShot && !Utility::IsFront(ball, grabPoint))
         return ActionTime::TooLate;
-    return stroke_contact::Grade(ball->Position().z,
-                                 IsWorldCupMode()
-                                     ? CustomMatchMakingManager::Instance->battingTimingFactor
-                                     : DataBankManager::Instance()->Config().battingTimingFactor);
+    return stroke_contact::Grade(ball.z, TimingThresholds());
+}
+
+std::span<const float> Batsman::TimingThresholds() {
+    return IsWorldCupMode() ? CustomMatchMakingManager::Instance->battingTimingFactor
+                            : DataBankManager::Instance()->Config().battingTimingFactor;
 }
 
 void Batsman::PlayShot(PlayType playType, float shotAngle) {
@@ -78,8 +85,14 @@ void Batsman::PlayShot(PlayType playType, float shotAngle) {
         selectedShot.animation = Random().Pick(shot->animations);
         selectedShot.grabPoint = shot->hitTrigger->GrabPoint();
     }
-    selectedShot.actionTime = GetActionTime(selectedShot.grabPoint, ballDelivered);
+    const Vec3 ballAtPress = BallAtPress();
+    selectedShot.actionTime = GetActionTime(selectedShot.grabPoint, ballAtPress);
+    selectedShot.pressedAtZ = ballAtPress.z;
     swinging = StartRoutine(Swing());
+}
+
+Vec3 Batsman::BallAtPress() const {
+    return ballDelivered->PositionAt(Time::At(ui::PressTime()));
 }
 
 bool Batsman::MayPlaySpecialShot() const {

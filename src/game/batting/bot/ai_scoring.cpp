@@ -4,6 +4,7 @@
 
 #include "game/batting/bot/ai_score_predictor.h"
 #include "game/batting/bot/intelligent_scorer.h"
+#include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 
@@ -16,12 +17,29 @@ void AiScoring::SetAiScore(int ballsComplete, const MatchPlayer& batsman) {
     int result = intelligentScorer->GetScore(batsman, IntelligentScorer::CurrentDifficulty());
     const bool isLastBall =
         ballsComplete == matchManager->mpGameManager->TotalOvers * Score::BALLS_PER_OVER;
-    if (isLastBall && totalScore + result == user.RunsTaken()) result = AvoidTie(result);
+    if (isLastBall && PlaysToLose()) {
+        result = LoseTo(result, totalScore, user.RunsTaken());
+    } else if (isLastBall && totalScore + result == user.RunsTaken()) {
+        result = AvoidTie(result);
+    }
 
     _tempAiScore = result;
     totalScore += result;
     totalBall = std::max(user.BallsComplete(), 1);
     totalWicketDown = intelligentScorer->wicketCount;
+}
+
+bool AiScoring::PlaysToLose() {
+    return GameData::isBotMeantToLose &&
+           IntelligentScorer::CurrentDifficulty() == BotInnings::IsDifficulty::Easy;
+}
+
+// The guided match's bot draws its runs from the same tables as any easy bot, and a newcomer may
+// end below zero after a few dismissals: then only a last result below his total keeps the match
+// the loss it was meant to be. The bot's ball is never shown played, so the result may be
+// whatever that takes. Other easy bots may still win: there the result is the player's.
+int AiScoring::LoseTo(int result, int botTotal, int userTotal) {
+    return botTotal + result < userTotal ? result : userTotal - 1 - botTotal;
 }
 
 int AiScoring::AvoidTie(int result) {

@@ -34,6 +34,10 @@ public:
 
     /// What the bot scores on its last ball in place of a result that would tie the match.
     static int AvoidTie(int result);
+    /// Whether this match's bot is one that is meant to lose: the guided first match's.
+    static bool PlaysToLose();
+    /// Its last result, kept or lowered so that it ends below the user's total.
+    static int LoseTo(int result, int botTotal, int userTotal);
 
 private:
     Ref<MatchManager> matchManager;

@@ -278,6 +278,11 @@ public:
     void CutSceneStrikerReactingToSledgingBegin();
     void CutSceneStrikerReactingToSledgingEnd();
 
+    /// The user may still start a stroke at this ball.
+    bool CanUserPlay() const;
+    /// The ball was delivered and has been decided without a stroke: bowled, or gone by.
+    bool IsDecidedUnplayed() const;
+
 private:
     void Awake() override;
     void Start() override;
@@ -291,7 +296,6 @@ private:
     Ref<Batsman> StrikerOrElse(int id) const;
     Ref<Batsman> WithId(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
-    bool CanUserPlay() const;
     void LoadSpecialShots();
     void ChooseNonStrikerPlace(BowlingSide side);
     void ShowMarkers();

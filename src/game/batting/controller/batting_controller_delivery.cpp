@@ -65,7 +65,15 @@ void BattingController::BallDelivered(Ref<Ball> ball, bool /*noball*/) {
 }
 
 bool BattingController::CanUserPlay() const {
-    return ballDelivered && !ballFaced && !striker->aiBatsman->enableAutoPlay;
+    // Once the stumps are broken, or the ball is otherwise decided, what follows is only shown:
+    // a press then must not start a stroke.
+    return ballDelivered && !ballFaced && !striker->aiBatsman->enableAutoPlay &&
+           matchManager->CurrentState() == BallState::BallDelivered;
+}
+
+bool BattingController::IsDecidedUnplayed() const {
+    return ballDelivered && !striker->HasPlayed() &&
+           (ballFaced || matchManager->CurrentState() != BallState::BallDelivered);
 }
 
 void BattingController::PlayShot(float swipeAngle) {

@@ -75,6 +75,15 @@ void BattingJoystickPad::Start() {
 
 void BattingJoystickPad::Update() {
     ShowDirection();
+    // A ball decided without a stroke leaves the buttons nothing to do until the next delivery;
+    // the reset before it lights them again.
+    const bool delivered = battingController->ballDelivered;
+    if (std::exchange(sawDelivery, delivered) != delivered && delivered) buttonsRested = false;
+    if (!buttonsRested && battingController->IsDecidedUnplayed()) {
+        buttonsRested = true;
+        Btn_Stroke->SetInteractable(false);
+        Btn_Loft->SetInteractable(false);
+    }
     for (const PressedLook& look : {strokeLook, loftLook}) {
         look.highlight->SetActive(look.button->KeyDown);
         look.image->SetColor(look.button->KeyDown ? kPressedTint : kWhite);
@@ -119,6 +128,7 @@ void BattingJoystickPad::JoystickReset() {
     DisableAllHighlighter();
     DisableAllRadarHighlighter();
     RadarHighlighter();
+    Btn_Stroke->SetInteractable(true);
     Btn_Loft->SetInteractable(true);
     strokeLook.button->KeyDown = loftLook.button->KeyDown = false;
     shotType = ShotType::Push;

@@ -145,6 +145,8 @@ struct GameData {
     static inline bool isGamePlay_FTUE = false, isConnectToAI = false, isRematch = false;
     static inline bool isCardPurchaseHappenedBeforeMatch = false;
     static inline AI_DIFFICULTY aI_DIFFICULTY = AI_DIFFICULTY::AI_Random;
+    /// This match's bot was told to lose: the guided first match's.
+    static inline bool isBotMeantToLose = false;
     static inline int iAIProfilePicID = 0, iAITeamID = 0, friendsUserProfilePicID = 0;
     static inline std::string friendsRoomName;
     static inline FYRLive_MatchMode matchMode = FYRLive_MatchMode::RandomOpponent;

@@ -53,9 +53,17 @@ void QualitySettingsForGame::SetQualityValue(int level) {
     if (level != StoredLevel()) SetPropertiesBasedOnRAM(level);
 }
 
+int QualitySettingsForGame::FirstLevel() {
+    const platform::DeviceFacts& device = platform::Services::GetDevice().facts;
+    // A phone's memory stands for its graphics chip. A desktop's says nothing of that, and a
+    // software renderer there draws "High" at a third of the frames a second that batting needs.
+    if (device.type == "Desktop" && device.HasSoftwareRenderer()) return kLow;
+    return HighestLevel();
+}
+
 void QualitySettingsForGame::Initial_Graphicsetting() {
     if (platform::Prefs::HasKey(kChosenKey)) return;
-    SetQualityValue(HighestLevel());
+    SetQualityValue(FirstLevel());
     platform::Prefs::SetInt(kChosenKey, 1);
 }
 

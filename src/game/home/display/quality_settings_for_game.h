@@ -19,7 +19,10 @@ public:
     static void SetPropertiesBasedOnRAM(int level);
     /// The same, if it is not the stored one.
     static void SetQualityValue(int level);
-    /// On the first run, chooses the highest level.
+    /// The level of the first run: the highest that the memory allows, but the lowest on a
+    /// desktop whose renderer is software.
+    static int FirstLevel();
+    /// On the first run, chooses `FirstLevel`; later the player's own choice stands.
     static void Initial_Graphicsetting();
     /// Chooses the highest level whatever is stored, and stores that limit too.
     static void SetInitialQualityValue();

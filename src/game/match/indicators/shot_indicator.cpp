@@ -5,6 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/match/indicators/timing_marker.h"
 #include "game/match/indicators/timing_meter_label_animator.h"
 #include "game/session/records/keys_playerprefs.h"
 #include "platform/storage/prefs.h"
@@ -16,23 +18,6 @@ REGISTER(ShotIndicator);
 namespace {
 
 constexpr float kOneBallSeconds = 3.5f;
-
-/// Somewhere in the grade's stretch of the bar.
-float MarkerX(ActionTime timing) {
-    const auto whole = [](int low, int high) {
-        return static_cast<float>(Random().Range(low, high + 1));
-    };
-    switch (timing) {
-        case ActionTime::TooEarly: return whole(-58, -52);
-        case ActionTime::Early: return whole(-58, -43);
-        case ActionTime::Good: return Random().Range(-33.0f, -18.0f);
-        case ActionTime::Perfect: return Random().Range(-9.7f, 9.7f);
-        case ActionTime::Okay: return Random().Range(18.0f, 33.0f);
-        case ActionTime::Late: return whole(45, 56);
-        case ActionTime::Null: return 0;
-        default: return whole(50, 56);
-    }
-}
 
 }  // namespace
 
@@ -59,6 +44,18 @@ void ShotIndicator::ShowIndicator(ActionTime actionTime, bool canPlayAnimation) 
     ShotIndicatorImg->SetAnchoredPosition(
         {MarkerX(actionTime), ShotIndicatorImg->AnchoredPosition().y});
     if (canPlayAnimation) m_ShotstatusAimator->ShowAnimation_TimingStatus(actionTime);
+}
+
+// A press of this ball shows where it fell, also when the stroke then missed: that is what a
+// player can learn from. A ball left alone, or one that hit him, has no press to show.
+float ShotIndicator::MarkerX(ActionTime actionTime) {
+    const Ref<BattingController> batting = BattingController::instance;
+    const std::optional<float> pressedAtZ =
+        batting && batting->striker ? batting->striker->GetSelectedShot().pressedAtZ : std::nullopt;
+    // Drawn all the same, so that the match's chance goes on as it would.
+    const float drawn = timing_marker::Drawn(actionTime);
+    if (!pressedAtZ || actionTime == ActionTime::Null) return drawn;
+    return timing_marker::AtPress(*pressedAtZ, Batsman::TimingThresholds());
 }
 
 void ShotIndicator::Set_ShotDirection_Status(ShotDirectionStatus status) {

@@ -29,6 +29,7 @@ private:
     void OnEnable() override { AllowNextMarker(); }
     void AllowNextMarker() { isTimingShown = false; }
     void KeepOverTheStick();
+    static float MarkerX(ActionTime actionTime);
 
     Ref<TimingMeter_LabelAnimator> m_ShotstatusAimator;
     Ref<Animator> bg;

@@ -114,6 +114,7 @@ void MatchMaker::StartAgainstBot(const GameAuth& ticket, bool mustLose) {
     log::Info("The bot wins {}% of matches; drew {}", winPercent, draw);
     GameData::aI_DIFFICULTY = !mustLose && draw <= winPercent ? AI_DIFFICULTY::AI_Competitive_Win
                                                               : AI_DIFFICULTY::AI_Lose;
+    GameData::isBotMeantToLose = mustLose;
     // Its name was asked for with the ticket, and may still be on its way.
     if (Store().GetRandomBotName().empty()) Store().SetRandomBotName("");
 

@@ -12,6 +12,7 @@
 #include "game/foundation/util/utils.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/multiplayer/matchmaking/matchmaking_sound_controller.h"
+#include "game/multiplayer/matchmaking/player_profiles.h"
 #include "game/multiplayer/records/mmr_info.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/presentation/audio/orva_sound_manager.h"
@@ -62,6 +63,8 @@ UserPlayerCard BotCard(const OppoFinalTeam_FYRLive& row, PlayerCard master) {
     card.properties.jersey = mode == GameMode::NonVrd || mode == GameMode::PlayStore
                                  ? Store().GetRandomJerseyNameNonvrd(master.unique_id)
                                  : Store().GetRandomJerseyName();
+    card.properties.jersey =
+        player_profiles::KitApartFromTheUsers(card.properties.jersey, master.unique_id);
     card.playerCard = std::move(master);
     card.orva_id = row.orva_Id;
     card.orva_Name = row.orva_Name;

@@ -201,6 +201,17 @@ std::string DrawBotJersey(std::string_view userJersey) {
     return place == own ? GameData::GetRandomJerseyId() : kJerseys[place];
 }
 
+std::string KitApartFromTheUsers(std::string kit, std::string_view cardId) {
+    const std::vector<UserPlayerCard> own = Store().Get_MyTeam_UPCList();
+    const std::string userKit = own.empty() ? "" : own.front().properties.jersey;
+    if (!text::EqualsIgnoringCase(kit, userKit)) return kit;
+    // Chosen by the card, not drawn: the match's chance must not depend on whose kit clashed.
+    const int count = static_cast<int>(std::ssize(kJerseys));
+    const int clash = std::max(PlaceIn(kJerseys, userKit), 0);
+    const int step = 1 + static_cast<int>(std::hash<std::string_view>{}(cardId) % (count - 1));
+    return kJerseys[(clash + step) % count];
+}
+
 std::string DrawBotBat(std::string_view userBat) {
     const int own = PlaceIn(kBats, userBat), last = std::ssize(kBats) - 1;
     if (own == 0) return kBats[Draw(1, 4)];

@@ -1,6 +1,7 @@
 #include "game/multiplayer/strategies/mode_strategies.h"
 
 #include "game/foundation/util/show_log.h"
+#include "game/multiplayer/matchmaking/player_profiles.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -161,7 +162,8 @@ int IPlaystore::GetCurrentStreak() const {
 
 void IPlaystore::SetAiTeam(Rows& aiTeam, const Names& playerName, const Names& playerLevel) const {
     const auto jerseyOf = [](const PlayerCard& card) {
-        return Store().GetRandomJerseyNameNonvrd(card.unique_id);
+        return player_profiles::KitApartFromTheUsers(
+            Store().GetRandomJerseyNameNonvrd(card.unique_id), card.unique_id);
     };
     aiTeam = CallerBuildsTeam(playerName, playerLevel) ? Rows() : DrawBatsmanAndBowler(jerseyOf);
 }

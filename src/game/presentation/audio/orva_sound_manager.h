@@ -30,7 +30,9 @@ public:
         CardUpgrade,
         KitbagLaunch,
         KitbagLand,
-        LevelUpXP
+        LevelUpXP,
+        WheelTick,
+        Reward,
     };
 
     static inline Ref<ORVA_SoundManager> instance;
@@ -65,6 +67,9 @@ public:
     static void Play_CardUpgrade() { PlayIfPresent(Effect::CardUpgrade); }
     static void Play_LevelUpXPSelected() { PlayIfPresent(Effect::LevelUpXP); }
     static void Play_KitbagSlot_Land() { PlayIfPresent(Effect::KitbagLand); }
+    static void Play_WheelTick() { PlayIfPresent(Effect::WheelTick); }
+    /// A prize is won: the wheel's, a mission's or a day's.
+    static void Play_Reward() { PlayIfPresent(Effect::Reward); }
     static void Play_KitbagSlot_Launch(float startTimeInSecond);
 
 private:

@@ -11,6 +11,13 @@ namespace game {
 namespace {
 
 constexpr float kFinishingSpeed = 10;
+/// Real seconds within which a panel that comes up after another goes on from where that one was,
+/// as one loading seen through two scenes.
+constexpr double kSameLoadingSeconds = 1;
+
+/// What the last panel showed, and when.
+float lastShownFraction = 0;
+double lastShownAt = -kSameLoadingSeconds;
 
 }  // namespace
 
@@ -28,12 +35,15 @@ void SceneLoadingPanel::Initiate() {
     if (worldCupBg) worldCupBg->SetActive(worldCup);
     bg->SetActive(!worldCup);
     SetRandomTipsOnScreen();
-    ShowProgress(0);
-    currentLoadedTime = 0;
     fastLoadChe = false;
     simulateTime = simulationEndTime;
     simulateLoading = canSimulate;
     maxPercentage = maximumSimulationPercentage;
+    // A bar never runs back: it takes up where the one before left off, short of its resting point.
+    const bool continues = Time::RealNow() - lastShownAt < kSameLoadingSeconds;
+    const float start = continues ? std::min(lastShownFraction, maxPercentage) : 0;
+    currentLoadedTime = maxPercentage > 0 ? start / maxPercentage * simulateTime : 0;
+    ShowProgress(start);
 }
 
 void SceneLoadingPanel::SetRandomTipsOnScreen() {
@@ -50,6 +60,8 @@ void SceneLoadingPanel::Update() {
 }
 
 void SceneLoadingPanel::ShowProgress(float fraction) {
+    lastShownFraction = fraction;
+    lastShownAt = Time::RealNow();
     loadingBarSlider->SetValue(fraction);
     _loadingPercentageText->SetText(text::Number(fraction * 100, "F0") + "%");
 }

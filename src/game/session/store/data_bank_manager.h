@@ -453,7 +453,10 @@ public:
     void Open_News() { Open_DiscordPage(); }
     void Open_TC();
     void Open_PrivacyPolicy();
+    /// Where the settings name no marketplace, these say so, and how to get a tradeable team.
     void Open_MarketPlace();
+    /// A help page below the marketplace's address.
+    void OpenMarketplaceHelp(std::string_view page);
     void Open_MarketPlace_RandomNft();
     void Open_RentalPlace();
     void SendMailTo_Harlowen_EmailId();

@@ -1,5 +1,8 @@
 #include "game/session/store/data_bank_manager.h"
 
+#include "engine/core/text.h"
+#include "game/home/popups/generic_popup.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/records/card_replies.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -11,14 +14,49 @@ namespace {
 
 using protocol::Settings;
 
+/// Over whatever screen is showing, until the player closes it.
+void Tell(std::string header, std::string content) {
+    if (!GenericPopup::instance) {
+        if (ServerManager::Instance) ServerManager::Instance->ShowToast(content);
+        return;
+    }
+    GenericPopup::instance->ShowPopup(
+        {.Header = std::move(header), .Content = std::move(content), .YesButtonString = "OK"});
+}
+
 void Open(std::string_view url) {
-    platform::Services::GetDevice().OpenUrl(url);
+    if (!platform::Services::GetDevice().OpenUrl(url))
+        Tell("No browser", fmt::format("The browser could not be opened. The page is at\n{}", url));
+}
+
+// A build whose settings name no marketplace has none: a guest is told where a tradeable team
+// comes from instead, and a signed-in player where his is.
+bool HasMarketplace() {
+    if (!text::IsBlank(Settings::Current().marketplaceUrl)) return true;
+    const bool isGuest =
+        !DataBankManager::Instance() || DataBankManager::Instance()->User().usertype != "email";
+    Tell("No marketplace",
+         isGuest ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
+                   "account: open the settings and choose Link account. You keep all you have."
+                 : "There is no marketplace in this game. Your tradeable team is in your cards, "
+                   "on the tradeable side.");
+    return false;
+}
+
+void OpenPage(std::string_view root, std::string_view page) {
+    if (root.ends_with('/')) root.remove_suffix(1);
+    Open(fmt::format("{}/{}?from=game_app", root, page));
 }
 
 void OpenMarketplacePage(std::string_view page) {
-    std::string_view root = Settings::Current().marketplaceUrl;
-    if (root.ends_with('/')) root.remove_suffix(1);
-    Open(fmt::format("{}/{}?from=game_app", root, page));
+    if (HasMarketplace()) OpenPage(Settings::Current().marketplaceUrl, page);
+}
+
+/// The terms and the policy are the marketplace's where there is one, else the site's.
+void OpenLegalPage(std::string_view page) {
+    const Settings& settings = Settings::Current();
+    OpenPage(text::IsBlank(settings.marketplaceUrl) ? settings.siteUrl : settings.marketplaceUrl,
+             page);
 }
 
 std::string SupportMail(std::string_view subject) {
@@ -41,11 +79,15 @@ void DataBankManager::Open_DiscordPage() {
     Open(Settings::Current().discordUrl);
 }
 void DataBankManager::Open_TC() {
-    OpenMarketplacePage("terms-and-conditions");
+    OpenLegalPage("terms-and-conditions");
 }
 void DataBankManager::Open_PrivacyPolicy() {
-    OpenMarketplacePage("privacy-policy");
+    OpenLegalPage("privacy-policy");
 }
+void DataBankManager::OpenMarketplaceHelp(std::string_view page) {
+    if (HasMarketplace()) Open(Settings::Current().marketplaceUrl + std::string(page));
+}
+
 void DataBankManager::Open_MarketPlace() {
     OpenMarketplacePage("nft-marketplace");
 }
@@ -54,7 +96,7 @@ void DataBankManager::Open_RentalPlace() {
 }
 
 void DataBankManager::Open_MarketPlace_RandomNft() {
-    if (_randomNFT) Open(_randomNFT->order.visit_url);
+    if (_randomNFT && HasMarketplace()) Open(_randomNFT->order.visit_url);
 }
 
 void DataBankManager::SendMailTo_Harlowen_EmailId() {

@@ -9,13 +9,11 @@
 #include "engine/ui/label.h"
 #include "game/session/net/api_response.h"
 #include "game/session/net/socket_handler.h"
+#include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/lobby/panel_parts.h"
 #include "game/tournaments/lobby/pot_facts.h"
 #include "game/tournaments/pot_pictures.h"
 #include "game/tournaments/prizes/prize_lines.h"
-#include "platform/device/device.h"
-#include "platform/services.h"
-#include "protocol/settings.h"
 
 namespace game {
 namespace {
@@ -161,8 +159,7 @@ void PlayPass::PaidTournamentEntryFeeCallback(const APIResponse& reply) {
 }
 
 void PlayPass::OnHelpButtonClicked() {
-    platform::Services::GetDevice().OpenUrl(protocol::Settings::Current().marketplaceUrl +
-                                            helpPage);
+    DataBankManager::Instance()->OpenMarketplaceHelp(helpPage);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/home/screen/home_screen_indicator_controller.h"
 #include "game/home/timers/countdown.h"
 #include "game/home/timers/event_timer.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/operations.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/services/analytics_event_recorder.h"
@@ -102,8 +103,11 @@ Routine SpinWheelPopup::TurnTo(int spinSlotId, std::optional<CardDetails> card) 
     goSpinTimer->SetActive(false);
     ShowSpinButton(false);
     const float end = StopAngle(spinSlotId) - kDegreesPerSecond * spinDuration;
+    RoutineHandle ticking = StartRoutine(TickWhileTurning());
     co_await tween::LocalRotate(wheelCircle, {0, 0, end}, spinDuration, tween::Turn::Full)
         .Ease(Ease::OutCirc);
+    ticking.Stop();
+    ORVA_SoundManager::Play_Reward();
 
     if (spinLeft <= 0) ShowSpinsOrTimer();
     slotSection[spinSlotId]->SetTextColor(kWinnerColor);
@@ -115,6 +119,20 @@ Routine SpinWheelPopup::TurnTo(int spinSlotId, std::optional<CardDetails> card) 
     const SpinListResponse won = spinList[spinSlotId];
     claims::Reveal(won.rewardId.uniqueName, won.rewardAmount, card,
                    WhileAlive(this, [this, won] { UpdateUiData(won); }));
+}
+
+// A tick each time a slot passes the pointer, slowing with the wheel.
+Routine SpinWheelPopup::TickWhileTurning() {
+    const float pieceAngle = 360.0f / std::max<size_t>(slotSection.size(), 1);
+    const auto slotAtPointer = [&] {
+        return static_cast<int>(std::floor(wheelCircle->LocalEulerAngles().z / pieceAngle));
+    };
+    for (int last = slotAtPointer();; co_await NextFrame()) {
+        if (const int now = slotAtPointer(); now != last) {
+            last = now;
+            ORVA_SoundManager::Play_WheelTick();
+        }
+    }
 }
 
 float SpinWheelPopup::StopAngle(int spinSlotId) const {

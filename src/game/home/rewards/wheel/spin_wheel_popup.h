@@ -29,6 +29,7 @@ private:
     void GetSpinWheel();
     void SpinData();
     Routine TurnTo(int spinSlotId, std::optional<CardDetails> card);
+    Routine TickWhileTurning();
     float StopAngle(int spinSlotId) const;
     void UpdateUiData(const SpinListResponse& won);
     void SetSpinLeft(int count);
