@@ -131,6 +131,22 @@ TEST_F(PassChannel, PollsAnswersAcknowledgementsAndUpgrades) {
     EXPECT_EQ(polled.Get().status, 400) << "and no longer by polling";
 }
 
+TEST_F(PassChannel, APollThatComesAfterTheProbeIsLetGoAtOnce) {
+    const Polled polled(server.Url());
+    polled.SignIn(Member());
+    platform::WebSocket line(server.Url() +
+                             "/socket.io/?EIO=4&transport=websocket&sid=" + polled.id);
+    line.Send("2probe");
+    std::vector<platform::WebSocket::Event> events;
+    Await([&] {
+        std::ranges::copy(line.Poll(), std::back_inserter(events));
+        return events.size() >= 2;
+    });
+    EXPECT_EQ(events[1].text, "3probe");
+    // Nothing is queued for the poll, so without the probe it would be held.
+    EXPECT_EQ(polled.Get().body, "6");
+}
+
 TEST_F(PassChannel, OneUserHoldsFewLines) {
     const ApiClient me = Member();
     std::vector<Polled> lines;

@@ -213,16 +213,20 @@ public:
 
     bool IsClosed() const { return closed; }
 
-    /// A long poll: answered at once if anything waits, else held until something does.
+    /// A long poll: answered at once if anything waits or the line is moving to a WebSocket,
+    /// else held until something does.
     void Hold(const Listener::Respond& respond) {
         held = respond;
         Flush();
+        if (upgrading) Release();
     }
 
     bool IsHolding() const { return static_cast<bool>(held); }
 
-    /// Lets a held poll go with nothing, so that the client can move to the WebSocket.
+    /// Lets a held poll go with nothing, so that the client can move to the WebSocket. A poll
+    /// that comes after the probe is let go at once too: nothing would otherwise answer it.
     void Release() {
+        upgrading = true;
         if (held) std::exchange(held, nullptr)(PlainText(kNoop));
     }
 
@@ -248,7 +252,7 @@ private:
     std::deque<std::string> queue;
     std::size_t queuedBytes = 0;
     Listener::Respond held;
-    bool closed = false;
+    bool closed = false, upgrading = false;
 };
 
 struct PassChannel::Polled {
