@@ -237,6 +237,20 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
         Drive("tap 640 200");
     });
     EXPECT_LT(tapped, 1.5);
+
+    // A second exit takes over from the first, whose callback never comes; the cameras are given
+    // back as they were before the first. (The first's end steps are skipped, so its poses are not
+    // undone: the players are left to the next ball's own placing.)
+    const MatchState untouched = MatchState::Now();
+    int first = 0, second = 0;
+    exit->StartBatsmenExitScene(Batting().GetFlag(), card, [&first] { ++first; });
+    RunFor(1);
+    exit->StartBatsmenExitScene(Batting().GetFlag(), card, [&second] { ++second; });
+    EXPECT_TRUE(RunUntil([&] { return second > 0; }, 10));
+    Step(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(MatchState::Now().rigs, untouched.rigs);
 }
 
 TEST_P(StagedScenes, ARetiringBatsmanIsWalkedOffAndTheCrowdGoesOn) {
@@ -281,6 +295,12 @@ TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
         EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf())
             << "the last 5 s only";
     });
+    // A milestone that is neither starts nothing and never calls back.
+    int calls = 0;
+    showOff->StartBatsmanShowOffScene(static_cast<BatsmanShowOffCutScene::Century>(2), nullptr,
+                                      card, [&calls] { ++calls; });
+    RunFor(12);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);

@@ -21,5 +21,7 @@ inline constexpr auto kNetPractice = "NetPracticeScene";
 inline constexpr auto kQuickMatchSetUp = "SceneTeamSel_QuickMatch";
 inline constexpr auto kStadiumSelection = "SceneStadiumSelection";
 inline constexpr auto kLoadingSquad = "SceneLoadingSquad";
+// The set-up of its test series.
+inline constexpr auto kTestSeriesSetUp = "SceneTeamSel_TestSeries";
 
 }  // namespace game::scene_names

@@ -57,6 +57,8 @@ public:
     static bool IsDiffOpponents(const std::string& playerTeamId, const std::string& oppTeamId) {
         return playerTeamId != oppTeamId;
     }
+    /// Steps a selector's position by one within [0, last] and enables its arrows to match.
+    static void StepSelector(int& position, int last, int step, ui::Button& next, ui::Button& prev);
     void CheckBackButtonPress() {}
     void SavePrefsForGameScene() {}
 
@@ -92,7 +94,6 @@ private:
     void StepTeamType(bool isPlayer, int step);
     void ShowSide(bool isPlayer, int row);
     void ShowCentredTeam(bool isPlayer);
-    static void StepSelector(int& position, int last, int step, ui::Button& next, ui::Button& prev);
     void ShowOvers();
     void ShowDifficulty();
 
