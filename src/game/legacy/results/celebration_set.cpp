@@ -8,6 +8,7 @@ namespace {
 constexpr float kSquareStartScale = 5, kWordStartScale = 5;
 constexpr float kLeafStartDegrees = 80;
 constexpr float kGlowFirstAlpha = 0.85f;
+constexpr float kWordFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -73,6 +74,12 @@ void CelebrationSet::OpenLeaves(const CelebrationTiming& timing) const {
 tween::Tween CelebrationSet::LandWord(const CelebrationTiming& timing) const {
     word->SetAlpha(1);
     return tween::Scale(word, 1.0f, timing.victoryTextFallDownAnimSpeed);
+}
+
+void CelebrationSet::RevealWord(const CelebrationTiming& timing) const {
+    tween::Fade(word, 1, kWordFadeSeconds);
+    tween::Fade(raysImage, 1, timing.raysImageFadeOut_Speed);
+    tween::Scale(rays, 1.0f, timing.raysImageExpand_Speed);
 }
 
 void CelebrationSet::Shake(const CelebrationTiming& timing) const {

@@ -62,6 +62,8 @@ struct CelebrationSet {
     void OpenLeaves(const CelebrationTiming& timing) const;
     /// The word appears large and shrinks into place.
     tween::Tween LandWord(const CelebrationTiming& timing) const;
+    /// The defeat's word fades in over half a second while its rays grow and light up fully.
+    void RevealWord(const CelebrationTiming& timing) const;
     /// Shakes the group, if the set has one.
     void Shake(const CelebrationTiming& timing) const;
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kGlowFirstRays = 0.7f, kRaysPeak = 1;
 constexpr float kWordWaitSeconds = 0.8f, kAfterWordSeconds = 1.5f, kDefeatBarSeconds = 0.5f;
-constexpr float kDefeatWordFadeSeconds = 0.5f;
 constexpr float kWordShakeSeconds = 0.5f, kStarShakeSeconds = 0.2f, kRestingShakeSeconds = 1;
 constexpr float kRestingSpeed = 0.3f, kStarStartScale = 5;
 constexpr float kCrackWaitSeconds = 0.5f, kCrackPitch = 2, kBadgeTiltDegrees = -10,
@@ -70,9 +69,7 @@ void QuestGameOver::DefeatCycleAnim() {
 
 Routine QuestGameOver::DefeatTextAnim() {
     co_await Seconds(kWordWaitSeconds);
-    tween::Fade(defeat.word, 1, kDefeatWordFadeSeconds);
-    tween::Fade(defeat.raysImage, 1, timing.raysImageFadeOut_Speed);
-    tween::Scale(defeat.rays, 1.0f, timing.raysImageExpand_Speed);
+    defeat.RevealWord(timing);
     victory.cubes->Play();
     co_await Seconds(kDefeatBarSeconds);
     BottomButtonAnimAction();

@@ -15,7 +15,6 @@ namespace {
 constexpr float kRaysFirstAlpha = 0.3f, kRaysPeakAlpha = 0.4f;
 constexpr float kDefeatRaysFirstAlpha = 0.7f, kDefeatRaysPeakAlpha = 1;
 constexpr float kWordWaitSeconds = 0.8f, kAfterWordSeconds = 1.5f, kDefeatBarSeconds = 0.5f;
-constexpr float kDefeatWordFadeSeconds = 0.5f;
 constexpr float kBackLightSeconds = 0.3f, kDefeatBackLightScale = 0.6f;
 constexpr float kStripSeconds = 0.3f, kResultLineSeconds = 0.3f, kSlotFadeSeconds = 1.3f;
 constexpr int kCubeFalls = 3;
@@ -197,9 +196,7 @@ void QuickMatchResultScreen::DefeatCycleAnim() {
 
 Routine QuickMatchResultScreen::DefeatTextAnim() {
     co_await Seconds(kWordWaitSeconds);
-    tween::Fade(defeat.word, 1, kDefeatWordFadeSeconds);
-    tween::Fade(defeat.raysImage, 1, timing.raysImageFadeOut_Speed);
-    tween::Scale(defeat.rays, 1.0f, timing.raysImageExpand_Speed);
+    defeat.RevealWord(timing);
     victory.cubes->Play();
     if (defeat.backLight) {
         tween::Scale(defeat.backLight, kDefeatBackLightScale, kBackLightSeconds)

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kRaysFirstAlpha = 0.7f, kRaysPeakAlpha = 1;
 constexpr float kWordWaitSeconds = 0.8f, kAfterWordSeconds = 1.5f, kDefeatBarSeconds = 0.5f;
-constexpr float kDefeatWordFadeSeconds = 0.5f;
 constexpr int kCubeFalls = 3;
 constexpr float kGlareInSeconds = 3, kGlareSweepSeconds = 2, kBadgeFadeSeconds = 0.3f;
 constexpr Vec2 kGlareEnd{100, 100};
@@ -65,9 +64,7 @@ void ResultScreen::DefeatCycleAnim() {
 
 Routine ResultScreen::DefeatTextAnim() {
     co_await Seconds(kWordWaitSeconds);
-    tween::Fade(defeat.word, 1, kDefeatWordFadeSeconds);
-    tween::Fade(defeat.raysImage, 1, timing.raysImageFadeOut_Speed);
-    tween::Scale(defeat.rays, 1.0f, timing.raysImageExpand_Speed);
+    defeat.RevealWord(timing);
     victory.cubes->Play();
     co_await Seconds(kDefeatBarSeconds);
     BottomButtonAnimAction();
