@@ -4,10 +4,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "game/bowling_fielding/fielders/jerseys.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/legacy/toss_and_intro/captain_costume.h"
 #include "game/legacy/toss_and_intro/toss_rules.h"
 #include "game/match/director/match_manager.h"
 #include "game/presentation/audio/menu_audio_manager.h"
@@ -84,18 +84,8 @@ void NewTossScene::PlayCamera(const std::string& part) {
 
 void NewTossScene::Dress(const std::vector<Ref<Renderer>>& costume, const std::string& materialName,
                          const std::string& teamType, const std::string& teamId) {
-    const std::string folder = GetCostumesDirectory(teamType), type = GetCostumeType(teamType);
-    const auto texture = folder.empty() || type.empty()
-                             ? Asset<Texture>()
-                             : Asset<Texture>::Find(fmt::format("{}{}/{}", folder, teamId, type));
-    if (!texture) return jerseys::Apply(costume, JerseyMaterial(teamId));
-    for (const Ref<Renderer>& renderer : costume) {
-        for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
-            if (renderer->materials[slot].Name().ends_with(materialName))
-                renderer->SetMaterial(Retextured(renderer->materials[slot], texture),
-                                      static_cast<int>(slot));
-        }
-    }
+    DressCaptain(costume, materialName, GetCostumesDirectory(teamType), GetCostumeType(teamType),
+                 teamId);
 }
 
 void NewTossScene::SetFace(const OptionalRef<Renderer>& head, const std::string& faceId) {
