@@ -295,12 +295,19 @@ TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
         EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf())
             << "the last 5 s only";
     });
-    // A milestone that is neither starts nothing and never calls back.
+    // A milestone that is neither starts nothing and never calls back; the fifty it cuts short
+    // gives the match back all the same.
+    const MatchState beforeFifty = MatchState::Now();
     int calls = 0;
+    showOff->StartBatsmanShowOffScene(BatsmanShowOffCutScene::Century::Half, nullptr, card,
+                                      [&calls] { ++calls; });
+    RunFor(2);
     showOff->StartBatsmanShowOffScene(static_cast<BatsmanShowOffCutScene::Century>(2), nullptr,
                                       card, [&calls] { ++calls; });
     RunFor(12);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(MatchState::Now().rigs, beforeFifty.rigs) << "the cameras";
+    EXPECT_TRUE(MatchState::Now().hudShown) << "the match's screen";
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);
@@ -360,6 +367,31 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
     RunFor(6.5f);
     EXPECT_FALSE(FindNode("Commentators", Inactive::Include)->ActiveSelf());
     EXPECT_FALSE(FindNode("CheerLeaders", Inactive::Include)->ActiveSelf());
+
+    // The commentary box may run beside another scene. Whichever ends first leaves the picture to
+    // the other, and the last gives the match back, in either order.
+    for (const bool boxFirst : {true, false}) {
+        SCOPED_TRACE(boxFirst ? "the box first" : "the dugout first");
+        const MatchState before = MatchState::Now();
+        int ended = 0;
+        const auto box = [&] {
+            between->StartCommentaryScene(
+                Scene::CommentaryDiscussion, [&ended] { ++ended; },
+                CommentryManager::Comment::Replay);
+        };
+        const auto dugout = [&] {
+            between->StartScene(Scene::Dugout_Happy, [&ended] { ++ended; });
+        };
+        boxFirst ? box() : dugout();
+        RunFor(2);
+        boxFirst ? dugout() : box();
+        ASSERT_TRUE(RunUntil([&ended] { return ended == 1; }, 6));
+        Step();
+        EXPECT_FALSE(MatchState::Now().hudShown) << "the other still has the picture";
+        ASSERT_TRUE(RunUntil([&ended] { return ended == 2; }, 6));
+        Step(2);
+        ExpectSame(before, MatchState::Now());
+    }
 
     // The commentary box has a start of its own; the ordinary start never calls back for it.
     int calls = 0;
@@ -422,6 +454,8 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
+        EXPECT_EQ(Text("MatchInfo/Team1"), "INDIA") << "by name, not by code";
+        EXPECT_EQ(Text("MatchInfo/Team2"), "AUSTRALIA");
         EXPECT_EQ(Text("PitchInfo/Stats/Weather/Text"), "Clear Sky");
         RunFor(4.3f);
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
@@ -434,7 +468,7 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     const auto rain = The<RainStatsMenu>();
     const auto revised = The<RainDLS>();
     // A break that began almost ten minutes ago, stored before this screen came up.
-    Prefs::SetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME,
+    Prefs::SetString(RainBreakClock::PREFS_LAST_SAVED_RAIN_TIME,
                      Time::Utc().AddSeconds(-GameData::RAIN_WAIT_SECS + 2.5).ToString());
     rain->Show(true);
     rain->SetHeader(20, "Quick Match", "Medium");
@@ -449,7 +483,7 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     EXPECT_TRUE(FindNode("StagedScenes/Rain/Break")) << "no advert, no skip";
     ASSERT_TRUE(RunUntil([] { return !FindNode("StagedScenes/Rain/Break"); }, 4));
     EXPECT_TRUE(Director().fielderController->node->ActiveInHierarchy()) << "the players are back";
-    EXPECT_TRUE(RainStatsMenu::StoredStart()) << "kept until the covers come off";
+    EXPECT_TRUE(RainBreakClock::Start()) << "kept until the covers come off";
 
     revised->Show(true);
     revised->SetTargetInfo("AUSTRALIA NEED 131 FROM 17 OVERS");
@@ -462,7 +496,7 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     Step();
     EXPECT_FALSE(covers);
     EXPECT_FALSE(FindNode("StagedScenes/Rain/Revised"));
-    EXPECT_FALSE(RainStatsMenu::StoredStart());
+    EXPECT_FALSE(RainBreakClock::Start());
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, StagedScenes,
