@@ -48,7 +48,7 @@ struct MatchState {
     std::vector<Vec3> fielders;
     bool hudShown = false;
     Vec3 striker, nonStriker;
-    bool crowdLoops = false;
+    bool crowdLoops = false, sidesShown = false;
 
     static MatchState Now() {
         MatchState state;
@@ -61,6 +61,8 @@ struct MatchState {
         const BattingController& batting = *MatchManager::Instance->battingController;
         state.striker = batting.striker->node->Position();
         state.nonStriker = batting.nonStriker->node->Position();
+        state.sidesShown = batting.node->ActiveInHierarchy() &&
+                           MatchManager::Instance->fielderController->node->ActiveInHierarchy();
         for (const Ref<Sound>& sound : FindAllByType<Sound>()) {
             if (sound->soundType == SoundType::AudienceNoise)
                 state.crowdLoops = sound->Source()->IsPlaying() && sound->Source()->loop;
@@ -84,6 +86,7 @@ void ExpectSame(const MatchState& before, const MatchState& after) {
     EXPECT_LT(math::Distance(after.nonStriker, before.nonStriker), 0.01f) << "the non-striker";
     EXPECT_EQ(after.crowdLoops, before.crowdLoops) << "the crowd";
     EXPECT_EQ(after.hudShown, before.hudShown) << "the match's screen";
+    EXPECT_EQ(after.sidesShown, before.sidesShown) << "both sides";
 }
 
 /// The camera that has the picture.
@@ -253,6 +256,36 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
     EXPECT_EQ(MatchState::Now().rigs, untouched.rigs);
 }
 
+TEST_P(StagedScenes, TheLiveMatchCallsTheNewBatsmanInAtOnceWithTheBallOutOfSight) {
+    const auto enter = The<BatsmanEnterCutScene>();
+    const Ref<Node> ball = FindNode("/Ball");
+    const MatchState before = MatchState::Now();
+    int retiredEntries = 0;
+    log::SetListener([&retiredEntries](log::Level, std::string_view line) {
+        retiredEntries += line == "Retire Batsman Entry";
+    });
+    for (const bool retired : {false, true}) {
+        SCOPED_TRACE(retired ? "the retired career batsman" : "any batsman");
+        Director().matchFormat = retired ? GameData::kFormatCareer : 1;
+        platform::Prefs::SetInt("S_MYCAREER_RETIRED", retired);
+        batsman.id = retired ? MatchManager::CAREER_BATSMAN_ID : card.id;
+        ball->SetPosition({3, 1.2f, 40});
+        int calls = 0;
+        enter->StartBatsmenEnterScene(Batting().GetFlag(), batsman, [&calls] { ++calls; });
+        EXPECT_EQ(calls, 1) << "in the same call";
+        EXPECT_EQ(ball->Position(), Vec3(3, -1, 40)) << "below the ground";
+        EXPECT_FALSE(ball->Parent());
+        EXPECT_EQ(retiredEntries, retired ? 1 : 0);
+        Step();
+        const MatchState after = MatchState::Now();
+        EXPECT_EQ(after.rigs, before.rigs) << "no camera is switched";
+        EXPECT_EQ(after.hudShown, before.hudShown);
+    }
+    log::SetListener({});
+    platform::Prefs::SetInt("S_MYCAREER_RETIRED", 0);
+    Director().matchFormat = 1;
+}
+
 TEST_P(StagedScenes, ARetiringBatsmanIsWalkedOffAndTheCrowdGoesOn) {
     Director().matchFormat = GameData::kFormatCareer;
     platform::Prefs::SetInt("S_MYCAREER_RETIRED", 1);
@@ -412,6 +445,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
     platform::Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
     platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+    const MatchState beforeToss = MatchState::Now();
     toss->ShowToss();
     strip = "toss";
     frame = 0;
@@ -441,6 +475,8 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     EXPECT_TRUE(toss->WhoWonTheToss().ends_with(" WON THE TOSS & DECIDED TO "));
     EXPECT_TRUE(toss->Decision() == "BAT FIRST" || toss->Decision() == "BOWL FIRST");
     EXPECT_EQ(obstructed, "");
+    Step(2);
+    ExpectSame(beforeToss, MatchState::Now());
 
     const auto intro = The<MatchIntroScene>();
     // Nothing stored for these: their names are left out, and the rest is filled.
