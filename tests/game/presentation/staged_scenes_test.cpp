@@ -456,6 +456,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
             return FindNode("Toss/Panels/Call", Inactive::Include)->ActiveSelf();
         },
         5));
+    EXPECT_FALSE(FindNode("/Hud/Screen")) << "the captains alone";
     Drive("tap \"Heads\"");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -490,6 +491,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
+        EXPECT_FALSE(FindNode("/Hud/Screen")) << "the facts alone";
         EXPECT_EQ(Text("MatchInfo/Team1"), "INDIA") << "by name, not by code";
         EXPECT_EQ(Text("MatchInfo/Team2"), "AUSTRALIA");
         EXPECT_EQ(Text("PitchInfo/Stats/Weather/Text"), "Clear Sky");
