@@ -426,19 +426,24 @@ protected:
             const char* text;
             bool batsmenShown, bowlerShown;
             float seconds;
+            bool hudAway = false;
         } cases[] = {
             {0, GameData::FYRLive_MatchMode::TournamentPlayer,
              "YOU ARE QUALIFIED FOR SEMI-FINALS !", true, false, 6.5f},
             {1, GameData::FYRLive_MatchMode::TournamentLocal, "YOU ARE QUALIFIED FOR FINALS !",
              true, false, 7.5f},
             // No celebration of its own: the text stays as the last one left it.
+            // And with the match's panels already away, it brings none back.
             {9, GameData::FYRLive_MatchMode::TournamentPlayer, "YOU ARE QUALIFIED FOR FINALS !",
-             false, false, 5},
+             false, false, 5, true},
             // Outside a tournament the cup is still lifted, without a word.
             {2, GameData::FYRLive_MatchMode::RandomOpponent, "", false, true, 10},
         };
-        for (const auto& [id, matchMode, text, batsmenShown, bowlerShown, seconds] : cases) {
+        const Ref<Node> hud = FindNode("Hud/Screen");
+        for (const auto& [id, matchMode, text, batsmenShown, bowlerShown, seconds, hudAway] :
+             cases) {
             GameData::matchMode = matchMode;
+            hud->SetActive(!hudAway);
             bool isDone = false, sawBatsmen = false, sawBowler = false;
             double startsAt = 0, endsAt = 0;
             Stage(
@@ -458,6 +463,7 @@ protected:
             EXPECT_EQ(sawBowler, bowlerShown) << id;
             EXPECT_NEAR(endsAt - startsAt, seconds, kFrameSlack) << id;
             EXPECT_FALSE(celebration.node->ActiveSelf()) << "it puts itself away";
+            hud->SetActive(true);
         }
         GameData::matchMode = mode;
     }

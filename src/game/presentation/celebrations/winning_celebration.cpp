@@ -1,13 +1,12 @@
 #include "game/presentation/celebrations/winning_celebration.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
-#include "game/cards/records/user_player_card.h"
 #include "game/foundation/config/game_data.h"
+#include "game/multiplayer/strategies/i_tournament_type.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -22,16 +21,6 @@ void Retexture(const std::vector<Ref<Renderer>>& renderers, const std::string& p
     for (const Ref<Renderer>& renderer : renderers) {
         if (!renderer->materials.empty()) renderer->OwnMaterial(0).texture = texture;
     }
-}
-
-/// The captain of the user's side; none when nobody is.
-std::optional<PlayerCard> Captain(const DataBankManager& store) {
-    for (const UserPlayerCard& card : store.Get_MyTeam_UPCList()) {
-        const std::optional<PlayerCard> player =
-            card.playerCard ? card.playerCard : store.PlayerCardWithFormattedId(card.orva_id);
-        if (player && text::Lower(player->captain) == "yes") return player;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -70,7 +59,8 @@ void WinningCelebration::SetSelectedObjectsForUICharacter() {
     Retexture(UIJerseyMat, kit + GameData::COSTUME_R);
     Retexture(UIPadMat, kit + GameData::COSTUME_LEGPAD);
 
-    const std::optional<PlayerCard> captain = Captain(store);
+    // The captain of the side that the current mode plays with.
+    const std::optional<PlayerCard> captain = store.GetInterfaceTournamentType().GetMyCaptain();
     const int hair = captain ? GameData::getHairStyleID(captain->hairstyle_id) : -1;
     const int beard = captain ? GameData::getFaceStyleID(captain->facehair_id) : -1;
     for (const auto* styles : {&UI_HairStyle, &UI_HairStyle_Bowler}) ShowOnly(*styles, hair);
@@ -80,6 +70,7 @@ void WinningCelebration::SetSelectedObjectsForUICharacter() {
 void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack) {
     node->SetActive(true);
     SetSelectedObjectsForUICharacter();
+    matchInterfaceShown = {obj_MPUI->ActiveSelf(), obj_GamePlayEmoji->ActiveSelf()};
     for (const Ref<Node>& hidden :
          {obj_Batsmen->node, obj_Bowler->node, obj_MPUI, obj_GamePlayEmoji})
         hidden->SetActive(false);

@@ -53,6 +53,7 @@ private:
     Ref<Node> obj_MPUI, obj_GamePlayEmoji, obj_Canvas;
     Ref<ui::Label> txt_NextRound;
     Ref<Node> objFireworks;
+    /// The match's panels, as the celebration found them.
     std::array<bool, 2> matchInterfaceShown{true, true};
 
     REFLECT(WinningCelebration, obj_Bowler, obj_Batsmen, UIJerseyMat, UIPadMat, UIBatMat,

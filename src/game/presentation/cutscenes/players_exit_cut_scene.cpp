@@ -34,24 +34,19 @@ void PlayersExitCutScene::StartPlayersExitScene(ExitType exitType, const std::st
     ball->node->SetPosition({ball->Position().x, -1, ball->Position().z});
     playersExitSceneCoroutine.Stop();
     if (resultInfo != "NOTOVER") ShowResultPanel(text::Upper(resultInfo));
+    playersExitSceneCoroutine = StartRoutine(SceneOf(exitType, std::move(callback)));
+}
+
+Routine PlayersExitCutScene::SceneOf(ExitType exitType, PLAYERS_EXIT_FINISH_CALLBACK callback) {
     switch (exitType) {
-        case ExitType::Neutral:
-            playersExitSceneCoroutine =
-                StartRoutine(PlayersExit_Neutral_SceneCoroutine(std::move(callback)));
-            break;
         case ExitType::BattingTeamWon:
-            playersExitSceneCoroutine =
-                StartRoutine(PlayersExit_BattingTeamWon_SceneCoroutine(std::move(callback)));
-            break;
+            return PlayersExit_BattingTeamWon_SceneCoroutine(std::move(callback));
         case ExitType::BowlingTeamWon:
-            playersExitSceneCoroutine =
-                StartRoutine(PlayersExit_BowlingTeamWon_SceneCoroutine(std::move(callback)));
-            break;
-        case ExitType::Rain:
-            playersExitSceneCoroutine =
-                StartRoutine(PlayersExit_Rain_SceneCoroutine(std::move(callback)));
-            break;
+            return PlayersExit_BowlingTeamWon_SceneCoroutine(std::move(callback));
+        case ExitType::Rain: return PlayersExit_Rain_SceneCoroutine(std::move(callback));
+        case ExitType::Neutral: break;
     }
+    return PlayersExit_Neutral_SceneCoroutine(std::move(callback));
 }
 
 void PlayersExitCutScene::ShowResultPanel(const std::string& text) {
@@ -110,40 +105,37 @@ void PlayersExitCutScene::PutStumpBack(Vec3 place) {
 
 Routine PlayersExitCutScene::PlayersExit_BattingTeamWon_SceneCoroutine(
     PLAYERS_EXIT_FINISH_CALLBACK callback) {
+    co_await Celebrate(true, std::move(callback));
+}
+
+Routine PlayersExitCutScene::PlayersExit_BowlingTeamWon_SceneCoroutine(
+    PLAYERS_EXIT_FINISH_CALLBACK callback) {
+    co_await Celebrate(false, std::move(callback));
+}
+
+Routine PlayersExitCutScene::Celebrate(bool battingTeamWon, PLAYERS_EXIT_FINISH_CALLBACK callback) {
     stage.Take({});
     cameraManager->EnableCutSceneCamera();
-    cameraManager->cutSceneCamera->Play(Shot::PlayersExit_BattingTeamWon);
+    cameraManager->cutSceneCamera->Play(battingTeamWon ? Shot::PlayersExit_BattingTeamWon
+                                                       : Shot::PlayersExit_BowlingTeamWon);
     const Vec3 place = TakeStump();
-    fielderController->CutSceneMatchLost();
-    battingController->CutSceneMatchWon(stump);
-    co_await Seconds(BATTING_TEAM_WON_SHOW_TIME);
+    if (battingTeamWon) {
+        fielderController->CutSceneMatchLost();
+        battingController->CutSceneMatchWon(stump);
+    } else {
+        fielderController->CutSceneMatchWon(stump);
+        battingController->CutSceneMatchLost();
+    }
+    co_await Seconds(battingTeamWon ? BATTING_TEAM_WON_SHOW_TIME : BOWLING_TEAM_WON_SHOW_TIME);
     co_await Seconds(kLingering);
     PutStumpBack(place);
-    if (matchManager->IsDugoutEligible()) {
+    // Only the winning batsmen's dugout cheers them off.
+    if (battingTeamWon && matchManager->IsDugoutEligible()) {
         dugoutManager->ShowDugout(true, DugoutPlayers::Reaction::Win);
         cameraManager->cutSceneCamera->Play(Shot::DugoutFocus);
         co_await Seconds(kDugoutSeconds);
         dugoutManager->ShowDugout(false, DugoutPlayers::Reaction::NA);
     }
-    cameraManager->cutSceneCamera->Play(Shot::PlayersExit_HandShake);
-    fielderController->CutSceneHandShake();
-    battingController->CutSceneHandShake();
-    co_await Seconds(HAND_SHAKE_SHOW_TIME);
-    CloseResultPanel();
-    Finish(callback);
-}
-
-Routine PlayersExitCutScene::PlayersExit_BowlingTeamWon_SceneCoroutine(
-    PLAYERS_EXIT_FINISH_CALLBACK callback) {
-    stage.Take({});
-    cameraManager->EnableCutSceneCamera();
-    cameraManager->cutSceneCamera->Play(Shot::PlayersExit_BowlingTeamWon);
-    const Vec3 place = TakeStump();
-    fielderController->CutSceneMatchWon(stump);
-    battingController->CutSceneMatchLost();
-    co_await Seconds(BOWLING_TEAM_WON_SHOW_TIME);
-    co_await Seconds(kLingering);
-    PutStumpBack(place);
     cameraManager->cutSceneCamera->Play(Shot::PlayersExit_HandShake);
     fielderController->CutSceneHandShake();
     battingController->CutSceneHandShake();

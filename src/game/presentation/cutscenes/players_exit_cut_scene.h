@@ -45,7 +45,10 @@ public:
     Routine PlayersExit_BowlingTeamWon_SceneCoroutine(PLAYERS_EXIT_FINISH_CALLBACK callback);
 
 private:
+    Routine SceneOf(ExitType exitType, PLAYERS_EXIT_FINISH_CALLBACK callback);
     Routine WalkOff(bool isRain, PLAYERS_EXIT_FINISH_CALLBACK callback);
+    /// The winners pull a stump and the losers hang their heads, then everybody shakes hands.
+    Routine Celebrate(bool battingTeamWon, PLAYERS_EXIT_FINISH_CALLBACK callback);
     /// Hands the celebration its stump, and gives back where it stood.
     Vec3 TakeStump();
     void PutStumpBack(Vec3 place);

@@ -1,7 +1,6 @@
 #include "game/presentation/replays/hawk_eye_view.h"
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/label.h"
 #include "game/batting/ball/ball.h"
@@ -23,7 +22,7 @@ REGISTER(HawkEyeView);
 
 namespace {
 constexpr float kFirstRelease = 0.1f, kReleaseStagger = 0.01f;
-constexpr float kSecondCameraAfter = 1, kFinishAfter = 5, kEndAfter = 1;
+constexpr float kSecondCameraAfter = 1;
 }  // namespace
 
 void HawkEyeView::Start() {
@@ -49,11 +48,6 @@ void HawkEyeView::ShowVirtualReplay(FINNISH_CALLBACK callback) {
     if (callback) callback();
 }
 
-void HawkEyeView::ShowInfoText(bool show) {
-    PanelInfo->SetActive(show);
-    txtInfo->SetText(show ? "TAP TO SKIP" : "");
-}
-
 void HawkEyeView::StartVirtualReplay() {
     const std::map<int, BowlingController::BowlingRecord>& records =
         bowlingController->bowlingRecords;
@@ -62,23 +56,9 @@ void HawkEyeView::StartVirtualReplay() {
         return;
     }
     MakeGhosts();
-    const Ref<Node> bowler = bowlingController->bowler->node;
-    std::vector<Ref<Node>> changed{ball->node, battingController->node, fielderController->node,
-                                   bowler};
-    std::ranges::copy(interfaceToHide, std::back_inserter(changed));
-    stage.Take(changed);
-    for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
     liveSpeed = bowlingController->lastBowling->speed;
-
-    ShowInfoText(true);
-    showHawkEye = true;
-    for (const Ref<Node>& hidden :
-         {ball->node, battingController->node, fielderController->node, bowler})
-        hidden->SetActive(false);
-    stumpController->LBWReplay(true);
-    cameraManager->EnableBallDeliveryCamera();
-    brain->SetActive(true);
-    TraceRenderesGroup->SetActive(true);
+    TakeTheStage({ball->node, battingController->node, fielderController->node,
+                  bowlingController->bowler->node});
 
     if (records.size() > kBalls) {
         FinishReplay();
@@ -91,10 +71,7 @@ void HawkEyeView::StartVirtualReplay() {
                                        index * kReleaseStagger + kFirstRelease)));
         ++index;
     }
-    virtualCamera1->node->SetActive(true);
-    virtualCamera2->node->SetActive(false);
-    virtualCamera1->lookAt = balls.at(kBalls - 1)->node;
-    virtualCamera1->follow = balls.at(kBalls - 1)->node;
+    ShowFirstCamera(balls.at(kBalls - 1)->node, true);
     Time::SetScale(SLOW_DOWN_TIME_SCALE);
 }
 
@@ -128,47 +105,14 @@ void HawkEyeView::BallReachedStump() {
     Invoke("SecondCamera", kSecondCameraAfter);
 }
 
-void HawkEyeView::SecondCamera() {
-    virtualCamera1->node->SetActive(false);
-    virtualCamera2->node->SetActive(true);
-    Invoke("FinishReplay", kFinishAfter);
-}
-
-void HawkEyeView::FinishReplay() {
-    Invoke("EndVirtualReplay", kEndAfter);
-}
-
-void HawkEyeView::Update() {
-    if (showHawkEye && input::PointerPressed()) EndVirtualReplay();
-}
-
-void HawkEyeView::EndVirtualReplay() {
-    showHawkEye = false;
-    for (RoutineHandle& routine : coroutines) routine.Stop();
-    coroutines.clear();
-    for (const char* step :
-         {"StartVirtualReplay", "EndVirtualReplay", "SecondCamera", "FinishReplay"})
-        CancelInvoke(step);
-
-    ShowInfoText(false);
-    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
-    TraceRenderesGroup->SetActive(false);
-    brain->SetActive(false);
-    virtualCamera1->node->SetActive(false);
-    virtualCamera2->node->SetActive(false);
+void HawkEyeView::PutAway() {
     for (const auto& [index, ghost] : balls) {
         ghost->Stop();
         ghost->EnableTraceRoute(false);
         ghost->node->SetActive(false);
     }
     for (const Ref<LineRenderer>& line : ballTraceRenderers) line->points.clear();
-
-    if (stage.IsTaken()) {
-        stage.Restore();
-        bowlingController->lastBowling->speed = liveSpeed;
-        stumpController->LBWReplay(false);
-    }
-    if (finishCallback) finishCallback();
+    if (IsStaged()) bowlingController->lastBowling->speed = liveSpeed;
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/presentation/replays/wagon_wheel_view.h"
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/label.h"
 #include "game/batting/ball/ball.h"
@@ -21,7 +20,7 @@ REGISTER(WagonWheelView);
 
 namespace {
 constexpr float kFirstThrow = 0.1f, kThrowStagger = 0.01f;
-constexpr float kSecondCameraAfter = 1, kFinishAfter = 5, kEndAfter = 1;
+constexpr float kSecondCameraAfter = 1;
 constexpr float kCopyScale = 10;
 }  // namespace
 
@@ -59,10 +58,6 @@ void WagonWheelView::StartVirtualReplay() {
         if (finishCallback) finishCallback();
         return;
     }
-    showWagonWheel = true;
-    PanelInfo->SetActive(true);
-    txtInfo->SetText("TAP TO SKIP");
-
     for (int k = 0; k < std::ssize(strikes); ++k) {
         const int runs = strikes[k].runs;
         if (runs != 4 && runs != 6) continue;
@@ -81,20 +76,9 @@ void WagonWheelView::StartVirtualReplay() {
     }
     ballsCount = 0;
 
-    std::vector<Ref<Node>> changed{ball->node, boundaryCollider, battingController->node,
-                                   bowlingController->node, fielderController->node};
-    std::ranges::copy(interfaceToHide, std::back_inserter(changed));
-    stage.Take(changed);
-    for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
     ui->SetActive(true);
-    ball->node->SetActive(false);
-    boundaryCollider->SetActive(false);
-    battingController->Enable(false);
-    bowlingController->Enable(false);
-    fielderController->Enable(false);
-    stumpController->LBWReplay(true);
-    cameraManager->EnableBallDeliveryCamera();
-    TraceRendererGroup->SetActive(true);
+    TakeTheStage({ball->node, boundaryCollider, battingController->node, bowlingController->node,
+                  fielderController->node});
 
     log::Info("WAGON WHEEL::: {}", strikes.size());
     for (const auto& [k, copy] : balls) {
@@ -108,10 +92,7 @@ void WagonWheelView::StartVirtualReplay() {
             ThrowCoroutine(copy, strike.strikePosition, strike.destination, endPoint,
                            ballTraceRenderers.at(k), k * kThrowStagger + kFirstThrow)));
     }
-    brain->SetActive(true);
-    virtualCamera1->node->SetActive(true);
-    virtualCamera2->node->SetActive(false);
-    virtualCamera1->lookAt = focusPoint;
+    ShowFirstCamera(focusPoint, false);
     Time::SetScale(SLOW_DOWN_TIME_SCALE);
 }
 
@@ -143,34 +124,7 @@ void WagonWheelView::BallReachedStump() {
     Invoke("SecondCamera", kSecondCameraAfter);
 }
 
-void WagonWheelView::SecondCamera() {
-    virtualCamera1->node->SetActive(false);
-    virtualCamera2->node->SetActive(true);
-    Invoke("FinishReplay", kFinishAfter);
-}
-
-void WagonWheelView::FinishReplay() {
-    Invoke("EndVirtualReplay", kEndAfter);
-}
-
-void WagonWheelView::Update() {
-    if (showWagonWheel && input::PointerPressed()) EndVirtualReplay();
-}
-
-void WagonWheelView::EndVirtualReplay() {
-    showWagonWheel = false;
-    for (RoutineHandle& routine : coroutines) routine.Stop();
-    coroutines.clear();
-    for (const char* step :
-         {"StartVirtualReplay", "EndVirtualReplay", "SecondCamera", "FinishReplay"})
-        CancelInvoke(step);
-    PanelInfo->SetActive(false);
-    txtInfo->SetText("");
-    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
-    TraceRendererGroup->SetActive(false);
-    brain->SetActive(false);
-    virtualCamera1->node->SetActive(false);
-    virtualCamera2->node->SetActive(false);
+void WagonWheelView::PutAway() {
     for (const auto& [k, copy] : balls) Destroy(copy->node);
     for (const auto& [k, line] : ballTraceRenderers) Destroy(line->node);
     for (const Ref<Node>& endPoint : ballTraceRouteEndPoints) Destroy(endPoint);
@@ -178,11 +132,6 @@ void WagonWheelView::EndVirtualReplay() {
     ballTraceRenderers.clear();
     ballTraceRouteEndPoints.clear();
     ui->SetActive(false);
-    if (stage.IsTaken()) {
-        stage.Restore();
-        stumpController->LBWReplay(false);
-    }
-    if (finishCallback) finishCallback();
 }
 
 }  // namespace game
