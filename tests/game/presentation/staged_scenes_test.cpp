@@ -500,6 +500,14 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
         EXPECT_NEAR(FindNode("MatchInfo")->Get<ui::Group>()->Alpha(), 0.9f, 1e-4f);
     });
+    // Hidden in mid-flight, it gives the match back as well.
+    const MatchState before = MatchState::Now();
+    intro->Show();
+    RunFor(1);
+    intro->Enable(false);
+    Step(2);
+    ExpectSame(before, MatchState::Now());
+    EXPECT_FALSE(FindNode("IntroCamera"));
 }
 
 TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {
@@ -549,6 +557,10 @@ TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {
     EXPECT_EQ(material(kPlayer, "Cap", "Cap"), material(kPlayer, "", "Costume_LOD0"));
     EXPECT_EQ(material(kOpponent, "Hat", "Hat"), material(kOpponent, "", "Costume_LOD0"));
     EXPECT_NE(material(kPlayer, "Cap", "Cap"), material(kOpponent, "Cap", "Cap"));
+    // Hidden from outside, the toss gives the match its screens back.
+    toss->Enable(false);
+    Step();
+    EXPECT_TRUE(MatchState::Now().hudShown);
 }
 
 TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
