@@ -23,6 +23,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
+#include "game/match/score/score_controller.h"
 #include "game/presentation/audio/sound.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
@@ -375,7 +376,9 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
     }
     // Cheerleaders dance in the older single-player formats only.
     Director().matchFormat = 3;
-    Director().targetRuns = 120;
+    // A chase with runs still to get, or the batsmen have nothing to talk over.
+    Score& score = Director().scoreController->score;
+    score.InningsReset(score.TotalOvers(), score.TotalWickets(), 120, 6, Innings::Second);
     const std::pair<Scene, const char*> scenes[] = {
         {Scene::BowlerNotHappy, "bowler not happy"},
         {Scene::CaptainNotHappy, "captain not happy"},
@@ -390,7 +393,9 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         {Scene::Dugout_Happy, "dugout"},
         {Scene::BowlerFaceOffChallengeBatsman, "face-off"}};
     for (const auto& [scene, name] : scenes) {
-        Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        const double took = Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        if (scene == Scene::BatsmenDiscussion)
+            EXPECT_NEAR(took, IntermediatCutScene::BATSMEN_DISCUSSION_SHOW_TIME + 1, 0.2);
     }
     Stage("commentary", [&](auto done) {
         between->StartCommentaryScene(Scene::CommentaryDiscussion, done,
@@ -426,6 +431,13 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         Step(2);
         ExpectSame(before, MatchState::Now());
     }
+
+    // With nothing left to chase the batsmen have nothing to talk over, and say so at once.
+    score.InningsReset(score.TotalOvers(), score.TotalWickets(), 0, 0, Innings::First);
+    int talks = 0;
+    between->StartScene(Scene::BatsmenDiscussion, [&talks] { ++talks; });
+    EXPECT_EQ(talks, 1);
+    EXPECT_TRUE(MatchState::Now().hudShown);
 
     // The commentary box has a start of its own; the ordinary start never calls back for it.
     int calls = 0;
