@@ -343,6 +343,7 @@ TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(MatchState::Now().rigs, beforeFifty.rigs) << "the cameras";
     EXPECT_TRUE(MatchState::Now().hudShown) << "the match's screen";
+    EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf()) << "its card";
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);
