@@ -19,6 +19,8 @@ namespace game {
 REGISTER(UltraEdgeCutScene);
 
 void UltraEdgeCutScene::StartScene() {
+    // The review's shots take over the match's cameras until it stops.
+    if (!cameras.IsTaken()) cameras.Take({});
     ball->node->SetParent(nullptr);
     ball->node->SetPosition(GroundLocation(ball->Position()));
     battingController->StartDRS();
@@ -52,6 +54,7 @@ void UltraEdgeCutScene::FieldersDRSAppeal(APPEAL_CALLBACK callback) {
 void UltraEdgeCutScene::StopScene() {
     battingController->StopDRS();
     fielderController->StopDRS();
+    cameras.Restore();
 }
 
 Routine UltraEdgeCutScene::DRSCoroutine(APPEAL_CALLBACK callback, float delay) {
