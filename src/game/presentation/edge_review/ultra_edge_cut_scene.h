@@ -85,8 +85,8 @@ private:
     /// The batting side, the cameras and the ball, as the check found them.
     std::optional<std::array<bool, 3>> matchShown;
     std::vector<bool> interfaceShown;
-    /// The match's cameras as the review found them.
-    StageSnapshot cameras;
+    /// The match's cameras and panels as the review found them.
+    StageSnapshot matchAsFound;
 
     REFLECT(UltraEdgeCutScene, ball, battingController, bowlingController, cameraManager,
             fielderController, batsmanPrefab, ultraEdgeContents, leftFocusCam, rightFocusCam,
