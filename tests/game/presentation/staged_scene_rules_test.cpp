@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/clock.h"
+#include "game/foundation/config/game_data.h"
+#include "game/match/older_modes/rain_break_clock.h"
 #include "game/match/older_modes/rain_dls_calculator.h"
-#include "game/match/older_modes/rain_stats_menu.h"
 #include "game/presentation/cutscenes/batsman_exit_cut_scene.h"
 #include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/presentation/cutscenes/intermediat_cut_scene.h"
@@ -80,20 +83,48 @@ TEST(StagedSceneRules, MoodsAndCardsFollowTheRuns) {
 
 TEST(StagedSceneRules, TheRainCountdownRoundsItsSecondsAndCarriesThem) {
     const std::pair<double, const char*> cases[] = {
-        {600, "WAIT FOR 10:00s"},  {0.4, "WAIT FOR 00:00s"},  {119.6, "WAIT FOR 02:00s"},
-        {90.5, "WAIT FOR 01:30s"}, {91.5, "WAIT FOR 01:32s"}, {65.2, "WAIT FOR 01:05s"}};
-    for (const auto& [left, text] : cases) EXPECT_EQ(RainStatsMenu::WaitText(left), text) << left;
+        {600, "WAIT FOR 10:00s"},
+        {0.4, "WAIT FOR 00:00s"},
+        {119.6, "WAIT FOR 02:00s"},
+        {90.5, "WAIT FOR 01:30s"},
+        {91.5, "WAIT FOR 01:32s"},
+        {65.2, "WAIT FOR 01:05s"},
+        // Held within the break, however far off the clock has put its start.
+        {5.52132e+148, "WAIT FOR 10:00s"},
+        {-3, "WAIT FOR 00:00s"},
+        {std::nan(""), "WAIT FOR 00:00s"}};
+    for (const auto& [left, text] : cases) EXPECT_EQ(RainBreakClock::WaitText(left), text) << left;
 }
 
-TEST(StagedSceneRules, TheBreaksStartIsStoredSoThatItReadsBackAndNothingElseIsABreak) {
+TEST(StagedSceneRules, TheBreaksStartReadsBackInTheFormItIsWrittenAndNothingElseIsABreak) {
     using platform::Prefs;
-    const DateTime start = Time::Utc().AddSeconds(-123.25);
-    Prefs::SetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME, start.ToString());
-    ASSERT_TRUE(RainStatsMenu::StoredStart());
-    EXPECT_EQ(RainStatsMenu::StoredStart()->milliseconds, start.milliseconds);
-    Prefs::SetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME, "29/12/2026 01:02:03 AM");
-    EXPECT_FALSE(RainStatsMenu::StoredStart());
-    EXPECT_EQ(Prefs::GetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME), "") << "cleared";
+    constexpr auto kKey = RainBreakClock::PREFS_LAST_SAVED_RAIN_TIME;
+    const DateTime clock = Time::Utc();
+    Time::SetUtc(*DateTime::Parse("2026-12-29T03:30:00Z"));
+    Prefs::DeleteKey(kKey);
+    RainBreakClock::BeginUnlessRunning();
+    EXPECT_EQ(Prefs::GetString(kKey), "2026-12-29T03:30:00.000Z");
+    EXPECT_EQ(RainBreakClock::SecondsLeft(), GameData::RAIN_WAIT_SECS);
+    const struct {
+        const char* stored;
+        double left;  ///< Below 0: no break, and the text is cleared.
+    } cases[] = {{"2026-12-29T03:25:12.345Z", 312.345},
+                 {"2026-12-29T03:10:00.000Z", 0},
+                 {"29/12/2026 01:02:03 AM", -1},
+                 // Times that read, but not as the break writes them.
+                 {"2026-12-29T03:25Z", -1},
+                 {"2026-12-29t03:25:12.345z", -1},
+                 {"2026-12-29T08:55:12.345+05:30", -1},
+                 // A start still to come: the device's clock was put back.
+                 {"7952-12-29T03:12:12.345Z", -1},
+                 {"2026-12-29T03:30:00.001Z", -1}};
+    for (const auto& row : cases) {
+        Prefs::SetString(kKey, row.stored);
+        EXPECT_EQ(RainBreakClock::Start().has_value(), row.left >= 0) << row.stored;
+        EXPECT_EQ(Prefs::GetString(kKey), row.left >= 0 ? row.stored : "") << row.stored;
+        EXPECT_NEAR(RainBreakClock::SecondsLeft(), std::max(row.left, 0.0), 1e-6) << row.stored;
+    }
+    Time::SetUtc(clock);
 }
 
 TEST(StagedSceneRules, TheResourceTableHoldsThePublishedRowsAndRisesBetweenThem) {

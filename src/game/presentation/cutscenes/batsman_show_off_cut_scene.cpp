@@ -44,8 +44,9 @@ void BatsmanShowOffCutScene::StartBatsmanShowOffScene(Century century,
     ball->node->SetParent(nullptr);
     ball->SetPosition(GroundLocation(ball->Position()));
     batsmanShowOffSceneCoroutine.Stop();
-    if (century != Century::Full && century != Century::Half) return;
+    // A scene cut short gives the match back even when no other follows.
     stage.End();
+    if (century != Century::Full && century != Century::Half) return;
     stage.Begin(*this, *cameraManager);
     batsmanShowOffSceneCoroutine =
         StartRoutine(century == Century::Full

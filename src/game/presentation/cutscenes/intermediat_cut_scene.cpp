@@ -32,6 +32,8 @@ constexpr float kCheerLeadersOff = 4, kCommentatorsOff = 6;
 constexpr float kSledgingAgainFrom = 8, kSledgingAgainTo = 12, kSledgingEndFrom = 17,
                 kSledgingEndTo = 22;
 constexpr int kHindi = 2;
+/// Who holds the stage.
+constexpr unsigned kScene = 1, kCommentary = 2;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ DugoutPlayers::Reaction IntermediatCutScene::DugoutReaction(Scene scene) {
 
 void IntermediatCutScene::StartScene(Scene scene, SCENE_FINISH_CALLBACK callback) {
     sceneCoroutine.Stop();
-    stage.End();
+    LeaveStage(kScene);
     const bool cheerLeaders = scene == Scene::CheerLeaders4 || scene == Scene::CheerLeaders6;
     if (cheerLeaders && (matchManager->IsNonProfMatch() ||
                          platform::Prefs::GetInt("PREFS_ENABLE_CHEERLEADERS", 1) == 0 ||
@@ -61,7 +63,7 @@ void IntermediatCutScene::StartScene(Scene scene, SCENE_FINISH_CALLBACK callback
     if (scene == Scene::CommentaryDiscussion || static_cast<int>(scene) < 0 ||
         scene > Scene::BowlerFaceOffChallengeBatsman)
         return;
-    stage.Begin(*this, *cameraManager);
+    TakeStage(kScene);
     sceneCoroutine = StartRoutine(SceneRoutine(scene, std::move(callback)));
 }
 
@@ -95,9 +97,9 @@ Routine IntermediatCutScene::SceneRoutine(Scene scene, SCENE_FINISH_CALLBACK cal
 void IntermediatCutScene::StartCommentaryScene(Scene scene, SCENE_FINISH_CALLBACK callback,
                                                Comment comment) {
     commentarySceneCoroutine.Stop();
-    commentaryStage.End();
+    LeaveStage(kCommentary);
     if (scene != Scene::CommentaryDiscussion) return;
-    commentaryStage.Begin(*this, *cameraManager);
+    TakeStage(kCommentary);
     commentarySceneCoroutine = StartRoutine(CommentaryScene(std::move(callback), comment));
 }
 
@@ -111,14 +113,27 @@ void IntermediatCutScene::DropBall() {
     ball->SetPosition(GroundLocation(ball->Position()));
 }
 
+void IntermediatCutScene::TakeStage(unsigned holder) {
+    if (!stageHolders) stage.Begin(*this, *cameraManager);
+    stageHolders |= holder;
+}
+
+void IntermediatCutScene::LeaveStage(unsigned holder) {
+    // Only the commentary box turns the sun.
+    if (holder == kCommentary) SetCommentaryLightingOFF();
+    if (!(stageHolders & holder)) return;
+    stageHolders &= ~holder;
+    if (!stageHolders) stage.End();
+}
+
 void IntermediatCutScene::Finish(const SCENE_FINISH_CALLBACK& callback) {
-    stage.End();
+    LeaveStage(kScene);
     if (callback) callback();
 }
 
 void IntermediatCutScene::NotFound(const SCENE_FINISH_CALLBACK& callback) {
     log::Error("Player not found!");
-    stage.End();
+    LeaveStage(kScene);
     if (callback) callback();
 }
 
@@ -281,8 +296,7 @@ Routine IntermediatCutScene::CommentaryScene(SCENE_FINISH_CALLBACK callback, Com
     if (Time::Now() < end) StartRoutine(DisableObjAfterDelay(Commentators, kCommentatorsOff));
     co_await Seconds(kClosingPause);
     StartRoutine(DisableObjAfterDelay(Commentators, kCommentatorsOff));
-    SetCommentaryLightingOFF();
-    commentaryStage.End();
+    LeaveStage(kCommentary);
     if (callback) callback();
 }
 

@@ -67,8 +67,8 @@ public:
                               CommentryManager::Comment comment);
     static Vec3 GroundLocation(Vec3 point) { return CutSceneStage::GroundLocation(point); }
     Routine DisableObjAfterDelay(Ref<Node> object, float delay);
-    void SetCommentaryLightingON() { commentaryStage.TurnSun(dirLightSun, {130, 140, 0}); }
-    void SetCommentaryLightingOFF() { commentaryStage.RestoreSun(); }
+    void SetCommentaryLightingON() { stage.TurnSun(dirLightSun, {130, 140, 0}); }
+    void SetCommentaryLightingOFF() { stage.RestoreSun(); }
     /// The dugout's reaction in each of the dugout's scenes.
     static DugoutPlayers::Reaction DugoutReaction(Scene scene);
 
@@ -87,6 +87,10 @@ private:
     Routine DugoutScene(Reaction reaction, SCENE_FINISH_CALLBACK callback);
     Routine CommentaryScene(SCENE_FINISH_CALLBACK callback, CommentryManager::Comment comment);
     void DropBall();
+    /// The two kinds of scene share the match: the first to come takes note of it, and the last
+    /// to go gives it back, whichever order they end in.
+    void TakeStage(unsigned holder);
+    void LeaveStage(unsigned holder);
     void Finish(const SCENE_FINISH_CALLBACK& callback);
     /// The scene could not find its player: said, and called back at once.
     void NotFound(const SCENE_FINISH_CALLBACK& callback);
@@ -107,7 +111,8 @@ private:
     OptionalRef<ui::Label> grass3DText;
     OptionalRef<Node> CheerLeadersObj, Commentators, dirLightSun;
     RoutineHandle sceneCoroutine, commentarySceneCoroutine;
-    CutSceneStage stage, commentaryStage;
+    CutSceneStage stage;
+    unsigned stageHolders = 0;
 
     REFLECT(IntermediatCutScene, batsmanRelaxingBowlerPosition, bowlerFieldSettingBowlerPosition,
             captainBowlerDiscussionCaptainPosition, captainBowlerDiscussionBowlerPosition,

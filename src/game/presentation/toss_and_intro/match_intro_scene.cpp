@@ -71,8 +71,11 @@ void MatchIntroScene::FillDetails() {
 
     // A name that is not there, for a value never stored or out of range, is left empty.
     Say(matchType, text::Upper(NameAt(GameData::MATCH_FORMAT_NAMES, formatID)));
-    Say(team1Name, lastUsedPlayerTeam);
-    Say(team2Name, lastUsedOpponentTeam);
+    // The sides by their names in the database, not their codes.
+    XMLGamePlayers& database = *matchManager->xmlGamePlayers;
+    database.GetTeamsList();
+    Say(team1Name, database.GetTeamNameFromId(playerTeamType, lastUsedPlayerTeam));
+    Say(team2Name, database.GetTeamNameFromId(opponentTeamType, lastUsedOpponentTeam));
     if (team1Flag)
         team1Flag->SetSprite(XMLGamePlayers::GetTeamFlag(playerTeamType, lastUsedPlayerTeam));
     if (team2Flag)
