@@ -1,6 +1,7 @@
 // The broadcast's staged scenes, each started in a real match between two overs. With
 // ORVANTA_STRIPS set to a folder, their frames are drawn and saved there.
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/animation/animator.h"
@@ -110,6 +111,9 @@ protected:
         options.game.newcomerMatches = 2;
         options.game.newcomerLevel = 30;  // Every ground is open.
         if (strips) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
+        // ORVANTA_STRIP_SIZE=1440x1080 draws them at another shape than 16:9.
+        if (const char* size = std::getenv("ORVANTA_STRIP_SIZE"))
+            std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
         SignIn();
         Drive("account coins 1000000");
         drive::EnterBotMatch(Game(), GetParam(), 0);
