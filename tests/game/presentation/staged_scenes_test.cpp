@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/render/model.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -464,6 +465,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
             return FindNode("Toss/Panels/Call", Inactive::Include)->ActiveSelf();
         },
         5));
+    EXPECT_FALSE(FindNode("/Hud/Screen")) << "the captains alone";
     Drive("tap \"Heads\"");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -498,6 +500,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
+        EXPECT_FALSE(FindNode("/Hud/Screen")) << "the facts alone";
         EXPECT_EQ(Text("MatchInfo/Team1"), "INDIA") << "by name, not by code";
         EXPECT_EQ(Text("MatchInfo/Team2"), "AUSTRALIA");
         EXPECT_EQ(Text("PitchInfo/Stats/Weather/Text"), "Clear Sky");
@@ -505,6 +508,55 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
         EXPECT_NEAR(FindNode("MatchInfo")->Get<ui::Group>()->Alpha(), 0.9f, 1e-4f);
     });
+}
+
+TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {
+    using platform::Prefs;
+    const auto toss = The<NewTossScene>();
+    const auto wears = [](const char* captain, const char* kit) {
+        return FindNode(fmt::format("Toss/Set/{}", captain), Inactive::Include)
+            ->FindDescendant(kit)
+            ->ActiveSelf();
+    };
+    constexpr auto kPlayer = "PlayerCaptain", kOpponent = "OpponentCaptain";
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
+    Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+    Prefs::SetInt(GameData::PREFS_MATCH_TIME, 1);
+    int glasses = 0;
+    for (int round = 0; round < 20; ++round) {
+        toss->ShowToss();
+        // By day one wears a cap and the other a sun hat; the glasses go with the other's band.
+        EXPECT_NE(wears(kPlayer, "Cap"), wears(kOpponent, "Cap"));
+        for (const char* captain : {kPlayer, kOpponent})
+            EXPECT_NE(wears(captain, "Cap"), wears(captain, "Hat")) << captain;
+        EXPECT_EQ(wears(kPlayer, "Glasses"), wears(kOpponent, "WristBand"));
+        EXPECT_EQ(wears(kOpponent, "Glasses"), wears(kPlayer, "WristBand"));
+        glasses += wears(kPlayer, "Glasses") + wears(kOpponent, "Glasses");
+    }
+    EXPECT_GT(glasses, 0);
+    EXPECT_LT(glasses, 40);
+    Prefs::SetInt(GameData::PREFS_MATCH_TIME, 2);
+    toss->ShowToss();
+    for (const char* captain : {kPlayer, kOpponent}) {
+        EXPECT_TRUE(wears(captain, "Cap")) << "caps under the lights";
+        EXPECT_FALSE(wears(captain, "Hat") || wears(captain, "Glasses")) << captain;
+    }
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "STREET");
+    toss->ShowToss();
+    for (const char* captain : {kPlayer, kOpponent}) {
+        for (const char* kit : {"Cap", "Hat", "Glasses", "WristBand"})
+            EXPECT_FALSE(wears(captain, kit)) << captain << " " << kit;
+    }
+    // Each in his side's colours.
+    const auto material = [](const char* captain, const char* kit, const char* part) {
+        Ref<Node> at = FindNode(fmt::format("Toss/Set/{}", captain), Inactive::Include);
+        if (*kit) at = at->FindDescendant(kit);
+        return at->FindDescendant(part)->Get<Renderer>()->materials.front().Name();
+    };
+    EXPECT_EQ(material(kPlayer, "Cap", "Cap"), material(kPlayer, "", "Costume_LOD0"));
+    EXPECT_EQ(material(kOpponent, "Hat", "Hat"), material(kOpponent, "", "Costume_LOD0"));
+    EXPECT_NE(material(kPlayer, "Cap", "Cap"), material(kOpponent, "Cap", "Cap"));
 }
 
 TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
