@@ -43,12 +43,21 @@ std::span<const std::string> QuickMatchManager::TeamTypes() const {
     return GameData::QuickMatchTeamTypes;
 }
 
-std::string QuickMatchManager::TypeTitle(const std::string& teamType) const {
+std::string QuickMatchManager::TypeName(const std::string& teamType) {
     const std::string* name = GameData::TEAMTYPE_NAMES.Find(teamType);
     return name ? *name : teamType;
 }
 
-int QuickMatchManager::TeamCount(bool isPlayer) const {
+int QuickMatchManager::TeamCount(const std::string& teamType) {
+    const int* count = GameData::TeamsInTeamType.Find(teamType);
+    return count ? *count : 1;
+}
+
+std::string QuickMatchManager::TypeTitle(const std::string& teamType) const {
+    return TypeName(teamType);
+}
+
+int QuickMatchManager::RowsOfSide(bool isPlayer) const {
     return isPlayer ? playerTeamTypeTotalTeams : oppoTeamTypeTotalTeams;
 }
 
@@ -61,8 +70,7 @@ std::span<const int> QuickMatchManager::Difficulties() const {
 }
 
 void QuickMatchManager::OnTeamTypeChosen(bool isPlayer) {
-    const int* count = GameData::TeamsInTeamType.Find(TeamType(isPlayer));
-    (isPlayer ? playerTeamTypeTotalTeams : oppoTeamTypeTotalTeams) = count ? *count : 1;
+    (isPlayer ? playerTeamTypeTotalTeams : oppoTeamTypeTotalTeams) = TeamCount(TeamType(isPlayer));
 }
 
 void QuickMatchManager::OnPlayerSelectionNextButtonClicked() {

@@ -31,6 +31,9 @@ public:
     void LoadGame();
     void LevelCheck();
     int GetPlayerIndex() const { return playerIndex; }
+    /// The display name of a team type, and how many teams it has.
+    static std::string TypeName(const std::string& teamType);
+    static int TeamCount(const std::string& teamType);
     void CheckBackButtonPress() {}
     void SavePrefsForGameScene() {}
 
@@ -45,7 +48,7 @@ private:
     int MatchFormat() const override;
     std::span<const std::string> TeamTypes() const override;
     std::string TypeTitle(const std::string& teamType) const override;
-    int TeamCount(bool isPlayer) const override;
+    int RowsOfSide(bool isPlayer) const override;
     std::span<const int> Overs() const override;
     std::span<const int> Difficulties() const override;
     /// The user's wheel stays where it was laid out.

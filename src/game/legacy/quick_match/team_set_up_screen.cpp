@@ -53,7 +53,7 @@ Ref<QMTeamScrollController> TeamSetUpScreen::List(bool isPlayer) const {
                     : Ref<QMTeamScrollController>(oppoScrollController);
 }
 
-int TeamSetUpScreen::TeamCount(bool isPlayer) const {
+int TeamSetUpScreen::RowsOfSide(bool isPlayer) const {
     return List(isPlayer)->RowCount();
 }
 
@@ -98,7 +98,7 @@ void TeamSetUpScreen::ReadCentredTeam(bool isPlayer) {
     const int cell = scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + kCentreMark);
     (isPlayer ? playerIndex : oppoIndex) = cell;
     if (cell < 0) return;
-    const int row = cell % std::max(TeamCount(isPlayer), 1);
+    const int row = cell % std::max(RowsOfSide(isPlayer), 1);
     if (row >= list->RowCount()) return;
     (isPlayer ? playerDataIndex : oppoDataIndex) = row;
     (isPlayer ? curPlayerTeamId : curOppTeamId) = list->GetTeamIdFromIndex(row);

@@ -83,7 +83,7 @@ protected:
     /// How a team type is named above its list.
     virtual std::string TypeTitle(const std::string& teamType) const { return teamType; }
     /// The rows that the cells of a side's list stand for, in turn.
-    virtual int TeamCount(bool isPlayer) const;
+    virtual int RowsOfSide(bool isPlayer) const;
     virtual std::span<const int> Overs() const = 0;
     virtual std::span<const int> Difficulties() const = 0;
     /// Whether the user's list is brought to its first row when the screen opens.

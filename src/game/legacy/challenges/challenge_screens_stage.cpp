@@ -1,0 +1,30 @@
+#include "game/legacy/challenges/challenge_screens_stage.h"
+
+#include "game/foundation/players/xml_game_players.h"
+#include "game/legacy/challenges/begin_challenge_screen.h"
+#include "game/legacy/challenges/end_challenge_screen.h"
+
+namespace game {
+
+REGISTER(ChallengeScreensStage);
+
+void ChallengeScreensStage::Start() {
+    Prepare();
+    end->RegisterCallback([self = Ref<ChallengeScreensStage>(this)] {
+        if (self) self->ShowStage();
+    });
+}
+
+void ChallengeScreensStage::ShowStagedBegin() {
+    stage->SetActive(false);
+    ShowBegin();
+}
+
+void ChallengeScreensStage::ShowEnd(bool success) {
+    stage->SetActive(false);
+    end->SetMessage(success ? "SUCCESS" : "FAILED");
+    end->SetChallengeRewards(challengeNumber, success ? runsWon : runsLost, difficulty);
+    end->Show(true);
+}
+
+}  // namespace game
