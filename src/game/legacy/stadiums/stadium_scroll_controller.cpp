@@ -1,5 +1,7 @@
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
@@ -43,6 +45,9 @@ ui::RecycledCell& StadiumScrollController::GetCellView(ui::RecyclingList& list, 
 }
 
 void StadiumScrollController::CellViewSelected(const std::string& stadiumId) {
+    // The tapped stadium comes under the mark, so that the one chosen is the one marked.
+    const auto row = std::ranges::find(rows, stadiumId, &StadiumCellData::stadiumId);
+    if (row != rows.end()) myScroller->JumpToDataIndex(static_cast<int>(row - rows.begin()));
     selectStadiumManager->OnStadiumSelected(stadiumId);
 }
 
