@@ -298,6 +298,7 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
 
 TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {
     SignIn();
+    MyXMLPrefs::SavePrefsCoins(GameData::STADIUM_COINS_COST);
     Drive("scene SceneStadiumSelection\nwait text \"SELECT STADIUM\"\nwait 1");
     const Ref<SelectStadiumManager> screen = FindByType<SelectStadiumManager>();
     ASSERT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
