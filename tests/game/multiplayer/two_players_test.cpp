@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "bad_line.h"
-#include "client.h"
+#include "support/client.h"
 #include "engine/core/text.h"
 #include "online_test.h"
 
