@@ -34,6 +34,10 @@ std::vector<float> Moments() {
     return moments;
 }
 
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::ranges::find(texts, text) != texts.end();
+}
+
 /// From a fresh folder to the home of the classic game, as a new guest, past the wheel and the
 /// greeting of a first visit unless they are wanted.
 constexpr auto kFirstStart = R"(classic
@@ -112,14 +116,17 @@ protected:
         return game.Finish();
     }
 
-    /// Starts the game, plays the script, then kills it after that share of `span` of what follows.
+    /// Starts the game, plays the script, then kills it after that share of `span` of what follows,
+    /// at the game's own pace, from `from` on. The game has run a second first: one that stood
+    /// still saves its settings at the first frame after, with the step.
     void KillIn(const std::string& script, const std::string& then, float share,
-                std::chrono::milliseconds span) {
+                std::chrono::milliseconds span, std::chrono::milliseconds from = {}) {
         const Client game(folder->path, "", ++starts);
         game.Start(script);
         game.Finish();
-        game.Start("speed 1\n" + then + "\nwait 5");
-        std::this_thread::sleep_for(std::chrono::duration<float, std::milli>(share * span.count()));
+        game.Start("speed 1\nwait 1\n" + then + "\nwait 5");
+        std::this_thread::sleep_for(std::chrono::seconds(1) + from +
+                                    std::chrono::duration<float, std::milli>(share * span.count()));
         game.Kill();
     }
 
@@ -143,7 +150,7 @@ protected:
     Held Restarted() {
         const std::vector<std::string> texts = Play(kStartAgain);
         const Held held = Stored();
-        EXPECT_TRUE(std::ranges::contains(texts, std::to_string(held.coins)))
+        EXPECT_TRUE(Has(texts, std::to_string(held.coins)))
             << held.coins << " coins are not shown";
         return held;
     }
@@ -159,23 +166,29 @@ protected:
 };
 
 TEST_F(KilledClassicTest, ASpinIsGivenOnceAndPaysOnce) {
-    // From the tap past the prize, which comes as the wheel stops.
-    constexpr std::chrono::milliseconds kSpinTime{6000};
+    // The wheel turns for about four seconds, and the prize comes as it stops. Each moment kills
+    // one spin as it turns, and another about its prize.
+    constexpr std::chrono::milliseconds kSpinTime{4500}, kPrizeFrom{3900}, kPrizeTime{900};
     for (const float moment : Moments()) {
         SCOPED_TRACE(moment);
-        FirstStart("wait 1");
-        KillIn(kStartAtTheWheel, "tap SpinPanel/Frame/Side/FreeSpin", moment, kSpinTime);
-        const Held after = Restarted();
-        const int coinsWon = after.coins - GameData::FREE_COINS;
-        const int tokensWon = after.tokens - GameData::FREE_TOKENS;
-        if (after.spins == 0) {
-            EXPECT_EQ(coinsWon, 0);
-            EXPECT_EQ(tokensWon, 0);
-        } else {
-            EXPECT_EQ(after.spins, 1);
-            // One prize, of coins or of tokens.
-            EXPECT_TRUE((coinsWon > 0 && tokensWon == 0) || (coinsWon == 0 && tokensWon > 0))
-                << coinsWon << " coins and " << tokensWon << " tokens won";
+        for (const bool turning : {true, false}) {
+            SCOPED_TRACE(turning ? "as it turns" : "about its prize");
+            FirstStart("wait 1");
+            KillIn(kStartAtTheWheel, "tap SpinPanel/Frame/Side/FreeSpin", moment,
+                   turning ? kSpinTime : kPrizeTime,
+                   turning ? std::chrono::milliseconds{} : kPrizeFrom);
+            const Held after = Restarted();
+            const int coinsWon = after.coins - GameData::FREE_COINS;
+            const int tokensWon = after.tokens - GameData::FREE_TOKENS;
+            if (after.spins == 0) {
+                EXPECT_EQ(coinsWon, 0);
+                EXPECT_EQ(tokensWon, 0);
+            } else {
+                EXPECT_EQ(after.spins, 1);
+                // One prize, of coins or of tokens.
+                EXPECT_TRUE((coinsWon > 0 && tokensWon == 0) || (coinsWon == 0 && tokensWon > 0))
+                    << coinsWon << " coins and " << tokensWon << " tokens won";
+            }
         }
     }
 }
@@ -216,7 +229,7 @@ TEST_F(KilledClassicTest, AnUnlockedCupIsKeptAndPaidOnce) {
                    "wait control UnlockPopup/Frame/Buttons/Yes",
                "tap UnlockPopup/Frame/Buttons/Yes", moment, kStepTime);
         const Held after = Restarted();
-        const bool unlocked = std::ranges::contains(after.cups, std::to_string(kMetro));
+        const bool unlocked = Has(after.cups, std::to_string(kMetro));
         EXPECT_EQ(after.metroFlag, unlocked);
         EXPECT_EQ(after.coins, unlocked ? 1000000 - kPrice : 1000000);
         EXPECT_EQ(after.cups.size(), unlocked ? 1u : 0u);
@@ -224,7 +237,7 @@ TEST_F(KilledClassicTest, AnUnlockedCupIsKeptAndPaidOnce) {
 }
 
 TEST_F(KilledClassicTest, AnEditedPlayerIsKeptWholeOrNotAtAll) {
-    constexpr auto kRename = "tap \"SAMI WEXSTONE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
+    constexpr auto kRename = "tap \"AARAV CALDALE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
                              "wait text \"EDIT PLAYER\"\ntap NameField\nkey press End\n";
     FirstStart();
     for (const float moment : Moments()) {
@@ -236,18 +249,18 @@ TEST_F(KilledClassicTest, AnEditedPlayerIsKeptWholeOrNotAtAll) {
 
         const std::vector<std::string> squad =
             Play(std::string(kStartAgain) + kToTheGrounds + kToTheSquad);
-        const bool renamed = std::ranges::contains(squad, "SKELLAN ASHGROVE");
-        EXPECT_NE(renamed, std::ranges::contains(squad, "SAMI WEXSTONE"));
+        const bool renamed = Has(squad, "SKELLAN ASHGROVE");
+        EXPECT_NE(renamed, Has(squad, "AARAV CALDALE"));
         // The rest of the side is as it was.
-        EXPECT_TRUE(std::ranges::contains(squad, "ZUBIN TORLAND"));
-        EXPECT_TRUE(std::ranges::contains(squad, "VIKTOR ORWICK (C)"));
+        EXPECT_TRUE(Has(squad, "HARUN QUARSTONE"));
+        EXPECT_TRUE(Has(squad, "NIKHIL KELLEY (C)"));
         // Each kill that came after the save renames him back.
         if (renamed) {
             std::string back = std::string(kStartAgain) + kToTheGrounds + kToTheSquad +
                                "tap \"SKELLAN ASHGROVE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
                                "wait text \"EDIT PLAYER\"\ntap NameField\nkey press End\n";
             for (int letter = 0; letter < 26; ++letter) back += "key press Backspace\n";
-            Play(back + "type \"Sami Wexstone\"\ntap \"SAVE\"\nwait text \"SAMI WEXSTONE\"\nwait 1");
+            Play(back + "type \"Aarav Caldale\"\ntap \"SAVE\"\nwait text \"AARAV CALDALE\"\nwait 1");
         }
     }
 }
