@@ -39,8 +39,9 @@ using ReplayType = ReplayController::ReplayType;
 std::string DescribeStage(bool withFielders = true) {
     std::string lines;
     const auto note = [&](const Ref<Component>& component) {
-        lines += fmt::format("{} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
-                             component->Enabled());
+        lines +=
+            fmt::format("{} {} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
+                        component->node->ActiveInHierarchy(), component->Enabled());
     };
     for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
     for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
@@ -356,6 +357,8 @@ protected:
         const Ref<Node> set = review.node->Find("Set");
         const Ref<Node> cameras = CameraManager::_instance->node;
 
+        // Called for straight after a ball, while the match's own camera is live.
+        CameraManager::_instance->EnableBowlerCamera();
         bool replaced = false, checked = false, stopped = false, sawModel = false;
         double appealedAt = 0, checkedAt = 0;
         const double startsAt = Time::Now();
