@@ -150,8 +150,7 @@ protected:
     Held Restarted() {
         const std::vector<std::string> texts = Play(kStartAgain);
         const Held held = Stored();
-        EXPECT_TRUE(Has(texts, std::to_string(held.coins)))
-            << held.coins << " coins are not shown";
+        EXPECT_TRUE(Has(texts, std::to_string(held.coins))) << held.coins << " coins are not shown";
         return held;
     }
 
@@ -237,8 +236,9 @@ TEST_F(KilledClassicTest, AnUnlockedCupIsKeptAndPaidOnce) {
 }
 
 TEST_F(KilledClassicTest, AnEditedPlayerIsKeptWholeOrNotAtAll) {
-    constexpr auto kRename = "tap \"AARAV CALDALE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
-                             "wait text \"EDIT PLAYER\"\ntap NameField\nkey press End\n";
+    constexpr auto kRename =
+        "tap \"AARAV CALDALE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
+        "wait text \"EDIT PLAYER\"\ntap NameField\nkey press End\n";
     FirstStart();
     for (const float moment : Moments()) {
         SCOPED_TRACE(moment);
@@ -260,7 +260,8 @@ TEST_F(KilledClassicTest, AnEditedPlayerIsKeptWholeOrNotAtAll) {
                                "tap \"SKELLAN ASHGROVE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
                                "wait text \"EDIT PLAYER\"\ntap NameField\nkey press End\n";
             for (int letter = 0; letter < 26; ++letter) back += "key press Backspace\n";
-            Play(back + "type \"Aarav Caldale\"\ntap \"SAVE\"\nwait text \"AARAV CALDALE\"\nwait 1");
+            Play(back +
+                 "type \"Aarav Caldale\"\ntap \"SAVE\"\nwait text \"AARAV CALDALE\"\nwait 1");
         }
     }
 }

@@ -269,8 +269,9 @@ TEST_F(NetPractice, BattingAgainTakesAwayTheVariationsOfTheBowlerBefore) {
 
     // The old fault: the row stayed, and a press on it chose a variation of the old bowler for
     // the computer's, which has none such.
-    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"PLAY\"\n"
-          "tap \"RESUME\"\n");
+    Drive(
+        "tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"PLAY\"\n"
+        "tap \"RESUME\"\n");
     EXPECT_FALSE(options->IsShown());
     EXPECT_EQ(options->OptionCount(), 0);
     RunFor(bowler->BallReleaseTime() + 0.3f);

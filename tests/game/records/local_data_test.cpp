@@ -86,7 +86,8 @@ TEST_F(LocalDataTest, ABalanceIsStoredWithTheSettingsAndOneCutShortIsFinishedAtT
 
     // A run that stopped after the settings took the new file, and before the file was written.
     MyXMLPrefs::PrefsState{.prefs_coins = "20"}.Save("copy.xml");
-    Prefs::SetString(MyXMLPrefs::kPendingKey, crypto::ToBase64(DataFiles::Read("copy.xml").value()));
+    Prefs::SetString(MyXMLPrefs::kPendingKey,
+                     crypto::ToBase64(DataFiles::Read("copy.xml").value()));
     Prefs::Save();
     Prefs::Load();
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 20);
