@@ -152,11 +152,12 @@ void SelectStadiumManager::ShowRentStadiumPopup() {
 void SelectStadiumManager::OnUnlockYesClicked() {
     Click();
     if (PreferenceUtility::GetCurrentCoins() < GameData::STADIUM_COINS_COST) return;
+    // Stored first, so that the payment saves the two together.
+    StadiumUnlocks::Unlock(curUnlockStadiumId);
     PreferenceUtility::DeductCoins(GameData::STADIUM_COINS_COST);
     topbarManager->UpdateTopBar();
     LocalBalance::RefreshAll();
     unlockPopup->SetActive(false);
-    StadiumUnlocks::Unlock(curUnlockStadiumId);
     scrollController->UpdateUnlockStatusToList(curUnlockStadiumId);
     scrollController->myScroller->RefreshActiveCellViews();
     stadiumStoreManager->DisableUnlockButton();
