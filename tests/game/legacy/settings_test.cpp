@@ -3,7 +3,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/config/game_data.h"
-#include "game/legacy/replays/wagon_wheel_view.h"
+#include "game/presentation/replays/wagon_wheel_view.h"
 #include "game/legacy/settings/settings_ui_manager.h"
 #include "game/legacy/tutorial/tutorial_controller.h"
 #include "support/ui_test.h"
