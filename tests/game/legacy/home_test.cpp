@@ -133,7 +133,7 @@ TEST_F(ClassicHomeTest, AnUpdateNoticeThatIsForcedStaysOnScreen) {
 TEST_F(ClassicHomeTest, TheModesButtonsLeadToTheirModes) {
     Stub(scene_names::kMatchmaking);
     OpenSignedIn();
-    Drive("tap Challenges\nwait text \"COMING SOON\" 2");
+    Drive("tap DressingRoom\nwait text \"COMING SOON\" 2");
     EXPECT_EQ(scenes::Current(), "SceneHome");
     Drive("tap \"OK\"\ntap Versus");
     ASSERT_TRUE(RunUntil([] { return scenes::Current() == scene_names::kMatchmaking; }, 5));
