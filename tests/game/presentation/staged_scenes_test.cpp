@@ -19,12 +19,6 @@
 #include "game/bowling_fielding/ground.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/foundation/config/game_data.h"
-#include "game/legacy/cut_scenes/batsman_show_off_cut_scene.h"
-#include "game/legacy/cut_scenes/bowler_intro_cut_scene.h"
-#include "game/legacy/cut_scenes/bowler_show_off_cut_scene.h"
-#include "game/legacy/cut_scenes/intermediat_cut_scene.h"
-#include "game/legacy/toss_and_intro/match_intro_scene.h"
-#include "game/legacy/toss_and_intro/new_toss_scene.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
@@ -33,6 +27,12 @@
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/cutscenes/batsman_enter_cut_scene.h"
 #include "game/presentation/cutscenes/batsman_exit_cut_scene.h"
+#include "game/presentation/cutscenes/batsman_show_off_cut_scene.h"
+#include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
+#include "game/presentation/cutscenes/bowler_show_off_cut_scene.h"
+#include "game/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/presentation/toss_and_intro/match_intro_scene.h"
+#include "game/presentation/toss_and_intro/new_toss_scene.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
 
@@ -48,7 +48,7 @@ struct MatchState {
     std::vector<Vec3> fielders;
     bool hudShown = false;
     Vec3 striker, nonStriker;
-    bool crowdLoops = false;
+    bool crowdLoops = false, sidesShown = false;
 
     static MatchState Now() {
         MatchState state;
@@ -61,6 +61,8 @@ struct MatchState {
         const BattingController& batting = *MatchManager::Instance->battingController;
         state.striker = batting.striker->node->Position();
         state.nonStriker = batting.nonStriker->node->Position();
+        state.sidesShown = batting.node->ActiveInHierarchy() &&
+                           MatchManager::Instance->fielderController->node->ActiveInHierarchy();
         for (const Ref<Sound>& sound : FindAllByType<Sound>()) {
             if (sound->soundType == SoundType::AudienceNoise)
                 state.crowdLoops = sound->Source()->IsPlaying() && sound->Source()->loop;
@@ -84,6 +86,7 @@ void ExpectSame(const MatchState& before, const MatchState& after) {
     EXPECT_LT(math::Distance(after.nonStriker, before.nonStriker), 0.01f) << "the non-striker";
     EXPECT_EQ(after.crowdLoops, before.crowdLoops) << "the crowd";
     EXPECT_EQ(after.hudShown, before.hudShown) << "the match's screen";
+    EXPECT_EQ(after.sidesShown, before.sidesShown) << "both sides";
 }
 
 /// The camera that has the picture.
@@ -253,6 +256,36 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
     EXPECT_EQ(MatchState::Now().rigs, untouched.rigs);
 }
 
+TEST_P(StagedScenes, TheLiveMatchCallsTheNewBatsmanInAtOnceWithTheBallOutOfSight) {
+    const auto enter = The<BatsmanEnterCutScene>();
+    const Ref<Node> ball = FindNode("/Ball");
+    const MatchState before = MatchState::Now();
+    int retiredEntries = 0;
+    log::SetListener([&retiredEntries](log::Level, std::string_view line) {
+        retiredEntries += line == "Retire Batsman Entry";
+    });
+    for (const bool retired : {false, true}) {
+        SCOPED_TRACE(retired ? "the retired career batsman" : "any batsman");
+        Director().matchFormat = retired ? GameData::kFormatCareer : 1;
+        platform::Prefs::SetInt("S_MYCAREER_RETIRED", retired);
+        batsman.id = retired ? MatchManager::CAREER_BATSMAN_ID : card.id;
+        ball->SetPosition({3, 1.2f, 40});
+        int calls = 0;
+        enter->StartBatsmenEnterScene(Batting().GetFlag(), batsman, [&calls] { ++calls; });
+        EXPECT_EQ(calls, 1) << "in the same call";
+        EXPECT_EQ(ball->Position(), Vec3(3, -1, 40)) << "below the ground";
+        EXPECT_FALSE(ball->Parent());
+        EXPECT_EQ(retiredEntries, retired ? 1 : 0);
+        Step();
+        const MatchState after = MatchState::Now();
+        EXPECT_EQ(after.rigs, before.rigs) << "no camera is switched";
+        EXPECT_EQ(after.hudShown, before.hudShown);
+    }
+    log::SetListener({});
+    platform::Prefs::SetInt("S_MYCAREER_RETIRED", 0);
+    Director().matchFormat = 1;
+}
+
 TEST_P(StagedScenes, ARetiringBatsmanIsWalkedOffAndTheCrowdGoesOn) {
     Director().matchFormat = GameData::kFormatCareer;
     platform::Prefs::SetInt("S_MYCAREER_RETIRED", 1);
@@ -295,12 +328,19 @@ TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
         EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf())
             << "the last 5 s only";
     });
-    // A milestone that is neither starts nothing and never calls back.
+    // A milestone that is neither starts nothing and never calls back; the fifty it cuts short
+    // gives the match back all the same.
+    const MatchState beforeFifty = MatchState::Now();
     int calls = 0;
+    showOff->StartBatsmanShowOffScene(BatsmanShowOffCutScene::Century::Half, nullptr, card,
+                                      [&calls] { ++calls; });
+    RunFor(2);
     showOff->StartBatsmanShowOffScene(static_cast<BatsmanShowOffCutScene::Century>(2), nullptr,
                                       card, [&calls] { ++calls; });
     RunFor(12);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(MatchState::Now().rigs, beforeFifty.rigs) << "the cameras";
+    EXPECT_TRUE(MatchState::Now().hudShown) << "the match's screen";
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);
@@ -361,6 +401,31 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
     EXPECT_FALSE(FindNode("Commentators", Inactive::Include)->ActiveSelf());
     EXPECT_FALSE(FindNode("CheerLeaders", Inactive::Include)->ActiveSelf());
 
+    // The commentary box may run beside another scene. Whichever ends first leaves the picture to
+    // the other, and the last gives the match back, in either order.
+    for (const bool boxFirst : {true, false}) {
+        SCOPED_TRACE(boxFirst ? "the box first" : "the dugout first");
+        const MatchState before = MatchState::Now();
+        int ended = 0;
+        const auto box = [&] {
+            between->StartCommentaryScene(
+                Scene::CommentaryDiscussion, [&ended] { ++ended; },
+                CommentryManager::Comment::Replay);
+        };
+        const auto dugout = [&] {
+            between->StartScene(Scene::Dugout_Happy, [&ended] { ++ended; });
+        };
+        boxFirst ? box() : dugout();
+        RunFor(2);
+        boxFirst ? dugout() : box();
+        ASSERT_TRUE(RunUntil([&ended] { return ended == 1; }, 6));
+        Step();
+        EXPECT_FALSE(MatchState::Now().hudShown) << "the other still has the picture";
+        ASSERT_TRUE(RunUntil([&ended] { return ended == 2; }, 6));
+        Step(2);
+        ExpectSame(before, MatchState::Now());
+    }
+
     // The commentary box has a start of its own; the ordinary start never calls back for it.
     int calls = 0;
     between->StartScene(Scene::CommentaryDiscussion, [&] { ++calls; });
@@ -380,6 +445,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
     platform::Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
     platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+    const MatchState beforeToss = MatchState::Now();
     toss->ShowToss();
     strip = "toss";
     frame = 0;
@@ -409,6 +475,8 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     EXPECT_TRUE(toss->WhoWonTheToss().ends_with(" WON THE TOSS & DECIDED TO "));
     EXPECT_TRUE(toss->Decision() == "BAT FIRST" || toss->Decision() == "BOWL FIRST");
     EXPECT_EQ(obstructed, "");
+    Step(2);
+    ExpectSame(beforeToss, MatchState::Now());
 
     const auto intro = The<MatchIntroScene>();
     // Nothing stored for these: their names are left out, and the rest is filled.
@@ -422,6 +490,8 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
+        EXPECT_EQ(Text("MatchInfo/Team1"), "INDIA") << "by name, not by code";
+        EXPECT_EQ(Text("MatchInfo/Team2"), "AUSTRALIA");
         EXPECT_EQ(Text("PitchInfo/Stats/Weather/Text"), "Clear Sky");
         RunFor(4.3f);
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
@@ -434,7 +504,7 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     const auto rain = The<RainStatsMenu>();
     const auto revised = The<RainDLS>();
     // A break that began almost ten minutes ago, stored before this screen came up.
-    Prefs::SetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME,
+    Prefs::SetString(RainBreakClock::PREFS_LAST_SAVED_RAIN_TIME,
                      Time::Utc().AddSeconds(-GameData::RAIN_WAIT_SECS + 2.5).ToString());
     rain->Show(true);
     rain->SetHeader(20, "Quick Match", "Medium");
@@ -449,7 +519,7 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     EXPECT_TRUE(FindNode("StagedScenes/Rain/Break")) << "no advert, no skip";
     ASSERT_TRUE(RunUntil([] { return !FindNode("StagedScenes/Rain/Break"); }, 4));
     EXPECT_TRUE(Director().fielderController->node->ActiveInHierarchy()) << "the players are back";
-    EXPECT_TRUE(RainStatsMenu::StoredStart()) << "kept until the covers come off";
+    EXPECT_TRUE(RainBreakClock::Start()) << "kept until the covers come off";
 
     revised->Show(true);
     revised->SetTargetInfo("AUSTRALIA NEED 131 FROM 17 OVERS");
@@ -462,7 +532,7 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     Step();
     EXPECT_FALSE(covers);
     EXPECT_FALSE(FindNode("StagedScenes/Rain/Revised"));
-    EXPECT_FALSE(RainStatsMenu::StoredStart());
+    EXPECT_FALSE(RainBreakClock::Start());
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, StagedScenes,

@@ -184,6 +184,17 @@ public:
     void SetBatsmanMarker(BatsmanMarkerType type);
     Asset<Texture> GetCurrentBatTexture() const;
     Ref<Node> HelMet() const;
+    /// Headgear from the older modes' kit shop: a cap or a hat in the team's colour stands in for
+    /// the helmet until he puts that back on, or a new batsman is dressed in his place.
+    void WearCap() { WearOnHead(kCapModel); }
+    void WearHat() { WearOnHead(kHatModel); }
+    void WearHelmet();
+    /// The cap or hat on his head; unset while he wears the helmet.
+    Ref<Node> Headwear() const { return headwear; }
+    /// The blade of the shop's bat 1, 2 or 3 on the bat he holds.
+    void SetBatTexture(int id);
+    static bool IsBladePicture(const Asset<Texture>& picture);
+    static constexpr auto kCapModel = "Models/Props/Cap", kHatModel = "Models/Props/Hat";
 
     // ---- Reviews and cut-scenes. A start puts him right-handed at the origin; its stop puts him
     // back. `index` is 1 or 2.
@@ -259,6 +270,7 @@ private:
 
     void SetFaceTexture(const MatchPlayer& profile);
     void Wear(const std::string& jersey, const std::string& propsFolder);
+    void WearOnHead(const std::string& model);
     void WearPremiumKit();
 
     static std::string Of(const BatsmanClips::Pair& pair, int index);
@@ -289,6 +301,7 @@ private:
     BowlingSide bowlingSide{};
     std::string stance;
     SavedPose beforeCutScene, beforeDRS;
+    Ref<Node> headwear;
 
     ShotTimings shotTimings;
     Ref<Ball> ballDelivered;

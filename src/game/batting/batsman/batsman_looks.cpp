@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/render/model.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/cards/appearance/character_customizer.h"
@@ -21,6 +22,8 @@ constexpr float kShadowHeight = 0.08f;
 }  // namespace
 
 void Batsman::SetProfile(const MatchPlayer& profile) {
+    // A new man at the crease comes in with his helmet on.
+    WearHelmet();
     playerProfile = profile;
     id = profile.id;
     node->name = profile.name;
@@ -117,6 +120,50 @@ Asset<Texture> Batsman::GetCurrentBatTexture() const {
 
 Ref<Node> Batsman::HelMet() const {
     return Outfit(goBatsman).Parts("Helmet").at(0)->node;
+}
+
+}  // namespace game
+
+namespace game {
+
+void Batsman::WearOnHead(const std::string& model) {
+    const Asset<ModelFile> file = Asset<ModelFile>::Find(model);
+    if (!file) return log::Error("There is no headgear {}", model);
+    WearHelmet();
+    const Outfit outfit(goBatsman);
+    headwear = Model::Create(file, goBatsman->FindDescendant("HeadHolder"));
+    // Cut from the jersey, whose picture holds the cap's colour.
+    const std::vector<Ref<Renderer>> costume = outfit.Parts("Costume");
+    const Asset<Material> cloth = costume.empty() ? nullptr : costume.front()->SharedMaterial();
+    for (const Ref<Renderer>& part : headwear->GetAllInChildren<Renderer>(Inactive::Include)) {
+        if (cloth) part->SetMaterial(cloth);
+    }
+    for (const Ref<Renderer>& helmet : outfit.Parts("Helmet")) helmet->SetEnabled(false);
+}
+
+void Batsman::WearHelmet() {
+    if (headwear) DestroyNow(headwear);
+    headwear = nullptr;
+    for (const Ref<Renderer>& helmet : Outfit(goBatsman).Parts("Helmet")) helmet->SetEnabled(true);
+}
+
+void Batsman::SetBatTexture(int id) {
+    const Asset<Texture> blade = Asset<Texture>::Find(fmt::format("Textures/Bats/Level{}", id));
+    if (!blade) return log::Error("There is no bat {} in the kit", id);
+    // The blade is the surface painted with a bat's picture; the handle's are plain or ribbed.
+    for (const Ref<Renderer>& part :
+         goBatsman->FindDescendant("Bat")->GetAllInChildren<Renderer>(Inactive::Include)) {
+        for (int slot = 0; slot < std::ssize(part->materials); ++slot) {
+            const Asset<Material> surface = part->SharedMaterial(slot);
+            if (surface && IsBladePicture(surface->texture))
+                part->SetMaterial(Retextured(surface, blade), slot);
+        }
+    }
+}
+
+bool Batsman::IsBladePicture(const Asset<Texture>& picture) {
+    return picture && picture.Path().starts_with("Textures/Bats/") &&
+           picture.Path() != "Textures/Bats/Grip";
 }
 
 }  // namespace game

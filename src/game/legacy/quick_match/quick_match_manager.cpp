@@ -37,19 +37,19 @@ bool CostsFee(const std::string& teamType) {
     return type && std::ranges::find(kPaidTeamTypes, *type) != kPaidTeamTypes.end();
 }
 
-std::string TypeName(const std::string& teamType) {
+}  // namespace
+
+REGISTER(QuickMatchManager);
+
+std::string QuickMatchManager::TypeName(const std::string& teamType) {
     const std::string* name = GameData::TEAMTYPE_NAMES.Find(teamType);
     return name ? *name : teamType;
 }
 
-int TeamCount(const std::string& teamType) {
+int QuickMatchManager::TeamCount(const std::string& teamType) {
     const int* count = GameData::TeamsInTeamType.Find(teamType);
     return count ? *count : 1;
 }
-
-}  // namespace
-
-REGISTER(QuickMatchManager);
 
 void QuickMatchManager::Awake() {
     sfx = FindByTag("sfx");

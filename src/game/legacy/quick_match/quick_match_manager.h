@@ -57,6 +57,9 @@ public:
     static bool IsDiffOpponents(const std::string& playerTeamId, const std::string& oppTeamId) {
         return playerTeamId != oppTeamId;
     }
+    /// The display name of a team type, and how many teams it has.
+    static std::string TypeName(const std::string& teamType);
+    static int TeamCount(const std::string& teamType);
     /// Steps a selector's position by one within [0, last] and enables its arrows to match.
     static void StepSelector(int& position, int last, int step, ui::Button& next, ui::Button& prev);
     void CheckBackButtonPress() {}

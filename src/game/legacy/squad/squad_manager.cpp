@@ -66,14 +66,6 @@ std::optional<Kit> KitOf(const std::string& teamType) {
     }
 }
 
-std::string RoleOf(const MatchPlayer& player) {
-    if (player.isWicketKeeper) return "WICKET-KEEPER";
-    const bool bats = player.battingSkill >= SquadRules::kRoleSkill;
-    const bool bowls = player.bowlingSkill >= SquadRules::kRoleSkill;
-    if (bats && bowls) return "ALL-ROUNDER";
-    return bowls ? "BOWLER" : "BATSMAN";
-}
-
 std::string StyleOf(const MatchPlayer& player) {
     static const OrderedMap<std::string, std::string> kBowling{
         {"fast", "FAST"}, {"medfast", "MEDIUM"}, {"offspin", "OFF SPIN"}, {"legspin", "LEG SPIN"}};
@@ -145,7 +137,7 @@ Ref<SquadItem> SquadManager::MakeRow(const MatchPlayer& player, const Ref<SquadI
                                      const Ref<Node>& list, bool markCaptain) {
     const Ref<SquadItem> row = Instantiate(prefab, list);
     row->SetPlayerName(player.name + (markCaptain && player.isCaptain ? kCaptainMark : ""));
-    row->SetPlayerInfo(RoleOf(player));
+    row->SetPlayerInfo(SquadRules::RoleOf(player));
     row->SetStyle(StyleOf(player));
     row->SetProfile(player);
     row->SetBattingOrder(player.battingOrder);

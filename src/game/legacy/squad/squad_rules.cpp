@@ -94,4 +94,12 @@ std::optional<std::string> SquadRules::CheckEdit(const std::string& name,
     return std::nullopt;
 }
 
+std::string SquadRules::RoleOf(const MatchPlayer& player) {
+    if (player.isWicketKeeper) return "WICKET-KEEPER";
+    const bool bats = player.battingSkill >= kRoleSkill;
+    const bool bowls = player.bowlingSkill >= kRoleSkill;
+    if (bats && bowls) return "ALL-ROUNDER";
+    return bowls ? "BOWLER" : "BATSMAN";
+}
+
 }  // namespace game

@@ -29,6 +29,8 @@ struct SquadRules {
                                                 const std::string& shirtName,
                                                 const std::string& shirtNumber,
                                                 const std::string& teamType);
+    /// "WICKET-KEEPER", "ALL-ROUNDER", "BOWLER" or "BATSMAN", by his skills.
+    static std::string RoleOf(const MatchPlayer& player);
     /// None unless the text is a whole number.
     static std::optional<int> ShirtNumber(const std::string& text);
 };

@@ -4,9 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/match/director/match_manager.h"
-#include "game/match/older_modes/rain_stats_menu.h"
+#include "game/match/older_modes/rain_break_clock.h"
 #include "game/presentation/cutscenes/cut_scene_stage.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 
@@ -57,7 +56,7 @@ void RainDLS::BringRainCover() {
 void RainDLS::OnPerformDLS() {
     DestroyNow(RainCover);
     RainCover = nullptr;
-    platform::Prefs::DeleteKey(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME);
+    RainBreakClock::Clear();
     matchManager->ShowAllGroundCharacters();
     Show(false);
 }

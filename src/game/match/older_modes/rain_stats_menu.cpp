@@ -1,7 +1,5 @@
 #include "game/match/older_modes/rain_stats_menu.h"
 
-#include <cmath>
-
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
@@ -13,7 +11,6 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/presentation/cutscenes/cut_scene_stage.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 
@@ -21,42 +18,14 @@ REGISTER(RainStatsMenu);
 
 namespace {
 
-using platform::Prefs;
-
 void Say(const OptionalRef<ui::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
 
 }  // namespace
 
-std::optional<DateTime> RainStatsMenu::StoredStart() {
-    const std::string stored = Prefs::GetString(PREFS_LAST_SAVED_RAIN_TIME);
-    if (stored.empty()) return std::nullopt;
-    const std::optional<DateTime> start = DateTime::Parse(stored);
-    // What cannot be read is no break at all.
-    if (!start) Prefs::DeleteKey(PREFS_LAST_SAVED_RAIN_TIME);
-    return start;
-}
-
-std::string RainStatsMenu::WaitText(double secondsLeft) {
-    int minutes = static_cast<int>(std::floor(secondsLeft / 60));
-    int seconds = static_cast<int>(std::nearbyint(std::fmod(secondsLeft, 60)));
-    if (seconds == 60) {
-        seconds = 0;
-        ++minutes;
-    }
-    return fmt::format("WAIT FOR {:02}:{:02}s", minutes, seconds);
-}
-
 void RainStatsMenu::Awake() {
-    if (const auto start = StoredStart();
-        start && (Time::Utc() - *start).TotalSeconds() >= GameData::RAIN_WAIT_SECS)
-        Prefs::DeleteKey(PREFS_LAST_SAVED_RAIN_TIME);
-}
-
-double RainStatsMenu::GetRemainingTime() const {
-    const auto start = StoredStart();
-    return start ? (Time::Utc() - *start).TotalSeconds() : 0;
+    if (RainBreakClock::Elapsed() >= GameData::RAIN_WAIT_SECS) RainBreakClock::Clear();
 }
 
 void RainStatsMenu::SetHeader(int totalOvers, const std::string& format,
@@ -74,19 +43,19 @@ void RainStatsMenu::SetTeam(const std::string& team1CountryName,
     RainDLS::ShowTeams({team1, team1Score, team2, team2Score, team1Flag, team2Flag},
                        team1CountryName, team1FlagSprite, team1ScoreInfo, team2CountryName,
                        team2FlagSprite, team2ScoreInfo);
-    if (IsRainOver()) Prefs::SetString(PREFS_LAST_SAVED_RAIN_TIME, Time::Utc().ToString());
+    RainBreakClock::BeginUnlessRunning();
     if (rainDLS)
         rainDLS->SetTeam(team1CountryName, team1FlagSprite, team1ScoreInfo, team2CountryName,
                          team2FlagSprite, team2ScoreInfo);
 }
 
 void RainStatsMenu::Update() {
-    const double left = IsRainOver() ? 0 : GameData::RAIN_WAIT_SECS - GetRemainingTime();
+    const double left = RainBreakClock::SecondsLeft();
     if (left > 0) {
-        if (butttonRemainingTime) Say(txtRemainingTime, WaitText(left));
+        if (butttonRemainingTime) Say(txtRemainingTime, RainBreakClock::WaitText(left));
         return;
     }
-    if (butttonRemainingTime) Say(txtRemainingTime, WaitText(0));
+    if (butttonRemainingTime) Say(txtRemainingTime, RainBreakClock::WaitText(0));
     isTimerOver = true;
     EndBreak();
 }

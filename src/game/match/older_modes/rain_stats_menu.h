@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/core/date_time.h"
 #include "engine/scene/behaviour.h"
+#include "game/match/older_modes/rain_break_clock.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -20,10 +20,9 @@ class RainDLS;
 
 /// The rain break of the older modes: both sides' scores and a countdown of the break, which
 /// hands the match back to the director when it runs out. The start of the break is stored, so
-/// that leaving and coming back does not restart it.
+/// that leaving and coming back does not restart it (`RainBreakClock`).
 class RainStatsMenu : public Behaviour {
 public:
-    static constexpr auto PREFS_LAST_SAVED_RAIN_TIME = "PREFS_LAST_SAVED_RAIN_TIME";
     /// What the skip button says: the skip would be paid for by an advert, and there is none.
     static constexpr auto kNoAdvert = "NO ADVERT TO SKIP IT";
 
@@ -34,20 +33,15 @@ public:
     void SetTeam(const std::string& team1CountryName, const Asset<Sprite>& team1FlagSprite,
                  const std::string& team1ScoreInfo, const std::string& team2CountryName,
                  const Asset<Sprite>& team2FlagSprite, const std::string& team2ScoreInfo);
-    bool IsRainOver() const { return !StoredStart().has_value(); }
+    bool IsRainOver() const { return !RainBreakClock::Start().has_value(); }
     /// Seconds since the break began; 0 without one.
-    double GetRemainingTime() const;
+    double GetRemainingTime() const { return RainBreakClock::Elapsed(); }
     /// Shown with any sleeping node above it.
     void Show(bool show);
     void OnSkipRain();
     /// An advert paid for the skip: the break ends, and its stored start stays.
     void OnSkipRainSuccessful();
     void Home();
-
-    /// The stored start of the break; none when nothing, or nothing readable, is stored.
-    static std::optional<DateTime> StoredStart();
-    /// "WAIT FOR 01:05s" for the seconds left, rounded to the nearest second, halves to even.
-    static std::string WaitText(double secondsLeft);
 
 private:
     void Awake() override;

@@ -1,0 +1,32 @@
+#include "game/legacy/match_shop/match_shop_stage.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/objects.h"
+#include "game/foundation/config/game_data.h"
+#include "game/legacy/match_shop/game_scene_store_manager.h"
+#include "game/match/director/match_manager.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+
+REGISTER(MatchShopStage);
+
+void MatchShopStage::Start() {
+    const Ref<GameSceneStoreManager> shop = FindByType<GameSceneStoreManager>(Inactive::Include);
+    if (!shop || !MatchManager::Instance)
+        return log::Error("The kit shop is staged over a match, and there is none");
+    for (Ref<Node> sleeper = shop->node; sleeper; sleeper = sleeper->Parent())
+        sleeper->SetActive(true);
+    // The road of the single-player game meets the computer in a score-mode match, where the
+    // shop stays shut: the button is shown as in the older mode, and the match then goes on in
+    // its own format.
+    MatchManager& director = *MatchManager::Instance;
+    const int stored = GameData::MatchFormat(), played = director.matchFormat;
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, matchFormat);
+    director.matchFormat = matchFormat;
+    shop->EnableBatKitButton(true);
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, stored);
+    director.matchFormat = played;
+}
+
+}  // namespace game

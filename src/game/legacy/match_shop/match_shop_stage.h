@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Opened over a match against the computer (`scene add Staged/MatchShop`), it makes that match
+/// one of an older mode, wakes its sleeping kit shop and shows the kit shop's button
+/// beside the striker, as the older modes' match code would. A live match never does.
+class MatchShopStage : public Behaviour {
+private:
+    void Start() override;
+
+    /// The older mode whose match this stands for: the test series by default, a mode in which
+    /// the shop is open to a batting side.
+    int matchFormat = 2;
+
+    REFLECT(MatchShopStage, matchFormat);
+};
+
+}  // namespace game

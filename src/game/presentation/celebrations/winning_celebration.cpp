@@ -1,0 +1,110 @@
+#include "game/presentation/celebrations/winning_celebration.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "game/foundation/config/game_data.h"
+#include "game/multiplayer/strategies/i_tournament_type.h"
+#include "game/session/store/data_bank_manager.h"
+
+namespace game {
+namespace {
+
+using Who = WinningCelebration::Showing::Who;
+
+/// A picture that is missing leaves the kit as it is.
+void Retexture(const std::vector<Ref<Renderer>>& renderers, const std::string& path) {
+    const auto texture = Asset<Texture>::Find(path);
+    if (!texture) return;
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer->materials.empty()) renderer->OwnMaterial(0).texture = texture;
+    }
+}
+
+}  // namespace
+
+REGISTER(WinningCelebration);
+
+WinningCelebration::Showing WinningCelebration::ShowingOf(int winningAnimationID) {
+    switch (winningAnimationID) {
+        case 0:
+            return {"YOU ARE QUALIFIED FOR SEMI-FINALS !", Who::Batsmen, "Normal", 1, false, 6.5f};
+        case 1: return {"YOU ARE QUALIFIED FOR FINALS !", Who::Batsmen, "Semi", 2, false, 7.5f};
+        case 2: return {"YOU ARE A CHAMPION !", Who::Bowler, "Cup", 3, true, 10};
+        default: return {.seconds = 5};
+    }
+}
+
+void WinningCelebration::ShowOnly(const std::vector<Ref<Node>>& choices, int index) {
+    for (int i = 0; i < std::ssize(choices); ++i) choices[i]->SetActive(i == index);
+}
+
+void WinningCelebration::SetSelectedObjectsForUICharacter() {
+    const DataBankManager& store = *DataBankManager::Instance();
+    Retexture(UIBatMat, "NewBats/" + store.GetMyBatId());
+
+    const std::string jersey = store.GetMyJerseyId();
+    const int helmet = GameData::getHelmetID(store.GetMyHelmatId());
+    ShowOnly(UI_Helmets, helmet < std::ssize(UI_Helmets) ? helmet : 0);
+    // A jersey without a helmet colour keeps the helmet's own, and the rest is still dressed.
+    if (const Color* colour = GameData::FYRLIVE_HELMETCOLORCODE.Find(jersey);
+        colour && helmet < std::ssize(UI_Helmets)) {
+        for (const Ref<Renderer>& renderer : UI_Helmets[helmet]->GetAllInChildren<Renderer>()) {
+            if (!renderer->materials.empty()) renderer->OwnMaterial(0).color = *colour;
+        }
+    }
+    const std::string kit = fmt::format("LiveJerseys/{}/", jersey);
+    Retexture(UIJerseyMat, kit + GameData::COSTUME_R);
+    Retexture(UIPadMat, kit + GameData::COSTUME_LEGPAD);
+
+    // The captain of the side that the current mode plays with.
+    const std::optional<PlayerCard> captain = store.GetInterfaceTournamentType().GetMyCaptain();
+    const int hair = captain ? GameData::getHairStyleID(captain->hairstyle_id) : -1;
+    const int beard = captain ? GameData::getFaceStyleID(captain->facehair_id) : -1;
+    for (const auto* styles : {&UI_HairStyle, &UI_HairStyle_Bowler}) ShowOnly(*styles, hair);
+    for (const auto* styles : {&UI_beardStyle, &UI_beardStyle_Bowler}) ShowOnly(*styles, beard);
+}
+
+void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack) {
+    node->SetActive(true);
+    SetSelectedObjectsForUICharacter();
+    matchInterfaceShown = {obj_MPUI->ActiveSelf(), obj_GamePlayEmoji->ActiveSelf()};
+    for (const Ref<Node>& hidden :
+         {obj_Batsmen->node, obj_Bowler->node, obj_MPUI, obj_GamePlayEmoji})
+        hidden->SetActive(false);
+    txt_NextRound->node->SetActive(true);
+    obj_Canvas->SetActive(true);
+
+    Showing showing = ShowingOf(winningAnimationID);
+    if (!showing.text.empty()) txt_NextRound->SetText(showing.text);
+    const bool isTournament =
+        GameData::matchMode == GameData::FYRLive_MatchMode::TournamentPlayer ||
+        GameData::matchMode == GameData::FYRLive_MatchMode::TournamentLocal;
+    if (!isTournament) txt_NextRound->SetText("");
+    // Its plate goes with it: an empty banner would look like a fault.
+    txt_NextRound->node->SetActive(!txt_NextRound->Text().empty());
+    StartRoutine(Celebrate(std::move(showing), std::move(callBack)));
+}
+
+Routine WinningCelebration::Celebrate(Showing showing, CUP_CELEBRATION_COMPLETE callBack) {
+    const std::string* cameraMoves[] = {&CameraAniamtion_1, &CameraAniamtion_2, &CameraAniamtion_3};
+    co_await NextFrame();
+    if (showing.who != Who::None) {
+        const Ref<Animator> who = showing.who == Who::Batsmen ? obj_Batsmen : obj_Bowler;
+        who->node->SetActive(true);
+        if (showing.fireworks) objFireworks->SetActive(true);
+        who->SetTrigger(showing.trigger);
+        cameraAnim->Play(*cameraMoves[showing.cameraAnimation - 1]);
+    }
+    co_await Seconds(showing.seconds);
+    objFireworks->SetActive(false);
+    // The match's panels come back, or they would stay away for the rest of it.
+    obj_MPUI->SetActive(matchInterfaceShown[0]);
+    obj_GamePlayEmoji->SetActive(matchInterfaceShown[1]);
+    if (callBack) callBack();
+    node->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Animator;
+class Renderer;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace game {
+
+/// The celebration of a user who reaches a semi-final or a final, or wins the cup, in his own kit
+/// and with his captain's looks.
+class WinningCelebration : public Behaviour {
+public:
+    using CUP_CELEBRATION_COMPLETE = std::function<void()>;
+
+    /// One showing, by the celebration's number.
+    struct Showing {
+        /// Empty leaves the text as it was.
+        std::string text;
+        enum class Who { None, Batsmen, Bowler } who = Who::None;
+        std::string trigger;
+        int cameraAnimation = 0;
+        bool fireworks = false;
+        float seconds = 0;
+    };
+    static Showing ShowingOf(int winningAnimationID);
+
+    void OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack);
+    void SetSelectedObjectsForUICharacter();
+
+private:
+    Routine Celebrate(Showing showing, CUP_CELEBRATION_COMPLETE callBack);
+    static void ShowOnly(const std::vector<Ref<Node>>& choices, int index);
+
+    Ref<Animator> obj_Bowler, obj_Batsmen;
+    /// The kit's renderers: shirt, pads and bat.
+    std::vector<Ref<Renderer>> UIJerseyMat, UIPadMat, UIBatMat;
+    std::vector<Ref<Node>> UI_Helmets, UI_HairStyle, UI_beardStyle, UI_HairStyle_Bowler,
+        UI_beardStyle_Bowler;
+    std::string CameraAniamtion_1, CameraAniamtion_2, CameraAniamtion_3;
+    Ref<Animator> cameraAnim;
+    Ref<Node> obj_MPUI, obj_GamePlayEmoji, obj_Canvas;
+    Ref<ui::Label> txt_NextRound;
+    Ref<Node> objFireworks;
+    /// The match's panels, as the celebration found them.
+    std::array<bool, 2> matchInterfaceShown{true, true};
+
+    REFLECT(WinningCelebration, obj_Bowler, obj_Batsmen, UIJerseyMat, UIPadMat, UIBatMat,
+            UI_Helmets, UI_HairStyle, UI_beardStyle, UI_HairStyle_Bowler, UI_beardStyle_Bowler,
+            CameraAniamtion_1, CameraAniamtion_2, CameraAniamtion_3, cameraAnim, obj_MPUI,
+            obj_GamePlayEmoji, obj_Canvas, txt_NextRound, objFireworks);
+};
+
+}  // namespace game

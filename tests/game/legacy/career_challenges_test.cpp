@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "classic_test.h"
+#include "engine/assets/asset.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "game/foundation/storage/my_xml_prefs.h"
+#include "game/foundation/storage/preference_utility.h"
+#include "game/legacy/career/select_career_ui_handler.h"
+#include "game/legacy/challenges/begin_challenge_screen.h"
+#include "game/legacy/challenges/end_challenge_screen.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+namespace {
+
+using platform::Prefs;
+
+TEST(CareerFacesTest, EachStageHasTheFaceOfItsAge) {
+    const struct {
+        int stage;
+        const char* letter;
+    } cases[] = {{1, "A"},  {5, "A"},  {6, "B"},  {10, "B"},
+                 {11, "C"}, {13, "C"}, {14, "D"}, {30, "D"}};
+    for (const auto& [stage, letter] : cases) {
+        EXPECT_EQ(SelectCareerUIHandler::StageLetter(stage), letter) << "stage " << stage;
+    }
+}
+
+TEST(CareerFacesTest, ACareerIsDressedInItsTeamsKit) {
+    const struct {
+        const char* record;
+        std::optional<std::string> kit;
+    } cases[] = {
+        {"1;Kavi Yarton;21;14;BATSMAN;2019:ODI-IND:OPENER", "costumes/odi/IND/gencostume_rh"},
+        {"2;A;30;1;BOWLER;2012:TEST-ENG:X", "costumes/test/ENG/gencostume_rh"},
+        {"3;A;30;1;BOWLER;2012:HPL-HPL3:X", "costumes/hpl/HPL3/gencostume_rh"},
+        // Street, school, club and state sides wear kits of the one-day folder.
+        {"4;A;30;1;BOWLER;2012:STATE-STATE2:X", "costumes/odi/STATE2/gencostume_rh"},
+        {"5;A;30;1;BOWLER;2012:CLUB-CLUB4:X", "costumes/odi/CLUB4/gencostume_rh"},
+        {"6;A;30;1;BOWLER;x:y:STREET-STREET1:X", "costumes/odi/STREET1/gencostume_rh"},
+        {"7;A;30;1;BOWLER", std::nullopt},
+        {"8;A;30;1;BOWLER;2012", std::nullopt},
+        {"9;A;30;1;BOWLER;2012:ODIIND:X", std::nullopt},
+        {"10;A;30;1;BOWLER;2012:T20-IND:X", std::nullopt},
+    };
+    for (const auto& [record, kit] : cases) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(SelectCareerUIHandler::CostumePath(record), kit);
+        if (kit) EXPECT_TRUE(engine::Asset<engine::Texture>::Find(*kit)) << "the kit is built";
+    }
+}
+
+/// The challenge screens in their staged scene, signed in and with the starting coins.
+class ChallengeScreensTest : public ClassicTest {
+protected:
+    ChallengeScreensTest() { options.game.firstScene = std::string(app::Application::kFirstScene); }
+
+    Ref<EndChallengeScreen> Open() {
+        SignIn();
+        MyXMLPrefs::SavePrefsCoins(kCoins);
+        Drive("scene Staged/ChallengeScreens\nwait 0.5");
+        return FindByType<EndChallengeScreen>(Inactive::Include);
+    }
+    static int Xps() { return Prefs::GetInt("S_PREFS_TOTAL_XPS"); }
+};
+
+TEST_F(ChallengeScreensTest, TheBeginningNamesTheChallengeAndBothTeams) {
+    Open();
+    Drive("tap Stage/Begin");
+    EXPECT_TRUE(Visible("BeginScreen"));
+    EXPECT_EQ(TextAt("BeginScreen/Frame/Body/Number"), "CHALLENGE NO.4");
+    EXPECT_EQ(TextAt("Sides/Mine/Name"), "IND");
+    EXPECT_EQ(TextAt("Sides/Theirs/Name"), "AUS");
+    EXPECT_EQ(TextAt("BeginScreen/Frame/Body/Message"),
+              "INDIA need 38 runs from 3 overs against AUSTRALIA.");
+    EXPECT_FALSE(Visible("Stage"));
+    Drive("tap BeginScreen/Frame/Buttons/Ok");
+    EXPECT_FALSE(Visible("BeginScreen"));
+    EXPECT_TRUE(Visible("Stage")) << "the callback ran";
+}
+
+TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart) {
+    const Ref<EndChallengeScreen> end = Open();
+    const int xpsBefore = Xps();
+    Drive("tap Stage/Lost");
+    EXPECT_TRUE(Visible("Frame/Body/Failed"));
+    EXPECT_FALSE(Visible("Frame/Body/Completed"));
+    EXPECT_EQ(TextAt("Earned/Coins/Text"), "290");
+    EXPECT_EQ(TextAt("Earned/Xp/Text"), "+ 58");
+    EXPECT_EQ(Coins(), kCoins) << "nothing is paid before the player goes on";
+    Drive("tap EndScreen/Frame/Buttons/Ok");
+    EXPECT_EQ(Coins(), kCoins + 290);
+    EXPECT_EQ(Xps(), xpsBefore + 58);
+    EXPECT_FALSE(Visible("EndScreen"));
+    EXPECT_TRUE(Visible("Stage"));
+
+    Drive("tap Stage/Won");
+    EXPECT_TRUE(Visible("Frame/Body/Completed"));
+    EXPECT_FALSE(Visible("Frame/Body/Failed"));
+    EXPECT_EQ(end->CoinsEarned(), 410);
+    EXPECT_EQ(end->XpsEarned(), 82);
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 0);
+    Drive("tap EndScreen/Frame/Buttons/Restart");
+    EXPECT_TRUE(Visible("PanelEnergy"));
+    EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 0);
+    EXPECT_EQ(Coins(), kCoins + 290) << "a restart pays nothing";
+    EXPECT_EQ(Xps(), xpsBefore + 58);
+}
+
+TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyRestartsTheMatch) {
+    Open();
+    Stub("SceneLoadingMatch");
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 1);
+    Drive("tap Stage/Won\ntap EndScreen/Frame/Buttons/Restart\nwait scene SceneLoadingMatch");
+    EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 0);
+    EXPECT_FALSE(Prefs::GetString(EndChallengeScreen::kEnergyTimeKey).empty());
+    EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(ChallengeScreensTest, HomePaysTheRunsToo) {
+    Open();
+    Stub("SceneLoadingHome");
+    Drive("tap Stage/Won\ntap EndScreen/Frame/Buttons/Home\nwait scene SceneLoadingHome");
+    EXPECT_EQ(Coins(), kCoins + 410);
+}
+
+}  // namespace
+}  // namespace game

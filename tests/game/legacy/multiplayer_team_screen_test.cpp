@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "classic_test.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/my_xml_prefs.h"
+#include "game/legacy/multiplayer_teams/multi_player_match_manager.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+namespace {
+
+using platform::Prefs;
+
+/// The older multiplayer screen in its scene, signed in on a fresh data folder.
+class MultiplayerTeamScreenTest : public ClassicTest {
+protected:
+    MultiplayerTeamScreenTest() {
+        options.game.firstScene = std::string(app::Application::kFirstScene);
+    }
+
+    Ref<MultiPlayerMatchManager> Open() {
+        SignIn();
+        Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::kFormatTestSeries);
+        Drive("scene SceneTeamSel_MultiplayerScore\nwait 1");
+        return FindByType<MultiPlayerMatchManager>(Inactive::Include);
+    }
+    static std::string Fee() { return TextAt("PanelMatchFeePopup/Frame/Body/Fee"); }
+};
+
+TEST_F(MultiplayerTeamScreenTest, EachTeamTypeHasItsFeeInTokensAndTheOversStayTwo) {
+    const Ref<MultiPlayerMatchManager> screen = Open();
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_FORMAT), GameData::kFormatScoreMode);
+    EXPECT_EQ(TextAt("PlayerSide/Type/Text"), "One Day International");
+    EXPECT_FALSE(screen->curPlayerTeamId.empty()) << "a team is under the mark";
+    EXPECT_EQ(TextAt("Overs/Value/Text"), "2");
+    EXPECT_FALSE(At("Overs/Next")->Get<ui::Button>()->Interactable());
+    EXPECT_FALSE(At("Overs/Prev")->Get<ui::Button>()->Interactable());
+    screen->OnOversNextClicked();
+    screen->OnOversPrevClicked();
+    screen->OnOversNextClicked();
+    EXPECT_EQ(TextAt("Overs/Value/Text"), "2");
+
+    const struct {
+        const char* type;
+        const char* fee;
+    } types[] = {{"ODI", "MATCH FEE = 1 TOKEN"},  {"HPL", "MATCH FEE = 3 TOKENS"},
+                 {"MPL", "MATCH FEE = 2 TOKENS"}, {"CSL", "MATCH FEE = 2 TOKENS"},
+                 {"ICL", "MATCH FEE = 2 TOKENS"}, {"SBL", "MATCH FEE = 2 TOKENS"},
+                 {"ODI", "MATCH FEE = 1 TOKEN"}};
+    ASSERT_EQ(MyXMLPrefs::GetPrefsTokens(), -1) << "no balance is stored";
+    for (const auto& [type, fee] : types) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(screen->playerTeamType, type);
+        Drive("tap NextButton");
+        EXPECT_EQ(Fee(), fee);
+        Drive("tap PanelMatchFeePopup/Frame/Buttons/Play");
+        EXPECT_TRUE(Visible("PanelTokens")) << "too few tokens for any fee";
+        Drive(
+            "tap PanelTokens/Frame/Buttons/Ok\ntap PanelMatchFeePopup/Frame/Close\ntap "
+            "PlayerSide/Type/Next\nwait 0.5");
+    }
+    EXPECT_EQ(screen->playerTeamType, "HPL");
+    Drive("tap PlayerSide/Type/Prev\nwait 0.5\ntap PlayerSide/Type/Prev\nwait 0.5");
+    EXPECT_EQ(screen->playerTeamType, "SBL") << "back round from the first";
+    EXPECT_TRUE(Visible("Settings/Stadium")) << "the level check opened the stadium";
+    EXPECT_FALSE(Visible("Settings/Lock"));
+}
+
+TEST_F(MultiplayerTeamScreenTest, TokensEnoughLeadToTheMatchmakingAndTheCoinsAreTakenOnce) {
+    Open();
+    MyXMLPrefs::SavePrefsTokens(1);
+    MyXMLPrefs::SavePrefsCoins(1000);
+    Stub("SceneTeamSel_MP_ScoreMode");
+    Drive("tap NextButton\ntap PanelMatchFeePopup/Frame/Buttons/Pay");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Prefs::GetInt(MultiPlayerMatchManager::kFeeKey), 1);
+    EXPECT_FALSE(At("PanelMatchFeePopup/Frame/Buttons/Pay")->Get<ui::Button>()->Interactable());
+    FindByType<MultiPlayerMatchManager>()->OnMatchFeeCoinsClicked();
+    EXPECT_EQ(Coins(), 500) << "one match, one fee";
+    Drive("tap PanelMatchFeePopup/Frame/Buttons/Play\nwait scene SceneTeamSel_MP_ScoreMode");
+    EXPECT_EQ(Tokens(), 1) << "the screen takes no tokens";
+}
+
+}  // namespace
+}  // namespace game
