@@ -4,6 +4,7 @@
 #include "engine/assets/asset.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/career/select_career_ui_handler.h"
@@ -123,6 +124,21 @@ TEST_F(ChallengeScreensTest, HomePaysTheRunsToo) {
     Stub("SceneLoadingHome");
     Drive("tap Stage/Won\ntap EndScreen/Frame/Buttons/Home\nwait scene SceneLoadingHome");
     EXPECT_EQ(Coins(), kCoins + 410);
+}
+
+TEST_F(ChallengeScreensTest, TheNextChallengeLeadsToItsSquadsWithItsSettings) {
+    SignIn();
+    Stub("SceneLoadingSquad");
+    Drive("scene SceneChallenges\nwait text \"CHALLENGE NO.1\"");
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_FORMAT), GameData::kFormatChallenges);
+    EXPECT_EQ(TextAt("BeginScreen/Frame/Body/Message"),
+              "INDIA need 24 runs from 2 overs against PAKISTAN.");
+    Drive("tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE), "ODI");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM), "IND");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM), "PAK");
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 2);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 1);
 }
 
 }  // namespace

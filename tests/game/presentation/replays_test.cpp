@@ -3,6 +3,7 @@
 // show it again while the bowler selection waits after the over. With ORVANTA_STRIPS set to a
 // folder, the frames are drawn and saved there.
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/stumps/stump_controller.h"
+#include "game/presentation/audio/sound.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/celebrations/winning_celebration.h"
 #include "game/presentation/cutscenes/players_entry_cut_scene.h"
@@ -39,8 +41,9 @@ using ReplayType = ReplayController::ReplayType;
 std::string DescribeStage(bool withFielders = true) {
     std::string lines;
     const auto note = [&](const Ref<Component>& component) {
-        lines += fmt::format("{} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
-                             component->Enabled());
+        lines +=
+            fmt::format("{} {} {} {}\n", component->node->Path(), component->node->ActiveSelf(),
+                        component->node->ActiveInHierarchy(), component->Enabled());
     };
     for (const auto& camera : FindAllByType<Camera>(Inactive::Include)) note(camera);
     for (const auto& brain : FindAllByType<CameraBrain>(Inactive::Include)) note(brain);
@@ -55,6 +58,16 @@ std::string DescribeStage(bool withFielders = true) {
         if (!withFielders) break;
         const Vec3 at = fielder->node->Position();
         lines += fmt::format("{} {:.2f} {:.2f} {:.2f}\n", fielder->node->Path(), at.x, at.y, at.z);
+    }
+    // The ground's own sun, and the crowd that breathes under everything.
+    if (const Ref<Node> sun = FindNode("Sun")) {
+        const Quat turn = sun->Rotation();
+        lines += fmt::format("sun {:.4f} {:.4f} {:.4f} {:.4f}\n", turn.w, turn.x, turn.y, turn.z);
+    }
+    for (const Ref<Sound>& sound : FindAllByType<Sound>()) {
+        if (sound->soundType == SoundType::AudienceNoise)
+            lines += fmt::format("crowd {} loops {}\n", sound->node->Path(),
+                                 sound->Source()->IsPlaying() && sound->Source()->loop);
     }
     lines += fmt::format("time scale {:.2f}\n", Time::Scale());
     return lines;
@@ -135,6 +148,9 @@ protected:
         options.game.newcomerMatches = 2;
         options.game.newcomerLevel = 30;  // Every ground is open.
         if (strips) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
+        // ORVANTA_STRIP_SIZE=1440x1080 draws them at another shape than 16:9.
+        if (const char* size = std::getenv("ORVANTA_STRIP_SIZE"))
+            std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
         Game();
         events = &World::Current().Install<BallEvents>();
         StartMatch({}, GetParam(), kOvers);
@@ -174,6 +190,7 @@ protected:
         const Ref<Node> panels = olderModes->Find("Panels");
         panels->SetActive(false);
         const std::string before = DescribeStage(!endsTheMatch);
+        EXPECT_NE(before.find("loops true"), std::string::npos) << "the crowd is heard";
         strip = name;
         frame = 0;
         start();
@@ -356,6 +373,8 @@ protected:
         const Ref<Node> set = review.node->Find("Set");
         const Ref<Node> cameras = CameraManager::_instance->node;
 
+        // Called for straight after a ball, while the match's own camera is live.
+        CameraManager::_instance->EnableBowlerCamera();
         bool replaced = false, checked = false, stopped = false, sawModel = false;
         double appealedAt = 0, checkedAt = 0;
         const double startsAt = Time::Now();

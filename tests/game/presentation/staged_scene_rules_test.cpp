@@ -8,6 +8,7 @@
 #include "game/match/older_modes/rain_dls_calculator.h"
 #include "game/presentation/cutscenes/batsman_exit_cut_scene.h"
 #include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
+#include "game/presentation/cutscenes/ceremony_rules.h"
 #include "game/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/toss_rules.h"
@@ -145,6 +146,64 @@ TEST(StagedSceneRules, TheResourceTableHoldsThePublishedRowsAndRisesBetweenThem)
     }
     EXPECT_TRUE(RainDLSCalculator::IsPublishedRow(20));
     EXPECT_FALSE(RainDLSCalculator::IsPublishedRow(30));
+}
+
+TEST(StagedSceneRules, EachFinalLiftsItsOwnCupAndHasItsOwnActs) {
+    const struct {
+        int format;
+        const char* careerType;
+        const char* cup;
+        bool bike, dressingRoom;
+    } cases[] = {
+        {3, "", "mpl_cup", false, true},
+        {6, "", "sbl_cup", false, true},
+        {8, "", "wc_cup", true, true},
+        {26, "", "wc_cup", true, true},
+        {9, "", "wct20_cup", true, true},
+        {11, "", "asia_cup", true, true},
+        {17, "", "gwk_cup", false, false},
+        {1, "", "school_cup", false, false},
+        {25, "", "school_cup", false, false},
+        {23, "WC_F", "wc_cup", true, true},
+        {23, "WT20_F", "wct20_cup", true, true},
+        {23, "AC_F", "champleague_cup", false, false},
+        {23, "CSL_F", "csl_cup", false, true},
+        {23, "U19T_F", "u19wc_cup", false, true},
+        {23, "ST_F", "street_cup", false, false},
+        {23, "TAT_F", "knockout_cup", false, false},
+        {23, "ILF", "knockout_cup", false, false},
+    };
+    for (const auto& [format, careerType, cup, bike, room] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", format, careerType));
+        EXPECT_EQ(ceremony_rules::CupName(format, careerType), cup);
+        EXPECT_EQ(ceremony_rules::HasBikeRide(format, careerType), bike);
+        EXPECT_EQ(ceremony_rules::HasDressingRoom(format, careerType), room);
+    }
+}
+
+TEST(StagedSceneRules, TheAwardIsWrittenAndFadedInAtOnce) {
+    EXPECT_EQ(ceremony_rules::CostumeTexture("ODI", "IND"), "costumes/odi/IND/gencostume_rh");
+    EXPECT_EQ(ceremony_rules::CostumeTexture("TEAMA", "IND"), "costumes/odi/IND/gencostume_rh");
+    EXPECT_EQ(ceremony_rules::CostumeTexture("TEST", "AUS"), "costumes/test/AUS/gencostume_rh");
+    EXPECT_EQ(ceremony_rules::CostumeTexture("Test", "AUS"), "AUS/") << "an unknown type";
+
+    Score::BatsmanScore card{.runs = 56, .balls = 40};
+    EXPECT_EQ(ceremony_rules::ScoreLine(card), "56*(40)");
+    card.isOut = true;
+    EXPECT_EQ(ceremony_rules::ScoreLine(card), "56(40)");
+
+    // The last step of the frame's time below 1; a paused frame shows the panel whole.
+    EXPECT_NEAR(ceremony_rules::FadedInAlpha(1.0f / 30), 29.0f / 30, 1e-5f);
+    EXPECT_NEAR(ceremony_rules::FadedInAlpha(0.3f), 0.9f, 1e-5f);
+    EXPECT_EQ(ceremony_rules::FadedInAlpha(0), 1);
+    EXPECT_EQ(ceremony_rules::FadedInAlpha(2), 1) << "too long a frame for a step";
+}
+
+TEST(StagedSceneRules, ASeriesIsWonOnMoreWinsAndLevelOnEqual) {
+    EXPECT_EQ(ceremony_rules::SeriesWinner(1, 0, true, "IND", "AUS"), "IND");
+    EXPECT_EQ(ceremony_rules::SeriesWinner(1, 1, false, "IND", "AUS"), "AUS");
+    EXPECT_EQ(ceremony_rules::SeriesWinner(1, 0, false, "IND", "AUS"), std::nullopt);
+    EXPECT_EQ(ceremony_rules::SeriesWinner(0, 0, true, "IND", "AUS"), "IND");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The broadcast's staged scenes, each started in a real match between two overs. With
 // ORVANTA_STRIPS set to a folder, their frames are drawn and saved there.
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/animation/animator.h"
@@ -8,8 +9,10 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/render/model.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
@@ -22,6 +25,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
+#include "game/match/score/score_controller.h"
 #include "game/presentation/audio/sound.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
@@ -31,6 +35,8 @@
 #include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/presentation/cutscenes/bowler_show_off_cut_scene.h"
 #include "game/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/presentation/cutscenes/presentation_ceremony_cut_scene.h"
+#include "game/presentation/cutscenes/presentation_stage.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/new_toss_scene.h"
 #include "platform/storage/prefs.h"
@@ -107,6 +113,9 @@ protected:
         options.game.newcomerMatches = 2;
         options.game.newcomerLevel = 30;  // Every ground is open.
         if (strips) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
+        // ORVANTA_STRIP_SIZE=1440x1080 draws them at another shape than 16:9.
+        if (const char* size = std::getenv("ORVANTA_STRIP_SIZE"))
+            std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
         SignIn();
         Drive("account coins 1000000");
         drive::EnterBotMatch(Game(), GetParam(), 0);
@@ -133,7 +142,7 @@ protected:
     /// Runs the scene that `start` begins until its callback, watching every frame, and checks
     /// that the match is given back as it was. Gives the seconds it took.
     double Stage(const std::string& name, const std::function<void(std::function<void()>)>& start,
-                 float limit = 30) {
+                 float limit = 30, const std::function<void()>& everyFrame = {}) {
         SCOPED_TRACE(name);
         const MatchState before = MatchState::Now();
         int calls = 0;
@@ -146,6 +155,7 @@ protected:
         const bool ended = RunUntil(
             [&] {
                 Watch();
+                if (everyFrame && calls == 0) everyFrame();
                 return calls > 0;
             },
             limit);
@@ -341,6 +351,7 @@ TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(MatchState::Now().rigs, beforeFifty.rigs) << "the cameras";
     EXPECT_TRUE(MatchState::Now().hudShown) << "the match's screen";
+    EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf()) << "its card";
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);
@@ -374,7 +385,9 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
     }
     // Cheerleaders dance in the older single-player formats only.
     Director().matchFormat = 3;
-    Director().targetRuns = 120;
+    // A chase with runs still to get, or the batsmen have nothing to talk over.
+    Score& score = Director().scoreController->score;
+    score.InningsReset(score.TotalOvers(), score.TotalWickets(), 120, 6, Innings::Second);
     const std::pair<Scene, const char*> scenes[] = {
         {Scene::BowlerNotHappy, "bowler not happy"},
         {Scene::CaptainNotHappy, "captain not happy"},
@@ -389,7 +402,9 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         {Scene::Dugout_Happy, "dugout"},
         {Scene::BowlerFaceOffChallengeBatsman, "face-off"}};
     for (const auto& [scene, name] : scenes) {
-        Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        const double took = Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        if (scene == Scene::BatsmenDiscussion)
+            EXPECT_NEAR(took, IntermediatCutScene::BATSMEN_DISCUSSION_SHOW_TIME + 1, 0.2);
     }
     Stage("commentary", [&](auto done) {
         between->StartCommentaryScene(Scene::CommentaryDiscussion, done,
@@ -426,6 +441,13 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         ExpectSame(before, MatchState::Now());
     }
 
+    // With nothing left to chase the batsmen have nothing to talk over, and say so at once.
+    score.InningsReset(score.TotalOvers(), score.TotalWickets(), 0, 0, Innings::First);
+    int talks = 0;
+    between->StartScene(Scene::BatsmenDiscussion, [&talks] { ++talks; });
+    EXPECT_EQ(talks, 1);
+    EXPECT_TRUE(MatchState::Now().hudShown);
+
     // The commentary box has a start of its own; the ordinary start never calls back for it.
     int calls = 0;
     between->StartScene(Scene::CommentaryDiscussion, [&] { ++calls; });
@@ -456,6 +478,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
             return FindNode("Toss/Panels/Call", Inactive::Include)->ActiveSelf();
         },
         5));
+    EXPECT_FALSE(FindNode("/Hud/Screen")) << "the captains alone";
     Drive("tap \"Heads\"");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -490,6 +513,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
+        EXPECT_FALSE(FindNode("/Hud/Screen")) << "the facts alone";
         EXPECT_EQ(Text("MatchInfo/Team1"), "INDIA") << "by name, not by code";
         EXPECT_EQ(Text("MatchInfo/Team2"), "AUSTRALIA");
         EXPECT_EQ(Text("PitchInfo/Stats/Weather/Text"), "Clear Sky");
@@ -497,6 +521,67 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
         EXPECT_NEAR(FindNode("MatchInfo")->Get<ui::Group>()->Alpha(), 0.9f, 1e-4f);
     });
+    // Hidden in mid-flight, it gives the match back as well.
+    const MatchState before = MatchState::Now();
+    intro->Show();
+    RunFor(1);
+    intro->Enable(false);
+    Step(2);
+    ExpectSame(before, MatchState::Now());
+    EXPECT_FALSE(FindNode("IntroCamera"));
+}
+
+TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {
+    using platform::Prefs;
+    const auto toss = The<NewTossScene>();
+    const auto wears = [](const char* captain, const char* kit) {
+        return FindNode(fmt::format("Toss/Set/{}", captain), Inactive::Include)
+            ->FindDescendant(kit)
+            ->ActiveSelf();
+    };
+    constexpr auto kPlayer = "PlayerCaptain", kOpponent = "OpponentCaptain";
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
+    Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+    Prefs::SetInt(GameData::PREFS_MATCH_TIME, 1);
+    int glasses = 0;
+    for (int round = 0; round < 20; ++round) {
+        toss->ShowToss();
+        // By day one wears a cap and the other a sun hat; the glasses go with the other's band.
+        EXPECT_NE(wears(kPlayer, "Cap"), wears(kOpponent, "Cap"));
+        for (const char* captain : {kPlayer, kOpponent})
+            EXPECT_NE(wears(captain, "Cap"), wears(captain, "Hat")) << captain;
+        EXPECT_EQ(wears(kPlayer, "Glasses"), wears(kOpponent, "WristBand"));
+        EXPECT_EQ(wears(kOpponent, "Glasses"), wears(kPlayer, "WristBand"));
+        glasses += wears(kPlayer, "Glasses") + wears(kOpponent, "Glasses");
+    }
+    EXPECT_GT(glasses, 0);
+    EXPECT_LT(glasses, 40);
+    Prefs::SetInt(GameData::PREFS_MATCH_TIME, 2);
+    toss->ShowToss();
+    for (const char* captain : {kPlayer, kOpponent}) {
+        EXPECT_TRUE(wears(captain, "Cap")) << "caps under the lights";
+        EXPECT_FALSE(wears(captain, "Hat") || wears(captain, "Glasses")) << captain;
+    }
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "STREET");
+    toss->ShowToss();
+    for (const char* captain : {kPlayer, kOpponent}) {
+        for (const char* kit : {"Cap", "Hat", "Glasses", "WristBand"})
+            EXPECT_FALSE(wears(captain, kit)) << captain << " " << kit;
+    }
+    // Each in his side's colours.
+    const auto material = [](const char* captain, const char* kit, const char* part) {
+        Ref<Node> at = FindNode(fmt::format("Toss/Set/{}", captain), Inactive::Include);
+        if (*kit) at = at->FindDescendant(kit);
+        return at->FindDescendant(part)->Get<Renderer>()->materials.front().Name();
+    };
+    EXPECT_EQ(material(kPlayer, "Cap", "Cap"), material(kPlayer, "", "Costume_LOD0"));
+    EXPECT_EQ(material(kOpponent, "Hat", "Hat"), material(kOpponent, "", "Costume_LOD0"));
+    EXPECT_NE(material(kPlayer, "Cap", "Cap"), material(kOpponent, "Cap", "Cap"));
+    // Hidden from outside, the toss gives the match its screens back.
+    toss->Enable(false);
+    Step();
+    EXPECT_TRUE(MatchState::Now().hudShown);
 }
 
 TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
@@ -534,6 +619,191 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
     EXPECT_FALSE(FindNode("StagedScenes/Rain/Revised"));
     EXPECT_FALSE(RainBreakClock::Start());
 }
+
+/// The ceremony wants two grounds by day and by night: its stage stands at the middle.
+class Ceremony : public StagedScenes {
+protected:
+    static size_t Stages() { return FindAllByType<PresentationStage>(Inactive::Include).size(); }
+    static bool Shown(std::string_view path) {
+        const Ref<Node> node = FindNode(path, Inactive::Include);
+        return node && node->ActiveInHierarchy();
+    }
+    void SetUp() override {
+        StagedScenes::SetUp();
+        winners = Director().bowlingController->bowlingTeam;
+        // A side of its own, with a captain to lift the cup.
+        winners.players = MakePlayerList(*winners.players);
+        for (MatchPlayer& player : *winners.players) player.isCaptain = false;
+        winners.players->front().isCaptain = true;
+        Director().playerTeamId = winners.id;
+        mom = batsman;
+        mom.teamType = "ODI";
+        mom.teamId = winners.id;
+        card.runs = 56;
+        card.balls = 40;
+    }
+    void TearDown() override {
+        for (const char* key : {GameData::PREFS_MATCH_FORMAT, "PREFS_ODIS_PW", "PREFS_ODIS_OW"})
+            platform::Prefs::SetInt(key, key == GameData::PREFS_MATCH_FORMAT ? 1 : 0);
+        platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+        StagedScenes::TearDown();
+    }
+
+    MatchTeam winners;
+    MatchPlayer mom;
+};
+
+TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    const Ref<Node> cameras = CameraManager::_instance->node;
+    using C = PresentationCeremonyCutScene;
+    const float award = C::MOM_AWARD_SHOW_TIME + 1;
+    const struct {
+        const char* name;
+        int storedFormat, directorFormat;
+        const char* teamType;
+        bool final;
+        int seriesWins;  ///< The user's, before this match of an ODI series that he loses.
+        float seconds;
+        const char* cup;
+        bool bike, dressingRoom;
+    } cases[] = {
+        {"award", 1, 1, "ODI", false, 0, award, "", false, false},
+        {"street award", 1, 1, "STREET", false, 0, C::SHORT_AWARD_SHOW_TIME + 1, "", false, false},
+        {"world cup final", 8, 8, "ODI", true, 0,
+         award + C::CUP_CELEBRATION_SHOW_TIME + C::BIKE_CELEB_SHOW_TIME +
+             C::DRESSING_ROOM_HAPPY_SHOW_TIME,
+         "wc_cup", true, true},
+        {"street final", 1, 1, "STREET", true, 0, award + C::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME,
+         "school_cup", false, false},
+        // The user had won one: the opponent's win leaves the series level.
+        {"series level", 25, 25, "ODI", true, 1, award, "", false, false},
+    };
+    for (const auto& scene : cases) {
+        SCOPED_TRACE(scene.name);
+        platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, scene.storedFormat);
+        platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, scene.teamType);
+        platform::Prefs::SetInt("PREFS_ODIS_PW", scene.seriesWins);
+        platform::Prefs::SetInt("PREFS_ODIS_OW", 0);
+        Director().matchFormat = scene.directorFormat;
+        MatchTeam won = winners;
+        if (scene.seriesWins > 0) won.id = "OPP";
+        std::string heldCup, bikeState;
+        bool fireworks = false, room = false, fieldersDuringAward = false, awardSeen = false;
+        float alpha = 0, riderGap = 0;
+        const double took = Stage(
+            scene.name,
+            [&](auto done) {
+                ceremony->StartPresentationCeremony(won, mom, card, scene.final, done);
+                EXPECT_EQ(Stages(), 1);
+                EXPECT_FALSE(cameras->ActiveSelf()) << "the match's cameras are off";
+                EXPECT_EQ(Text("Ceremony/Set/Canvas/Award/Card/Name"), "Arjun Mehta");
+                EXPECT_EQ(Text("Ceremony/Set/Canvas/Award/Card/Score/Text"), "56*(40)");
+                Step();
+                alpha = FindNode("Ceremony/Set/Canvas/Award")->Get<ui::Group>()->Alpha();
+                fieldersDuringAward = Director().fielderController->node->ActiveSelf();
+            },
+            60,
+            [&] {
+                awardSeen |= Shown("Ceremony/Set/Canvas/Award");
+                fireworks |= Shown("Ceremony/Set/Fireworks");
+                room |= ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf();
+                EXPECT_FALSE(Director().battingController->node->ActiveSelf())
+                    << "no batsman stands about the stage";
+                if (const Ref<Node> bike = ceremony->Bike()) {
+                    bikeState = bike->Get<Animator>()->CurrentState();
+                    // The rider keeps his seat: his hips over the bike's, all the way.
+                    const auto& side = Director().fielderController->fielders;
+                    const Ref<Fielder> rider = *std::ranges::find_if(
+                        side, [](const auto& fielder) { return fielder->GetProfile().isCaptain; });
+                    const Animator& riding = *rider->node->Get<Animator>();
+                    const float seat = bike->Find("Body")->Position().x;
+                    if (riding.CurrentState().find("bike_celebration") != std::string::npos)
+                        riderGap =
+                            std::max(riderGap, std::abs(riding.Bone("Hips")->Position().x - seat));
+                }
+                for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+                    if (fielder->HeldCup()) heldCup = fielder->HeldCup()->name;
+                }
+            });
+        EXPECT_NEAR(took, scene.seconds, 0.3);
+        EXPECT_TRUE(awardSeen);
+        // Faded in within its first frame, to just below full opacity.
+        EXPECT_GT(alpha, 0.9f);
+        EXPECT_LT(alpha, 1);
+        EXPECT_EQ(fieldersDuringAward, std::string_view(scene.teamType) == "STREET" && !scene.final)
+            << "a street side celebrates its player; otherwise he stands alone";
+        if (*scene.cup) {
+            EXPECT_TRUE(heldCup.starts_with(scene.cup)) << heldCup;
+        } else {
+            EXPECT_EQ(heldCup, "");
+        }
+        EXPECT_EQ(fireworks, scene.final && std::string_view(scene.teamType) != "STREET" &&
+                                 scene.seriesWins == 0);
+        EXPECT_EQ(bikeState,
+                  scene.bike ? "_fielder_my_career_bike_celebration_04celebration_04" : "");
+        EXPECT_LT(riderGap, 4) << "the rider fell behind his bike";
+        EXPECT_EQ(room, scene.dressingRoom);
+        EXPECT_EQ(Stages(), 0) << "the stage goes with the ceremony";
+        EXPECT_FALSE(ceremony->Bike());
+        EXPECT_FALSE(ceremony->DressingRoom());
+        EXPECT_TRUE(cameras->ActiveSelf());
+        for (const Ref<Fielder>& fielder : Director().fielderController->fielders)
+            EXPECT_FALSE(fielder->HeldCup()) << "the cup is put away";
+    }
+    Director().matchFormat = 1;
+}
+
+TEST_P(Ceremony, ACareerMatchShowsOnlyItsBatsmansAwardAndASecondStartLeavesOneStage) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    const Ref<Node> cameras = CameraManager::_instance->node;
+    Director().matchFormat = GameData::kFormatCareer;
+    // The opponent won, then the user's side without its career batsman as the player of the match.
+    for (const bool userWon : {false, true}) {
+        MatchTeam won = winners;
+        if (!userWon) won.id = "OPP";
+        int calls = 0;
+        ceremony->StartPresentationCeremony(won, mom, card, false, [&calls] { ++calls; });
+        EXPECT_EQ(calls, 1) << "at once";
+        EXPECT_EQ(Stages(), 0) << "nothing is left standing";
+        EXPECT_TRUE(cameras->ActiveSelf());
+        EXPECT_FALSE(ceremony->IsShowing());
+    }
+
+    mom.id = MatchManager::CAREER_BATSMAN_ID;
+    int first = 0;
+    constexpr float kFirstRuns = 2;
+    const double took = Stage("career award", [&](auto done) {
+        ceremony->StartPresentationCeremony(winners, mom, card, false, [&first] { ++first; });
+        RunFor(kFirstRuns);
+        ceremony->StartPresentationCeremony(winners, mom, card, false, done);
+        EXPECT_EQ(Stages(), 1) << "the second start replaced the first's stage";
+    });
+    EXPECT_NEAR(took, kFirstRuns + PresentationCeremonyCutScene::MOM_AWARD_SHOW_TIME + 1, 0.3);
+    EXPECT_EQ(first, 0) << "the first ceremony was stopped";
+    EXPECT_EQ(Stages(), 0);
+    Director().matchFormat = 1;
+}
+
+TEST_P(Ceremony, ADebutantIsHandedHisCap) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    bool fieldersShown = false;
+    const double took = Stage(
+        "cap", [&](auto done) { ceremony->StartCapPresentationCeremony(winners, done); }, 30,
+        [&] {
+            fieldersShown |= Director().fielderController->node->ActiveSelf();
+            EXPECT_FALSE(Shown("Ceremony/Set/Canvas/Award"));
+        });
+    EXPECT_NEAR(took, PresentationCeremonyCutScene::DEBUT_CAP_PRESENTATION_SHOW_TIME, 0.3);
+    EXPECT_TRUE(fieldersShown);
+    EXPECT_FALSE(Shown("Ceremony/Set"));
+    EXPECT_TRUE(CameraManager::_instance->node->ActiveSelf());
+}
+
+// A ground by day and by night, and another by day and by night.
+INSTANTIATE_TEST_SUITE_P(Grounds, Ceremony,
+                         testing::Values("Marina Maidan", "Monsoon Bowl", "Harbour Green",
+                                         "Southern Lights"));
 
 INSTANTIATE_TEST_SUITE_P(Grounds, StagedScenes,
                          testing::Values("Marina Maidan", "Southern Lights"));

@@ -1,37 +1,31 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
-#include "game/prelude.h"
+#include "game/legacy/challenges/challenge_start.h"
 
 namespace game {
 
-class BeginChallengeScreen;
 class EndChallengeScreen;
-class XMLGamePlayers;
 
-/// Shows the challenge screens of the single-player game as a challenge would open them, with
-/// teams of the challenge database: the one before its match, and the end of one that was won
-/// or lost. Nothing in play opens them (`--scene Staged/ChallengeScreens`).
-class ChallengeScreensStage : public Behaviour {
+/// Shows the challenge screens of the single-player game with a challenge of the challenge
+/// database: the one before its match, and the end of one that was won or lost. Nothing in play
+/// opens the end (`--scene Staged/ChallengeScreens`).
+class ChallengeScreensStage : public ChallengeStart {
 public:
-    void ShowBegin();
+    void ShowStagedBegin();
     void ShowEnd(bool success);
 
 private:
     void Start() override;
+    void OnBegun() override { ShowStage(); }
     void ShowStage() { stage->SetActive(true); }
 
-    Ref<BeginChallengeScreen> begin;
     Ref<EndChallengeScreen> end;
-    Ref<XMLGamePlayers> xmlGamePlayers;
     /// The stage's own buttons, out of the way while a screen is up.
     Ref<Node> stage;
-    int challengeNumber = 1, target = 0, overs = 1, difficulty = 1, runsWon = 0, runsLost = 0;
-    std::string playerTeamType = "ODI", playerTeamId, oppoTeamType = "ODI", oppoTeamId;
+    int runsWon = 0, runsLost = 0;
 
-    REFLECT(ChallengeScreensStage, begin, end, xmlGamePlayers, stage, challengeNumber, target,
-            overs, difficulty, runsWon, runsLost, playerTeamType, playerTeamId, oppoTeamType,
-            oppoTeamId, ShowBegin, ShowEnd);
+    REFLECT_DERIVED(ChallengeScreensStage, ChallengeStart, end, stage, runsWon, runsLost,
+                    ShowStagedBegin, ShowEnd);
 };
 
 }  // namespace game

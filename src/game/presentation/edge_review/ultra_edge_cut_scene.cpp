@@ -19,6 +19,11 @@ namespace game {
 REGISTER(UltraEdgeCutScene);
 
 void UltraEdgeCutScene::StartScene() {
+    // The review's shots take over the match's cameras until it stops, without its panels.
+    if (!matchAsFound.IsTaken()) {
+        matchAsFound.Take(interfaceToHide);
+        for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
+    }
     ball->node->SetParent(nullptr);
     ball->node->SetPosition(GroundLocation(ball->Position()));
     battingController->StartDRS();
@@ -52,6 +57,7 @@ void UltraEdgeCutScene::FieldersDRSAppeal(APPEAL_CALLBACK callback) {
 void UltraEdgeCutScene::StopScene() {
     battingController->StopDRS();
     fielderController->StopDRS();
+    matchAsFound.Restore();
 }
 
 Routine UltraEdgeCutScene::DRSCoroutine(APPEAL_CALLBACK callback, float delay) {

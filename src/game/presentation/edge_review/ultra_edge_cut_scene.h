@@ -8,6 +8,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
+#include "game/presentation/replays/stage_snapshot.h"
 
 namespace engine {
 class Animator;
@@ -84,6 +85,8 @@ private:
     /// The batting side, the cameras and the ball, as the check found them.
     std::optional<std::array<bool, 3>> matchShown;
     std::vector<bool> interfaceShown;
+    /// The match's cameras and panels as the review found them.
+    StageSnapshot matchAsFound;
 
     REFLECT(UltraEdgeCutScene, ball, battingController, bowlingController, cameraManager,
             fielderController, batsmanPrefab, ultraEdgeContents, leftFocusCam, rightFocusCam,

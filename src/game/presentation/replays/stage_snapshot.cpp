@@ -4,6 +4,8 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/objects.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/cameras/tracking/fielder_camera_controller.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,15 @@ void StageSnapshot::Take(const std::vector<Ref<Node>>& nodes) {
     Note<Camera>(shown, enabled);
     Note<CameraBrain>(shown, enabled);
     Note<VirtualCamera>(shown, enabled);
+    // The match's rigs switch on and off above their cameras.
+    fielderCamera = nullptr;
+    if (const Ref<CameraManager> manager = CameraManager::_instance) {
+        fielderCamera = manager->fielderCamera;
+        fielderCameraOn = fielderCamera->node->ActiveSelf();
+        for (const Ref<Node>& rig : manager->RigNodes()) {
+            if (rig != fielderCamera->node) shown.emplace_back(rig, rig->ActiveSelf());
+        }
+    }
     for (const Ref<Node>& node : nodes) {
         if (node) shown.emplace_back(node, node->ActiveSelf());
     }
@@ -39,6 +50,9 @@ void StageSnapshot::Restore() {
     for (const auto& [node, wasShown] : shown) {
         if (node) node->SetActive(wasShown);
     }
+    // Its own cameras follow it.
+    if (fielderCamera && fielderCamera->node->ActiveSelf() != fielderCameraOn)
+        fielderCamera->Enable(fielderCameraOn);
 }
 
 }  // namespace game

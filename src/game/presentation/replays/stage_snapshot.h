@@ -8,11 +8,13 @@
 
 namespace game {
 
-/// What a staged view changes of the match and must give back: which cameras were live, which
-/// of the given nodes were shown, and the pace of the game.
+class FielderCameraController;
+
+/// What a staged view changes of the match and must give back: which cameras and camera rigs
+/// were live, and which of the given nodes were shown.
 class StageSnapshot {
 public:
-    /// Notes every camera and virtual camera of the scene, and the given nodes.
+    /// Notes every camera and virtual camera of the scene, the match's rigs, and the given nodes.
     void Take(const std::vector<Ref<Node>>& nodes);
     /// Puts all of it back as it was noted; what has gone since is skipped.
     void Restore();
@@ -21,6 +23,8 @@ public:
 private:
     std::vector<std::pair<Ref<Node>, bool>> shown;
     std::vector<std::pair<Ref<Component>, bool>> enabled;
+    Ref<FielderCameraController> fielderCamera;
+    bool fielderCameraOn = false;
     bool isTaken = false;
 };
 

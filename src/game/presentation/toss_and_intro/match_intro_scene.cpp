@@ -8,6 +8,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
+#include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/commentary/commentry_manager.h"
 #include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "platform/storage/prefs.h"
@@ -121,9 +122,20 @@ void MatchIntroScene::SetRainProbability() {
     matchManager->weather.rainOver = static_cast<float>(rainOver);
 }
 
+void MatchIntroScene::Enable(bool enable) {
+    if (!enable) {
+        flight.Stop();
+        camera->node->SetActive(false);
+        stage.End();
+    }
+    SetActive(enable);
+}
+
 void MatchIntroScene::Show() {
-    CutSceneStage::Wake(*node);
     flight.Stop();
+    // The facts of the match alone over the ground, without the match's own screens.
+    stage.End();
+    stage.Begin(*this, *cameraManager);
     flight = StartRoutine(Fly());
 }
 
@@ -151,6 +163,7 @@ Routine MatchIntroScene::Fly() {
     }
     PanelPitchInfo->SetActive(false);
     camera->node->SetActive(false);
+    stage.End();
     onFinished.Raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 
 namespace engine {
 class Animator;
@@ -14,6 +15,7 @@ class Label;
 
 namespace game {
 
+class CameraManager;
 class CommentryManager;
 class MatchManager;
 
@@ -24,7 +26,8 @@ public:
     /// Flies the camera's moves one after another, with the panels between them; `onFinished`
     /// follows the last.
     void Show();
-    void Enable(bool enable) { SetActive(enable); }
+    /// Hidden, it gives the match its screens back.
+    void Enable(bool enable);
     void FillDetails();
     void SetRainProbability();
     /// "Clear Sky" to "Rain Expected", by the chance of rain in percent.
@@ -45,6 +48,7 @@ private:
     Ref<ui::Group> PanelMatchInfo, PanelPitchInfo;
     OptionalRef<Node> PanelPlayersList;
     Ref<MatchManager> matchManager;
+    Ref<CameraManager> cameraManager;
     Ref<CommentryManager> commentryManager;
     OptionalRef<ui::Image> team1Flag, team2Flag;
     OptionalRef<ui::Label> team1Name, team2Name, matchType, stadium, oversText, difficultyText,
@@ -56,11 +60,12 @@ private:
     std::string stadiumName;
     int pitchType = 1, matchTime = 1, rainProbability = 0, rainOver = 0;
     RoutineHandle flight;
+    CutSceneStage stage;
 
     REFLECT(MatchIntroScene, anims, camera, PanelMatchInfo, PanelPitchInfo, PanelPlayersList,
-            matchManager, commentryManager, team1Flag, team2Flag, team1Name, team2Name, matchType,
-            stadium, oversText, difficultyText, pitchTypeText, matchTimeText, rainForecast,
-            onFinished, Show);
+            matchManager, cameraManager, commentryManager, team1Flag, team2Flag, team1Name,
+            team2Name, matchType, stadium, oversText, difficultyText, pitchTypeText, matchTimeText,
+            rainForecast, onFinished, Show);
 };
 
 }  // namespace game

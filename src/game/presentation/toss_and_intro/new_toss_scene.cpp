@@ -9,6 +9,7 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
 #include "game/presentation/audio/menu_audio_manager.h"
+#include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/commentary/commentry_manager.h"
 #include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "game/presentation/toss_and_intro/captain_costume.h"
@@ -102,7 +103,9 @@ void NewTossScene::SetOpponentFaceTexture(const std::string& faceId, int /*jerse
 }
 
 void NewTossScene::ShowToss() {
-    CutSceneStage::Wake(*node);
+    // The captains on the square, and the match's own screens out of the way.
+    stage.End();
+    stage.Begin(*this, *cameraManager);
     Play(idleAnimationStr);
     playerTeam = Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM);
     opponentTeam = Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM);
@@ -200,11 +203,16 @@ void NewTossScene::OppoDecision() {
 }
 
 void NewTossScene::PlayerIsBatting() {
-    if (!toss_rules::KeepsTossShown(matchManager->GetCurrentMatchFormat())) SetActive(false);
+    if (!toss_rules::KeepsTossShown(matchManager->GetCurrentMatchFormat())) Leave();
 }
 
 void NewTossScene::PlayerIsBowling() {
-    if (!toss_rules::KeepsTossShown(matchManager->GetCurrentMatchFormat())) SetActive(false);
+    if (!toss_rules::KeepsTossShown(matchManager->GetCurrentMatchFormat())) Leave();
+}
+
+void NewTossScene::Leave() {
+    stage.End();
+    SetActive(false);
 }
 
 void NewTossScene::RemoveAllAccessories() {

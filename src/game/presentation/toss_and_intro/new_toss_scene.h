@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 
 namespace engine {
 class Animator;
@@ -10,6 +11,7 @@ class Renderer;
 
 namespace game {
 
+class CameraManager;
 class CommentryManager;
 class MatchManager;
 class XMLGamePlayers;
@@ -32,7 +34,8 @@ public:
     void Bowl() { Decide(false); }
     void PlayerIsBatting();
     void PlayerIsBowling();
-    void Enable(bool enable) { SetActive(enable); }
+    /// Hidden, it gives the match its screens back.
+    void Enable(bool enable) { enable ? SetActive(true) : Leave(); }
     bool IsPlayingXIIntroNeeded() const;
     bool IsNationalAnthemMatch() const;
     static std::string GetCostumesDirectory(std::string_view teamType);
@@ -59,8 +62,11 @@ private:
     void Play(const std::string& state);
     void PlayCamera(const std::string& part);
     bool IsCareerMatchWithoutCaptaincy() const;
+    /// The toss is over: the match has its screens back.
+    void Leave();
 
     Ref<MatchManager> matchManager;
+    Ref<CameraManager> cameraManager;
     Ref<CommentryManager> commentryManager;
     OptionalRef<XMLGamePlayers> xmlManager;
     std::vector<Ref<Renderer>> playerSkinRenderers, playerCostumeRenderers, opponentSkinRenderers,
@@ -85,17 +91,18 @@ private:
     bool isHeads = false, tossWon = false, isMyCareerMatch = false;
     std::string playerTeam, opponentTeam, playerTeamType, opponentTeamType;
     std::string teamIdWhoWonToss, teamIdWhoWonTossDecision;
+    CutSceneStage stage;
 
-    REFLECT(NewTossScene, matchManager, commentryManager, xmlManager, playerSkinRenderers,
-            playerCostumeRenderers, opponentSkinRenderers, opponentCostumeRenderers,
-            playerSkinMaterialName, playerCostumeMaterialName, opponentSkinMaterialName,
-            opponentCostumeMaterialName, playerSkinMesh, opponentSkinMesh, playerCaptainHat,
-            playerCaptainCap, playerCaptainGlasses, playerCaptainWristBand, oppoCaptainHat,
-            oppoCaptainCap, oppoCaptainGlasses, oppoCaptainWristBand, animation, camAnimation,
-            idleAnimationStr, tossCoinAnimationStr, showCoinAnimationStr, playerWinAnimationStr,
-            oppoWinAnimationStr, camAnimationPart1Str, camAnimationPart2Str, camAnimationPart3Str,
-            camAnimationPart4Str, choosePlayUI, tossWonUI, tossLostBatUI, tossLostBowlUI,
-            choosePlayUITime, showCoinUITime, playerDecideUITime, oppoDecideUITime,
+    REFLECT(NewTossScene, matchManager, cameraManager, commentryManager, xmlManager,
+            playerSkinRenderers, playerCostumeRenderers, opponentSkinRenderers,
+            opponentCostumeRenderers, playerSkinMaterialName, playerCostumeMaterialName,
+            opponentSkinMaterialName, opponentCostumeMaterialName, playerSkinMesh, opponentSkinMesh,
+            playerCaptainHat, playerCaptainCap, playerCaptainGlasses, playerCaptainWristBand,
+            oppoCaptainHat, oppoCaptainCap, oppoCaptainGlasses, oppoCaptainWristBand, animation,
+            camAnimation, idleAnimationStr, tossCoinAnimationStr, showCoinAnimationStr,
+            playerWinAnimationStr, oppoWinAnimationStr, camAnimationPart1Str, camAnimationPart2Str,
+            camAnimationPart3Str, camAnimationPart4Str, choosePlayUI, tossWonUI, tossLostBatUI,
+            tossLostBowlUI, choosePlayUITime, showCoinUITime, playerDecideUITime, oppoDecideUITime,
             matPlayerCapShadow, matOppCapShadow, matMicShadow, matTossRefShadow, ShowToss, Heads,
             Tails, Bat, Bowl, ShowChoosePlayUI, TossCoin, HostTossWinComment, PlayerDecision,
             OppoDecision, PlayerIsBatting, PlayerIsBowling);

@@ -1,0 +1,9 @@
+#include "game/presentation/cutscenes/presentation_stage.h"
+
+#include "engine/render/renderer.h"
+
+namespace game {
+
+REGISTER(PresentationStage);
+
+}  // namespace game
