@@ -12,9 +12,9 @@
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
-#include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_manager.h"
+#include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -306,8 +306,9 @@ TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlaye
     Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
     EXPECT_EQ(screen->curStadiumId, "22");
     EXPECT_EQ(screen->stadiumIndex, 1);
-    Drive("tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\n"
-          "tap \"JAIPUR\"\nwait 0.5");
+    Drive(
+        "tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\n"
+        "tap \"JAIPUR\"\nwait 0.5");
     EXPECT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), GameData::FREE_STADIUM_ID);
     Drive("tap \"DUBAI\"\nwait 0.5");
