@@ -15,6 +15,7 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/legacy/match_shop/game_scene_store_manager.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/indicators/confidence_meter_ui.h"
 #include "platform/storage/prefs.h"
 #include "support/game_test.h"
 
@@ -134,6 +135,24 @@ TEST_F(MatchShopTest, AnItemIsPaidForOnceAndWornByTheStriker) {
     ASSERT_TRUE(BladeTexture());
     EXPECT_EQ(BladeTexture().Path(), "Textures/Bats/Level3");
     EXPECT_EQ(Prefs::GetInt(Shop::kBatKitKey), 1);
+    // The dearest item, the drink, is paid for and closes the shop like the rest.
+    MyXMLPrefs::SavePrefsCoins(1000);
+    shop->OpenKitsPanel();
+    shop->UnlockItem(Shop::ITEM_DRINK);
+    shop->OnUnlockYesClicked();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(shop->IsPanelKitsActive());
+    EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+
+    // A new batsman in his place comes in with his helmet on.
+    shop->OpenKitsPanel();
+    MyXMLPrefs::SavePrefsCoins(250);
+    shop->UnlockItem(Shop::ITEM_CAP);
+    shop->OnUnlockYesClicked();
+    ASSERT_TRUE(Striker()->Headwear());
+    Striker()->SetProfile(Striker()->GetProfile());
+    EXPECT_FALSE(Striker()->Headwear());
+    EXPECT_TRUE(WearsHelmet());
 
     // Ids outside the kit are ignored.
     for (const int item : {0, 8, 101}) {
@@ -146,10 +165,15 @@ TEST_F(MatchShopTest, AnItemIsPaidForOnceAndWornByTheStriker) {
 TEST_F(MatchShopTest, EachModeShowsItsOwnShop) {
     EnterMatch();
     // The drink restores confidence, so it is not sold to a striker at the full bar.
-    shop->OpenKitsPanel();
-    EXPECT_EQ(shop->buttonDrink->Interactable(),
-              BattingController::instance->GetCurBatsmanConfidence() < 100);
-    shop->CloseKitsPanel();
+    const Ref<ConfidenceMeterUI> meter = FindByType<ConfidenceMeterUI>(Inactive::Include);
+    for (const float confidence : {100.0f, 99.0f}) {
+        for (int twice = 0; twice < 2; ++twice)
+            meter->SetBatsmanConfidence("", Striker()->id, confidence, 100);
+        ASSERT_EQ(BattingController::instance->GetCurBatsmanConfidence(), confidence);
+        shop->OpenKitsPanel();
+        EXPECT_EQ(shop->buttonDrink->Interactable(), confidence < 100) << confidence;
+        shop->CloseKitsPanel();
+    }
 
     // A duel's shop closes by itself after five seconds, counting down.
     Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::kFormatPlayerVsPlayer);

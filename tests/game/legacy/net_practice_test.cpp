@@ -261,6 +261,23 @@ TEST_F(NetPractice, ChoosingPlayersInTheWaitCancelsItAndBowlsTheNewDeliveryAtOnc
     EXPECT_EQ(bowler->GetBowling()->bowlingType, BowlingType::RightArmFast);
 }
 
+TEST_F(NetPractice, BattingAgainTakesAwayTheVariationsOfTheBowlerBefore) {
+    Start("tap \"I BOWL\"\n");
+    const auto options = The<BowlingOptionSelector>();
+    ASSERT_TRUE(options->IsShown());
+    ASSERT_GT(options->OptionCount(), 0);
+
+    // The old fault: the row stayed, and a press on it chose a variation of the old bowler for
+    // the computer's, which has none such.
+    Drive(
+        "tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"PLAY\"\n"
+        "tap \"RESUME\"\n");
+    EXPECT_FALSE(options->IsShown());
+    EXPECT_EQ(options->OptionCount(), 0);
+    RunFor(bowler->BallReleaseTime() + 0.3f);
+    EXPECT_TRUE(Delivered());
+}
+
 TEST_F(NetPractice, ALeftHandersSwipeAt30PlaysTheShotOf330AndKeepsItsAngle) {
     Start("tap \"LEFT-HANDED\"\n");
     ASSERT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 5));

@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 using platform::Prefs;
-using testing::ElementsAre;
 
 class StadiumsTest : public ServicesTest {
 protected:

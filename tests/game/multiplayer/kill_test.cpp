@@ -1,10 +1,10 @@
 // The server or the game is killed outright. What is expected holds whatever the moment.
 // ORVANTA_KILLS sets the number of kills in each test, for a longer run by hand.
 
-#include "client.h"
 #include "drive/driver/bot_match.h"
 #include "search_test.h"
 #include "server/store/store.h"
+#include "support/client.h"
 
 namespace game {
 namespace {

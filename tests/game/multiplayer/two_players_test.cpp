@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "bad_line.h"
-#include "client.h"
 #include "engine/core/text.h"
 #include "online_test.h"
+#include "support/client.h"
 
 namespace game {
 namespace {

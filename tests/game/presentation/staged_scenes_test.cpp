@@ -25,6 +25,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
+#include "game/match/score/score_controller.h"
 #include "game/presentation/audio/sound.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
@@ -38,6 +39,7 @@
 #include "game/presentation/cutscenes/presentation_stage.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/new_toss_scene.h"
+#include "game/presentation/toss_and_intro/toss_scene.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
 
@@ -350,6 +352,7 @@ TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(MatchState::Now().rigs, beforeFifty.rigs) << "the cameras";
     EXPECT_TRUE(MatchState::Now().hudShown) << "the match's screen";
+    EXPECT_FALSE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf()) << "its card";
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(GameData::kFormatCareer, true), 6);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, true), 15);
     EXPECT_EQ(BatsmanShowOffCutScene::CenturyLength(1, false), 9);
@@ -383,7 +386,9 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
     }
     // Cheerleaders dance in the older single-player formats only.
     Director().matchFormat = 3;
-    Director().targetRuns = 120;
+    // A chase with runs still to get, or the batsmen have nothing to talk over.
+    Score& score = Director().scoreController->score;
+    score.InningsReset(score.TotalOvers(), score.TotalWickets(), 120, 6, Innings::Second);
     const std::pair<Scene, const char*> scenes[] = {
         {Scene::BowlerNotHappy, "bowler not happy"},
         {Scene::CaptainNotHappy, "captain not happy"},
@@ -398,7 +403,9 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         {Scene::Dugout_Happy, "dugout"},
         {Scene::BowlerFaceOffChallengeBatsman, "face-off"}};
     for (const auto& [scene, name] : scenes) {
-        Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        const double took = Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        if (scene == Scene::BatsmenDiscussion)
+            EXPECT_NEAR(took, IntermediatCutScene::BATSMEN_DISCUSSION_SHOW_TIME + 1, 0.2);
     }
     Stage("commentary", [&](auto done) {
         between->StartCommentaryScene(Scene::CommentaryDiscussion, done,
@@ -434,6 +441,13 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         Step(2);
         ExpectSame(before, MatchState::Now());
     }
+
+    // With nothing left to chase the batsmen have nothing to talk over, and say so at once.
+    score.InningsReset(score.TotalOvers(), score.TotalWickets(), 0, 0, Innings::First);
+    int talks = 0;
+    between->StartScene(Scene::BatsmenDiscussion, [&talks] { ++talks; });
+    EXPECT_EQ(talks, 1);
+    EXPECT_TRUE(MatchState::Now().hudShown);
 
     // The commentary box has a start of its own; the ordinary start never calls back for it.
     int calls = 0;
@@ -508,6 +522,66 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         EXPECT_TRUE(FindNode("MatchIntro/Facts/MatchInfo"));
         EXPECT_NEAR(FindNode("MatchInfo")->Get<ui::Group>()->Alpha(), 0.9f, 1e-4f);
     });
+    // Hidden in mid-flight, it gives the match back as well.
+    const MatchState before = MatchState::Now();
+    intro->Show();
+    RunFor(1);
+    intro->Enable(false);
+    Step(2);
+    ExpectSame(before, MatchState::Now());
+    EXPECT_FALSE(FindNode("IntroCamera"));
+}
+
+TEST_P(StagedScenes, TheOldestTossAlwaysAsksWinsHalfTheTimeAndEndsInAHandshake) {
+    const auto toss = The<TossScene>();
+    const auto shown = [](const char* panel) {
+        return FindNode(fmt::format("OlderToss/Panels/{}", panel), Inactive::Include)->ActiveSelf();
+    };
+    strip = "older toss";
+    int won = 0, lost = 0;
+    for (int round = 0; round < 30 && (won == 0 || lost == 0); ++round) {
+        toss->ShowToss();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                Watch();
+                return shown("Call");
+            },
+            3))
+            << "the call is always asked";
+        Drive(round % 2 ? "tap \"Tails\"" : "tap \"Heads\"");
+        EXPECT_FALSE(shown("Call"));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                Watch();
+                return shown("Choice") || shown("TheyBat") || shown("TheyBowl");
+            },
+            3));
+        if (toss->TossWon()) {
+            ++won;
+            Drive("tap \"Bat\"");
+            EXPECT_FALSE(shown("Choice"));
+        } else {
+            ++lost;
+            EXPECT_NE(shown("TheyBat"), shown("TheyBowl"));
+        }
+        EXPECT_EQ(FindNode("OlderToss/Set")->Get<Animator>()->CurrentState(), "HandShake");
+        EXPECT_EQ(FindNode("OlderToss/TossCamera")->Get<Animator>()->CurrentState(), "Part3");
+        for (const char* panel : {"Choice", "TheyBat", "TheyBowl"})
+            FindNode(fmt::format("OlderToss/Panels/{}", panel), Inactive::Include)
+                ->SetActive(false);
+    }
+    EXPECT_EQ(obstructed, "");
+    EXPECT_GT(won, 0) << "whatever the call";
+    EXPECT_GT(lost, 0);
+    const Ref<Renderer> umpire = FindNode("OlderToss/Set/Umpire/Costume_LOD0")->Get<Renderer>();
+    const Asset<Texture> odi = Asset<Texture>::Find("umpirecostumes/odi");
+    ASSERT_TRUE(odi);
+    EXPECT_EQ(umpire->materials.front()->texture.Get(), odi.Get()) << "dressed for the format";
+    Director().matchFormat = 2;
+    toss->SetUmpireTexture();
+    EXPECT_EQ(umpire->materials.front()->texture.Get(),
+              Asset<Texture>::Find("umpirecostumes/test").Get());
+    Director().matchFormat = 1;
 }
 
 TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {
@@ -557,6 +631,10 @@ TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {
     EXPECT_EQ(material(kPlayer, "Cap", "Cap"), material(kPlayer, "", "Costume_LOD0"));
     EXPECT_EQ(material(kOpponent, "Hat", "Hat"), material(kOpponent, "", "Costume_LOD0"));
     EXPECT_NE(material(kPlayer, "Cap", "Cap"), material(kOpponent, "Cap", "Cap"));
+    // Hidden from outside, the toss gives the match its screens back.
+    toss->Enable(false);
+    Step();
+    EXPECT_TRUE(MatchState::Now().hudShown);
 }
 
 TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {

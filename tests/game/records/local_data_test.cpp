@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "crypto/cipher.h"
+#include "crypto/encoding.h"
 #include "engine/render/texture.h"
 #include "game/foundation/crypto/xml_encryptor_helper.h"
 #include "game/foundation/storage/my_xml_prefs.h"
@@ -72,6 +73,33 @@ TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneCountsAsNone) {
     MyXMLPrefs::SaveMyPrefs({.prefs_tokens = "x", .prefs_coins = "99999999999"});
     EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 9);
+}
+
+TEST_F(LocalDataTest, ABalanceIsStoredWithTheSettingsAndOneCutShortIsFinishedAtTheNextRead) {
+    // What was bought is on the disk with what it cost, and nothing is left pending.
+    Prefs::SetInt("S_BOUGHT", 1);
+    MyXMLPrefs::AddCoins(50);
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt("S_BOUGHT"), 1);
+    EXPECT_FALSE(Prefs::HasKey(MyXMLPrefs::kPendingKey));
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 50);
+
+    // A run that stopped after the settings took the new file, and before the file was written.
+    MyXMLPrefs::PrefsState{.prefs_coins = "20"}.Save("copy.xml");
+    Prefs::SetString(MyXMLPrefs::kPendingKey,
+                     crypto::ToBase64(DataFiles::Read("copy.xml").value()));
+    Prefs::Save();
+    Prefs::Load();
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 20);
+    MyXMLPrefs::AddCoins(5);
+    Prefs::Load();
+    EXPECT_FALSE(Prefs::HasKey(MyXMLPrefs::kPendingKey));
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 25);
+
+    // A copy that can't be read is dropped, and the file stands.
+    Prefs::SetString(MyXMLPrefs::kPendingKey, "not base 64!");
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 25);
+    EXPECT_FALSE(Prefs::HasKey(MyXMLPrefs::kPendingKey));
 }
 
 TEST_F(LocalDataTest, UnlockListsTakeWhatFitsAndAResetLeavesTheFreeStadium) {

@@ -1,5 +1,6 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 
+#include "crypto/encoding.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/xml.h"
@@ -24,8 +25,21 @@ constexpr std::pair<const char*, Field> kFields[] = {
     {"is_prefs_tokens_used", &State::is_prefs_tokens_used},
     {"prefs_coins", &State::prefs_coins}};
 
+std::optional<State> LoadFile() {
+    MyXMLPrefs::FinishPendingSave();
+    return State::Load(MyXMLPrefs::XML_FILE);
+}
+
 State Stored() {
-    return State::Load(MyXMLPrefs::XML_FILE).value_or(State{});
+    return LoadFile().value_or(State{});
+}
+
+std::string Encrypted(const State& state) {
+    xml::Element root{.name = kRootName};
+    for (const auto& [name, field] : kFields) {
+        if (!(state.*field).empty()) root.children.push_back({.name = name, .text = state.*field});
+    }
+    return file_cipher::Encrypt(root.Dump());
 }
 
 int Number(const std::string& decimal, int whenEmpty) {
@@ -42,11 +56,7 @@ void SaveBalance(Field balance, int amount) {
 }  // namespace
 
 void State::Save(std::string_view fileName) const {
-    xml::Element root{.name = kRootName};
-    for (const auto& [name, field] : kFields) {
-        if (!(this->*field).empty()) root.children.push_back({.name = name, .text = this->*field});
-    }
-    DataFiles::Write(fileName, file_cipher::Encrypt(root.Dump()));
+    DataFiles::Write(fileName, Encrypted(*this));
 }
 
 std::optional<State> State::Load(std::string_view fileName) {
@@ -70,9 +80,29 @@ std::filesystem::path MyXMLPrefs::GetFilePath() {
     return DataFiles::Path(XML_FILE);
 }
 void MyXMLPrefs::SaveMyPrefs(const State& state) {
-    state.Save(XML_FILE);
+    FinishPendingSave();
+    const std::string bytes = Encrypted(state);
+    platform::Prefs::SetString(kPendingKey, crypto::ToBase64(bytes));
+    platform::Prefs::Save();
+    DataFiles::Write(XML_FILE, bytes);
+    platform::Prefs::DeleteKey(kPendingKey);
+    platform::Prefs::Save();
 }
+
+void MyXMLPrefs::FinishPendingSave() {
+    if (!platform::Prefs::HasKey(kPendingKey)) return;
+    if (const std::optional<std::string> bytes =
+            crypto::FromBase64(platform::Prefs::GetString(kPendingKey))) {
+        DataFiles::Write(XML_FILE, *bytes);
+    } else {
+        log::Warning("the settings hold a copy of {} that can't be read", XML_FILE);
+    }
+    platform::Prefs::DeleteKey(kPendingKey);
+    platform::Prefs::Save();
+}
+
 void MyXMLPrefs::DeleteFile() {
+    platform::Prefs::DeleteKey(kPendingKey);
     DataFiles::Remove(XML_FILE);
 }
 
@@ -87,14 +117,14 @@ void MyXMLPrefs::AddTokens(int tokens) {
 }
 
 void MyXMLPrefs::SetPrefsTokensUsed(int value) {
-    std::optional<State> state = State::Load(XML_FILE);
+    std::optional<State> state = LoadFile();
     if (!state) return;
     state->is_prefs_tokens_used = std::to_string(value);
     SaveMyPrefs(*state);
 }
 
 int MyXMLPrefs::GetPrefsCoins() {
-    const std::optional<State> state = State::Load(XML_FILE);
+    const std::optional<State> state = LoadFile();
     return state ? Number(state->prefs_coins, platform::Prefs::GetInt("S_PREFS_TOTAL_COINS")) : 0;
 }
 

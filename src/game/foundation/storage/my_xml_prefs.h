@@ -8,9 +8,17 @@
 namespace game {
 
 /// The coins and tokens of the single-player modes, in an encrypted file. Balances may be negative.
+///
+/// What is bought or won with them lives in the stored settings, another file; a change of balance
+/// reaches both as one step. The new file goes into the settings first, with whatever they have
+/// gained since they were last saved, and both are written at once. A run cut short before the file
+/// is written finishes it when the balances are next read, so a purchase stored before its payment,
+/// or a prize after the spin that won it, is never kept without the other.
 class MyXMLPrefs {
 public:
     static constexpr auto XML_FILE = "myps.xml";
+    /// The settings' copy of the file while it is being written.
+    static constexpr auto kPendingKey = "S_MYPS_PENDING";
 
     /// The numbers are decimal texts; an empty field is not written.
     struct PrefsState {
@@ -22,7 +30,10 @@ public:
     };
 
     static std::filesystem::path GetFilePath();
+    /// Saves the stored settings with the file.
     static void SaveMyPrefs(const PrefsState& state = {});
+    /// Writes the file that a run cut short left in the settings, if there is one.
+    static void FinishPendingSave();
     static void DeleteFile();
 
     /// -1 when none were ever stored.

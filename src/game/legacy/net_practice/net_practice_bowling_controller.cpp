@@ -104,6 +104,9 @@ void NetPracticeBowlingController::StartBowling() {
 }
 
 void NetPracticeBowlingController::AutoBowl() {
+    // The user's row of variations, left from bowling before, belongs to another bowler.
+    bowlingOptionSelector->Reset();
+    bowlingOptionSelector->ShowBowlingOptionSelector(false);
     ballPitchIndicator->Enable(true);
     ballPitchIndicator->ResetPitch();
     ballPitchIndicator->AutoSelectLocation(true);

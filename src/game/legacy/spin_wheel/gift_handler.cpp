@@ -45,12 +45,13 @@ void GiftHandler::OpenRewardsSection() {
     }
     txt_Reward->SetText("+ " + std::to_string(amount));
     if (spr_Gifts.size() >= 2) img_Gift->SetSprite(spr_Gifts[tokens ? 1 : 0]);
+    // Counted first, so that the prize saves the two together.
+    Prefs::SetInt(kGiftsKey, opened + 1);
     if (tokens) {
         MyXMLPrefs::AddTokens(amount);
     } else {
         PreferenceUtility::AddCoins(amount);
     }
-    Prefs::SetInt(kGiftsKey, opened + 1);
     if (topbarManager) topbarManager->UpdateTopBar();
     LocalBalance::RefreshAll();
 }

@@ -29,19 +29,23 @@ void TournamentsManager::CloseUnlockPopup() {
 
 void TournamentsManager::UnlockedYesClicked() {
     const int formatId = curSelFormatId;
-    if (formatId != kGorsewick) {
-        const int price = TournamentUnlocks::Price(formatId);
-        if (PreferenceUtility::GetCurrentCoins() < price) {
-            CloseUnlockPopup();
-            return ShowNotEnoughPopup(formatId);
-        }
+    const bool paid = formatId != kGorsewick;
+    const int price = paid ? TournamentUnlocks::Price(formatId) : 0;
+    if (paid && PreferenceUtility::GetCurrentCoins() < price) {
+        CloseUnlockPopup();
+        return ShowNotEnoughPopup(formatId);
+    }
+    // Stored first, so that the payment saves the two together; a free cup is saved at once.
+    UpdateUnlockedTournamentsInPrefs(formatId);
+    SetTournamentUnlockStatus(formatId);
+    if (paid) {
         PreferenceUtility::DeductCoins(price);
         if (topbarManager) topbarManager->UpdateTopBar();
         balance->Refresh();
         LocalBalance::RefreshAll();
+    } else {
+        platform::Prefs::Save();
     }
-    UpdateUnlockedTournamentsInPrefs(formatId);
-    SetTournamentUnlockStatus(formatId);
     CloseUnlockPopup();
     list->UpdateUnlockStatusToList(formatId);
     list->Scroller()->RefreshActiveCellViews();

@@ -44,7 +44,9 @@ void BatsmanShowOffCutScene::StartBatsmanShowOffScene(Century century,
     ball->node->SetParent(nullptr);
     ball->SetPosition(GroundLocation(ball->Position()));
     batsmanShowOffSceneCoroutine.Stop();
-    // A scene cut short gives the match back even when no other follows.
+    // A scene cut short takes its card down and gives the match back, even when no other
+    // follows.
+    if (uiHolder) uiHolder->SetActive(false);
     stage.End();
     if (century != Century::Full && century != Century::Half) return;
     stage.Begin(*this, *cameraManager);

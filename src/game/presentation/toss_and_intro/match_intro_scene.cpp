@@ -122,6 +122,15 @@ void MatchIntroScene::SetRainProbability() {
     matchManager->weather.rainOver = static_cast<float>(rainOver);
 }
 
+void MatchIntroScene::Enable(bool enable) {
+    if (!enable) {
+        flight.Stop();
+        camera->node->SetActive(false);
+        stage.End();
+    }
+    SetActive(enable);
+}
+
 void MatchIntroScene::Show() {
     flight.Stop();
     // The facts of the match alone over the ground, without the match's own screens.

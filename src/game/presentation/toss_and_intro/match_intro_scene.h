@@ -26,7 +26,8 @@ public:
     /// Flies the camera's moves one after another, with the panels between them; `onFinished`
     /// follows the last.
     void Show();
-    void Enable(bool enable) { SetActive(enable); }
+    /// Hidden, it gives the match its screens back.
+    void Enable(bool enable);
     void FillDetails();
     void SetRainProbability();
     /// "Clear Sky" to "Rain Expected", by the chance of rain in percent.

@@ -34,7 +34,8 @@ public:
     void Bowl() { Decide(false); }
     void PlayerIsBatting();
     void PlayerIsBowling();
-    void Enable(bool enable) { SetActive(enable); }
+    /// Hidden, it gives the match its screens back.
+    void Enable(bool enable) { enable ? SetActive(true) : Leave(); }
     bool IsPlayingXIIntroNeeded() const;
     bool IsNationalAnthemMatch() const;
     static std::string GetCostumesDirectory(std::string_view teamType);
