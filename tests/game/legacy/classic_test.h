@@ -38,8 +38,9 @@ protected:
         options.game.firstScene = std::string(app::Application::kFirstScene);
         options.game.classic = true;
         DriveFile("steps/open_login.drive");
-        Drive("tap Login/Guest\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\n"
-              "wait scene SceneTitleSplash\ntap Play\nwait scene SceneHome\nwait 0.5");
+        Drive(
+            "tap Login/Guest\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\n"
+            "wait scene SceneTitleSplash\ntap Play\nwait scene SceneHome\nwait 0.5");
         At("PanelPopup")->SetActive(false);
         At("SpinPanel")->SetActive(false);
         Step();

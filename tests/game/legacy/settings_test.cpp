@@ -3,9 +3,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/config/game_data.h"
-#include "game/presentation/replays/wagon_wheel_view.h"
 #include "game/legacy/settings/settings_ui_manager.h"
 #include "game/legacy/tutorial/tutorial_controller.h"
+#include "game/presentation/replays/wagon_wheel_view.h"
 #include "support/ui_test.h"
 
 namespace game {
