@@ -101,7 +101,11 @@ std::string DecryptedCopy(const Reader& reader) {
 }  // namespace
 
 std::vector<std::string> fuzz::Examples() {
-    const std::string& builtIn = TheReader().builtIn;
+    // One team of the built-in database: the whole of it would make every run slow.
+    xml::Element oneTeam = TheReader().database->GetXmlDocument();
+    oneTeam.children.resize(1);
+    oneTeam.children[0].children.resize(1);
+    const std::string builtIn = oneTeam.Dump();
     constexpr auto kSmall =
         "<groups><teams type='ODI'><team id='A'><name>Avon</name><battingrank>3</battingrank>"
         "<bowlingrank>4</bowlingrank><players><p id='1' battingorder='1' unlocked='False'>"
@@ -132,6 +136,9 @@ void fuzz::Try(std::string_view input) {
     const std::string loaded = database->GetXmlDocument().Dump();
     Expect(database->GetXmlDocument().name == "groups", "the reader holds a plain database");
     Expect(DecryptedCopy(reader) == loaded, "the copy decrypts to what was read");
+    // A copy that gave way to the built-in database leaves nothing more to try: the tests cover
+    // the built-in one.
+    if (loaded == reader.builtIn) return;
 
     // Every query and edit of the screens that follow.
     for (const auto& [type, ofType] : teams) {

@@ -48,7 +48,11 @@ TEST(NetPracticeRules, ALeftHandersSwipeIsLookedUpMirrored) {
         {60, false, false, BallLength::Full, Stroke_StraightDrive},  // From is inclusive.
         {300, false, false, BallLength::Good, Stroke_LateCut},
         {30, false, false, BallLength::Short, None},
-        {360, false, false, BallLength::Good, None},  // To is exclusive.
+        {340, false, false, BallLength::Full, None},  // To is exclusive.
+        // A swipe straight down with the camera behind the batsman reads 360, and a
+        // left-hander's straight swipe mirrors to 360: both are the direction of 0.
+        {360, false, false, BallLength::Good, Stroke_LegGlance},
+        {0, false, true, BallLength::Good, Stroke_LegGlance},
     };
     for (const auto& [angle, loft, leftHanded, length, expected] : cases)
         EXPECT_EQ(Controller::LookUp(table, angle, loft, leftHanded, length), expected)
