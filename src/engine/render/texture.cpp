@@ -71,7 +71,12 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, const std::files
 
 std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes) {
     std::shared_ptr<Texture> texture = Describe(bytes);
-    return texture && texture->Decode(bytes) ? texture : nullptr;
+    if (!texture || !texture->Decode(bytes)) return nullptr;
+    // A downloaded picture keeps its few compressed bytes rather than its pixels, which are
+    // decoded again when it is first drawn.
+    texture->encoded = bytes;
+    texture->pixels = std::vector<uint8_t>();
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -80,8 +85,10 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::span<const uint8_t> Texture::Pixels() const {
-    if (pixels.empty() && !Decode(files::Read(source).value_or(""))) {
-        errors::Report("texture", source.string() + " is damaged");
+    if (pixels.empty() &&
+        !Decode(encoded.empty() ? files::Read(source).value_or("") : std::string_view(encoded))) {
+        errors::Report("texture",
+                       source.empty() ? "a picture is damaged" : source.string() + " is damaged");
         pixels.resize(size_t(width) * height * kChannels);
     }
     return pixels;
@@ -90,6 +97,7 @@ std::span<const uint8_t> Texture::Pixels() const {
 std::span<uint8_t> Texture::EditPixels() {
     Pixels();
     if (!source.empty()) source.clear();
+    if (!encoded.empty()) encoded = std::string();
     opaque.reset();
     pixelsChanged = true;
     return pixels;
@@ -98,7 +106,7 @@ std::span<uint8_t> Texture::EditPixels() {
 bool Texture::IsOpaque() const {
     if (!opaque) {
         // A file's pixels, decoded only to answer this, go again: the card keeps its own copy.
-        const bool decodesHere = pixels.empty() && !source.empty();
+        const bool decodesHere = pixels.empty() && CanDecodeAgain();
         const std::span<const uint8_t> all = Pixels();
         size_t alpha = kChannels - 1;
         while (alpha < all.size() && all[alpha] == 255) alpha += kChannels;
@@ -159,7 +167,7 @@ void Texture::Upload() const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Pixels().data());
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (!source.empty()) pixels = std::vector<uint8_t>();
+    if (CanDecodeAgain()) pixels = std::vector<uint8_t>();
     pixelsChanged = false;
 }
 

@@ -59,12 +59,16 @@ private:
     Texture() = default;
     static std::shared_ptr<Texture> Describe(std::string_view bytes);
     bool Decode(std::string_view bytes) const;
+    /// The pixels can be decoded again, so they need not stay.
+    bool CanDecodeAgain() const { return !source.empty() || !encoded.empty(); }
     void Upload() const;
     void ApplySampling() const;
 
     int width = 0, height = 0;
-    /// Where the pixels can be had again: an unchanged file's are kept only on the card.
+    /// Where the pixels can be had again: an unchanged file's, or unchanged bytes', are kept only
+    /// on the card.
     std::filesystem::path source;
+    std::string encoded;
     mutable std::vector<uint8_t> pixels;
     mutable std::optional<bool> opaque;
     Wrap wrap = Wrap::Repeat;

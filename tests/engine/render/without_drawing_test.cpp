@@ -22,6 +22,10 @@ TEST_F(WithoutDrawing, TexturesAreWrittenReadAndEncoded) {
     const auto copy = Texture::FromBytes(png);
     EXPECT_EQ(copy->GetPixel(50, 50), kRed);
     EXPECT_EQ(copy->GetPixel(0, 1), kClear);
+    copy->SetPixel(0, 1, kWhite);
+    EXPECT_EQ(copy->GetPixel(0, 1), kWhite);
+    EXPECT_EQ(copy->GetPixel(2, 1), kRed);
+    EXPECT_EQ(copy->EncodePng(), Texture::FromBytes(copy->EncodePng())->EncodePng());
     EXPECT_FALSE(Sprite::FromBytes("<html>Not found</html>"));
     EXPECT_FALSE(Sprite::FromBytes(png.substr(0, 45)));
 }
