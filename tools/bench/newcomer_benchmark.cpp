@@ -11,6 +11,8 @@
 #include "drive/driver/driver.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path.h"
+#include "game/batting/outcome/ai_difficulty.h"
+#include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/records/match_replies.h"
@@ -144,19 +146,26 @@ private:
 };
 
 struct Tally {
-    double matches = 0, wins = 0, belowZero = 0, runs = 0, botRuns = 0;
+    double matches = 0, wins = 0, belowZero = 0, runs = 0, botRuns = 0, hardBots = 0,
+           hardBotsBeaten = 0;
 
     void Add(const game::GameResult& result) {
         ++matches;
         wins += result.userScoreData.win_status ? 1 : 0;
+        if (game::GameData::aI_DIFFICULTY == game::AI_DIFFICULTY::AI_Competitive_Win) {
+            ++hardBots;
+            hardBotsBeaten += result.userScoreData.win_status ? 1 : 0;
+        }
         belowZero += result.userScoreData.score < 0 ? 1 : 0;
         runs += result.userScoreData.score;
         botRuns += MatchManager::Instance->mpGameManager->opponentScoreVal;
     }
     std::string Describe() const {
-        return fmt::format("won {} of {} ({:.0f}%), below zero {}, {:.1f} runs against {:.1f}",
-                           wins, matches, 100 * wins / matches, belowZero, runs / matches,
-                           botRuns / matches);
+        return fmt::format(
+            "won {} of {} ({:.0f}%), below zero {}, {:.1f} runs against {:.1f}, hard bots beaten "
+            "{} of {}",
+            wins, matches, 100 * wins / matches, belowZero, runs / matches, botRuns / matches,
+            hardBotsBeaten, hardBots);
     }
 };
 

@@ -113,8 +113,7 @@ void RecyclingList::JumpToDataIndex(int dataIndex) {
 
 bool RecyclingList::IsMoving() const {
     const Vec2 velocity = scrollView->velocity;
-    return scrollView->IsDragging() || (Horizontal() ? velocity.x : velocity.y) != 0 ||
-           (snapping && !snapped);
+    return scrollView->IsDragging() || (Horizontal() ? velocity.x : velocity.y) != 0 || !snapped;
 }
 
 std::vector<Ref<RecycledCell>> RecyclingList::ActiveCells() const {
@@ -190,7 +189,11 @@ void RecyclingList::Fill() {
     lastPosition = start;
 }
 
-void RecyclingList::Snap(float seconds) {
+void RecyclingList::Snap() {
+    if (!offsets.empty()) snapped = false;
+}
+
+void RecyclingList::SnapStep(float seconds) {
     if (scrollView->IsDragging()) {
         snapped = false;
         return;
@@ -215,7 +218,7 @@ void RecyclingList::Snap(float seconds) {
 void RecyclingList::LateUpdate() {
     if (!scrollView || !scrollView->content) return;
     const float seconds = Time::RealDelta();
-    if (snapping && seconds > 0) Snap(seconds);
+    if ((snapping || !snapped) && seconds > 0) SnapStep(seconds);
     if (ScrollPosition() != lastPosition) Fill();
 }
 

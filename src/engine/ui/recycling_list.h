@@ -39,6 +39,9 @@ public:
     void SetScrollPosition(float position);
     /// The data index of the cell at that many units from the start; -1 for an empty list.
     int GetCellViewIndexAtPosition(float position) const;
+    /// Glides the cell nearest to `snapAt` there, as a snapping list does once it slows; a list
+    /// that does not snap by itself does it too.
+    void Snap();
     /// Dragged, coasting or snapping.
     bool IsMoving() const;
     int NumberOfCells() const { return static_cast<int>(offsets.size()); }
@@ -59,7 +62,7 @@ private:
     /// Shows exactly the cells that lie in view.
     void Fill();
     void Recycle(const Ref<RecycledCell>& cell);
-    void Snap(float seconds);
+    void SnapStep(float seconds);
 
     Ref<RecyclingListSource> source;
     /// The start of each cell, and its length.
@@ -71,7 +74,7 @@ private:
     float lastPosition = -1;
 
     REFLECT(RecyclingList, scrollView, spacing, padding, snapping, snapAt, snapSpeed,
-            centreWhenShort, ReloadData, RefreshActiveCellViews, JumpToDataIndex);
+            centreWhenShort, ReloadData, RefreshActiveCellViews, JumpToDataIndex, Snap);
 };
 
 }  // namespace engine::ui

@@ -110,5 +110,17 @@ TEST_F(RecyclingListTest, ADragMovesItAndItSnapsACellToTheMiddle) {
     EXPECT_EQ(NumberedCells::Instance->asked, before);
 }
 
+TEST_F(RecyclingListTest, AListThatDoesNotSnapGlidesToTheMiddleWhenAsked) {
+    BuildList(100);
+    list->SetScrollPosition(300);
+    Step();
+    EXPECT_EQ(list->ScrollPosition(), 300) << "it stays where it was left";
+    list->Snap();
+    EXPECT_TRUE(list->IsMoving());
+    ASSERT_TRUE(RunUntil([&] { return !list->IsMoving(); }, 5));
+    // 525 is under the middle: the cell of 460 to 560, whose middle then stands there.
+    EXPECT_NEAR(list->ScrollPosition(), 510 - 225, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine::ui

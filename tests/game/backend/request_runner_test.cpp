@@ -1,3 +1,4 @@
+#include "engine/ui/slider.h"
 #include "game/backend/fake_backend_test.h"
 #include "game/session/auth/no_internet_popup.h"
 #include "game/session/net/auth_player_prefbs.h"
@@ -120,7 +121,7 @@ TEST_F(RequestRunnerTest, EveryFailureEndsInAPopupOrInOneCallback) {
             EXPECT_THAT(Outcome(method, {.affectGameFlow = true}), ElementsAre(vital));
             EXPECT_THAT(Outcome(method, {.showLoadingScreen = true}),
                         ElementsAre(StartsWith(plain)));
-            RunFor(0.2f);
+            RunFor(0.5f);
             EXPECT_FALSE(Showing("Loading"));
         }
         const RequestFlags forced{.canGetForceCallback = true};
@@ -183,6 +184,27 @@ TEST_F(RequestRunnerTest, TheNoInternetPopupStaysUntilTheNetworkIsBack) {
     Step(3);
     EXPECT_EQ(scenes::Current(), "MainScene_NFTMode");
     EXPECT_FALSE(Showing("NoInternet") || Showing("Loading"));
+}
+
+// A bar that vanished part way would read as a loading cut short.
+TEST_F(RequestRunnerTest, TheLoadingPanelGoesOnceItsBarIsFullUnlessItIsShownAgain) {
+    const auto bar = [] { return NodeAt("Loading/Bar")->Get<ui::Slider>()->Value(); };
+    Backend().ShowSceneLoadingPanel();
+    RunFor(4);
+    Backend().CloseSceneLoadingPanelSimulation();
+    RunFor(0.15f);
+    EXPECT_TRUE(Showing("Loading"));
+    EXPECT_LT(bar(), 1);
+    EXPECT_TRUE(RunUntil([] { return !Showing("Loading"); }, 0.5f));
+    EXPECT_EQ(bar(), 1);
+
+    Backend().ShowSceneLoadingPanel();
+    RunFor(2);
+    Backend().CloseSceneLoadingPanelSimulation();
+    RunFor(0.05f);
+    Backend().ShowSceneLoadingPanel();
+    RunFor(1);
+    EXPECT_TRUE(Showing("Loading"));
 }
 
 TEST_F(RequestRunnerTest, TheBusyIndicatorGoesWithTheSceneThatShowedIt) {

@@ -140,8 +140,9 @@ TEST_F(AutoFillTest, AChallengeCardHoldsItsGivenScoreAndRuns) {
         EXPECT_EQ(cards.at(1).runs, strikerRuns);
         EXPECT_EQ(cards.at(2).runs, nonStrikerRuns);
         EXPECT_TRUE(cards.at(1).isPlaying && !cards.at(1).isOut);
-        // With neither run, the pair's balls are shared half and half, no worse.
-        EXPECT_GT(cards.at(1).balls + cards.at(2).balls, 0);
+        // With neither run, the pair's balls are shared half and half, no worse: each faced some.
+        EXPECT_GT(cards.at(1).balls, 0);
+        EXPECT_GT(cards.at(2).balls, 0);
         int out = 0;
         for (const auto& [id, card] : cards) out += card.isOut;
         EXPECT_EQ(out, 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/core/text.h"
 #include "game/foundation/config/game_data.h"
@@ -39,7 +40,7 @@ TEST(ClassicTablesTest, EachModeOffersItsChoicesFeesAndRewards) {
         {list(G::TEST_TIME), {1, 2}},
         {list(G::IPL_TIME), {2, 3, 4}},
         {list(G::IPL_REWARD_COINS), {10000, 15000, 25000}},
-        {list(G::SBL_OVERS), {5, 10, 20}},
+        {list(G::LEAGUE_OVERS), {5, 10, 20}},
         {list(G::WORLD_CUP_50_TIME), {1, 2, 3, 4}},
         {list(G::WORLD_CUP_20_REWARD_COINS), {30000}},
         {list(G::CHAMPIONS_TROPHY_OVERS), {10, 20, 50}},
@@ -113,6 +114,27 @@ TEST(ClassicTablesTest, ACareerRunsThroughItsStagesAndThenRepeatsTheLastOnes) {
     EXPECT_EQ(G::MYCAREER_STAGE_BASIC_CYCLE_FORUI.at("U19_P"), "U19 Debut");
     EXPECT_EQ(G::MY_CAREER_STAGE_DIFFICULTIES.at("STREET_P"), 2);
     EXPECT_EQ(G::MY_CAREER_STAGE_DIFFICULTIES.at("WC_TC"), 3);
+
+    // A league's stages: as a player beside a state side, as a captain beside the national one,
+    // over six or seven league matches and then the play-offs.
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> leagues[] = {
+        {"MPL_P", "Metro Premier League Player", "MPL;STATE;", "Metro Debut",
+         "MPL_L1;MPL_L2;MPL_L3;MPL_L4;MPL_L5;MPL_L6;MPL_L7;MPL_EL;MPL_Q2;MPL_F;"},
+        {"CSL_TC", "Coastal Super League Captain", "CSL;ODI", "Coastal Captain",
+         "CSL_L1;CSL_L2;CSL_L3;CSL_L4;CSL_L5;CSL_L6;CSL_L7;SL_EL;SL_Q2;SL_F;"},
+        {"ICL_P", "Island Cricket League Player", "ICL;STATE;", "Island Debut",
+         "ICL_L1;ICL_L2;ICL_L3;ICL_L4;ICL_L5;ICL_L6;SL_EL;SL_Q2;SL_F;"}};
+    for (const auto& [stage, title, teams, shortTitle, matches] : leagues) {
+        EXPECT_EQ(G::MY_CAREER_STAGES.at(stage), title);
+        EXPECT_EQ(G::MY_CAREER_STAGE_TEAMTYPES.at(stage), teams);
+        EXPECT_EQ(G::MYCAREER_STAGE_BASIC_CYCLE_FORUI.at(stage), shortTitle);
+        EXPECT_EQ(G::MY_CAREER_STAGE_MATCHTYPES.at(stage), matches);
+        EXPECT_EQ(G::MY_CAREER_STAGE_OVERS.at(stage), "20;");
+        EXPECT_EQ(G::MY_CAREER_STAGE_DIFFICULTIES.at(stage), 2);
+        EXPECT_EQ(G::MY_CAREER_STAGE_FEEDBACK_CHARS.at(stage), "OWNER;");
+    }
+    EXPECT_EQ(G::MY_CAREER_STAGE_OBJECTIVES.at("ICL_TC"), "700;55;60;5;");
+    EXPECT_EQ(G::MY_CAREER_STAGE_OBJECTIVES_NEW.at("MPL_P"), "200;20;20;4;");
 }
 
 TEST(ClassicTablesTest, EveryMatchTypeOfACareerHasAName) {
@@ -131,6 +153,8 @@ TEST(ClassicTablesTest, EveryMatchTypeOfACareerHasAName) {
     EXPECT_EQ(G::MYCAREER_MATCHTYPES_NAMES.at("FM"), "Friendly Match");
     EXPECT_EQ(G::MYCAREER_MATCHTYPES_NAMES.at("ST_SF"), "Street Tournament Semi-Finals");
     EXPECT_EQ(G::MYCAREER_MATCHTYPES_NAMES.at("WC_QF"), "World Cup Quarter-Finals");
+    EXPECT_EQ(G::MYCAREER_MATCHTYPES_NAMES.at("MPL_Q2"), "Metro Premier League Qualifier 2");
+    EXPECT_EQ(G::MYCAREER_MATCHTYPES_NAMES.at("SL_EL"), "Super League Play-offs: Eliminator");
 }
 
 TEST(ClassicTablesTest, TheCareersOtherTables) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/application.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,19 @@ protected:
         MyXMLPrefs::SavePrefsTokens(kTokens);
         Step(3);
         // The first visit's greeting and wheel.
+        At("PanelPopup")->SetActive(false);
+        At("SpinPanel")->SetActive(false);
+        Step();
+    }
+    /// As the player comes: signed in as a guest through the title screen, so that the session's
+    /// shared popup is there to tell what is still to come.
+    void OpenSignedIn() {
+        options.game.firstScene = std::string(app::Application::kFirstScene);
+        options.game.classic = true;
+        DriveFile("steps/open_login.drive");
+        Drive(
+            "tap Login/Guest\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\n"
+            "wait scene SceneTitleSplash\ntap Play\nwait scene SceneHome\nwait 0.5");
         At("PanelPopup")->SetActive(false);
         At("SpinPanel")->SetActive(false);
         Step();

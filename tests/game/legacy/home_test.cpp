@@ -2,6 +2,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
 #include "game/foundation/storage/start_up_prefs.h"
@@ -128,6 +129,17 @@ TEST_F(ClassicHomeTest, AnUpdateNoticeThatIsForcedStaysOnScreen) {
     EXPECT_FALSE(Visible("PanelUpdateAvailble"));
 }
 
+// No mode's button is dead: each sets its mode up, or says that it is to come and stays.
+TEST_F(ClassicHomeTest, TheModesButtonsLeadToTheirModes) {
+    Stub(scene_names::kMatchmaking);
+    OpenSignedIn();
+    Drive("tap DressingRoom\nwait text \"COMING SOON\" 2");
+    EXPECT_EQ(scenes::Current(), "SceneHome");
+    Drive("tap \"OK\"\ntap Versus");
+    ASSERT_TRUE(RunUntil([] { return scenes::Current() == scene_names::kMatchmaking; }, 5));
+    EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatPlayerVsPlayer);
+}
+
 TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     Open();
     Drive("tap Extras/Gift\nwait 0.5");
@@ -136,7 +148,7 @@ TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     EXPECT_TRUE(Visible("GiftPanel/Frame/Close"));
     // The first gift is a token; with more than five held, exactly one.
     EXPECT_EQ(Tokens(), kTokens + 1);
-    EXPECT_EQ(TextAt("GiftPanel/Frame/Opened/Amount"), "+ 1");
+    EXPECT_EQ(TextAt("GiftPanel/Frame/Opened/Prize/Amount"), "+ 1");
     Drive("tap GiftPanel/Frame/Close");
     EXPECT_FALSE(Visible("Extras/Gift"));
 

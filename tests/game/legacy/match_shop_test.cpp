@@ -135,6 +135,14 @@ TEST_F(MatchShopTest, AnItemIsPaidForOnceAndWornByTheStriker) {
     ASSERT_TRUE(BladeTexture());
     EXPECT_EQ(BladeTexture().Path(), "Textures/Bats/Level3");
     EXPECT_EQ(Prefs::GetInt(Shop::kBatKitKey), 1);
+    // The dearest item, the drink, is paid for and closes the shop like the rest.
+    MyXMLPrefs::SavePrefsCoins(1000);
+    shop->OpenKitsPanel();
+    shop->UnlockItem(Shop::ITEM_DRINK);
+    shop->OnUnlockYesClicked();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(shop->IsPanelKitsActive());
+    EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
 
     // A new batsman in his place comes in with his helmet on.
     shop->OpenKitsPanel();

@@ -24,7 +24,7 @@ protected:
     Ref<MultiPlayerMatchManager> Open() {
         SignIn();
         Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::kFormatTestSeries);
-        Drive("scene SceneTeamSel_MultiplayerScore\nwait 1");
+        Drive("scene Staged/MultiplayerTeamScreen\nwait 1");
         return FindByType<MultiPlayerMatchManager>(Inactive::Include);
     }
     static std::string Fee() { return TextAt("PanelMatchFeePopup/Frame/Body/Fee"); }

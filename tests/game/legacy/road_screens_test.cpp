@@ -14,6 +14,7 @@
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_manager.h"
+#include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -293,6 +294,26 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
               1);
     Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
+}
+
+TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {
+    SignIn();
+    MyXMLPrefs::SavePrefsCoins(GameData::STADIUM_COINS_COST);
+    Drive("scene SceneStadiumSelection\nwait text \"SELECT STADIUM\"\nwait 1");
+    const Ref<SelectStadiumManager> screen = FindByType<SelectStadiumManager>();
+    ASSERT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
+    // One not owned is offered, and marked; once bought, a tap chooses it.
+    Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
+    EXPECT_EQ(screen->curStadiumId, "22");
+    EXPECT_EQ(screen->stadiumIndex, 1);
+    Drive(
+        "tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\n"
+        "tap \"JAIPUR\"\nwait 0.5");
+    EXPECT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), GameData::FREE_STADIUM_ID);
+    Drive("tap \"DUBAI\"\nwait 0.5");
+    EXPECT_EQ(screen->curStadiumId, "22");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
 }
 
 }  // namespace

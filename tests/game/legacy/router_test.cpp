@@ -1,5 +1,6 @@
 #include "classic_test.h"
 #include "game/foundation/config/game_data.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/legacy/modes/legacy_scene_router.h"
 #include "game/legacy/modes/modes_cell_view.h"
 #include "game/legacy/modes/modes_manager.h"
@@ -40,7 +41,7 @@ using ModesTest = ClassicTest;
 
 TEST_F(ModesTest, TheListOffersThreeModesAndTheRouterOpensTheChosenOne) {
     Stub("SceneTeamSel_QuickMatch");
-    Open();
+    OpenSignedIn();
     Drive("tap Tiles/Modes\nwait control \"ODI Series\"");
     std::vector<std::string> names;
     for (const ModesCellData& row : The<ModesScrollController>()->Rows())
@@ -54,9 +55,13 @@ TEST_F(ModesTest, TheListOffersThreeModesAndTheRouterOpensTheChosenOne) {
     EXPECT_EQ(TextAt("PanelPopup/Frame/Body/Text"), LegacySceneRouter::kComingSoon);
     EXPECT_TRUE(Visible("PanelModes"));
     // A mode without its scene in this build leaves the player where he was, and stores nothing.
-    Drive("tap PanelPopup/Frame/Buttons/Ok\ntap \"ODI Series\"\nwait 0.5");
+    Drive("tap PanelPopup/Frame/Buttons/Ok\ntap \"ODI Series\"\nwait text \"COMING SOON\" 2");
     EXPECT_EQ(scenes::Current(), "SceneHome");
     EXPECT_FALSE(Prefs::HasKey(GameData::PREFS_MATCH_FORMAT));
+    // The back key takes the notice away first, and leaves the list open under it.
+    Drive("key press Escape\nwait 0.5");
+    EXPECT_FALSE(GenericPopup::instance->IsPopupActive());
+    EXPECT_TRUE(Visible("PanelModes"));
 
     // The quick match's button is the auction's mode, which starts format 2.
     The<ModesManager>()->OnModeSelected(19);

@@ -1,8 +1,12 @@
 #include "classic_test.h"
+#include "engine/core/clock.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/config/game_data.h"
 #include "game/legacy/settings/settings_ui_manager.h"
+#include "game/legacy/tutorial/tutorial_controller.h"
+#include "game/presentation/replays/wagon_wheel_view.h"
+#include "support/ui_test.h"
 
 namespace game {
 namespace {
@@ -31,7 +35,9 @@ TEST_F(ClassicSettingsTest, ChoosersGoRoundTheirEndsAndStoreWhatTheyShow) {
     Drive("tap BowlerCam/Next\ntap BowlerCam/Next");
     EXPECT_EQ(TextAt("BowlerCam/Name"), "Broadcast");
     EXPECT_EQ(Prefs::GetInt("PREFS_BOWLER_CAM_ID"), 1);
+    EXPECT_EQ(TextAt("BattingControl/Name"), "Buttons only");
     Drive("tap BattingControl/Next");
+    // The match takes 1 for its stick.
     EXPECT_EQ(Prefs::GetInt("PREFS_JOYSTICK_CONTROLS"), 1);
     EXPECT_TRUE(Visible("Pages/Camera"));
     EXPECT_FALSE(Visible("Pages/Graphics"));
@@ -39,8 +45,10 @@ TEST_F(ClassicSettingsTest, ChoosersGoRoundTheirEndsAndStoreWhatTheyShow) {
     Drive("tap PanelSettingsPopup/Frame/Close\nrestart\nwait scene SceneHome\nwait 0.5");
     At("PanelPopup")->SetActive(false);
     Drive("tap TopBar/Tools/SettingsButton\ntap CameraTab");
-    EXPECT_EQ(TextAt("BattingControl/Name"), "Buttons only");
+    EXPECT_EQ(TextAt("BattingControl/Name"), "Stick and buttons");
     EXPECT_EQ(TextAt("BowlerCam/Name"), "Broadcast");
+    // The stick's own switch says the same.
+    EXPECT_TRUE(At("Misc/Joystick/Switch")->Get<ui::Toggle>()->IsOn());
 }
 
 TEST_F(ClassicSettingsTest, SwitchesStoreTheirOwnKeysOnly) {
@@ -81,6 +89,54 @@ TEST_F(ClassicSettingsTest, GraphicsLevelsAndTheirDesktopFirstRun) {
     RunFor(1.2f);
     // Each toast clears the text two seconds after it began, even over a newer one.
     EXPECT_EQ(TextAt("Toast/Text"), "");
+}
+
+// The panel as a match would hold it: beside the match's tutorials and its wagon wheel.
+constexpr auto kInMatch = R"xml(
+  <Node name="Settings" prefab="Classic/Settings" active="true">
+    <Edit path="."><SettingsUIManager isGameScene="true" tutController="@Tutorial" wagon="@Wheel"/></Edit>
+  </Node>
+  <Node name="Tutorial">
+    <TutorialController battingTutorial="none" bowlingTutorial="none" matchManager="none"
+                        pauseMenuOnToggle="@On" pauseMenuOffToggle="@Off"/>
+    <Node name="On"><Toggle isOn="true"/></Node>
+    <Node name="Off"><Toggle isOn="false"/></Node>
+  </Node>
+  <Node name="Wheel">
+    <WagonWheelView brain="none" virtualCamera1="none" virtualCamera2="none" focusPoint="none"
+                    ui="none" matchManager="none" ball="none" boundaryCollider="none"
+                    bowlingController="none" battingController="none" strikeController="none"
+                    fielderController="none" stumpController="none" cameraManager="none"
+                    curtain="none" PanelInfo="none" txtInfo="none" TraceRendererGroup="none"
+                    ballTraceRendererHolder="none" whiteBall="none" redBall="none" greenBall="none"
+                    blueBall="none" yellowBall="none" orangeBall="none" ballTraceRoutEndPoint="none"
+                    ballTraceRoutEndPointHolder="none"/>
+  </Node>)xml";
+
+using SettingsInMatchTest = UiTest;
+
+TEST_F(SettingsInMatchTest, TheSwitchesReachTheMatchsTutorialsAndReplays) {
+    Prefs::DeleteAll();
+    BuildCanvas(kInMatch);
+    const Ref<SettingsUIManager> settings = The<SettingsUIManager>();
+    // A match stops while its settings are open.
+    EXPECT_EQ(Time::Scale(), 0);
+
+    // The tutorials may not be switched on in the middle of a match: the controller keeps them off
+    // and shows so on the pause menu.
+    const Ref<ui::Toggle> tutorials = NodeAt("Misc/Tutorials/Switch")->Get<ui::Toggle>();
+    tutorials->SetOnSilently(false);
+    settings->UpdateToggle_Tutorials();
+    tutorials->SetOnSilently(true);
+    settings->UpdateToggle_Tutorials();
+    EXPECT_EQ(Prefs::GetInt("PREFS_TUTORIALS", 1), 0);
+    EXPECT_TRUE(NodeAt("Tutorial/Off")->Get<ui::Toggle>()->IsOn());
+
+    const Ref<WagonWheelView> wheel = The<WagonWheelView>();
+    wheel->enable = true;
+    settings->SetWagonWheel();
+    EXPECT_FALSE(wheel->enable);
+    settings->SetHawkEye();  // The match has no ball tracking: nothing to switch off.
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "classic_test.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 #include "game/legacy/share/rate_us_script.h"
+#include "game/legacy/share/share_button_script.h"
 #include "game/legacy/share/share_region.h"
 #include "game/legacy/share/skip_rain_call_back.h"
 #include "game/legacy/share/take_screen_shot_and_share.h"
 #include "game/match/older_modes/rain_stats_menu.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -22,6 +27,27 @@ TEST(ShareRegionTest, ThePartsOfATallScreenThatAreShared) {
     // A half goes to the even neighbour: 0.08 of 1850 is 148, of 1856.25 rounds 148.5 to 148.
     EXPECT_EQ(ShareRegion::Fixtures(10, 50).width, 7);
     EXPECT_EQ(ShareRegion::Fixtures(5, 50).width, 4);  // 3.5
+}
+
+using ShareButtonTest = GameTest;
+
+// The phone's own share icon is for the phone; every desktop, a Mac too, has the plain one.
+TEST_F(ShareButtonTest, TheIconFollowsThePlatform) {
+    Drive("scene Kit/Widgets");
+    std::string& platformName = platform::Services::GetDevice().facts.platformName;
+    for (const auto& [system, icon] : {std::pair("IPhonePlayer", "UI/Icons/Upgrade"),
+                                       {"OSXPlayer", "UI/Icons/Share"},
+                                       {"LinuxPlayer", "UI/Icons/Share"},
+                                       {"Android", "UI/Icons/Share"}}) {
+        platformName = system;
+        Build(R"xml(<Node name="Share"><Canvas/><Image/>
+            <ShareButtonScript button="@." iOSShare="UI/Icons/Upgrade" genShare="UI/Icons/Share"/>
+          </Node>)xml");
+        Step();
+        const Ref<Node> share = FindNode("Share", Inactive::Include);
+        EXPECT_EQ(share->Get<ui::Image>()->GetSprite(), Asset<Sprite>::Find(icon)) << system;
+        DestroyNow(share);
+    }
 }
 
 using ShareTest = ClassicTest;

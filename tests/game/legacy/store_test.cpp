@@ -37,6 +37,21 @@ protected:
     }
 };
 
+using SignedOutStoreTest = GameTest;
+
+// Opened on its own before anyone has signed in: the coins are there, and the tabs of the cards
+// and the bags say that they have nothing, rather than showing empty cards.
+TEST_F(SignedOutStoreTest, TheTabsOfThePlayersCardsAreEmpty) {
+    Drive("scene Staged/Store\nwait 0.5");
+    ASSERT_FALSE(DataBankManager::Instance());
+    EXPECT_FALSE(FindNode("NoDeals", Inactive::Include)->ActiveInHierarchy());
+    for (const char* tab : {"Tabs/Cash", "Tabs/Videos", "Tabs/Bags"}) {
+        Drive(fmt::format("tap {}\nwait 0.3", tab));
+        EXPECT_TRUE(FindNode("NoDeals", Inactive::Include)->ActiveInHierarchy()) << tab;
+        EXPECT_EQ(FindNode("Offers/Viewport/Content", Inactive::Include)->ChildCount(), 0) << tab;
+    }
+}
+
 TEST_F(LegacyStoreTest, TheFirstVisitNotesTheCardsAndAChangedCardStartsItsPositionAgain) {
     ASSERT_FALSE(DataFiles::Exists(ShopManager::Filename));
     Open();

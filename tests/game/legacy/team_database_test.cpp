@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "crypto/xml_encryption.h"
@@ -77,6 +79,22 @@ TEST_F(TeamDatabaseTest, ADamagedCopyFallsBackOnTheBuiltInDatabaseAndIsReplaced)
     xml::Element otherKey = database->GetXmlDocument();
     XmlEncryption::Encrypt(otherKey, "groups",
                            XmlEncryption::TripleDesKeyFromPassPhrase("00AAA00!"), "yBVIHak");
+    // Copies that decrypt, but that the queries or edits would fail on at every later load.
+    const auto encrypted = [&](const std::function<void(xml::Element&)>& damage) {
+        xml::Element document = database->GetXmlDocument();
+        damage(document);
+        XmlEncryption::Encrypt(document, document.name, Key(), "yBVIHak");
+        return document.Dump();
+    };
+    const auto firstTeam = [](xml::Element& document) -> xml::Element& {
+        return document.children.at(0).children.at(0);
+    };
+    const auto firstPlayer = [&](xml::Element& document) -> xml::Element& {
+        for (xml::Element& child : firstTeam(document).children) {
+            if (child.name == "players") return child.children.at(0);
+        }
+        throw std::logic_error("a team without players");
+    };
     const struct {
         const char* what;
         std::string copy;
@@ -84,6 +102,21 @@ TEST_F(TeamDatabaseTest, ADamagedCopyFallsBackOnTheBuiltInDatabaseAndIsReplaced)
         {"not XML", "<EncryptedData><CipherData>"},
         {"another key", otherKey.Dump()},
         {"no cipher value", "<EncryptedData xmlns='http://www.w3.org/2001/04/xmlenc#'/>"},
+        {"another root", encrypted([](xml::Element& document) { document.name = "teams"; })},
+        {"a team without a name", encrypted([&](xml::Element& document) {
+             std::erase_if(firstTeam(document).children,
+                           [](const xml::Element& child) { return child.name == "name"; });
+         })},
+        {"a player's id that is no number",
+         encrypted([&](xml::Element& document) { firstPlayer(document).attributes["id"] = "x"; })},
+        {"a shirt number that is no number", encrypted([&](xml::Element& document) {
+             for (xml::Element& child : firstPlayer(document).children) {
+                 if (child.name == "jerseynum") child.text = "-";
+             }
+         })},
+        {"a team type twice", encrypted([](xml::Element& document) {
+             document.children.push_back(document.children.at(0));
+         })},
     };
     for (const auto& [what, copy] : cases) {
         SCOPED_TRACE(what);

@@ -3,10 +3,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/quick_match/test_series_manager.h"
-#include "game/legacy/scroller/cell_scroller.h"
 #include "game/match/saved/match_state_saver.h"
 #include "platform/storage/prefs.h"
 #include "support/game_test.h"
@@ -95,7 +95,7 @@ TEST_F(TestSeriesTest, LeavingForwardUntouchedStoresThirtyOversHardAndTheFixedGr
 TEST_F(TestSeriesTest, TheNextButtonShowsOnlyWhileTheListsSettleOnDifferentTeams) {
     const Ref<TestSeriesManager> screen = Open();
     ASSERT_TRUE(screen->NextButton->ActiveSelf());
-    const Ref<CellScroller> theirs = screen->oppoScrollController->myScroller;
+    const Ref<ui::RecyclingList> theirs = screen->oppoScrollController->myScroller;
     theirs->JumpToDataIndex(2);
     Step();
     EXPECT_EQ(screen->oppoIndex, 2);

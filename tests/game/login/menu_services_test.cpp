@@ -89,6 +89,20 @@ TEST_F(MenuServicesTest, TheMenuSoundsFollowTheStoredVolumes) {
     EXPECT_TRUE(music->IsPlaying());
 }
 
+// A sound without its source, or a source without its clip, would be silence and nothing more.
+TEST_F(MenuServicesTest, EveryMenuSoundHasAClipToPlay) {
+    Game();
+    Build(R"(<Node prefab="Session/MenuSounds"/>)");
+    for (const auto effect : enums::Values<ORVA_SoundManager::Effect>()) {
+        const std::string name = enums::Name(effect);
+        const Ref<Node> holder = At("Effects/" + name);
+        ASSERT_TRUE(holder) << name;
+        const Ref<AudioSource> source = holder->Get<AudioSource>();
+        ASSERT_TRUE(source && source->Clip()) << name;
+        EXPECT_GT(source->Clip()->Length(), 0) << name;
+    }
+}
+
 TEST_F(MenuServicesTest, TheQualityStartsAtWhatTheMemoryAllowsAndHighIsLoweredToIt) {
     const auto openSettings = [&](int megabytes) {
         Game();

@@ -6,6 +6,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/match/older_modes/rain_break_clock.h"
 #include "game/match/older_modes/rain_dls_calculator.h"
+#include "game/match/older_modes/rain_stats_menu.h"
 #include "game/presentation/cutscenes/batsman_exit_cut_scene.h"
 #include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/presentation/cutscenes/ceremony_rules.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/toss_rules.h"
 #include "platform/storage/prefs.h"
+#include "support/world_test.h"
 
 namespace game {
 namespace {
@@ -126,6 +128,24 @@ TEST(StagedSceneRules, TheBreaksStartReadsBackInTheFormItIsWrittenAndNothingElse
         EXPECT_NEAR(RainBreakClock::SecondsLeft(), std::max(row.left, 0.0), 1e-6) << row.stored;
     }
     Time::SetUtc(clock);
+}
+
+class RainScreen : public WorldTest {};
+
+TEST_F(RainScreen, ABreakThatRanOutWhileAwayIsClearedBeforeTheScreenShows) {
+    using platform::Prefs;
+    constexpr auto kKey = RainBreakClock::PREFS_LAST_SAVED_RAIN_TIME;
+    const double wait = GameData::RAIN_WAIT_SECS;
+    int built = 0;
+    for (const double ago : {wait + 1, wait - 30}) {
+        const std::string stored = Time::Utc().AddSeconds(-ago).ToString();
+        Prefs::SetString(kKey, stored);
+        Build(fmt::format(R"(<Node name="Rain{}"><RainStatsMenu/></Node>)", ++built));
+        EXPECT_EQ(Prefs::GetString(kKey), ago < wait ? stored : "") << ago;
+    }
+    // What is left of the break counts down from the stored start.
+    EXPECT_NEAR(RainBreakClock::SecondsLeft(), 30, 0.01);
+    Prefs::DeleteKey(kKey);
 }
 
 TEST(StagedSceneRules, TheResourceTableHoldsThePublishedRowsAndRisesBetweenThem) {

@@ -39,6 +39,7 @@
 #include "game/presentation/cutscenes/presentation_stage.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/new_toss_scene.h"
+#include "game/presentation/toss_and_intro/toss_scene.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
 
@@ -529,6 +530,58 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     Step(2);
     ExpectSame(before, MatchState::Now());
     EXPECT_FALSE(FindNode("IntroCamera"));
+}
+
+TEST_P(StagedScenes, TheOldestTossAlwaysAsksWinsHalfTheTimeAndEndsInAHandshake) {
+    const auto toss = The<TossScene>();
+    const auto shown = [](const char* panel) {
+        return FindNode(fmt::format("OlderToss/Panels/{}", panel), Inactive::Include)->ActiveSelf();
+    };
+    strip = "older toss";
+    int won = 0, lost = 0;
+    for (int round = 0; round < 30 && (won == 0 || lost == 0); ++round) {
+        toss->ShowToss();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                Watch();
+                return shown("Call");
+            },
+            3))
+            << "the call is always asked";
+        Drive(round % 2 ? "tap \"Tails\"" : "tap \"Heads\"");
+        EXPECT_FALSE(shown("Call"));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                Watch();
+                return shown("Choice") || shown("TheyBat") || shown("TheyBowl");
+            },
+            3));
+        if (toss->TossWon()) {
+            ++won;
+            Drive("tap \"Bat\"");
+            EXPECT_FALSE(shown("Choice"));
+        } else {
+            ++lost;
+            EXPECT_NE(shown("TheyBat"), shown("TheyBowl"));
+        }
+        EXPECT_EQ(FindNode("OlderToss/Set")->Get<Animator>()->CurrentState(), "HandShake");
+        EXPECT_EQ(FindNode("OlderToss/TossCamera")->Get<Animator>()->CurrentState(), "Part3");
+        for (const char* panel : {"Choice", "TheyBat", "TheyBowl"})
+            FindNode(fmt::format("OlderToss/Panels/{}", panel), Inactive::Include)
+                ->SetActive(false);
+    }
+    EXPECT_EQ(obstructed, "");
+    EXPECT_GT(won, 0) << "whatever the call";
+    EXPECT_GT(lost, 0);
+    const Ref<Renderer> umpire = FindNode("OlderToss/Set/Umpire/Costume_LOD0")->Get<Renderer>();
+    const Asset<Texture> odi = Asset<Texture>::Find("umpirecostumes/odi");
+    ASSERT_TRUE(odi);
+    EXPECT_EQ(umpire->materials.front()->texture.Get(), odi.Get()) << "dressed for the format";
+    Director().matchFormat = 2;
+    toss->SetUmpireTexture();
+    EXPECT_EQ(umpire->materials.front()->texture.Get(),
+              Asset<Texture>::Find("umpirecostumes/test").Get());
+    Director().matchFormat = 1;
 }
 
 TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {

@@ -1,4 +1,9 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/cards/appearance/outfit.h"
+#include "game/match/director/match_manager.h"
 #include "game/offline_modes/world_cup/match_vault.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/session/store/data_bank_manager.h"
@@ -59,6 +64,34 @@ TEST_F(WorldCupMatchTest, ALostMatchCanBeRestartedForGemsAndThenWon) {
         "tap Lobby/Header/Back\ntap Menu/Header/Back\nwait scene MainScene_NFTMode\nwait 3\nmatch "
         "\"Marina Maidan\"\nbat all random");
     EXPECT_EQ(TournamentController::Instance->GetSaveDataText(), saved);
+}
+
+// Each batsman who walks in has a face of his own, and the same one whenever he is seen.
+TEST_F(WorldCupMatchTest, EachBatsmanOfASideHasHisOwnLook) {
+    const auto look = [] {
+        const Batsman& striker = *MatchManager::Instance->battingController->striker;
+        const Ref<Node> head = striker.goBatsman->FindDescendant("HeadHolder")->Child(0);
+        return head->Get<MeshRenderer>()->mesh.Name() + " " +
+               Outfit(striker.goBatsman).Parts("Skin").at(0)->SharedMaterial()->texture.Name();
+    };
+    std::map<std::string, std::string> looks;
+    const auto current = [] { return MatchVault::Current().GetCurrentBatsmanData().name; };
+    Drive("tap CupPicker/Confirm\nwait 2");
+    while (looks.size() < 3 && !Shows(" The Match")) {
+        looks.emplace(current(), look());
+        EXPECT_EQ(looks.at(current()), look()) << current();
+        const std::string batting = current();
+        LeaveUntil([&] { return current() != batting || Shows(" The Match"); });
+        Drive("wait 2");
+    }
+    ASSERT_EQ(looks.size(), 3u);
+    std::set<std::string> distinct;
+    std::string seenAll;
+    for (const auto& [name, seen] : looks) {
+        distinct.insert(seen);
+        seenAll += name + ": " + seen + "; ";
+    }
+    EXPECT_EQ(distinct.size(), looks.size()) << seenAll;
 }
 
 TEST_F(WorldCupMatchTest, ATieGoesToASuperOverThatIsPlayedOut) {

@@ -40,7 +40,7 @@ void CardScreen_UIController::OpenTeam(GameMode mode) {
 }
 
 void CardScreen_UIController::OnClickTab_Team() {
-    ORVA_SoundManager::Play_ButtonClick();
+    ORVA_SoundManager::Play_PageTurn();
     if (!selectedFillter.Check_CanProceed(FillterType::Team, CurrentFillter::kAllGrades)) return;
     Set_Fillter(FillterType::Team, CurrentFillter::kAllGrades);
     Show_MyTeampanel();
@@ -89,7 +89,7 @@ void CardScreen_UIController::OnClickFillter_BatType(int index) {
 }
 
 void CardScreen_UIController::LoadList(FillterType type, int index) {
-    ORVA_SoundManager::Play_ButtonClick();
+    ORVA_SoundManager::Play_PageTurn();
     Set_Highlighters(selectedFillter.ListsAreFree() ? TopTab::Free : TopTab::Tradeable);
     ShowPanels(false);
     Set_Fillter(type, index);

@@ -186,7 +186,8 @@ struct GameData {
     static constexpr std::array TEST_TIME{1, 2};
     static constexpr std::array TEST_PITCH_TYPES{2, 3};
     static constexpr int TEST_MATCH_FEES = 500;
-    /// The leagues of team types MPL, CSL, ICL and SBL are alike.
+    /// The leagues of team types MPL, CSL, ICL and SBL are alike: the last three are played on
+    /// these, the first on its own names for the same.
     static constexpr std::array LEAGUE_OVERS{5, 10, 20};
     static constexpr std::array LEAGUE_DIFFICULTIES{2, 3};
     static constexpr std::array LEAGUE_TIME{2, 3, 4};
@@ -198,24 +199,6 @@ struct GameData {
     static constexpr auto IPL_REWARD_COINS = LEAGUE_REWARD_COINS;
     static constexpr int IPL_MATCH_FEES = LEAGUE_MATCH_FEES,
                          IPL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
-    static constexpr auto CSL_OVERS = LEAGUE_OVERS;
-    static constexpr auto CSL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
-    static constexpr auto CSL_TIME = LEAGUE_TIME;
-    static constexpr auto CSL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int CSL_MATCH_FEES = LEAGUE_MATCH_FEES,
-                         CSL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
-    static constexpr auto ICL_OVERS = LEAGUE_OVERS;
-    static constexpr auto ICL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
-    static constexpr auto ICL_TIME = LEAGUE_TIME;
-    static constexpr auto ICL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int ICL_MATCH_FEES = LEAGUE_MATCH_FEES,
-                         ICL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
-    static constexpr auto SBL_OVERS = LEAGUE_OVERS;
-    static constexpr auto SBL_DIFFICULTIES = LEAGUE_DIFFICULTIES;
-    static constexpr auto SBL_TIME = LEAGUE_TIME;
-    static constexpr auto SBL_REWARD_COINS = LEAGUE_REWARD_COINS;
-    static constexpr int SBL_MATCH_FEES = LEAGUE_MATCH_FEES,
-                         SBL_TOURNAMENT_FEES = LEAGUE_TOURNAMENT_FEES;
     static constexpr std::array CHAMPIONS_LEAGUE_OVERS{5, 10, 20};
     static constexpr std::array CHAMPIONS_LEAGUE_DIFFICULTIES{2, 3};
     static constexpr std::array CHAMPIONS_LEAGUE_TIME{2, 3, 4};

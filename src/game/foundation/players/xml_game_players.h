@@ -48,7 +48,8 @@ public:
     /// By team type, then by team id. Empty until GetTeamsList has built it.
     OrderedMap<std::string, OrderedMap<std::string, Team>> teams;
 
-    /// A saved copy that can't be read or decrypted is logged and replaced by the built-in asset.
+    /// A saved copy that can't be read, decrypted or queried is logged and replaced by the
+    /// built-in asset.
     void LoadXMLFromAssest();
     std::filesystem::path getPath() const;
     /// The copy's name within the data folder.
@@ -170,6 +171,9 @@ private:
     std::string ResourceName() const;
     xml::Element* FindTeam(std::string_view teamType, std::string_view teamId);
     std::vector<xml::Element*> TeamGroups();
+    /// Throws unless the document has the root, the elements and the numbers that the queries
+    /// and edits need, and no team type, or team of a type, twice.
+    void CheckLayout();
     /// Saves the document; false, with the failure logged, if that or a step of it fails.
     bool SaveXml();
     void RebuildSide(bool isPlayerTeam, const Player& playerObj, const std::string& teamId);

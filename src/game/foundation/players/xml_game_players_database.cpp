@@ -2,6 +2,7 @@
 // and rewritten to the data folder at every load and every edit.
 
 #include <algorithm>
+#include <set>
 
 #include "crypto/xml_encryption.h"
 #include "engine/assets/resources.h"
@@ -70,6 +71,20 @@ void ClearRoleOfOthers(xml::Element* team, std::string_view role, int keptPlayer
     }
 }
 
+/// Every element and number of a player that the queries and edits read or write.
+void CheckPlayer(xml::Element& player) {
+    PlayerIdOf(player);
+    NeedInt(player.Attribute("battingorder"), "a batting order");
+    for (const char* name :
+         {"name", "captain", "wicketkeeper", "battingstyle", "bowlingstyle", "bowlingtype",
+          "faceid", "jerseyname", "matches_played", "matches_won", "total_runs", "high_score",
+          "fours", "sixers", "fifties", "hundreds", "avg_strike_rate", "mom_awards"})
+        Need(player, name);
+    NeedFloat(NeedText(player, "battingskill"), "a skill");
+    NeedFloat(NeedText(player, "bowlingskill"), "a skill");
+    NeedInt(NeedText(player, "jerseynum"), "a shirt number");
+}
+
 xml::Element* PlayerIn(xml::Element* team, int playerId) {
     if (!team) return nullptr;
     for (xml::Element& player : Need(*team, "players").children) {
@@ -122,10 +137,11 @@ void XMLGamePlayers::LoadXMLFromAssest() {
     bool fromCopy = false;
     if (const std::optional<std::string> saved = platform::DataFiles::Read(copyName)) {
         // A copy that can't be read would otherwise stop every later load, or leave every
-        // query without a team: the built-in database then takes its place.
+        // query without a team or failing on it: the built-in database then takes its place.
         try {
             xmlDoc = xml::Parse(*saved, copyName);
             Decrypt(xmlDoc, key, kKeyName);
+            CheckLayout();
             fromCopy = true;
         } catch (const std::exception& error) {
             log::Error(
@@ -195,6 +211,26 @@ xml::Element* XMLGamePlayers::FindTeam(std::string_view teamType, std::string_vi
         }
     }
     return nullptr;
+}
+
+void XMLGamePlayers::CheckLayout() {
+    // By the format rather than by `xmlRootName`, which a screen may not have set yet.
+    const char* root = GameData::MatchFormat() == GameData::kFormatAuction ? "teams" : "groups";
+    if (xmlDoc.name != root) throw std::runtime_error(fmt::format("the document is no <{}>", root));
+    std::set<std::string> types;
+    for (xml::Element* group : TeamGroups()) {
+        if (!types.insert(group->Attribute("type")).second)
+            throw std::runtime_error("a team type comes twice");
+        std::set<std::string> ids;
+        for (xml::Element& team : group->children) {
+            if (!ids.insert(team.Attribute("id")).second)
+                throw std::runtime_error("a team comes twice");
+            Need(team, "name");
+            NeedInt(NeedText(team, "battingrank"), "a rank");
+            NeedInt(NeedText(team, "bowlingrank"), "a rank");
+            for (xml::Element& player : Need(team, "players").children) CheckPlayer(player);
+        }
+    }
 }
 
 std::vector<std::string> XMLGamePlayers::GetTeamTypesList() {

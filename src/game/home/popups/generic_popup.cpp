@@ -30,7 +30,9 @@ void GenericPopup::ShowPopup(const GenericPopupDetails& popupDetails, bool istex
     istextClickable = istextClick;
     GenericPopupReference& look = _currentSelectedReference;
     if (look.popup) look.popup->SetActive(false);
-    const bool worldCup = DataBankManager::Instance()->GetCurrentGameMode() == GameMode::WorldCup;
+    // Before sign-in there is no session, and so no world cup to dress the popup for.
+    const Ref<DataBankManager> session = DataBankManager::Instance();
+    const bool worldCup = session && session->GetCurrentGameMode() == GameMode::WorldCup;
     look = worldCup ? worldCupPopupReference : normalPopupReference;
 
     ShowText(look.headerText, popupDetails.Header);

@@ -46,7 +46,8 @@ void Click(AnalyticsEvent event) {
 }
 
 void Choose(keys_Playerprefs key, int value, AnalyticsEvent event) {
-    Click(event);
+    ORVA_SoundManager::Play_Toggle();
+    AnalyticsEventRecorder::LogEvent(event);
     platform::Prefs::SetInt(PrefsKey(key), value);
 }
 
@@ -101,7 +102,7 @@ void SettingsPanelManager::SetLoginDetails() {
 }
 
 void SettingsPanelManager::OnClick_Tab(int index) {
-    ORVA_SoundManager::Play_ButtonClick();
+    ORVA_SoundManager::Play_PageTurn();
     ShowTab(index);
 }
 
@@ -142,7 +143,8 @@ void SettingsPanelManager::OnConnectButtonClick() {
 }
 
 void SettingsPanelManager::OnClick_Logout() {
-    Choose(Key_ControlLayout, 1, click_logout);
+    Click(click_logout);
+    platform::Prefs::SetInt(PrefsKey(Key_ControlLayout), 1);
     btn_LogOut->SetInteractable(false);
     menu::ShowBusy(true);
     ServerManager::Instance->Logout();

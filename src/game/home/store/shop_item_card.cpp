@@ -82,6 +82,7 @@ void ShopItemCard::ShopDataCallBack(const APIResponse& response, const ShopItems
     }
     const auto answer = operations::Read<ShopClaimResponse>(response);
     if (!answer) return;
+    if (item.payableQuantity > 0) ORVA_SoundManager::Play_Purchase();
     claims::Reveal(item.rewardId.uniqueName, item.rewardQuantity, answer->cardDetails,
                    WhileAlive(this, [this, item] { UpdateNonvrdRewardAmount(item); }));
 }

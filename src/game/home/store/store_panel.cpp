@@ -147,7 +147,7 @@ void StorePanel::OnOffers(const APIResponse& reply) {
 }
 
 void StorePanel::OnClick_Tab(ShopCategory section) {
-    ORVA_SoundManager::Play_ButtonClick();
+    ORVA_SoundManager::Play_PageTurn();
     if (section != itemId) ShowSection(section);
 }
 

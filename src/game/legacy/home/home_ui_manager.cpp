@@ -12,6 +12,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/state_savers.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/legacy/home/classic_graphics.h"
 #include "game/legacy/home/local_balance.h"
@@ -123,6 +124,10 @@ void HomeUIManager::Update() {
 
 bool HomeUIManager::HandleBackKey() {
     const auto open = [](const Ref<Node>& panel) { return panel->ActiveSelf(); };
+    // The shared notice lies over every panel of the home, so it goes first.
+    if (GenericPopup::instance && GenericPopup::instance->IsPopupActive()) {
+        return GenericPopup::instance->HidePopup(), true;
+    }
     if (open(PanelPopup)) return CloseMsgPopup(), true;
     if (tournamentManager->IsUnlockPopupActive())
         return tournamentManager->CloseUnlockPopup(), true;
@@ -337,8 +342,10 @@ void HomeUIManager::OpenChallenges() {
     LegacySceneRouter::StartFormat(GameData::kFormatChallenges);
 }
 
-void HomeUIManager::OnMatchFormatSelected(int) {
+// A button of a mode sets that mode up, or says that it is still to come.
+void HomeUIManager::OnMatchFormatSelected(int formatID) {
     Click();
+    LegacySceneRouter::StartFormat(formatID);
 }
 
 void HomeUIManager::OnMultiplayerSelected(int formatId) {

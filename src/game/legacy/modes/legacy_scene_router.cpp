@@ -47,7 +47,8 @@ void LegacySceneRouter::LoadOrAnnounce(std::string_view scene) {
 void LegacySceneRouter::AnnounceComingSoon(std::string_view scene) {
     log::Info("The scene {} is not in this build", scene);
     if (!GenericPopup::instance) return;
-    GenericPopup::instance->ShowPopup({.Content = kComingSoon, .YesButtonString = "OK"});
+    GenericPopup::instance->ShowPopup(
+        {.Header = "COMING SOON", .Content = kComingSoon, .YesButtonString = "OK"});
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class MPPlayerTeamScrollController : public QMTeamScrollController {
 public:
     static constexpr float kMPCellSize = 200;
 
-    float GetCellViewSize(CellScroller&, int) override { return kMPCellSize; }
+    float GetCellViewSize(ui::RecyclingList&, int) override { return kMPCellSize; }
 
     Ref<MultiPlayerMatchManager> multiPlayerMatchManager;
 

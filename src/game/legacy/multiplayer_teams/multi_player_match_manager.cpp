@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
@@ -14,7 +15,6 @@
 #include "game/legacy/home/local_balance.h"
 #include "game/legacy/multiplayer_teams/mp_player_team_scroll_controller.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
-#include "game/legacy/scroller/cell_scroller.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -100,8 +100,8 @@ void MultiPlayerMatchManager::Update() {
 }
 
 void MultiPlayerMatchManager::ShowCentredTeam() {
-    const Ref<CellScroller> scroller = playerScrollController->myScroller;
-    if (!scroller || scroller->IsScrolling() || playerScrollController->RowCount() == 0) return;
+    const Ref<ui::RecyclingList> scroller = playerScrollController->myScroller;
+    if (!scroller || scroller->IsMoving() || playerScrollController->RowCount() == 0) return;
     playerIndex = scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + kCentreMark);
     if (playerIndex < 0) return;
     const int row = playerIndex % playerTeamTypeTotalTeams;

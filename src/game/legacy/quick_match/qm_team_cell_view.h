@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/recycled_cell.h"
 #include "game/legacy/quick_match/qm_team_cell_data.h"
-#include "game/legacy/scroller/cell_view.h"
+#include "game/prelude.h"
 
 namespace engine::ui {
 class Image;
@@ -13,7 +14,7 @@ class Image;
 namespace game {
 
 /// A flag on a quick-match team wheel.
-class QMTeamCellView : public CellView {
+class QMTeamCellView : public ui::RecycledCell {
 public:
     void SetData(const QMTeamCellData& data);
     /// Tells the tap callback the cell's team.
@@ -26,7 +27,7 @@ public:
 private:
     QMTeamCellData data;
 
-    REFLECT_DERIVED(QMTeamCellView, CellView, teamFlag, CellButton_OnClick);
+    REFLECT(QMTeamCellView, teamFlag, CellButton_OnClick);
 };
 
 }  // namespace game

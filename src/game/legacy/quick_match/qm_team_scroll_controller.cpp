@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/text.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/legacy/quick_match/qm_team_cell_view.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
-#include "game/legacy/scroller/cell_scroller.h"
 
 namespace game {
 
@@ -25,24 +25,23 @@ void QMTeamScrollController::InitData(const std::string& teamType) {
                          .bowlingRank = team.bowlingRank,
                          .spritePath = resourcesPath + text::Lower(teamType) + "/" + team.id});
     }
-    myScroller->SetDelegate(this);
-    myScroller->ReloadData();
+    myScroller->SetSource(this);
 }
 
-int QMTeamScrollController::GetNumberOfCells(CellScroller&) {
+int QMTeamScrollController::GetNumberOfCells(ui::RecyclingList&) {
     return RowCount();
 }
 
-float QMTeamScrollController::GetCellViewSize(CellScroller&, int) {
+float QMTeamScrollController::GetCellViewSize(ui::RecyclingList&, int) {
     return kCellSize;
 }
 
-Ref<CellView> QMTeamScrollController::GetCellView(CellScroller& scroller, int dataIndex, int) {
-    const Ref<QMTeamCellView> cell = scroller.GetCellView(cellViewPrefab).As<QMTeamCellView>();
+ui::RecycledCell& QMTeamScrollController::GetCellView(ui::RecyclingList& list, int dataIndex, int) {
+    const Ref<QMTeamCellView> cell = list.TakeCell(cellViewPrefab)->node->Get<QMTeamCellView>();
     cell->SetData(_data.at(dataIndex));
     cell->cellButtonClicked = [](const std::string&) {};
     OnCellFilled();
-    return cell;
+    return *cell;
 }
 
 std::string QMTeamScrollController::GetTeamIdFromIndex(int index) const {

@@ -4,27 +4,30 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/recycling_list_source.h"
 #include "game/foundation/players/match_player.h"
 #include "game/legacy/quick_match/qm_team_cell_data.h"
-#include "game/legacy/scroller/cell_scroller_delegate.h"
 #include "game/prelude.h"
+
+namespace engine::ui {
+class RecyclingList;
+}
 
 namespace game {
 
-class CellScroller;
 class QMTeamCellView;
 class QuickMatchManager;
 class XMLGamePlayers;
 
 /// A wheel of team flags of one team type, filled from the team database. The two sides'
 /// wheels (`QMPlayerTeamScrollController`, `QMOppoTeamScrollController`) share this shape.
-class QMTeamScrollController : public Behaviour, public CellScrollerDelegate {
+class QMTeamScrollController : public Behaviour, public ui::RecyclingListSource {
 public:
     /// The teams of that type in the database's order; the table must have been built.
     void InitData(const std::string& teamType);
-    int GetNumberOfCells(CellScroller& scroller) override;
-    float GetCellViewSize(CellScroller& scroller, int dataIndex) override;
-    Ref<CellView> GetCellView(CellScroller& scroller, int dataIndex, int cellIndex) override;
+    int GetNumberOfCells(ui::RecyclingList& list) override;
+    float GetCellViewSize(ui::RecyclingList& list, int dataIndex) override;
+    ui::RecycledCell& GetCellView(ui::RecyclingList& list, int dataIndex, int cellIndex) override;
     /// Does nothing: the wheel's centre mark chooses.
     void CellViewSelected(const std::string&) {}
     std::string GetTeamIdFromIndex(int index) const;
@@ -36,7 +39,7 @@ public:
 
     static constexpr float kCellSize = 150;
 
-    Ref<CellScroller> myScroller;
+    Ref<ui::RecyclingList> myScroller;
     Ref<QMTeamCellView> cellViewPrefab;
     Ref<QuickMatchManager> quickMatchManager;
     Ref<XMLGamePlayers> xmlGamePlayers;

@@ -28,11 +28,18 @@ void ResultStage::Replay(int outcome) {
     scenes::Load(scenes::Current());
 }
 
+ResultStage::Scoreline ResultStage::Ending(int result) const {
+    if (result >= 1 && result <= std::ssize(otherEndings)) return otherEndings[result - 1];
+    return {score1, score2, resultLine, coins, experience};
+}
+
 void ResultStage::PlayQuickMatch(int result) {
     if (!quickMatch) return;
-    quickMatch->SetUpScreens(team1, team2, score1, score2, resultLine, flag1, flag2);
-    quickMatch->SetCoinVal(coins);
-    quickMatch->SetUpXPValue(experience);
+    const Scoreline ending = Ending(result);
+    quickMatch->SetUpScreens(team1, team2, ending.score1, ending.score2, ending.resultLine, flag1,
+                             flag2);
+    quickMatch->SetCoinVal(ending.coins);
+    quickMatch->SetUpXPValue(ending.experience);
     if (result == 0) quickMatch->QuickMatchVictoryResultAnimation();
     if (result == 1) quickMatch->QuickMatchDefeatResultAnimation();
     if (result == 2) quickMatch->QuickMatchTiedResultAnimation();

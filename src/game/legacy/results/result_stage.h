@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
@@ -25,7 +28,18 @@ public:
     void OnClick_Home();
 
 private:
+    /// How the staged match ended, for one outcome.
+    struct Scoreline {
+        std::string score1, score2, resultLine;
+        int coins = 0, experience = 0;
+
+        REFLECT(Scoreline, score1, score2, resultLine, coins, experience);
+    };
+
     void Start() override;
+    /// The match's own scoreline for a win; the loss and the tie have theirs when the scene gives
+    /// them.
+    Scoreline Ending(int result) const;
     void PlayQuickMatch(int result);
     void PlayMatchResult(bool won);
     void PlayQuest(int outcome);
@@ -40,9 +54,11 @@ private:
     std::string team1, team2, score1, score2, resultLine;
     Asset<Sprite> flag1, flag2;
     int coins = 0, experience = 0, tokens = 0, level = 0;
+    /// The loss, then the tie.
+    std::vector<Scoreline> otherEndings;
 
     REFLECT(ResultStage, quickMatch, matchResult, quest, team1, team2, score1, score2, resultLine,
-            flag1, flag2, coins, experience, tokens, level, Replay, OnClick_Home);
+            flag1, flag2, coins, experience, tokens, level, otherEndings, Replay, OnClick_Home);
 };
 
 }  // namespace game

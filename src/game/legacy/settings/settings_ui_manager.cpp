@@ -12,10 +12,13 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/home/classic_graphics.h"
+#include "game/legacy/tutorial/tutorial_controller.h"
 #include "game/match/saved/match_state_saver.h"
 #include "game/presentation/audio/bgm_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "game/presentation/commentary/commentry_manager.h"
+#include "game/presentation/replays/hawk_eye_view.h"
+#include "game/presentation/replays/wagon_wheel_view.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "platform/storage/prefs.h"
@@ -288,6 +291,7 @@ void SettingsUIManager::UpdateToggle_Tutorials() {
     if (filling) return;
     Click();
     Prefs::SetInt("PREFS_TUTORIALS", toggleTutorials->IsOn() ? 1 : 0);
+    if (tutController) tutController->EnableTutorial(toggleTutorials->IsOn());
 }
 
 void SettingsUIManager::UpdateToggle_HawkEye() {
@@ -296,6 +300,14 @@ void SettingsUIManager::UpdateToggle_HawkEye() {
 
 void SettingsUIManager::UpdateToggle_WagonWheel() {
     if (!filling) Click();
+}
+
+void SettingsUIManager::SetWagonWheel() {
+    if (wagon) wagon->enable = false;
+}
+
+void SettingsUIManager::SetHawkEye() {
+    if (hawkeye) hawkeye->enable = false;
 }
 
 void SettingsUIManager::CloseSettings() {

@@ -22,6 +22,9 @@ class Toggle;
 namespace game {
 
 class CommentryManager;
+class HawkEyeView;
+class TutorialController;
+class WagonWheelView;
 
 /// The settings of the single-player game of old, in five tabs: graphics, sounds, commentary,
 /// cameras and controls, and the rest. In a match it is the pause menu, and stops the clock.
@@ -59,8 +62,10 @@ public:
     void UpdateToggle_Tutorials();
     void UpdateToggle_HawkEye();
     void UpdateToggle_WagonWheel();
-    void SetWagonWheel() {}
-    void SetHawkEye() {}
+    /// Switches the match's wagon wheel off, where the scene has one.
+    void SetWagonWheel();
+    /// Switches the match's ball tracking off, where the scene has one.
+    void SetHawkEye();
     void CloseSettings();
     void ClearAllMatches();
     void ClearCareerMatchData();
@@ -105,6 +110,10 @@ private:
     Ref<ui::Label> ToastText;
     Ref<Node> sfxObj, bgmObj, commObj;
     Ref<CommentryManager> commManager;
+    /// A match's replay views and its tutorials; the home has none of them.
+    OptionalRef<WagonWheelView> wagon;
+    OptionalRef<HawkEyeView> hawkeye;
+    OptionalRef<TutorialController> tutController;
     bool filling = false;
 
     REFLECT(SettingsUIManager, PanelGraphics, PanelAudio, PanelCommentary, PanelCamera, PanelMisc,
@@ -112,15 +121,16 @@ private:
             graphicsButtons, txtGraphicsInfo, toggleEnglish, toggleHindi, battingControl,
             batsmanCam, bowlerCam, sfxSlider, bgmSlider, crowdSlider, commentarySlider, crowdLoop,
             crowdCheerup, toggleTutorials, toggleReplay, toggleHawkeye, toggleWagonwheel,
-            toggleBallTrail, toggleCheerLeaders, toggleJoystick, isGameScene, ButtonResetMatches,
-            ToastText, SetGraphicsHighButton, SetGraphicsMedButton, SetGraphicsLowButton, UpdateUI,
-            OnBatsmanNextCamSelected, OnBatsmanPrevCamSelected, OnBowlerNextCamSelected,
-            OnBowlerPrevCamSelected, OnBattingNextSelected, OnBattingPrevSelected,
-            OnSFXVolumeChanged, OnBGMVolumeChanged, OnCommentaryVolumeChanged, OnCrowdVolumeChanged,
-            UpdateMisc, UpdateToggle_Replay, UpdateToggle_BallTrail, UpdateToggle_CheerLeaders,
-            UpdateToggle_JoyStick, UpdateToggle_Tutorials, UpdateToggle_HawkEye,
-            UpdateToggle_WagonWheel, CloseSettings, ClearAllMatches, ClearCareerMatchData,
-            CopyToClipBoard, ShowToastMsg);
+            toggleBallTrail, toggleCheerLeaders, toggleJoystick, wagon, hawkeye, tutController,
+            isGameScene, ButtonResetMatches, ToastText, SetGraphicsHighButton, SetGraphicsMedButton,
+            SetGraphicsLowButton, UpdateUI, OnBatsmanNextCamSelected, OnBatsmanPrevCamSelected,
+            OnBowlerNextCamSelected, OnBowlerPrevCamSelected, OnBattingNextSelected,
+            OnBattingPrevSelected, OnSFXVolumeChanged, OnBGMVolumeChanged,
+            OnCommentaryVolumeChanged, OnCrowdVolumeChanged, UpdateMisc, UpdateToggle_Replay,
+            UpdateToggle_BallTrail, UpdateToggle_CheerLeaders, UpdateToggle_JoyStick,
+            UpdateToggle_Tutorials, UpdateToggle_HawkEye, UpdateToggle_WagonWheel, SetWagonWheel,
+            SetHawkEye, CloseSettings, ClearAllMatches, ClearCareerMatchData, CopyToClipBoard,
+            ShowToastMsg);
 };
 
 }  // namespace game

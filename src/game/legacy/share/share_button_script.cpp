@@ -11,7 +11,8 @@ REGISTER(ShareButtonScript);
 
 void ShareButtonScript::Start() {
     const std::string& system = platform::Services::GetDevice().facts.platformName;
-    const bool apple = system == "IPhonePlayer" || system == "OSXPlayer";
+    // A Mac is a desktop like any other: only the phone has its own share icon.
+    const bool apple = system == "IPhonePlayer";
     button->SetSprite(apple ? iOSShare : genShare);
 }
 

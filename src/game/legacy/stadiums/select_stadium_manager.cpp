@@ -10,12 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/legacy/home/local_balance.h"
-#include "game/legacy/scroller/cell_scroller.h"
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 #include "game/legacy/stadiums/stadium_store_manager.h"
 #include "game/legacy/stadiums/stadium_unlocks.h"
@@ -93,8 +93,8 @@ void SelectStadiumManager::Update() {
 }
 
 void SelectStadiumManager::CheckUnlockStatus() {
-    const Ref<CellScroller> scroller = scrollController->myScroller;
-    if (!stadiumPanel->ActiveInHierarchy() || scroller->IsScrolling()) return;
+    const Ref<ui::RecyclingList> scroller = scrollController->myScroller;
+    if (!stadiumPanel->ActiveInHierarchy() || scroller->IsMoving()) return;
     stadiumIndex = scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + kCentreMark);
     if (stadiumIndex == oldIndex) return;
     oldIndex = stadiumIndex;

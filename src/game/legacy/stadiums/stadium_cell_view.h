@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "game/legacy/scroller/cell_view.h"
+#include "engine/ui/recycled_cell.h"
 #include "game/legacy/stadiums/stadium_cell_data.h"
+#include "game/prelude.h"
 
 namespace engine::ui {
 class Image;
@@ -14,7 +15,7 @@ class Label;
 namespace game {
 
 /// A stadium's picture, name and lock in the stadium list.
-class StadiumCellView : public CellView {
+class StadiumCellView : public ui::RecycledCell {
 public:
     void SetData(const StadiumCellData& row);
     void CellButton_OnClick();
@@ -31,8 +32,7 @@ public:
 private:
     StadiumCellData data;
 
-    REFLECT_DERIVED(StadiumCellView, CellView, picture, nameText, buttonUnlock, NewLabel,
-                    CellButton_OnClick);
+    REFLECT(StadiumCellView, picture, nameText, buttonUnlock, NewLabel, CellButton_OnClick);
 };
 
 }  // namespace game

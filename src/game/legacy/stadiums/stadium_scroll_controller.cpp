@@ -1,9 +1,11 @@
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/config/game_data.h"
-#include "game/legacy/scroller/cell_scroller.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/legacy/stadiums/stadium_cell_view.h"
 #include "game/legacy/stadiums/stadium_unlocks.h"
@@ -22,27 +24,30 @@ void StadiumScrollController::InitData() {
                         .isUnlocked = IsStadiumUnlocked(id),
                         .spritePath = resourcesPath + name});
     }
-    myScroller->SetDelegate(this);
-    myScroller->ReloadData();
+    myScroller->SetSource(this);
 }
 
-int StadiumScrollController::GetNumberOfCells(CellScroller&) {
+int StadiumScrollController::GetNumberOfCells(ui::RecyclingList&) {
     return RowCount();
 }
 
-float StadiumScrollController::GetCellViewSize(CellScroller&, int) {
+float StadiumScrollController::GetCellViewSize(ui::RecyclingList&, int) {
     return kCellSize;
 }
 
-Ref<CellView> StadiumScrollController::GetCellView(CellScroller& scroller, int dataIndex, int) {
-    const Ref<StadiumCellView> cell = scroller.GetCellView(cellViewPrefab).As<StadiumCellView>();
+ui::RecycledCell& StadiumScrollController::GetCellView(ui::RecyclingList& list, int dataIndex,
+                                                       int) {
+    const Ref<StadiumCellView> cell = list.TakeCell(cellViewPrefab)->node->Get<StadiumCellView>();
     cell->SetData(rows.at(dataIndex));
     myScroller->scrollView->inertia = true;
     cell->cellButtonClicked = WhileAlive(this, &StadiumScrollController::CellViewSelected);
-    return cell;
+    return *cell;
 }
 
 void StadiumScrollController::CellViewSelected(const std::string& stadiumId) {
+    // The tapped stadium comes under the mark, so that the one chosen is the one marked.
+    const auto row = std::ranges::find(rows, stadiumId, &StadiumCellData::stadiumId);
+    if (row != rows.end()) myScroller->JumpToDataIndex(static_cast<int>(row - rows.begin()));
     selectStadiumManager->OnStadiumSelected(stadiumId);
 }
 

@@ -63,8 +63,11 @@ void ShopManager::Check_CardIndexes() {
             break;
         }
         if (m_storeCardId.ids[i] == cards[i].Id) continue;
-        DataBankManager::Instance()->Reset_CashCount(static_cast<int>(i));
-        DataBankManager::Instance()->Reset_WatchedVideoCount(static_cast<int>(i));
+        // The counters are the signed-in player's; without one there are none to start again.
+        if (const Ref<DataBankManager> store = DataBankManager::Instance()) {
+            store->Reset_CashCount(static_cast<int>(i));
+            store->Reset_WatchedVideoCount(static_cast<int>(i));
+        }
         changed = true;
     }
     if (changed) SaveFile_CardId();
@@ -124,6 +127,9 @@ void ShopManager::OnClick_WatchVideo() {
 void ShopManager::ListOffers(Filter filter) {
     for (const Ref<Node>& old : scrollViewContent->Children()) DestroyNow(old);
     size_t listed = 0;
+    // The cards and the kit bags come with the player's session: signed out, those tabs are empty.
+    const bool signedIn = static_cast<bool>(DataBankManager::Instance());
+    if (!signedIn && filter != Filter::Coin) return noDealsAvailableObj->SetActive(true);
     switch (filter) {
         case Filter::Coin: {
             const auto& packs = so_StoreDataCreator.coinPacks;

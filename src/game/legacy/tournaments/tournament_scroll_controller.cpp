@@ -1,11 +1,9 @@
 #include "game/legacy/tournaments/tournament_scroll_controller.h"
 
 #include "engine/scene/objects.h"
-#include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/home/home_ui_manager.h"
-#include "game/legacy/tournaments/tournament_cell_view.h"
 #include "game/legacy/tournaments/tournament_unlocks.h"
 #include "game/legacy/tournaments/tournaments_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -19,33 +17,22 @@ void TournamentScrollController::Awake() {
 }
 
 void TournamentScrollController::Start() {
-    rows.clear();
+    std::vector<TournamentCellData> tournaments;
     for (const int id : GameData::FYR_TOURNAMENT_FORMAT_IDS) {
-        rows.push_back({.matchFormatId = id,
-                        .tournamentName = TournamentUnlocks::DisplayName(id),
-                        .isUnlocked = IsTournamentUnlocked(id),
-                        .spritePath = fmt::format("{}/icons/tournament_{}", resourcesPath, id)});
+        tournaments.push_back(
+            {.matchFormatId = id,
+             .tournamentName = TournamentUnlocks::DisplayName(id),
+             .isUnlocked = IsTournamentUnlocked(id),
+             .spritePath = fmt::format("{}/icons/tournament_{}", resourcesPath, id)});
     }
-    scroller->SetSource(this);
+    Show(std::move(tournaments));
 }
 
-int TournamentScrollController::GetNumberOfCells(ui::RecyclingList&) {
-    return static_cast<int>(rows.size());
-}
-
-float TournamentScrollController::GetCellViewSize(ui::RecyclingList&, int) {
-    return kCellSize;
-}
-
-ui::RecycledCell& TournamentScrollController::GetCellView(ui::RecyclingList& list, int dataIndex,
-                                                          int) {
-    const Ref<TournamentCellView> cell =
-        list.TakeCell(cellTemplate)->node->Get<TournamentCellView>();
-    cell->cellButtonClicked = [self = Ref(this)](int id) {
+void TournamentScrollController::Fill(TournamentCellView& cell, const TournamentCellData& row) {
+    cell.cellButtonClicked = [self = Ref(this)](int id) {
         if (self) self->CellViewSelected(id);
     };
-    cell->SetData(rows.at(dataIndex));
-    return *cell;
+    cell.SetData(row);
 }
 
 void TournamentScrollController::CellViewSelected(int id) {

@@ -192,6 +192,8 @@ void MatchManager::UserBatsmanSelected() {
     const MatchScoreCard& card = *MatchVault::Current().scoreCard;
     screen.stadiumRotaionViewCam->SetActive(false);
     screen.ScoreCardObj->SetActive(true);
+    // The figure stays on the field from one batsman to the next, and takes each one's looks.
+    battingController->striker->SetWorldCupCostume();
 
     const bool walksIn = std::exchange(screen.showIntro, false);
     if (walksIn) mpGameManager->ShowIntroSequence();

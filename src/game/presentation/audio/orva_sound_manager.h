@@ -33,6 +33,12 @@ public:
         LevelUpXP,
         WheelTick,
         Reward,
+        PageTurn,
+        Toggle,
+        Purchase,
+        RewardReveal,
+        CardReveal,
+        Trophy,
     };
 
     static inline Ref<ORVA_SoundManager> instance;
@@ -71,6 +77,17 @@ public:
     /// A prize is won: the wheel's, a mission's or a day's.
     static void Play_Reward() { PlayIfPresent(Effect::Reward); }
     static void Play_KitbagSlot_Launch(float startTimeInSecond);
+    /// Another tab, list or page of the same screen.
+    static void Play_PageTurn() { PlayIfPresent(Effect::PageTurn); }
+    /// A switch or a choice among a setting's values.
+    static void Play_Toggle() { PlayIfPresent(Effect::Toggle); }
+    /// Something is bought, and paid for.
+    static void Play_Purchase() { PlayIfPresent(Effect::Purchase); }
+    /// The overlay shows what was won: an amount, or a card.
+    static void Play_RewardReveal() { PlayIfPresent(Effect::RewardReveal); }
+    static void Play_CardReveal() { PlayIfPresent(Effect::CardReveal); }
+    /// The user's side has won a cup.
+    static void Play_Trophy() { PlayIfPresent(Effect::Trophy); }
 
 private:
     void Awake() override;

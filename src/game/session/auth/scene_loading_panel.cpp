@@ -36,11 +36,13 @@ void SceneLoadingPanel::Initiate() {
     bg->SetActive(!worldCup);
     SetRandomTipsOnScreen();
     fastLoadChe = false;
+    finishingSpeed = kFinishingSpeed;
     simulateTime = simulationEndTime;
     simulateLoading = canSimulate;
     maxPercentage = maximumSimulationPercentage;
     // A bar never runs back: it takes up where the one before left off, short of its resting point.
-    const bool continues = Time::RealNow() - lastShownAt < kSameLoadingSeconds;
+    const double since = Time::RealNow() - lastShownAt;
+    const bool continues = since >= 0 && since < kSameLoadingSeconds;
     const float start = continues ? std::min(lastShownFraction, maxPercentage) : 0;
     currentLoadedTime = maxPercentage > 0 ? start / maxPercentage * simulateTime : 0;
     ShowProgress(start);
@@ -53,7 +55,7 @@ void SceneLoadingPanel::SetRandomTipsOnScreen() {
 
 void SceneLoadingPanel::Update() {
     if (!simulateLoading) return;
-    const float step = Time::Delta() * (fastLoadChe ? kFinishingSpeed : 1);
+    const float step = Time::Delta() * (fastLoadChe ? finishingSpeed : 1);
     currentLoadedTime = std::min(currentLoadedTime + step, simulateTime);
     ShowProgress(maxPercentage * currentLoadedTime / simulateTime);
     if (IsLoadingCompleted()) simulateLoading = false;
@@ -73,6 +75,13 @@ bool SceneLoadingPanel::IsLoadingCompleted() const {
 void SceneLoadingPanel::FinishSimulation() {
     maxPercentage = 1;
     fastLoadChe = true;
+    finishingSpeed = kFinishingSpeed;
+}
+
+void SceneLoadingPanel::FinishWithin(float seconds) {
+    FinishSimulation();
+    const float left = simulateTime - currentLoadedTime;
+    if (seconds > 0) finishingSpeed = std::max(kFinishingSpeed, left / seconds);
 }
 
 }  // namespace game

@@ -25,6 +25,9 @@ public:
 
     /// Lets the bar run to its end at ten times the speed.
     void FinishSimulation();
+    /// The same, but faster still where that would take longer than `seconds`: for a panel that
+    /// is hidden once its bar is full, so that the bar is seen to fill without holding anyone up.
+    void FinishWithin(float seconds);
 
 private:
     void OnEnable() override;
@@ -51,6 +54,7 @@ private:
     bool simulateLoading = false;
     float maxPercentage = 0;
     bool fastLoadChe = false;
+    float finishingSpeed = 0;
 
     REFLECT(SceneLoadingPanel, bg, worldCupBg, loadingBarSlider, _loadingPercentageText, _tipsText,
             _tips, _fillTime, simulationEndTime, maximumSimulationPercentage, canSimulate);

@@ -1,6 +1,7 @@
 #include "game/session/facade/server_manager.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/clock.h"
 #include "engine/scene/objects.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
@@ -51,21 +52,43 @@ void ServerManager::ShowNoInternetPopup() {
     _noInternetPopup->ShowPopup();
 }
 
+namespace {
+
+/// Real seconds in which a closing loading panel's bar runs to its end.
+constexpr float kLoadingFinishSeconds = 0.35f;
+/// Times the panel was shown, so that a close meant for an earlier showing leaves it be; and
+/// whether its bar is running to its end to close.
+int loadingShown = 0;
+bool loadingFinishing = false;
+
+}  // namespace
+
 void ServerManager::ShowSceneLoadingPanel() {
+    ++loadingShown;
+    // A panel still filling for a loading that has ended is taken up by this one.
+    if (loadingFinishing && _dataLoadingPanel->node->ActiveSelf()) _dataLoadingPanel->Initiate();
+    loadingFinishing = false;
     _dataLoadingPanel->SetActive(true);
 }
 
 void ServerManager::CloseSceneLoadingPanelSimulation() {
-    _dataLoadingPanel->FinishSimulation();
+    // Hidden at once, the bar would vanish part way, as if the loading had been cut short.
+    loadingFinishing = true;
+    _dataLoadingPanel->FinishWithin(kLoadingFinishSeconds);
     StartTask(CloseSceneLoadingPanelAfter(_dataLoadingPanel->FillTime()));
 }
 
 Routine ServerManager::CloseSceneLoadingPanelAfter(float seconds) {
+    const int loading = loadingShown;
+    const double until = Time::RealNow() + kLoadingFinishSeconds + seconds;
     co_await RealSeconds(seconds);
-    CloseSceneLoadingPanel();
+    co_await Until(
+        [&] { return _dataLoadingPanel->IsLoadingCompleted() || Time::RealNow() >= until; });
+    if (loading == loadingShown) CloseSceneLoadingPanel();
 }
 
 void ServerManager::CloseSceneLoadingPanel() {
+    loadingFinishing = false;
     _dataLoadingPanel->SetActive(false);
 }
 

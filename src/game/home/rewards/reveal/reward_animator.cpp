@@ -18,12 +18,14 @@ REGISTER(RewardAnimator);
 
 void RewardAnimator::Do_PlayerCard(const AvailableCard& card, const PlayerCard& master,
                                    Action onComplete) {
+    ORVA_SoundManager::Play_CardReveal();
     Show(panel_PlayerCard, kGrantHeading, [this] { Hide(); }, std::move(onComplete));
     nonNftKitbagPlayerCard->SetPlayerCardData(card, master);
 }
 
 void RewardAnimator::Do_Animation(const Asset<Sprite>& icon, int quantity, NonvrdRewardType kind,
                                   Action onComplete) {
+    ORVA_SoundManager::Play_RewardReveal();
     img_RewardIcon->SetSprite(icon);
     txt_RewardQuentity->SetText(QuantityText(kind, quantity));
     if (kind == NonvrdRewardType::Power2X) {

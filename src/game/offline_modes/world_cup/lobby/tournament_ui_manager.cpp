@@ -87,7 +87,7 @@ void TournamentUIManager::ShowPanel(const Ref<Node>& panel) {
 }
 
 void TournamentUIManager::Open(Ref<Node> overlay) {
-    ORVA_SoundManager::Play_ButtonClick();
+    ORVA_SoundManager::Play_PageTurn();
     overlay->SetActive(true);
 }
 
@@ -198,7 +198,7 @@ void TournamentUIManager::OnToggleChanged(TournamentDifficulty difficulty, bool 
 }
 
 void TournamentUIManager::ChosenTeam(const std::string& teamName) {
-    ORVA_SoundManager::Play_ButtonClick();
+    ORVA_SoundManager::Play_CardSelected();
     Cup().userTeamName = teamName;
     chosenTeam->Show(teamName);
     for (const Ref<SingleTeamNameChooser>& row : teamChoosersList) row->Refresh();

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/ui/toggle.h"
 #include "game/offline_modes/world_cup/lobby/lobby_rows.h"
 #include "game/offline_modes/world_cup/lobby/tournament_ui_manager.h"
@@ -59,6 +60,9 @@ void TournamentUIManager::ShowWinner() {
     const std::string winner =
         TournamentController::Instance->tournamentFinal->GetWinningTeamName();
     nextMatchText->SetText(" WINNER : " + winner);
+    if (text::EqualsIgnoringCase(winner,
+                                 TournamentController::Instance->GetCurrentSelectedTeam().teamName))
+        ORVA_SoundManager::Play_Trophy();
     winnerFlagLeft->Show(winner);
     winnerFlagRight->Show(winner);
 }
