@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -124,6 +126,44 @@ AnimationEvent ReadEvent(const xml::Element& element) {
             element.Attribute("argument"), element.Attribute("target")};
 }
 
+/// The clips of one model file, built once and shared by every animator that names the file: the
+/// figures of a match all take the same general and cut-scene clips. A set lives while any machine
+/// holds one of its clips, and is built again if the file was reloaded meanwhile.
+class ModelClipSets {
+public:
+    using Clips = std::vector<std::shared_ptr<const AnimationClip>>;
+
+    static Clips Of(const std::string& path, const std::shared_ptr<ModelFile>& file) {
+        static ModelClipSets sets;
+        const std::scoped_lock lock(sets.mutex);
+        Entry& entry = sets.entries[path];
+        std::shared_ptr<const Set> set = entry.set.lock();
+        if (!set || entry.file.lock() != file) {
+            auto built = std::make_shared<Set>();
+            built->clips.reserve(file->clips.size());
+            for (const ModelFile::Clip& source : file->clips) {
+                built->clips.push_back(ClipFromModel(*file, source));
+            }
+            set = built;
+            entry = {file, set};
+        }
+        Clips clips;
+        for (const AnimationClip& clip : set->clips) clips.emplace_back(set, &clip);
+        return clips;
+    }
+
+private:
+    struct Set {
+        std::vector<AnimationClip> clips;
+    };
+    struct Entry {
+        std::weak_ptr<ModelFile> file;
+        std::weak_ptr<const Set> set;
+    };
+    std::mutex mutex;
+    std::map<std::string, Entry> entries;
+};
+
 class Reader {
 public:
     explicit Reader(const xml::Element& root)
@@ -152,9 +192,11 @@ private:
         Allow(element, {"from"});
         const auto file = Asset<ModelFile>::Find(Required(element, "from"));
         if (!file) Fail(element, "missing model " + element.Attribute("from"));
-        for (const ModelFile::Clip& source : file->clips) {
-            clips[source.name] = std::make_shared<AnimationClip>(ClipFromModel(*file, source));
-            machine.Put(source.name, clips[source.name]);
+        for (std::shared_ptr<const AnimationClip>& clip :
+             ModelClipSets::Of(file.Path(), file.Shared())) {
+            const std::string name = clip->name;
+            clips[name] = clip;
+            machine.Put(name, std::move(clip));
         }
     }
 

@@ -97,10 +97,13 @@ std::span<uint8_t> Texture::EditPixels() {
 
 bool Texture::IsOpaque() const {
     if (!opaque) {
+        // A file's pixels, decoded only to answer this, go again: the card keeps its own copy.
+        const bool decodesHere = pixels.empty() && !source.empty();
         const std::span<const uint8_t> all = Pixels();
         size_t alpha = kChannels - 1;
         while (alpha < all.size() && all[alpha] == 255) alpha += kChannels;
         opaque = alpha >= all.size();
+        if (decodesHere) pixels = std::vector<uint8_t>();
     }
     return *opaque;
 }

@@ -1,8 +1,13 @@
 #include "engine/render/model.h"
 
+#include "engine/animation/state_machine.h"
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+
 #include "engine/core/text.h"
 #include "engine/render/quality.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "support/temporary_folder.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -81,6 +86,34 @@ TEST_F(ModelTest, GivesClipsAsData) {
     EXPECT_EQ(wave->seconds, 1.5f);
     EXPECT_TRUE(wave->extras["loop"].AsBool());
     EXPECT_EQ(wave->channels.at(0).values.at(2), Vec4(1, 0, 0, 0));
+}
+
+TEST_F(ModelTest, AnimatorsOfOneFileShareItsClipsAndCopyOnlyWhatTheyAddTo) {
+    const TemporaryFolder content;
+    files::Write(content.path / "resources/Models/Flag.glb", Glb(kFlag));
+    resources::Mount(content.path);
+    const auto machine = [](std::string_view states) {
+        return StateMachine::FromXml(
+            fmt::format(R"(<Animator><Clips from="Models/Flag"/>{}</Animator>)", states));
+    };
+    const auto clipOf = [](const StateMachine& from, std::string_view state) {
+        return from.states.at(from.Find(state)).clip;
+    };
+    const auto plain = machine(""), other = machine(R"(<State name="Still" clip="Wave"/>)");
+    const auto added =
+        machine(R"(<State name="Wave"><Track property="scale" keys="0: 1; 1: 2"/></State>)");
+    EXPECT_EQ(clipOf(*plain, "Wave"), clipOf(*other, "Wave"));
+    EXPECT_EQ(clipOf(*other, "Still"), clipOf(*plain, "Wave"));
+    ASSERT_NE(clipOf(*added, "Wave"), clipOf(*plain, "Wave"));
+    EXPECT_EQ(clipOf(*added, "Wave")->tracks.size(), 2);
+    EXPECT_EQ(clipOf(*plain, "Wave")->tracks.size(), 1);
+
+    // A clip outlives the machines that shared it, and a machine made later gets the same one.
+    const auto kept = clipOf(*plain, "Wave");
+    EXPECT_EQ(clipOf(*machine(""), "Wave"), kept);
+    EXPECT_EQ(kept->length, 1.5f);
+    EXPECT_TRUE(kept->loop);
+    resources::Unmount(content.path);
 }
 
 TEST_F(ModelTest, RefusesDamagedFiles) {

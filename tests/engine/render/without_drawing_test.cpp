@@ -26,6 +26,22 @@ TEST_F(WithoutDrawing, TexturesAreWrittenReadAndEncoded) {
     EXPECT_FALSE(Sprite::FromBytes(png.substr(0, 45)));
 }
 
+TEST_F(WithoutDrawing, AFileAnswersWhetherItIsOpaqueAndStillGivesItsPixels) {
+    const TemporaryFolder content;
+    Texture see(2, 2, kWhite), solid(2, 2, kWhite);
+    see.SetPixel(1, 1, Color{0, 0, 1, 0.5f});
+    files::Write(content.path / "resources/See.png", see.EncodePng());
+    files::Write(content.path / "resources/Solid.png", solid.EncodePng());
+    resources::Mount(content.path);
+    const Asset<Texture> seeThrough = Asset<Texture>::Find("See");
+    EXPECT_FALSE(seeThrough->IsOpaque());
+    EXPECT_TRUE(Asset<Texture>::Find("Solid")->IsOpaque());
+    EXPECT_EQ(seeThrough->GetPixel(1, 1).a, see.GetPixel(1, 1).a);
+    EXPECT_EQ(seeThrough->GetPixel(0, 0), kWhite);
+    EXPECT_FALSE(seeThrough->IsOpaque());
+    resources::Unmount(content.path);
+}
+
 TEST_F(WithoutDrawing, MaterialsAreSharedUntilOwned) {
     const TemporaryFolder content;
     files::Write(content.path / "resources/Panel.png", Texture(8, 4).EncodePng());

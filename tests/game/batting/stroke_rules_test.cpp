@@ -54,8 +54,12 @@ TEST(StrokeRules, TheBarJudgesByTheResult) {
     using enum StrikeResult;
     using Time = ActionTime;
     using Way = ShotDirectionStatus;
-    EXPECT_EQ(VerdictOn(bp6_flat, Time::Late, false, false),
+    EXPECT_EQ(VerdictOn(bp6_flat, Time::Perfect, false, false),
               (Verdict{Time::Perfect, Way::Perfect}));
+    // The word agrees with the bar's marker, which shows a press early or late as it was.
+    EXPECT_EQ(VerdictOn(bp6_flat, Time::Late, false, false), (Verdict{Time::Late, Way::Perfect}));
+    EXPECT_EQ(VerdictOn(bp2_loft, Time::Early, false, false), (Verdict{Time::Early, Way::Good}));
+    EXPECT_EQ(VerdictOn(bp4_oneboune, Time::Late, true, false), (Verdict{Time::Late}));
     EXPECT_EQ(VerdictOn(bp4_oneboune, Time::Perfect, true, false), (Verdict{Time::Okay}));
     EXPECT_EQ(VerdictOn(bp1_loft, Time::Perfect, false, false), (Verdict{Time::Good, Way::Poor}));
     EXPECT_EQ(VerdictOn(bp2_loft, Time::Perfect, false, true), (Verdict{Time::Okay, Way::Poor}));

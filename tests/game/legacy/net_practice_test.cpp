@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/input/input_system.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/slider.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/bowling/bowling.h"
@@ -48,7 +49,11 @@ TEST(NetPracticeRules, ALeftHandersSwipeIsLookedUpMirrored) {
         {60, false, false, BallLength::Full, Stroke_StraightDrive},  // From is inclusive.
         {300, false, false, BallLength::Good, Stroke_LateCut},
         {30, false, false, BallLength::Short, None},
-        {360, false, false, BallLength::Good, None},  // To is exclusive.
+        {340, false, false, BallLength::Full, None},  // To is exclusive.
+        // A swipe straight down with the camera behind the batsman reads 360, and a
+        // left-hander's straight swipe mirrors to 360: both are the direction of 0.
+        {360, false, false, BallLength::Good, Stroke_LegGlance},
+        {0, false, true, BallLength::Good, Stroke_LegGlance},
     };
     for (const auto& [angle, loft, leftHanded, length, expected] : cases)
         EXPECT_EQ(Controller::LookUp(table, angle, loft, leftHanded, length), expected)
@@ -290,6 +295,15 @@ TEST_F(NetPractice, ALeftHandersSwipeAt30PlaysTheShotOf330AndKeepsItsAngle) {
     // A second swipe of the same delivery changes nothing.
     batting->PlayShot(180);
     EXPECT_EQ(batting->Striker()->Selected().shotAngle, 30);
+}
+
+TEST_F(NetPractice, TheKeeperIsOutOfSightBehindTheBatsmanAndInSightFromTheBowlersEnd) {
+    Start();
+    const auto keeper = FindNode("Bowling/Keeper")->GetAllInChildren<Renderer>(Inactive::Include);
+    ASSERT_FALSE(keeper.empty());
+    for (const auto& part : keeper) EXPECT_FALSE(part->Enabled());
+    manager->ChoosePlay(NetPracticePlayerSelector::Play::Bowling);
+    for (const auto& part : keeper) EXPECT_TRUE(part->Enabled());
 }
 
 TEST_F(NetPractice, ResetStopsTheComputersShotAlsoWhenItNoLongerBats) {

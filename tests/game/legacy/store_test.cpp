@@ -91,6 +91,10 @@ TEST_F(LegacyStoreTest, EachVideoCardCountsItsOwnPositionsVideos) {
         EXPECT_EQ(TextAt(card->node, "Videos/Bar/Text"),
                   fmt::format("{}/{}", position + 1, position == 1 ? 5 : 3))
             << position;
+        // The card to be earned is drawn, locked, rather than an empty frame.
+        EXPECT_EQ(TextAt(card->node, "PlayerCard/Face/Name"), TextAt(card->node, "Title"))
+            << position;
+        EXPECT_FALSE(TextAt(card->node, "Title").empty()) << position;
     }
 }
 

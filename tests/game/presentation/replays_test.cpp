@@ -518,6 +518,8 @@ protected:
                 startsAt = Time::Now();
                 entry.StartBatsmenEntryScene(striker, nonStriker,
                                              Asset<Sprite>::Find("UI/Flags/New/IN"), finish);
+                Step();
+                EXPECT_FALSE(FindNode("/Hud/Screen")) << "the cards alone";
             },
             [&] { return isDone; },
             [&] {
@@ -574,6 +576,8 @@ protected:
                                                [&] { isDone = true, endsAt = Time::Now(); });
                     EXPECT_TRUE(panel->ActiveSelf());
                     EXPECT_EQ(panel->Find("Text")->Get<ui::Label>()->Text(), "WON BY 6 WICKETS");
+                    Step();
+                    EXPECT_FALSE(FindNode("/Hud/Screen")) << "the result alone, over the match's";
                 },
                 [&] { return isDone; }, [&] { stumpsAway |= !stumps->ActiveSelf(); }, true);
             // Up to four waits in a row, each ending on a frame.

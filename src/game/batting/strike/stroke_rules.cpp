@@ -89,6 +89,15 @@ StrikeResult ResultOf(BallpathType type) {
 }
 
 Verdict VerdictOn(StrikeResult result, ActionTime timing, bool fourWasCutOff, bool catchIsDropped) {
+    Verdict verdict = VerdictByResult(result, timing, fourWasCutOff, catchIsDropped);
+    // The bar's marker stands where the press fell: one that it shows early or late is named so,
+    // whatever the stroke made of it, so that the word and the marker say the same.
+    if (timing == ActionTime::Early || timing == ActionTime::Late) verdict.grade = timing;
+    return verdict;
+}
+
+Verdict VerdictByResult(StrikeResult result, ActionTime timing, bool fourWasCutOff,
+                        bool catchIsDropped) {
     using Direction = ShotDirectionStatus;
     if (fourWasCutOff) return {ActionTime::Okay};
     if (IsFour(result) || IsSix(result)) return {ActionTime::Perfect, Direction::Perfect};

@@ -49,7 +49,8 @@ int RunAt(const FinalValueMatrix& row, int draw);
 std::vector<BallpathType> CandidatesFor(int run, bool isLoft, bool mayHitFour, bool mayHitSix);
 StrikeResult ResultOf(BallpathType type);
 
-/// What the timing bar says about a stroke, which goes by its result more than by its timing.
+/// What the timing bar says about a stroke, which goes by its result more than by its timing, but
+/// never calls a press early or late other than it was.
 struct Verdict {
     ActionTime grade{};
     std::optional<ShotDirectionStatus> direction;
@@ -57,5 +58,8 @@ struct Verdict {
     bool operator==(const Verdict&) const = default;
 };
 Verdict VerdictOn(StrikeResult result, ActionTime timing, bool fourWasCutOff, bool catchIsDropped);
+/// The word that the result alone earns: a boundary is perfect, two runs okay, and so on.
+Verdict VerdictByResult(StrikeResult result, ActionTime timing, bool fourWasCutOff,
+                        bool catchIsDropped);
 
 }  // namespace game::stroke_rules

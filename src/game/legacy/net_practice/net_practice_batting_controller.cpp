@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/toggle.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/input/swipe_controller.h"
@@ -37,7 +38,10 @@ REGISTER(NetPracticeBattingController);
 
 PlayType NetPracticeBattingController::LookUp(const std::vector<Shot>& table, float angle,
                                               bool isLoft, bool leftHanded, BallLength length) {
-    const float lookup = leftHanded ? 360 - angle : angle;
+    // The table runs from 0 up to, but not including, 360: a swipe read as 360 (straight down
+    // with the camera behind the batsman, or a left-hander's straight swipe mirrored) is 0.
+    const float mirrored = leftHanded ? 360 - angle : angle;
+    const float lookup = mirrored >= 360 ? mirrored - 360 : mirrored;
     for (const Shot& sector : table) {
         if (lookup < sector.fromAngle || lookup >= sector.toAngle) continue;
         for (const ShotProperty& property : sector.shotProperties) {
@@ -109,6 +113,9 @@ void NetPracticeBattingController::DecideCamPos() {
     mainCam->node->SetPosition(place.position);
     mainCam->node->SetEulerAngles(place.rotation);
     mainCam->fieldOfView = place.fieldOfView;
+    if (!keeper) return;
+    for (const Ref<Renderer>& part : keeper->GetAllInChildren<Renderer>(Inactive::Include))
+        part->SetEnabled(!behindBatsman);
 }
 
 void NetPracticeBattingController::BatsmanSelected(NetPracticePlayerSelector::Batsman& profile) {

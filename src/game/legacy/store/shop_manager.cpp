@@ -3,6 +3,7 @@
 #include "engine/core/json_records.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/scroll_view.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/legacy/store/single_card_store_pack_manager.h"
 #include "game/legacy/store/single_coin_pack_store_manager.h"
@@ -161,6 +162,10 @@ void ShopManager::ListOffers(Filter filter) {
         }
     }
     noDealsAvailableObj->SetActive(listed == 0);
+    // Each tab opens at the start of its row.
+    if (!myScrollRect) return;
+    if (const Ref<engine::ui::ScrollView> row = myScrollRect->Get<engine::ui::ScrollView>())
+        row->SetHorizontalPosition(0);
 }
 
 void ShopManager::ListCardOffers(bool forVideos) {

@@ -49,6 +49,8 @@ void SingleCardStorePackManager::SetUpWatchVideoCard(std::string title, int inde
     this->playerCard = std::move(playerCard);
     videosWatchedCount = videosWatched;
     videosToUnlockCount = videosToUnlock;
+    // The card to be earned shows as a locked card, never as an empty frame.
+    if (m_PlayerCard_UiController) m_PlayerCard_UiController->Set_LockedCard(this->playerCard);
     updateWatchVideoProgressBar();
 }
 
@@ -58,7 +60,6 @@ void SingleCardStorePackManager::SetUpWatchVideoCard(std::string title, int inde
     if (!playerCard.playerCard) return;
     SetUpWatchVideoCard(std::move(title), index, videosWatched, videosToUnlock,
                         *playerCard.playerCard, isMenuPage);
-    m_PlayerCard_UiController->Set_LockedCard(this->playerCard);
 }
 
 void SingleCardStorePackManager::updateWatchVideoProgressBar() {

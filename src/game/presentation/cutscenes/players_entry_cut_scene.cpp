@@ -49,11 +49,14 @@ void PlayersEntryCutScene::StartBatsmenEntryScene(MatchPlayer striker, MatchPlay
 
 void PlayersEntryCutScene::BeginStaging() {
     stage.Take({});
+    screens.End();
+    screens.Begin(*this, *cameraManager);
     cameraManager->EnableCutSceneCamera();
 }
 
 void PlayersEntryCutScene::EndStaging(const PLAYERS_ENTRY_FINISH_CALLBACK& callback) {
-    // The match's own cameras come back, as they were before the scene.
+    // The match's own cameras and screens come back, as they were before the scene.
+    screens.End();
     stage.Restore();
     if (callback) callback();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "game/foundation/players/match_player.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "game/presentation/replays/stage_snapshot.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ private:
     RoutineHandle fieldersEntrySceneCoroutine, batsmenEntrySceneCoroutine;
     /// The match's cameras as a scene found them, for its end.
     StageSnapshot stage;
+    /// The match's own screens, put away for the scene: a broadcast shows its cards alone.
+    CutSceneStage screens;
 
     REFLECT(PlayersEntryCutScene, uiHolder, uiHolderMYCPlayer, flag, batsmanName, country,
             battingStyle, ball, matchManager, battingController, cameraManager, fielderController,

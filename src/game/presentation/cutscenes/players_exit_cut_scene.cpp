@@ -58,14 +58,21 @@ void PlayersExitCutScene::CloseResultPanel() {
     MatchResultPanel->SetActive(false);
 }
 
+void PlayersExitCutScene::BeginStaging() {
+    stage.Take({});
+    screens.End();
+    screens.Begin(*this, *cameraManager);
+}
+
 void PlayersExitCutScene::Finish(const PLAYERS_EXIT_FINISH_CALLBACK& callback) {
-    // The match's own cameras come back, as they were before the scene.
+    // The match's own cameras and screens come back, as they were before the scene.
+    screens.End();
     stage.Restore();
     if (callback) callback();
 }
 
 Routine PlayersExitCutScene::WalkOff(bool isRain, PLAYERS_EXIT_FINISH_CALLBACK callback) {
-    stage.Take({});
+    BeginStaging();
     cameraManager->EnableCutSceneCamera();
     cameraManager->cutSceneCamera->Play(isRain ? Shot::PlayersExit_Rain
                                                : Shot::PlayersExit_Neutral);
@@ -114,7 +121,7 @@ Routine PlayersExitCutScene::PlayersExit_BowlingTeamWon_SceneCoroutine(
 }
 
 Routine PlayersExitCutScene::Celebrate(bool battingTeamWon, PLAYERS_EXIT_FINISH_CALLBACK callback) {
-    stage.Take({});
+    BeginStaging();
     cameraManager->EnableCutSceneCamera();
     cameraManager->cutSceneCamera->Play(battingTeamWon ? Shot::PlayersExit_BattingTeamWon
                                                        : Shot::PlayersExit_BowlingTeamWon);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "game/presentation/replays/stage_snapshot.h"
 
 namespace engine::ui {
@@ -52,6 +53,7 @@ private:
     /// Hands the celebration its stump, and gives back where it stood.
     Vec3 TakeStump();
     void PutStumpBack(Vec3 place);
+    void BeginStaging();
     void Finish(const PLAYERS_EXIT_FINISH_CALLBACK& callback);
 
     Ref<MatchManager> matchManager;
@@ -69,6 +71,8 @@ private:
 
     RoutineHandle playersExitSceneCoroutine;
     StageSnapshot stage;
+    /// The match's own screens, put away for the scene: a broadcast shows its cards alone.
+    CutSceneStage screens;
 
     REFLECT(PlayersExitCutScene, matchManager, stumpsHolder, stump, ball, battingController,
             cameraManager, fielderController, stumpController, dugoutManager, curtain,
