@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "game/batting/ai/auto_score.h"
 #include "support/world_test.h"
@@ -98,6 +100,7 @@ TEST_F(AutoFillTest, NoBowlerOrNoBatsmanChangesNothing) {
 }
 
 TEST_F(AutoFillTest, AWholeInningsBooksEveryRunOnceAndEveryWicketToABowler) {
+    bool partOfARun = false;
     for (int attempt = 0; attempt < 30; ++attempt) {
         Reset();
         simulator.Fill(Request(120, AutoScoreHelper::COMPLETE_INNINGS_AUTOPLAY), Live());
@@ -106,6 +109,7 @@ TEST_F(AutoFillTest, AWholeInningsBooksEveryRunOnceAndEveryWicketToABowler) {
         for (const auto& [id, figure] : figures) {
             bowled += figure.overs * 6 + figure.balls;
             taken += figure.wickets;
+            partOfARun |= figure.economy != std::floor(figure.economy);
         }
         const int extraRuns = extras.byes + extras.legByes + extras.wide + extras.noBall;
         EXPECT_EQ(score, CardRuns() + extraRuns) << attempt;
@@ -118,6 +122,7 @@ TEST_F(AutoFillTest, AWholeInningsBooksEveryRunOnceAndEveryWicketToABowler) {
             if (card.isOut) EXPECT_FALSE(card.wicketBy.empty()) << id;
         }
     }
+    EXPECT_TRUE(partOfARun) << "an economy is runs to an over, not a whole number of them";
 }
 
 TEST_F(AutoFillTest, StoppingAtAPlayerBooksNoExtrasAndEndsBeforeHeBats) {

@@ -1,6 +1,6 @@
-// The classic game is killed outright in a purchase, a squad edit, a cup's unlock and a spin of the
-// wheel. It starts again on the same folder, and holds what it held before, or all that the step
-// changed: never a payment without what it paid for, nor a prize twice.
+// The classic game is killed outright in a purchase, a squad edit, a cup's unlock, a quick match's
+// fee and a spin of the wheel. It starts again on the same folder, and holds what it held before,
+// or all that the step changed: never a payment without what it paid for, nor a prize twice.
 // ORVANTA_KILLS sets the number of kills in each test, for a longer run by hand.
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
+#include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/spin_wheel/spin_odds.h"
 #include "game/legacy/tournaments/tournament_unlocks.h"
 #include "platform/storage/data_files.h"
@@ -104,6 +105,8 @@ struct Held {
     std::vector<std::string> stadiums, cups;
     /// The flags that go with the cups' list.
     bool metroFlag = false;
+    /// A quick match's fee, paid for the next match.
+    bool feePaid = false;
 };
 
 class KilledClassicTest : public testing::Test {
@@ -139,7 +142,8 @@ protected:
                   .spins = platform::Prefs::GetInt(SpinOdds::kSpinCountKey),
                   .stadiums = prefs_lists::Get(PreferenceUtility::kStadiumUnlocksKey),
                   .cups = TournamentUnlocks::Slots(),
-                  .metroFlag = platform::Prefs::GetInt("S_PREFS_MPL_UNLOCKED") == 1};
+                  .metroFlag = platform::Prefs::GetInt("S_PREFS_MPL_UNLOCKED") == 1,
+                  .feePaid = platform::Prefs::GetInt(QuickMatchManager::kFeeKey) == 1};
         std::erase(held.stadiums, "");
         std::erase(held.cups, "");
         platform::DataFiles::Open({});
@@ -232,6 +236,24 @@ TEST_F(KilledClassicTest, AnUnlockedCupIsKeptAndPaidOnce) {
         EXPECT_EQ(after.metroFlag, unlocked);
         EXPECT_EQ(after.coins, unlocked ? 1000000 - kPrice : 1000000);
         EXPECT_EQ(after.cups.size(), unlocked ? 1u : 0u);
+    }
+}
+
+TEST_F(KilledClassicTest, AQuickMatchsFeeIsPaidOnceForItsMatch) {
+    constexpr int kFee = 500;
+    for (const float moment : Moments()) {
+        SCOPED_TRACE(moment);
+        FirstStart();
+        const Held before = Stored();
+        KillIn(std::string(kStartAgain) +
+                   "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait text \"QUICK "
+                   "MATCH\"\nwait 1\ntap PlayerSide/Type/Next\ntap PlayerSide/Type/Next\n"
+                   "wait text \"Metro Premier League\"\nwait 1\ntap NextButton\n"
+                   "wait text \"MATCH FEE\"",
+               "tap \"PAY 500\"", moment, kStepTime);
+        const Held after = Restarted();
+        // Paid, the fee waits for its match, and is not asked again until then.
+        EXPECT_EQ(after.coins, after.feePaid ? before.coins - kFee : before.coins);
     }
 }
 

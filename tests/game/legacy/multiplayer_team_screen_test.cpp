@@ -6,6 +6,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/legacy/multiplayer_teams/multi_player_match_manager.h"
+#include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -76,6 +77,9 @@ TEST_F(MultiplayerTeamScreenTest, TokensEnoughLeadToTheMatchmakingAndTheCoinsAre
     Drive("tap NextButton\ntap PanelMatchFeePopup/Frame/Buttons/Pay");
     EXPECT_EQ(Coins(), 500);
     EXPECT_EQ(Prefs::GetInt(MultiPlayerMatchManager::kFeeKey), 1);
+    // On the disk with the payment, as a game killed now would find it.
+    EXPECT_THAT(platform::DataFiles::Read("prefs.json").value_or(""),
+                testing::HasSubstr("\"PREFS_QUCIKMATCH_FEE\":1"));
     EXPECT_FALSE(At("PanelMatchFeePopup/Frame/Buttons/Pay")->Get<ui::Button>()->Interactable());
     FindByType<MultiPlayerMatchManager>()->OnMatchFeeCoinsClicked();
     EXPECT_EQ(Coins(), 500) << "one match, one fee";

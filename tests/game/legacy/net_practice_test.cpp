@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/input/input_system.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/slider.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/bowling/bowling.h"
@@ -294,6 +295,15 @@ TEST_F(NetPractice, ALeftHandersSwipeAt30PlaysTheShotOf330AndKeepsItsAngle) {
     // A second swipe of the same delivery changes nothing.
     batting->PlayShot(180);
     EXPECT_EQ(batting->Striker()->Selected().shotAngle, 30);
+}
+
+TEST_F(NetPractice, TheKeeperIsOutOfSightBehindTheBatsmanAndInSightFromTheBowlersEnd) {
+    Start();
+    const auto keeper = FindNode("Bowling/Keeper")->GetAllInChildren<Renderer>(Inactive::Include);
+    ASSERT_FALSE(keeper.empty());
+    for (const auto& part : keeper) EXPECT_FALSE(part->Enabled());
+    manager->ChoosePlay(NetPracticePlayerSelector::Play::Bowling);
+    for (const auto& part : keeper) EXPECT_TRUE(part->Enabled());
 }
 
 TEST_F(NetPractice, ResetStopsTheComputersShotAlsoWhenItNoLongerBats) {

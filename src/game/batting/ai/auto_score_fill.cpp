@@ -405,8 +405,10 @@ void AutoScore::Fill(const FillRequest& request, const LiveInnings& live) {
                     bowler = change;
                 }
             }
+            // Runs to an over as the live scorer gives them, not cut to a whole number.
             if (bowler->overs >= 1)
-                bowler->economy = static_cast<float>(bowler->runs / bowler->overs);
+                bowler->economy =
+                    static_cast<float>(bowler->runs) / static_cast<float>(bowler->overs);
             dots = 0;
         }
         if (live.wicketsGone > kMostWickets - 1) break;

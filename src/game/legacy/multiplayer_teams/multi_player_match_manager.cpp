@@ -176,10 +176,11 @@ void MultiPlayerMatchManager::OnMatchFeeCoinsClicked() {
     // The fee is for one match: paid again before that match loads, it would be lost.
     if (Prefs::GetInt(kFeeKey, 0) != 0) return;
     if (PreferenceUtility::GetCurrentCoins() < kCoinsFee) return;
+    // Stored first, so that the payment saves the two together.
+    Prefs::SetInt(kFeeKey, 1);
     PreferenceUtility::DeductCoins(kCoinsFee);
     topbarManager->UpdateTopBar();
     LocalBalance::RefreshAll();
-    Prefs::SetInt(kFeeKey, 1);
     ButtonMatchFeeCoins->SetInteractable(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/toggle.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/input/swipe_controller.h"
@@ -112,6 +113,9 @@ void NetPracticeBattingController::DecideCamPos() {
     mainCam->node->SetPosition(place.position);
     mainCam->node->SetEulerAngles(place.rotation);
     mainCam->fieldOfView = place.fieldOfView;
+    if (!keeper) return;
+    for (const Ref<Renderer>& part : keeper->GetAllInChildren<Renderer>(Inactive::Include))
+        part->SetEnabled(!behindBatsman);
 }
 
 void NetPracticeBattingController::BatsmanSelected(NetPracticePlayerSelector::Batsman& profile) {

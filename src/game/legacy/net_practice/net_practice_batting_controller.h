@@ -113,10 +113,13 @@ private:
     Ref<ui::Toggle> loftToggle;
     Ref<NetPracticeShowResult> showResult;
     Ref<Camera> mainCam;
+    /// Out of sight behind the batsman: the camera stands just in front of him there, and rising
+    /// to take the ball he would fill a third of the screen.
+    OptionalRef<Node> keeper;
 
     REFLECT(NetPracticeBattingController, controlType, shotsList, npManager, striker,
             hitTriggersHolder, swipeController, strikeController, strikerPlace, loftToggle,
-            showResult, mainCam, PlayShot);
+            showResult, mainCam, keeper, PlayShot);
 };
 
 }  // namespace game

@@ -91,10 +91,11 @@ void QuickMatchManager::ShowMatchFeePopup() {
 void QuickMatchManager::OnMatchFeeCoinsClicked() {
     Click();
     if (PreferenceUtility::GetCurrentCoins() < kMatchFee) return;
+    // Stored first, so that the payment saves the two together.
+    Prefs::SetInt(kFeeKey, 1);
     PreferenceUtility::DeductCoins(kMatchFee);
     topbarManager->UpdateTopBar();
     LocalBalance::RefreshAll();
-    Prefs::SetInt(kFeeKey, 1);
     OpenMatchSettings();
 }
 
