@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawn_figures.h"
 #include "drive/driver/batter.h"
 #include "drive/driver/bot_match.h"
 #include "engine/render/quality.h"
@@ -34,11 +35,7 @@ void DrawnOver(benchmark::State& state, QualityLevel level, const char* pot) {
     engine::RandomGenerator chance(1);
     for (auto _ : state) Batter(game, chance).Bat(6, false);
 
-    const engine::json::Value stats = game.Stats();
-    state.counters["fps"] = 1000 / (stats["logicMs"].AsDouble() + stats["drawMs"].AsDouble());
-    for (const char* name : {"maxDrawCalls", "maxTriangles", "peakMemoryMiB"}) {
-        state.counters[name] = stats[name].AsDouble();
-    }
+    ReportDrawnFigures(state, game);
 }
 
 /// Until its first frame has been drawn.
@@ -62,10 +59,6 @@ void GroundLoad(benchmark::State& state, const char* scene) {
     const double triangles = game.Stats()["triangles"].AsDouble();
     if (triangles < 3000) return state.SkipWithError("the ground was not in the picture");
     state.counters["triangles"] = triangles;
-}
-
-void Once(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }
 
 BENCHMARK_CAPTURE(DrawnOver, Fastest, QualityLevel::Fastest, "Marina Maidan")->Apply(Once);

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawn_figures.h"
 #include "drive/driver/nets.h"
 #include "engine/render/quality.h"
 #include "sign_in.h"
@@ -37,15 +38,7 @@ void NetPracticeOver(benchmark::State& state, QualityLevel level) {
         nets.Bowl(6);
     }
 
-    const engine::json::Value stats = game.Stats();
-    state.counters["fps"] = 1000 / (stats["logicMs"].AsDouble() + stats["drawMs"].AsDouble());
-    for (const char* name : {"maxDrawCalls", "maxTriangles", "peakMemoryMiB"}) {
-        state.counters[name] = stats[name].AsDouble();
-    }
-}
-
-void Once(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+    ReportDrawnFigures(state, game);
 }
 
 BENCHMARK_CAPTURE(NetPracticeOver, Fastest, QualityLevel::Fastest)->Apply(Once);

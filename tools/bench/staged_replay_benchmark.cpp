@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawn_figures.h"
 #include "drive/driver/batter.h"
 #include "drive/driver/bot_match.h"
 #include "engine/render/quality.h"
@@ -98,17 +99,10 @@ void StagedReplay(benchmark::State& state, QualityLevel level) {
     director.matchFormat = format;
     if (!shown) return state.SkipWithError("the replay was not shown");
 
+    ReportDrawnFigures(state, game);
     const engine::json::Value stats = game.Stats();
-    state.counters["fps"] = 1000 / (stats["logicMs"].AsDouble() + stats["drawMs"].AsDouble());
+    for (const char* name : {"logicMs", "drawMs"}) state.counters[name] = stats[name].AsDouble();
     state.counters["balls"] = balls;
-    for (const char* name :
-         {"logicMs", "drawMs", "maxDrawCalls", "maxTriangles", "peakMemoryMiB"}) {
-        state.counters[name] = stats[name].AsDouble();
-    }
-}
-
-void Once(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }
 
 BENCHMARK_CAPTURE(StagedReplay, Fastest, QualityLevel::Fastest)->Apply(Once);
