@@ -115,6 +115,16 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     EXPECT_EQ(Xps(), xpsBefore + 58);
 }
 
+TEST_F(ChallengeScreensTest, StagedWithoutASessionTheyStillWork) {
+    // As `--scene` starts it: no sign-in, so no profile for the top bar.
+    options.game.firstScene = "Staged/ChallengeScreens";
+    Drive("wait 0.5\ntap Stage/Won");
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 0);
+    Drive("tap EndScreen/Frame/Buttons/Restart");
+    EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
+    EXPECT_TRUE(Visible("PanelEnergy"));
+}
+
 TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyRestartsTheMatch) {
     Open();
     Stub("SceneLoadingMatch");
