@@ -1,6 +1,7 @@
 // The broadcast's staged scenes, each started in a real match between two overs. With
 // ORVANTA_STRIPS set to a folder, their frames are drawn and saved there.
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -677,6 +678,18 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
 class Ceremony : public StagedScenes {
 protected:
     static size_t Stages() { return FindAllByType<PresentationStage>(Inactive::Include).size(); }
+    static constexpr std::array kOfficials{"Field/Umpires/MainUmpire", "Field/Umpires/LegUmpire",
+                                           "Field/UpperStump", "Field/LowerStump"};
+    static void ExpectOfficialsHidden(bool hidden = true) {
+        for (const char* official : kOfficials) EXPECT_EQ(Shown(official), !hidden) << official;
+    }
+    /// The match's cameras are off: the picture is the ceremony's own.
+    static void ExpectOnItsOwnLens() {
+        const Ref<Camera> camera = OnAir();
+        ASSERT_TRUE(camera);
+        EXPECT_TRUE(text::Contains(camera->node->Path(), "Ceremony/Set/Lens"))
+            << camera->node->Path();
+    }
     static bool Shown(std::string_view path) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         return node && node->ActiveInHierarchy();
@@ -684,10 +697,21 @@ protected:
     void SetUp() override {
         StagedScenes::SetUp();
         winners = Director().bowlingController->bowlingTeam;
-        // A side of its own, with a captain to lift the cup.
-        winners.players = MakePlayerList(*winners.players);
-        for (MatchPlayer& player : *winners.players) player.isCaptain = false;
-        winners.players->front().isCaptain = true;
+        // A side of eleven of its own, from the match's cards: a captain to lift the cup, a keeper,
+        // and the career's batsman among them.
+        std::vector<MatchPlayer> side = *winners.players;
+        const size_t cards = side.size();
+        for (size_t index = cards; index < kSide; ++index) {
+            side.push_back(side[index % cards]);
+            side.back().name += fmt::format(" {}", index);
+        }
+        for (size_t index = 0; index < kSide; ++index) {
+            side[index].id = static_cast<int>(100 + index);
+            side[index].isCaptain = index == 0;
+            side[index].isWicketKeeper = index == kSide - 1;
+        }
+        side[kCareerBatsman].id = MatchManager::CAREER_BATSMAN_ID;
+        winners.players = MakePlayerList(std::move(side));
         Director().playerTeamId = winners.id;
         mom = batsman;
         mom.teamType = "ODI";
@@ -702,6 +726,7 @@ protected:
         StagedScenes::TearDown();
     }
 
+    static constexpr size_t kSide = 11, kCareerBatsman = 3;
     MatchTeam winners;
     MatchPlayer mom;
 };
@@ -763,6 +788,8 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
                 room |= ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf();
                 EXPECT_FALSE(Director().battingController->node->ActiveSelf())
                     << "no batsman stands about the stage";
+                ExpectOfficialsHidden();
+                ExpectOnItsOwnLens();
                 if (const Ref<Node> bike = ceremony->Bike()) {
                     bikeState = bike->Get<Animator>()->CurrentState();
                     // The rider keeps his seat: his hips over the bike's, all the way.
@@ -801,6 +828,7 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         EXPECT_FALSE(ceremony->Bike());
         EXPECT_FALSE(ceremony->DressingRoom());
         EXPECT_TRUE(cameras->ActiveSelf());
+        ExpectOfficialsHidden(false);
         for (const Ref<Fielder>& fielder : Director().fielderController->fielders)
             EXPECT_FALSE(fielder->HeldCup()) << "the cup is put away";
     }
@@ -840,12 +868,36 @@ TEST_P(Ceremony, ACareerMatchShowsOnlyItsBatsmansAwardAndASecondStartLeavesOneSt
 
 TEST_P(Ceremony, ADebutantIsHandedHisCap) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
+    // The career's batsman is the debutant; the captain hands him the cap, the rest stand round.
     bool fieldersShown = false;
     const double took = Stage(
-        "cap", [&](auto done) { ceremony->StartCapPresentationCeremony(winners, done); }, 30,
+        "cap",
+        [&](auto done) {
+            ceremony->StartCapPresentationCeremony(winners, done);
+            constexpr std::string_view kCap = "cut_sce_origin_fielder_my_career_debut_cap_";
+            int debutants = 0, captains = 0;
+            for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+                const MatchPlayer& player = fielder->GetProfile();
+                const std::string pose = fielder->node->Get<Animator>()->CurrentState();
+                SCOPED_TRACE(pose);
+                EXPECT_TRUE(pose.starts_with(kCap)) << "everyone has his place in the ring";
+                if (player.id == MatchManager::CAREER_BATSMAN_ID) {
+                    ++debutants;
+                    EXPECT_EQ(pose, std::string(kCap) + "01");
+                } else if (player.isCaptain) {
+                    ++captains;
+                    EXPECT_EQ(pose, std::string(kCap) + "02");
+                }
+            }
+            EXPECT_EQ(debutants, 1);
+            EXPECT_EQ(captains, 1);
+        },
+        30,
         [&] {
             fieldersShown |= Director().fielderController->node->ActiveSelf();
             EXPECT_FALSE(Shown("Ceremony/Set/Canvas/Award"));
+            ExpectOfficialsHidden();
+            ExpectOnItsOwnLens();
         });
     EXPECT_NEAR(took, PresentationCeremonyCutScene::DEBUT_CAP_PRESENTATION_SHOW_TIME, 0.3);
     EXPECT_TRUE(fieldersShown);
