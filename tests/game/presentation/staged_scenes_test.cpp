@@ -745,6 +745,7 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         float seconds;
         const char* cup;
         bool bike, dressingRoom;
+        bool userLost;  ///< The winners are the opponent's side.
     } cases[] = {
         {"award", 1, 1, "ODI", false, 0, award, "", false, false},
         {"street award", 1, 1, "STREET", false, 0, C::SHORT_AWARD_SHOW_TIME + 1, "", false, false},
@@ -754,6 +755,11 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
          "wc_cup", true, true},
         {"street final", 1, 1, "STREET", true, 0, award + C::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME,
          "school_cup", false, false},
+        // The winners lift the cup and ride; the user's side is sad in its dressing room.
+        {"world T20 final lost", 9, 9, "ODI", true, 0,
+         award + C::CUP_CELEBRATION_SHOW_TIME + C::BIKE_CELEB_SHOW_TIME +
+             C::DRESSING_ROOM_HAPPY_SHOW_TIME,
+         "wct20_cup", true, true, true},
         // The user had won one: the opponent's win leaves the series level.
         {"series level", 25, 25, "ODI", true, 1, award, "", false, false},
     };
@@ -765,8 +771,8 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         platform::Prefs::SetInt("PREFS_ODIS_OW", 0);
         Director().matchFormat = scene.directorFormat;
         MatchTeam won = winners;
-        if (scene.seriesWins > 0) won.id = "OPP";
-        std::string heldCup, bikeState;
+        if (scene.seriesWins > 0 || scene.userLost) won.id = "OPP";
+        std::string heldCup, bikeState, roomPose;
         bool fireworks = false, room = false, fieldersDuringAward = false, awardSeen = false;
         float alpha = 0, riderGap = 0;
         const double took = Stage(
@@ -785,7 +791,13 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
             [&] {
                 awardSeen |= Shown("Ceremony/Set/Canvas/Award");
                 fireworks |= Shown("Ceremony/Set/Fireworks");
-                room |= ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf();
+                if (ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf()) {
+                    room = true;
+                    roomPose = Director()
+                                   .fielderController->fielders.front()
+                                   ->node->Get<Animator>()
+                                   ->CurrentState();
+                }
                 EXPECT_FALSE(Director().battingController->node->ActiveSelf())
                     << "no batsman stands about the stage";
                 ExpectOfficialsHidden();
@@ -824,6 +836,11 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
                   scene.bike ? "_fielder_my_career_bike_celebration_04celebration_04" : "");
         EXPECT_LT(riderGap, 4) << "the rider fell behind his bike";
         EXPECT_EQ(room, scene.dressingRoom);
+        if (scene.dressingRoom) {
+            EXPECT_TRUE(text::Contains(
+                roomPose, scene.userLost ? "dressing_room_sad" : "dressing_room_happy"))
+                << roomPose;
+        }
         EXPECT_EQ(Stages(), 0) << "the stage goes with the ceremony";
         EXPECT_FALSE(ceremony->Bike());
         EXPECT_FALSE(ceremony->DressingRoom());
