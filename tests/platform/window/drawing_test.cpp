@@ -123,8 +123,8 @@ TEST_F(DrawingTest, PosedMeshesAndSpritesThatShareAMaterialDrawInOneCall) {
              <Node name="Right" position="25 20 0" scale="20"><SkinnedMeshRenderer/></Node>
              <Node position="-25 -25 0"><SpriteRenderer size="20" color="#00FF00"/></Node>
              <Node position="25 -25 0"><SpriteRenderer size="20" color="#FFFFFF"/></Node>)");
-    const auto red = std::make_shared<Material>(
-        Material{.shading = Material::Shading::Unlit, .color = kRed});
+    const auto red =
+        std::make_shared<Material>(Material{.shading = Material::Shading::Unlit, .color = kRed});
     for (const char* side : {"Left", "Right"}) {
         const Ref<SkinnedMeshRenderer> posed = NodeAt(side)->Get<SkinnedMeshRenderer>();
         posed->mesh = card;
