@@ -115,6 +115,16 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     EXPECT_EQ(Xps(), xpsBefore + 58);
 }
 
+TEST_F(ChallengeScreensTest, StagedWithoutASessionTheyStillWork) {
+    // As `--scene` starts it: no sign-in, so no profile for the top bar.
+    options.game.firstScene = "Staged/ChallengeScreens";
+    Drive("wait 0.5\ntap Stage/Won");
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 0);
+    Drive("tap EndScreen/Frame/Buttons/Restart");
+    EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
+    EXPECT_TRUE(Visible("PanelEnergy"));
+}
+
 TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyRestartsTheMatch) {
     Open();
     Stub("SceneLoadingMatch");
@@ -168,7 +178,7 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
     const struct {
         int runs;
         bool met;
-    } cases[] = {{0, false}, {23, false}, {24, true}, {61, true}};
+    } cases[] = {{-20, false}, {0, false}, {23, false}, {24, true}, {61, true}};
     for (const auto& [runs, met] : cases) {
         SCOPED_TRACE(runs);
         ASSERT_TRUE(match->Take(runs));
@@ -177,8 +187,9 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), met ? "SUCCESS" : "FAILED");
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("{} RUNS, 24 NEEDED", runs));
         EXPECT_EQ(Visible("Frame/Body/Completed"), met);
-        EXPECT_EQ(end->CoinsEarned(), runs * 10);
-        EXPECT_EQ(end->XpsEarned(), runs * 2);
+        // Wickets take runs off a live score; a reward never takes coins.
+        EXPECT_EQ(end->CoinsEarned(), std::max(0, runs) * 10);
+        EXPECT_EQ(end->XpsEarned(), std::max(0, runs) * 2);
     }
 
     // CONTINUE pays once and leads back to the challenges, off the road.
@@ -202,15 +213,15 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
         "wait control \"Ready\" 60\ntap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
     const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");
-    EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(runs * 10));
+    EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(std::max(0, runs) * 10));
     EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
     EXPECT_FALSE(Visible("ResultBanner/Banner"));
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1) << "the match is in the statistics";
     EXPECT_EQ(Coins(), kCoins);
 
     Drive("tap \"CONTINUE\"\nwait scene SceneChallenges 60\nwait text \"CHALLENGE NO.1\"");
-    EXPECT_EQ(Coins(), kCoins + runs * 10);
-    EXPECT_EQ(Xps(), xpsBefore + runs);
+    EXPECT_EQ(Coins(), kCoins + std::max(0, runs) * 10);
+    EXPECT_EQ(Xps(), xpsBefore + std::max(0, runs));
     EXPECT_FALSE(LegacyMatchRoad::IsOn());
 }
 
