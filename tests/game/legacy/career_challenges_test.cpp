@@ -9,7 +9,13 @@
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/career/select_career_ui_handler.h"
 #include "game/legacy/challenges/begin_challenge_screen.h"
+#include "game/legacy/challenges/challenge_match_end.h"
+#include "game/legacy/challenges/challenge_start.h"
 #include "game/legacy/challenges/end_challenge_screen.h"
+#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/score/score_controller.h"
+#include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -139,6 +145,73 @@ TEST_F(ChallengeScreensTest, TheNextChallengeLeadsToItsSquadsWithItsSettings) {
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM), "PAK");
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 2);
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 1);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_CUR_CHALLENGE_ID), 1);
+    EXPECT_EQ(Prefs::GetInt(ChallengeStart::kTargetKey), 24) << "for the challenge's end";
+}
+
+TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByItsTarget) {
+    const Ref<EndChallengeScreen> end = Open();
+    const Ref<ChallengeMatchEnd> match = FindByType<ChallengeMatchEnd>();
+    Prefs::SetInt(ChallengeStart::kTargetKey, 24);
+    Prefs::SetInt(GameData::PREFS_CUR_CHALLENGE_ID, 3);
+    Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 2);
+    // The search for the computer's side stores a format of its own.
+    Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::kFormatScoreMode);
+
+    EXPECT_FALSE(match->Take(30)) << "a match off the single-player game's road";
+    Prefs::SetInt(LegacyMatchRoad::kRoadKey, 1);
+    Prefs::SetInt(LegacyMatchRoad::kRoadFormatKey, GameData::kFormatScoreMode);
+    EXPECT_FALSE(match->Take(30)) << "a quick match";
+    EXPECT_FALSE(Visible("EndScreen"));
+
+    Prefs::SetInt(LegacyMatchRoad::kRoadFormatKey, GameData::kFormatChallenges);
+    const struct {
+        int runs;
+        bool met;
+    } cases[] = {{0, false}, {23, false}, {24, true}, {61, true}};
+    for (const auto& [runs, met] : cases) {
+        SCOPED_TRACE(runs);
+        ASSERT_TRUE(match->Take(runs));
+        EXPECT_TRUE(Visible("EndScreen"));
+        EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
+        EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), met ? "SUCCESS" : "FAILED");
+        EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("{} RUNS, 24 NEEDED", runs));
+        EXPECT_EQ(Visible("Frame/Body/Completed"), met);
+        EXPECT_EQ(end->CoinsEarned(), runs * 10);
+        EXPECT_EQ(end->XpsEarned(), runs * 2);
+    }
+
+    // CONTINUE pays once and leads back to the challenges, off the road.
+    Stub("SceneLoadingTeams");
+    const int xpsBefore = Xps();
+    Drive("tap \"CONTINUE\"\nwait scene SceneLoadingTeams");
+    EXPECT_EQ(Coins(), kCoins + 610);
+    EXPECT_EQ(Xps(), xpsBefore + 122);
+    EXPECT_FALSE(LegacyMatchRoad::IsOn());
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_FORMAT), GameData::kFormatChallenges);
+}
+
+TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnce) {
+    SignIn();
+    MyXMLPrefs::SavePrefsCoins(kCoins);
+    const int xpsBefore = Xps();
+    Drive(
+        "scene SceneChallenges\nwait text \"CHALLENGE NO.1\"\n"
+        "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
+        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene GameScene 60\n"
+        "wait control \"Ready\" 60\ntap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
+    const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");
+    EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(runs * 10));
+    EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
+    EXPECT_FALSE(Visible("ResultBanner/Banner"));
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1) << "the match is in the statistics";
+    EXPECT_EQ(Coins(), kCoins);
+
+    Drive("tap \"CONTINUE\"\nwait scene SceneChallenges 60\nwait text \"CHALLENGE NO.1\"");
+    EXPECT_EQ(Coins(), kCoins + runs * 10);
+    EXPECT_EQ(Xps(), xpsBefore + runs);
+    EXPECT_FALSE(LegacyMatchRoad::IsOn());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void EndChallengeScreen::CheckEnergyAndLoadChallenge() {
     }
     Prefs::SetInt(kEnergyKey, energy - 1);
     Prefs::SetString(kEnergyTimeKey, Time::Utc().ToLocal().Format(kLocalDateTime));
-    scenes::Load(scene_names::kLoadingMatch);
+    scenes::Load(restartScene);
 }
 
 }  // namespace game

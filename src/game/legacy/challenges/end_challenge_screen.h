@@ -44,11 +44,14 @@ private:
     Ref<TopbarManager> topBar;
     Ref<ui::Label> message, txtCoinsEarned, txtXPSEarned;
     int coinsEarned = 0, xpsEarned = 0;
+    /// Where a restart leads: the match scene, which starts from the stored match settings; the
+    /// live match, which meets the computer anew, restarts through its search.
+    std::string restartScene = "SceneLoadingMatch";
     END_CHALLENGE_SCREEN_CALLBACK callback;
 
     REFLECT(EndChallengeScreen, PanelCompleted, PanelFailed, PanelTopBar, PanelEnergy, topBar,
-            message, txtCoinsEarned, txtXPSEarned, coinsEarned, xpsEarned, SetMessage, Show, OnOK,
-            OnHome, OnRestart);
+            message, txtCoinsEarned, txtXPSEarned, coinsEarned, xpsEarned, restartScene, SetMessage,
+            Show, OnOK, OnHome, OnRestart);
 };
 
 }  // namespace game
