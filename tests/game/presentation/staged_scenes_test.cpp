@@ -14,6 +14,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowler.h"
@@ -42,6 +43,7 @@
 #include "game/presentation/toss_and_intro/toss_scene.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
+#include "support/on_air.h"
 
 namespace game {
 namespace {
@@ -94,17 +96,6 @@ void ExpectSame(const MatchState& before, const MatchState& after) {
     EXPECT_EQ(after.crowdLoops, before.crowdLoops) << "the crowd";
     EXPECT_EQ(after.hudShown, before.hudShown) << "the match's screen";
     EXPECT_EQ(after.sidesShown, before.sidesShown) << "both sides";
-}
-
-/// The camera that has the picture.
-Ref<Camera> OnAir() {
-    Ref<Camera> top;
-    for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
-        const bool fillsScreen = !camera->Target() && camera->viewport == Vec4(0, 0, 1, 1);
-        if (camera->IsRunning() && fillsScreen && (!top || camera->depth >= top->depth))
-            top = camera;
-    }
-    return top;
 }
 
 class StagedScenes : public MatchTest, public testing::WithParamInterface<const char*> {
@@ -233,16 +224,34 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
                  {50, "WalkOffFrustrated", false},
                  {51, "WalkOffProud", false},
                  {-1, "WalkOffShame", true}};
+    const Ref<Node> plate = FindNode("BatsmanExit/Card/Card", Inactive::Include);
     for (const auto& mood : moods) {
         card.runs = mood.runs;
-        Stage(fmt::format("walk-off {}", mood.runs), [&](auto done) {
-            exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
-            Step();
-            EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
-            EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
-                      mood.duck);
-            EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/Runs/Value"), std::to_string(mood.runs));
-        });
+        // He walks off above his card: it never stands over his feet or his head.
+        std::string covered;
+        Stage(
+            fmt::format("walk-off {}", mood.runs),
+            [&](auto done) {
+                exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
+                Step();
+                EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
+                EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
+                          mood.duck);
+                EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/Runs/Value"),
+                          std::to_string(mood.runs));
+            },
+            30,
+            [&] {
+                const Ref<Camera> camera = OnAir();
+                if (!camera || !plate->ActiveInHierarchy() || !covered.empty()) return;
+                const ui::Box box = ui::Rect::Of(plate)->ScreenBox();
+                for (const char* part : {"Head", "LeftFoot", "RightFoot"}) {
+                    const Vec3 at = camera->WorldToScreenPoint(
+                        Batting().striker->node->FindDescendant(part)->Position());
+                    if (box.Contains(Vec2(at))) covered = part;
+                }
+            });
+        EXPECT_EQ(covered, "") << "the card stands over him after " << mood.runs;
     }
     // A tap ends the card at once; the second's pause still follows.
     card.runs = 20;

@@ -15,6 +15,7 @@ const std::map<Shot, float> kLenses{
     {DRSFieldersFocus, 35},
     {DRSBatsmenCloseUp, 30},
     {DRSFieldersCloseUp, 30},
+    {BatsmenEntry, 42},
     {BowlerIntro, 40},
     {BowlerWicketCelebration, 40},
     {StrikerRelaxing, 35},
@@ -54,7 +55,8 @@ void CutSceneCamera::Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand) 
         const Vec3 at = player->Position();
         camera->node->SetPosition(at + player->Forward() * stand.ahead +
                                   player->Up() * stand.above);
-        camera->node->LookAt(math::Lerp(at, lookTarget->Position(), kAimShare));
+        camera->node->LookAt(math::Lerp(at, lookTarget->Position(), kAimShare) +
+                             kUp * stand.aimHeight);
         camera->fieldOfView = stand.fov;
     });
 }

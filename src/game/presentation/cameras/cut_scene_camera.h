@@ -68,8 +68,9 @@ public:
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {40, 15, 40});
     }
+    /// Both of them head to toe: the lens aims at their chests, not at their feet.
     void CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
-        Place(stage, lookTarget, {40, 15, 25});
+        Place(stage, lookTarget, {40, 15, 34, 9});
     }
 
 private:
@@ -80,6 +81,8 @@ private:
     };
     struct Stand {
         float ahead, above, fov;
+        /// Above the point aimed at.
+        float aimHeight = 0;
     };
 
     void Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand);
