@@ -411,8 +411,43 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         {Scene::CameraFocusGrass, "grass"},
         {Scene::Dugout_Happy, "dugout"},
         {Scene::BowlerFaceOffChallengeBatsman, "face-off"}};
+    // Whom the scenes of one player film: he is in the picture, and nobody stands before him.
+    const std::map<Scene, Ref<Fielder>> subjects{
+        {Scene::BowlerNotHappy, Director().fielderController->bowler},
+        {Scene::CaptainNotHappy, Director().fielderController->fielders[2]},
+        {Scene::BowlerFaceOffChallengeBatsman, Director().fielderController->bowler}};
     for (const auto& [scene, name] : scenes) {
-        const double took = Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        std::string hidden;
+        double began = 0;
+        const auto watchSubject = [&] {
+            const auto subject = subjects.find(scene);
+            const Ref<Camera> camera = OnAir();
+            // Once the lens has settled on him.
+            if (subject == subjects.end() || !camera || Time::Now() - began < 0.5 ||
+                !hidden.empty())
+                return;
+            const Vec3 chest = camera->WorldToViewportPoint(
+                subject->second->node->FindDescendant("Chest")->Position());
+            if (!InPicture(*camera, subject->second->node->FindDescendant("Head")->Position()))
+                hidden = "out of the picture";
+            for (const Ref<Animator>& figure : FindAllByType<Animator>()) {
+                const Ref<Node> other =
+                    figure->node->Get<Model>() ? figure->Bone("Chest") : nullptr;
+                if (!other || figure->node == subject->second->node) continue;
+                const Vec3 seen = camera->WorldToViewportPoint(other->Position());
+                if (seen.z > 0 && seen.z < chest.z && std::abs(seen.x - chest.x) < 0.06f &&
+                    std::abs(seen.y - chest.y) < 0.2f)
+                    hidden = "behind " + figure->node->Path();
+            }
+        };
+        const double took = Stage(
+            name,
+            [&](auto done) {
+                began = Time::Now();
+                between->StartScene(scene, done);
+            },
+            30, watchSubject);
+        EXPECT_EQ(hidden, "") << name;
         if (scene == Scene::BatsmenDiscussion)
             EXPECT_NEAR(took, IntermediatCutScene::BATSMEN_DISCUSSION_SHOW_TIME + 1, 0.2);
     }
