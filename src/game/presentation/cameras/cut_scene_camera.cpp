@@ -62,8 +62,8 @@ bool IsBlocked(Vec3 eye, Vec3 aim, const Node& subject) {
     return false;
 }
 
-Vec3 AimOf(const Node& player, const Node& lookTarget, float aimHeight) {
-    return math::Lerp(player.Position(), lookTarget.Position(), kAimShare) + kUp * aimHeight;
+Vec3 AimOf(const Node& player, const Node& lookTarget) {
+    return math::Lerp(player.Position(), lookTarget.Position(), kAimShare);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void CutSceneCamera::Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand) 
     Reset();
     tween::DelayedCall(this, kPlacementDelay, [=, this] {
         const Vec3 at = player->Position();
-        const Vec3 aim = AimOf(*player, *lookTarget, stand.aimHeight);
+        const Vec3 aim = AimOf(*player, *lookTarget);
         // In front of him; a figure that stands between swings the lens round him until it sees
         // him clear. A stage of two, which is no figure, is filmed from where it says.
         const bool isFigure = player->Get<Animator>() != nullptr;
@@ -98,7 +98,7 @@ void CutSceneCamera::Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand) 
             eye = at + ahead + player->Up() * stand.above;
             if (!isFigure || !IsBlocked(eye, aim, *player)) break;
         }
-        placed = Placed{eye, player, lookTarget, stand.aimHeight};
+        placed = Placed{eye, player, lookTarget};
         LateUpdate();
         camera->fieldOfView = stand.fov;
     });
@@ -107,7 +107,7 @@ void CutSceneCamera::Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand) 
 void CutSceneCamera::LateUpdate() {
     if (!placed || !placed->player || !placed->lookTarget) return;
     camera->node->SetPosition(placed->eye);
-    camera->node->LookAt(AimOf(*placed->player, *placed->lookTarget, placed->aimHeight));
+    camera->node->LookAt(AimOf(*placed->player, *placed->lookTarget));
 }
 
 }  // namespace game

@@ -71,9 +71,9 @@ public:
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {40, 15, 40});
     }
-    /// Both of them head to toe: the lens aims at their chests, not at their feet.
+    /// Wide enough for both of them head to toe.
     void CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
-        Place(stage, lookTarget, {40, 15, 44, 8});
+        Place(stage, lookTarget, {40, 15, 40});
     }
 
 private:
@@ -84,8 +84,6 @@ private:
     };
     struct Stand {
         float ahead, above, fov;
-        /// Above the point aimed at.
-        float aimHeight = 0;
     };
 
     void Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand);
@@ -97,7 +95,6 @@ private:
     struct Placed {
         Vec3 eye;
         Ref<Node> player, lookTarget;
-        float aimHeight = 0;
     };
     std::optional<Placed> placed;
 
