@@ -4,7 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/my_xml_prefs.h"
+#include "game/home/popups/generic_popup.h"
+#include "game/legacy/multiplayer_teams/mp_player_team_scroll_controller.h"
 #include "game/legacy/multiplayer_teams/multi_player_match_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -67,6 +70,29 @@ TEST_F(MultiplayerTeamScreenTest, EachTeamTypeHasItsFeeInTokensAndTheOversStayTw
     EXPECT_EQ(screen->playerTeamType, "SBL") << "back round from the first";
     EXPECT_TRUE(Visible("Settings/Stadium")) << "the level check opened the stadium";
     EXPECT_FALSE(Visible("Settings/Lock"));
+
+    // Australia's ranks are 5 and 10, Bangladesh's 9 and 8: their halves go to the even rank.
+    Drive("tap PlayerSide/Type/Next\nwait 0.5");
+    ASSERT_EQ(screen->playerTeamType, "ODI");
+    const auto list = FindByType<MPPlayerTeamScrollController>();
+    EXPECT_EQ(list->GetTeamNameFromIndex(1), "AUSTRALIA");
+    EXPECT_EQ(list->GetTeamAvgRank(1), 8);
+    EXPECT_EQ(list->GetTeamNameFromIndex(2), "BANGLADESH");
+    EXPECT_EQ(list->GetTeamAvgRank(2), 8);
+}
+
+TEST_F(MultiplayerTeamScreenTest, TheBackKeyClosesTheFeePopupThenTheTokensPanelThenLeaves) {
+    Open();
+    Stub(scene_names::kLoadingHome);
+    Drive("tap NextButton\ntap PanelMatchFeePopup/Frame/Buttons/Play");
+    ASSERT_TRUE(Visible("PanelTokens"));
+    Drive("key press Escape");
+    EXPECT_FALSE(Visible("PanelMatchFeePopup")) << "the fee popup goes first";
+    EXPECT_TRUE(Visible("PanelTokens"));
+    Drive("key press Escape");
+    EXPECT_FALSE(Visible("PanelTokens"));
+    EXPECT_TRUE(Visible("PanelTeam")) << "the screen stays";
+    Drive("key press Escape\nwait scene SceneLoadingHome");
 }
 
 TEST_F(MultiplayerTeamScreenTest, TokensEnoughLeadToTheMatchmakingAndTheCoinsAreTakenOnce) {
@@ -85,6 +111,13 @@ TEST_F(MultiplayerTeamScreenTest, TokensEnoughLeadToTheMatchmakingAndTheCoinsAre
     EXPECT_EQ(Coins(), 500) << "one match, one fee";
     Drive("tap PanelMatchFeePopup/Frame/Buttons/Play\nwait scene SceneTeamSel_MP_ScoreMode");
     EXPECT_EQ(Tokens(), 1) << "the screen takes no tokens";
+}
+
+TEST_F(MultiplayerTeamScreenTest, WatchVideoSaysThatThereAreNone) {
+    Open();
+    Drive("tap NextButton\ntap PanelMatchFeePopup/Frame/Buttons/Video");
+    EXPECT_EQ(TextAt("GenericPopup/Looks/Normal/Frame/Body/Content"), GenericPopup::kNoVideos);
+    EXPECT_TRUE(Visible("PanelMatchFeePopup")) << "the fee is still to be paid";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The broadcast's staged scenes, each started in a real match between two overs. With
 // ORVANTA_STRIPS set to a folder, their frames are drawn and saved there.
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -721,6 +722,18 @@ TEST_P(StagedScenes, RainStopsPlayUntilTheBreakIsOverAndTheCoversComeOff) {
 class Ceremony : public StagedScenes {
 protected:
     static size_t Stages() { return FindAllByType<PresentationStage>(Inactive::Include).size(); }
+    static constexpr std::array kOfficials{"Field/Umpires/MainUmpire", "Field/Umpires/LegUmpire",
+                                           "Field/UpperStump", "Field/LowerStump"};
+    static void ExpectOfficialsHidden(bool hidden = true) {
+        for (const char* official : kOfficials) EXPECT_EQ(Shown(official), !hidden) << official;
+    }
+    /// The match's cameras are off: the picture is the ceremony's own.
+    static void ExpectOnItsOwnLens() {
+        const Ref<Camera> camera = OnAir();
+        ASSERT_TRUE(camera);
+        EXPECT_TRUE(text::Contains(camera->node->Path(), "Ceremony/Set/Lens"))
+            << camera->node->Path();
+    }
     static bool Shown(std::string_view path) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         return node && node->ActiveInHierarchy();
@@ -728,10 +741,21 @@ protected:
     void SetUp() override {
         StagedScenes::SetUp();
         winners = Director().bowlingController->bowlingTeam;
-        // A side of its own, with a captain to lift the cup.
-        winners.players = MakePlayerList(*winners.players);
-        for (MatchPlayer& player : *winners.players) player.isCaptain = false;
-        winners.players->front().isCaptain = true;
+        // A side of eleven of its own, from the match's cards: a captain to lift the cup, a keeper,
+        // and the career's batsman among them.
+        std::vector<MatchPlayer> side = *winners.players;
+        const size_t cards = side.size();
+        for (size_t index = cards; index < kSide; ++index) {
+            side.push_back(side[index % cards]);
+            side.back().name += fmt::format(" {}", index);
+        }
+        for (size_t index = 0; index < kSide; ++index) {
+            side[index].id = static_cast<int>(100 + index);
+            side[index].isCaptain = index == 0;
+            side[index].isWicketKeeper = index == kSide - 1;
+        }
+        side[kCareerBatsman].id = MatchManager::CAREER_BATSMAN_ID;
+        winners.players = MakePlayerList(std::move(side));
         Director().playerTeamId = winners.id;
         mom = batsman;
         mom.teamType = "ODI";
@@ -746,6 +770,7 @@ protected:
         StagedScenes::TearDown();
     }
 
+    static constexpr size_t kSide = 11, kCareerBatsman = 3;
     MatchTeam winners;
     MatchPlayer mom;
 };
@@ -764,6 +789,7 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         float seconds;
         const char* cup;
         bool bike, dressingRoom;
+        bool userLost;  ///< The winners are the opponent's side.
     } cases[] = {
         {"award", 1, 1, "ODI", false, 0, award, "", false, false},
         {"street award", 1, 1, "STREET", false, 0, C::SHORT_AWARD_SHOW_TIME + 1, "", false, false},
@@ -773,6 +799,11 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
          "wc_cup", true, true},
         {"street final", 1, 1, "STREET", true, 0, award + C::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME,
          "school_cup", false, false},
+        // The winners lift the cup and ride; the user's side is sad in its dressing room.
+        {"world T20 final lost", 9, 9, "ODI", true, 0,
+         award + C::CUP_CELEBRATION_SHOW_TIME + C::BIKE_CELEB_SHOW_TIME +
+             C::DRESSING_ROOM_HAPPY_SHOW_TIME,
+         "wct20_cup", true, true, true},
         // The user had won one: the opponent's win leaves the series level.
         {"series level", 25, 25, "ODI", true, 1, award, "", false, false},
     };
@@ -784,8 +815,8 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         platform::Prefs::SetInt("PREFS_ODIS_OW", 0);
         Director().matchFormat = scene.directorFormat;
         MatchTeam won = winners;
-        if (scene.seriesWins > 0) won.id = "OPP";
-        std::string heldCup, bikeState;
+        if (scene.seriesWins > 0 || scene.userLost) won.id = "OPP";
+        std::string heldCup, bikeState, roomPose;
         bool fireworks = false, room = false, fieldersDuringAward = false, awardSeen = false;
         float alpha = 0, riderGap = 0;
         const double took = Stage(
@@ -804,9 +835,17 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
             [&] {
                 awardSeen |= Shown("Ceremony/Set/Canvas/Award");
                 fireworks |= Shown("Ceremony/Set/Fireworks");
-                room |= ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf();
+                if (ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf()) {
+                    room = true;
+                    roomPose = Director()
+                                   .fielderController->fielders.front()
+                                   ->node->Get<Animator>()
+                                   ->CurrentState();
+                }
                 EXPECT_FALSE(Director().battingController->node->ActiveSelf())
                     << "no batsman stands about the stage";
+                ExpectOfficialsHidden();
+                ExpectOnItsOwnLens();
                 if (const Ref<Node> bike = ceremony->Bike()) {
                     bikeState = bike->Get<Animator>()->CurrentState();
                     // The rider keeps his seat: his hips over the bike's, all the way.
@@ -841,10 +880,16 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
                   scene.bike ? "_fielder_my_career_bike_celebration_04celebration_04" : "");
         EXPECT_LT(riderGap, 4) << "the rider fell behind his bike";
         EXPECT_EQ(room, scene.dressingRoom);
+        if (scene.dressingRoom) {
+            EXPECT_TRUE(text::Contains(
+                roomPose, scene.userLost ? "dressing_room_sad" : "dressing_room_happy"))
+                << roomPose;
+        }
         EXPECT_EQ(Stages(), 0) << "the stage goes with the ceremony";
         EXPECT_FALSE(ceremony->Bike());
         EXPECT_FALSE(ceremony->DressingRoom());
         EXPECT_TRUE(cameras->ActiveSelf());
+        ExpectOfficialsHidden(false);
         for (const Ref<Fielder>& fielder : Director().fielderController->fielders)
             EXPECT_FALSE(fielder->HeldCup()) << "the cup is put away";
     }
@@ -884,12 +929,36 @@ TEST_P(Ceremony, ACareerMatchShowsOnlyItsBatsmansAwardAndASecondStartLeavesOneSt
 
 TEST_P(Ceremony, ADebutantIsHandedHisCap) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
+    // The career's batsman is the debutant; the captain hands him the cap, the rest stand round.
     bool fieldersShown = false;
     const double took = Stage(
-        "cap", [&](auto done) { ceremony->StartCapPresentationCeremony(winners, done); }, 30,
+        "cap",
+        [&](auto done) {
+            ceremony->StartCapPresentationCeremony(winners, done);
+            constexpr std::string_view kCap = "cut_sce_origin_fielder_my_career_debut_cap_";
+            int debutants = 0, captains = 0;
+            for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+                const MatchPlayer& player = fielder->GetProfile();
+                const std::string pose = fielder->node->Get<Animator>()->CurrentState();
+                SCOPED_TRACE(pose);
+                EXPECT_TRUE(pose.starts_with(kCap)) << "everyone has his place in the ring";
+                if (player.id == MatchManager::CAREER_BATSMAN_ID) {
+                    ++debutants;
+                    EXPECT_EQ(pose, std::string(kCap) + "01");
+                } else if (player.isCaptain) {
+                    ++captains;
+                    EXPECT_EQ(pose, std::string(kCap) + "02");
+                }
+            }
+            EXPECT_EQ(debutants, 1);
+            EXPECT_EQ(captains, 1);
+        },
+        30,
         [&] {
             fieldersShown |= Director().fielderController->node->ActiveSelf();
             EXPECT_FALSE(Shown("Ceremony/Set/Canvas/Award"));
+            ExpectOfficialsHidden();
+            ExpectOnItsOwnLens();
         });
     EXPECT_NEAR(took, PresentationCeremonyCutScene::DEBUT_CAP_PRESENTATION_SHOW_TIME, 0.3);
     EXPECT_TRUE(fieldersShown);

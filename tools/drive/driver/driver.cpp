@@ -12,6 +12,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "platform/storage/prefs.h"
 
 namespace drive {
 
@@ -20,6 +21,11 @@ Driver::Driver(const Options& options, std::ostream& output)
 
 void Driver::MissetClock(Arguments& arguments) {
     ShiftDeviceClock(arguments.Number());
+}
+
+void Driver::ChangeSetting(Arguments& arguments) {
+    const std::string key = arguments.Word();
+    platform::Prefs::SetInt(key, static_cast<int>(arguments.Number()));
 }
 
 void Driver::RunCommand(std::string_view line) {
@@ -46,6 +52,7 @@ void Driver::RunCommand(std::string_view line) {
         {"classic", &Driver::Classic},
         {"wallet", &Driver::CheckWallet},
         {"misset", &Driver::MissetClock},
+        {"setting", &Driver::ChangeSetting},
     };
     Arguments arguments(line);
     if (arguments.Empty()) return;

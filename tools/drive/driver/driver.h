@@ -45,6 +45,8 @@ private:
     void ChangeAccount(Arguments& arguments);
     void CheckWallet(Arguments& arguments);
     void MissetClock(Arguments& arguments);
+    /// `setting KEY N`: a whole number in the game's own store, without telling the game.
+    void ChangeSetting(Arguments& arguments);
     void Restart(Arguments&) { Relaunch(); }
     void Scene(Arguments& arguments);
     void Speed(Arguments& arguments);

@@ -7,8 +7,8 @@ namespace game {
 class EndChallengeScreen;
 
 /// Shows the challenge screens of the single-player game with a challenge of the challenge
-/// database: the one before its match, and the end of one that was won or lost. Nothing in play
-/// opens the end (`--scene Staged/ChallengeScreens`).
+/// database: the one before its match, and the end of one that was won or lost, with fixed runs
+/// (`--scene Staged/ChallengeScreens`). In play, `ChallengeMatchEnd` opens the end.
 class ChallengeScreensStage : public ChallengeStart {
 public:
     void ShowStagedBegin();

@@ -50,6 +50,8 @@ void ChallengeStart::StoreMatchSettings() const {
     Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, oppoTeamId);
     Prefs::SetInt(GameData::PREFS_MATCH_OVERS, overs);
     Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, difficulty);
+    Prefs::SetInt(GameData::PREFS_CUR_CHALLENGE_ID, challengeNumber);
+    Prefs::SetInt(kTargetKey, target);
 }
 
 void ChallengeStart::OnBack() {

@@ -13,6 +13,9 @@ class XMLGamePlayers;
 /// and the match, with the challenge's teams, overs and difficulty.
 class ChallengeStart : public Behaviour {
 public:
+    /// The runs that the challenge under way asks for; its number is "PREFS_CUR_CHALLENGE_ID".
+    static constexpr auto kTargetKey = "PREFS_CUR_CHALLENGE_TARGET";
+
     /// States the challenge on the begin screen.
     void ShowBegin();
     void OnBack();
@@ -30,7 +33,7 @@ protected:
     std::string playerTeamType = "ODI", playerTeamId, oppoTeamType = "ODI", oppoTeamId;
 
 private:
-    /// For the squad screen and the match that follow.
+    /// For the squad screen and the match that follow, and the challenge's end.
     void StoreMatchSettings() const;
 
     REFLECT(ChallengeStart, begin, xmlGamePlayers, challengeNumber, target, overs, difficulty,

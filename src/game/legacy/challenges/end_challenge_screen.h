@@ -25,6 +25,8 @@ public:
     void RegisterCallback(END_CHALLENGE_SCREEN_CALLBACK callback);
     /// "SUCCESS" shows the completed panel, anything else the failed one.
     void SetMessage(const std::string& msg);
+    /// 10 coins a run, and the runs times the difficulty in experience; nothing for fewer than
+    /// none.
     void SetChallengeRewards(int curChallengeId, int challengeRuns, int difficulty);
     void SetMyCareerRewards(int curChallengeId, int challengeRuns, int difficulty) {
         SetChallengeRewards(curChallengeId, challengeRuns, difficulty);
@@ -44,11 +46,14 @@ private:
     Ref<TopbarManager> topBar;
     Ref<ui::Label> message, txtCoinsEarned, txtXPSEarned;
     int coinsEarned = 0, xpsEarned = 0;
+    /// Where a restart leads: the match scene, which starts from the stored match settings; the
+    /// live match, which meets the computer anew, restarts through its search.
+    std::string restartScene = "SceneLoadingMatch";
     END_CHALLENGE_SCREEN_CALLBACK callback;
 
     REFLECT(EndChallengeScreen, PanelCompleted, PanelFailed, PanelTopBar, PanelEnergy, topBar,
-            message, txtCoinsEarned, txtXPSEarned, coinsEarned, xpsEarned, SetMessage, Show, OnOK,
-            OnHome, OnRestart);
+            message, txtCoinsEarned, txtXPSEarned, coinsEarned, xpsEarned, restartScene, SetMessage,
+            Show, OnOK, OnHome, OnRestart);
 };
 
 }  // namespace game

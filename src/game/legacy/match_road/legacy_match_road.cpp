@@ -22,6 +22,14 @@ bool LegacyMatchRoad::IsOn() {
     return Prefs::GetInt(kRoadKey) != 0;
 }
 
+int LegacyMatchRoad::Format() {
+    return IsOn() ? Prefs::GetInt(kRoadFormatKey) : 0;
+}
+
+void LegacyMatchRoad::End() {
+    Prefs::SetInt(kRoadKey, 0);
+}
+
 void LegacyMatchRoad::Begin() {
     busy->SetActive(true);
     ServerManager::Instance->GetHomeScreenData(WhileAlive(this, &LegacyMatchRoad::OnHomeData));
@@ -43,6 +51,7 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     // The search stores the tournament's overs for the match: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
     store.EncryptSessionTournamentData(pot);
+    Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
     Prefs::SetInt(kRoadKey, 1);
     menu::LeaveFor(scene_names::kMatchmaking, true);
 }
@@ -58,7 +67,7 @@ void LegacyMatchRoad::MatchEnded(MatchOutcome outcome) {
 }
 
 std::string LegacyMatchRoad::HomeScene() {
-    Prefs::SetInt(kRoadKey, 0);
+    End();
     return scenes::Exists(scene_names::kLegacyHome) ? scene_names::kLegacyHome
                                                     : scene_names::kTitleSplash;
 }

@@ -19,11 +19,18 @@ struct Tournament;
 class LegacyMatchRoad : public Behaviour {
 public:
     static constexpr auto kRoadKey = "S_CLASSIC_MATCH_ROAD";
+    /// The format of the single-player game that began the road: the search for a bot stores
+    /// its own under "PREFS_MATCH_FORMAT".
+    static constexpr auto kRoadFormatKey = "S_CLASSIC_MATCH_ROAD_FORMAT";
 
     /// Fetches the practice tournament, then sets off through the search for a bot.
     void Begin();
     /// A match that the single-player game began is under way.
     static bool IsOn();
+    /// The format that began the road under way (format 15 for a challenge), or 0 off it.
+    static int Format();
+    /// Leaves the road: later matches are the live game's own.
+    static void End();
     /// At the end of each match on the road: its statistics.
     static void MatchEnded(MatchOutcome outcome);
     /// Where the match's way home leads, ending the road.

@@ -1,5 +1,6 @@
 #include "game/legacy/net_practice/net_practice_keys.h"
 
+#include "engine/core/math.h"
 #include "engine/input/input.h"
 #include "game/batting/input/swipe_controller.h"
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
@@ -20,17 +21,32 @@ Vec2 NetPracticeKeys::Aim() {
     return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
 }
 
+Vec3 NetPracticeKeys::Carry(Vec3 from, Vec2 aim, float distance, float limit) {
+    const float length = math::Length(aim);
+    if (length > 1) aim /= length;
+    // The radar looks straight down with +z up the screen and +x to its right.
+    Vec3 to = from + Vec3(aim.x, 0, aim.y) * distance;
+    const float out = math::Length(Vec2(to.x, to.z));
+    if (out > limit) {
+        to.x *= limit / out;
+        to.z *= limit / out;
+    }
+    return to;
+}
+
 void NetPracticeKeys::SetField(Vec2 aim) {
     if (held && !held->IsDragging()) held = nullptr;
     const auto& markers = field->Markers();
-    if (!held && !markers.empty() &&
-        (input::KeyPressed(kPickKey) || input::KeyPressed(kPickPadButton))) {
+    if (!markers.empty() && (input::KeyPressed(kPickKey) || input::KeyPressed(kPickPadButton))) {
+        if (held) held->PutBackByKeys();
         held = markers[nextMarker++ % markers.size()];
         held->PressByKeys();
     }
     if (!held) return;
-    // The radar looks straight down with +z up the screen and +x to its right.
-    if (aim != Vec2()) held->MoveByKeys(Vec3(aim.x, 0, aim.y) * markerSpeed * Time::RealDelta());
+    if (aim != Vec2()) {
+        const Vec3 from = held->MainMarker()->Position();
+        held->MoveByKeys(Carry(from, aim, markerSpeed * Time::RealDelta(), carryLimit) - from);
+    }
     if (input::KeyPressed(kPlayKey) || input::KeyPressed(kDropPadButton)) {
         held->ReleaseByKeys();
         held = nullptr;

@@ -13,7 +13,8 @@ class PitchIndicator;
 /// Net practice by keys and gamepad, where a swipe or a drag has no button to stand in for it:
 /// the arrows or the left stick aim a shot and Space or the pad's A plays it; while the user
 /// picks the bowling spot they move the spot, and the same button takes it. On the radar, Tab or
-/// the pad's R1 picks up the next fielder's marker, the arrows carry it and Space or X drops it.
+/// the pad's R1 picks up the next fielder's marker (putting back one that is carried), the arrows
+/// carry it and Space or X drops it.
 class NetPracticeKeys : public Behaviour {
 public:
     static constexpr auto kPlayKey = "Space", kPlayPadButton = "PadA";
@@ -21,6 +22,10 @@ public:
 
     /// Where the keys point, y up; zero when none is held.
     static Vec2 Aim();
+    /// Where a carried marker goes from `from` in one frame: `distance` along the aim (a diagonal
+    /// no further), and never more than `limit` from the middle of the ground, so that holding
+    /// the keys too long leaves him at the rope rather than beyond it, where no drop is allowed.
+    static Vec3 Carry(Vec3 from, Vec2 aim, float distance, float limit);
 
 private:
     void Update() override;
@@ -33,12 +38,15 @@ private:
     OptionalRef<NetPracticeField> field;
     /// Units a second that the spot, and a fielder's marker, move.
     float spotSpeed = 40, markerSpeed = 320;
+    /// How far out the keys carry a marker: inside the rope, within reach of the places in the
+    /// deep.
+    float carryLimit = 650;
 
     OptionalRef<FielderMarker> held;
     int nextMarker = 0;
 
     REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, spotSpeed,
-            markerSpeed);
+            markerSpeed, carryLimit);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/home/pictures/player_info_access_table.h"
+#include "game/legacy/challenges/challenge_match_end.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/hud/game_hud_animator.h"

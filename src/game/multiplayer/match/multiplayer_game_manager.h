@@ -22,6 +22,7 @@ namespace game {
 class AiScoring;
 class BatsmanCard;
 class BattingJoystickPad;
+class ChallengeMatchEnd;
 class DoubleRunsControl;
 class EmojiPanel;
 class GameHud_Animator;
@@ -296,6 +297,8 @@ private:
     Ref<BatsmanCard> batsmanCard;
     Ref<GamePlayTrophyHandling> gamePlayTrophyHandling;
     OptionalRef<SpecialShotNameAnimation> opponentSpecialShot;
+    /// Ends a challenge of the single-player game on its own screen, in place of the result.
+    OptionalRef<ChallengeMatchEnd> challengeEnd;
     /// In each, number 1 is the special one: for a left-hander, and for Sydney.
     std::vector<Ref<IntroCutscene_Controller>> go_BatsmanIntroCutscenes, go_StadiumCutscenes;
     /// For as long as the intro plays.
@@ -364,10 +367,10 @@ private:
     REFLECT(MultiplayerGameManager, aiScoring, liveLeaderBoard, playerOvers, matchManager,
             battingJoystickController, m_levelOverUIController, newHud, gameHud_Animator,
             emojiPanel, doubleRunsControl, batsmanCard, gamePlayTrophyHandling, opponentSpecialShot,
-            go_BatsmanIntroCutscenes, go_StadiumCutscenes, ObjsToHide, opponentOnlyObjects,
-            MP_ScoreUI, go_InternetPanel, frameRateReadout, handInstruction, playerScore,
-            playerStriker, playerNonStriker, playerTeam, oppoScore, oppoTeam, oppoBowler,
-            oppoBowler_Skill, playerFlag, oppoFlag, playerProfilePics, oppoProfilePics,
+            challengeEnd, go_BatsmanIntroCutscenes, go_StadiumCutscenes, ObjsToHide,
+            opponentOnlyObjects, MP_ScoreUI, go_InternetPanel, frameRateReadout, handInstruction,
+            playerScore, playerStriker, playerNonStriker, playerTeam, oppoScore, oppoTeam,
+            oppoBowler, oppoBowler_Skill, playerFlag, oppoFlag, playerProfilePics, oppoProfilePics,
             Player_lastBallScore, playerBowlingItems, oppoBowlingItems, playerScorecardAnim,
             oppoScorecardAnim, BottomCardsAnimator, overCountAnim, obj_BatsmenCardAnimatorObj,
             obj_ConnectionLostPopUP, obj_PlayerLostConnection, obj_OppoLostConnection,

@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "game/home/popups/generic_popup.h"
+#include "game/legacy/challenges/challenge_match_end.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
@@ -241,6 +242,10 @@ void MultiplayerGameManager::ShowUploadedResult(GameResult result) {
     LevelOverData data = BasicResult(opponentScoreVal, dl_method);
     AddAnswer(data, result);
     StoreAnswer(result);
+    if (challengeEnd && challengeEnd->Take(matchManager->scoreController->RunsTaken())) {
+        matchManager->ShowWaitingMessage(false, WaitingMessageType::SyncingData);
+        return m_levelOverUIController->HideMatch();
+    }
     m_levelOverUIController->Setup_ResultScreen(data);
     matchManager->ShowWaitingMessage(false, WaitingMessageType::SyncingData);
     if (!WinsKitBag(data._isWon)) return GetWinResultKitBagCallback(std::nullopt);

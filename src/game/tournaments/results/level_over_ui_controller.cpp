@@ -51,9 +51,13 @@ std::optional<CommentTypes> LevelOver_UIController::ResultComment(const LevelOve
 }
 
 void LevelOver_UIController::ShowResultAnim() {
+    resultScreenAnim->Start_EgleAnimation(m_Data._isWon);
+    HideMatch();
+}
+
+void LevelOver_UIController::HideMatch() {
     if (SoundManager::instance) SoundManager::instance->source_AudienceNoise->SetVolume(0);
     Show_ApiLoading(false);
-    resultScreenAnim->Start_EgleAnimation(m_Data._isWon);
     for (const Ref<Node>& layer : panel_GamePlayeUi) layer->SetActive(false);
 }
 

@@ -30,6 +30,8 @@ public:
     /// Fills the panel of the game mode, which stays hidden until `ShowResultAnim` has run.
     void Setup_ResultScreen(const LevelOverData& data);
     void ShowResultAnim();
+    /// Takes away the match's own screens and hushes the crowd, as the result comes up.
+    void HideMatch();
     void Show_ApiLoading(bool _canShow);
     void Show_OneVOneStatus(const std::string& message);
     void Start_OneVOne_WaitingAnimation();

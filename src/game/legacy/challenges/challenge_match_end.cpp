@@ -1,0 +1,46 @@
+#include "game/legacy/challenges/challenge_match_end.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/ui/label.h"
+#include "game/foundation/config/game_data.h"
+#include "game/legacy/challenges/challenge_start.h"
+#include "game/legacy/challenges/end_challenge_screen.h"
+#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/legacy/modes/legacy_scene_router.h"
+#include "game/session/store/data_bank_manager.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+
+REGISTER(ChallengeMatchEnd);
+
+using platform::Prefs;
+
+bool ChallengeMatchEnd::Take(int made) {
+    if (LegacyMatchRoad::Format() != GameData::kFormatChallenges) return false;
+    const int target = Prefs::GetInt(ChallengeStart::kTargetKey);
+    const int challenge = Prefs::GetInt(GameData::PREFS_CUR_CHALLENGE_ID, 1);
+    log::Info("Challenge {} ended with {} runs of {}", challenge, made, target);
+    end->RegisterCallback([self = Ref<ChallengeMatchEnd>(this)] {
+        if (self) self->OnContinue();
+    });
+    end->SetMessage(made >= target ? "SUCCESS" : kFailedText);
+    runs->SetText(fmt::format("{} RUNS, {} NEEDED", made, target));
+    end->SetChallengeRewards(challenge, made, Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 1));
+    end->Show(true);
+    return true;
+}
+
+void ChallengeMatchEnd::LeaveRoad() {
+    LegacyMatchRoad::End();
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    if (DataBankManager::Instance()) DataBankManager::Instance()->SetGameMode(GameMode::None);
+}
+
+void ChallengeMatchEnd::OnContinue() {
+    LeaveRoad();
+    LegacySceneRouter::StartFormat(GameData::kFormatChallenges);
+}
+
+}  // namespace game
