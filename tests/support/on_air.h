@@ -3,8 +3,8 @@
 #include "engine/camera/camera.h"
 #include "engine/scene/objects.h"
 
-/// The camera that has the picture: the topmost that draws over the whole screen.
-inline engine::Ref<engine::Camera> OnAir() {
+/// The camera whose picture fills the screen: the topmost that draws over all of it.
+inline engine::Ref<engine::Camera> OnAirCamera() {
     engine::Ref<engine::Camera> top;
     for (const engine::Ref<engine::Camera>& camera : engine::FindAllByType<engine::Camera>()) {
         const bool fillsScreen = !camera->Target() && camera->viewport == engine::Vec4(0, 0, 1, 1);

@@ -383,7 +383,7 @@ protected:
         std::string unseen;
         int ballsSeen = 0;
         const auto see = [&](const char* what, Vec3 point) {
-            const Ref<Camera> camera = OnAir();
+            const Ref<Camera> camera = OnAirCamera();
             if (!camera || !unseen.empty()) return;
             if (!InPicture(*camera, point, 0.01f))
                 unseen = fmt::format("{} at {:.1f} s", what, Time::Now() - checkedAt);
@@ -575,7 +575,7 @@ protected:
                 if (isDone) return;
                 const int at = static_cast<int>((Time::Now() - startsAt) * 2);
                 seen[at] = card->ActiveSelf() ? name->Text() + " " + style->Text() : "";
-                const Ref<Camera> camera = OnAir();
+                const Ref<Camera> camera = OnAirCamera();
                 if (!card->ActiveSelf() || !camera) return;
                 ++framesWithCard;
                 const BattingController& batting = *Director().battingController;

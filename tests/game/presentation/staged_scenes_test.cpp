@@ -163,7 +163,7 @@ protected:
 
     /// Looks through the live camera: never inside a stand or a player.
     void Watch() {
-        const Ref<Camera> camera = OnAir();
+        const Ref<Camera> camera = OnAirCamera();
         if (!camera) return;
         const Vec3 eye = camera->node->Position();
         constexpr float kFrontRow = 755, kRoof = 230, kBody = 4, kTall = 20;
@@ -243,7 +243,7 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
             },
             30,
             [&] {
-                const Ref<Camera> camera = OnAir();
+                const Ref<Camera> camera = OnAirCamera();
                 if (!camera || !plate->ActiveInHierarchy() || !covered.empty()) return;
                 const ui::Box box = ui::Rect::Of(plate)->ScreenBox();
                 for (const char* part : {"Head", "LeftFoot", "RightFoot"}) {
@@ -422,7 +422,7 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         double began = 0;
         const auto watchSubject = [&] {
             const auto subject = subjects.find(scene);
-            const Ref<Camera> camera = OnAir();
+            const Ref<Camera> camera = OnAirCamera();
             // Once the lens has settled on him.
             if (subject == subjects.end() || !camera || Time::Now() - began < 0.5 ||
                 !hidden.empty())
@@ -729,7 +729,7 @@ protected:
     }
     /// The match's cameras are off: the picture is the ceremony's own.
     static void ExpectOnItsOwnLens() {
-        const Ref<Camera> camera = OnAir();
+        const Ref<Camera> camera = OnAirCamera();
         ASSERT_TRUE(camera);
         EXPECT_TRUE(text::Contains(camera->node->Path(), "Ceremony/Set/Lens"))
             << camera->node->Path();
