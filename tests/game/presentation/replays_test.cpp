@@ -331,6 +331,7 @@ protected:
         strikes = over;
         finished = false;
         int mostHome = 0;
+        std::string offPicture;
         Stage(
             "wagon wheel",
             [&] {
@@ -344,8 +345,19 @@ protected:
                 EXPECT_EQ(wheel.Traces().at(four)->endColor, colour("Blue")) << "the four";
                 EXPECT_EQ(wheel.Traces().at(six)->endColor, colour("Red")) << "the six";
             },
-            [&] { return finished; }, [&] { mostHome = std::max(mostHome, wheel.ballsCount); });
+            [&] { return finished; },
+            [&] {
+                mostHome = std::max(mostHome, wheel.ballsCount);
+                // Once both are home, whichever view is up shows where each went.
+                const Ref<Camera> camera = OnAirCamera();
+                if (wheel.ballsCount < 2 || !camera || !offPicture.empty()) return;
+                for (const auto& [shot, trace] : wheel.Traces()) {
+                    if (!trace->points.empty() && !InPicture(*camera, trace->points.back()))
+                        offPicture = fmt::format("shot {}", shot);
+                }
+            });
         EXPECT_EQ(mostHome, 2) << "both shots reach where they went";
+        EXPECT_EQ(offPicture, "") << "a shot ends out of the picture";
         EXPECT_TRUE(wheel.Balls().empty());
         EXPECT_TRUE(wheel.Traces().empty());
 

@@ -1,7 +1,5 @@
 #include "game/presentation/cameras/cut_scene_camera.h"
 
-#include "engine/animation/animator.h"
-#include "engine/render/model.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/util/find.h"
 
@@ -33,34 +31,6 @@ const std::map<Shot, float> kLenses{
 constexpr float kPlacementDelay = 0.01f;
 /// How far from the player to the look target a placed shot aims.
 constexpr float kAimShare = 0.85f;
-/// Half a player's width, seen from the lens.
-constexpr float kBodyRadius = 2.5f;
-/// Turns of the stand about the player, tried in this order until nobody stands in the way.
-constexpr float kSwings[] = {0, 35, -35, 70, -70, 110, -110};
-
-float Flat(float x, float z) {
-    return std::sqrt(x * x + z * z);
-}
-
-/// Whether another figure stands between the lens and the point it aims at.
-bool IsBlocked(Vec3 eye, Vec3 aim, const Node& subject) {
-    const Vec3 sight = aim - eye;
-    const float length = Flat(sight.x, sight.z);
-    if (length < 1e-3f) return false;
-    for (const Ref<Animator>& figure : FindAllByType<Animator>()) {
-        if (!figure->node->Get<Model>() || figure->node.Get() == &subject ||
-            figure->node->IsInside(subject) || subject.IsInside(*figure->node))
-            continue;
-        const Ref<Node> hips = figure->Bone("Hips");
-        if (!hips) continue;
-        const Vec3 at = hips->Position() - eye;
-        const float along = (at.x * sight.x + at.z * sight.z) / (length * length);
-        if (along <= 0 || along >= 1) continue;
-        const float across = Flat(at.x - sight.x * along, at.z - sight.z * along);
-        if (across < kBodyRadius) return true;
-    }
-    return false;
-}
 
 Vec3 AimOf(const Node& player, const Node& lookTarget) {
     return math::Lerp(player.Position(), lookTarget.Position(), kAimShare);
@@ -87,17 +57,10 @@ void CutSceneCamera::BatsmanExit(BatsmanMood mood) {
 void CutSceneCamera::Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand) {
     Reset();
     tween::DelayedCall(this, kPlacementDelay, [=, this] {
-        const Vec3 at = player->Position();
-        const Vec3 aim = AimOf(*player, *lookTarget);
-        // In front of him; a figure that stands between swings the lens round him until it sees
-        // him clear. A stage of two, which is no figure, is filmed from where it says.
-        const bool isFigure = player->Get<Animator>() != nullptr;
-        Vec3 eye = at + player->Forward() * stand.ahead + player->Up() * stand.above;
-        for (const float swing : kSwings) {
-            const Vec3 ahead = math::AngleAxis(swing, kUp) * player->Forward() * stand.ahead;
-            eye = at + ahead + player->Up() * stand.above;
-            if (!isFigure || !IsBlocked(eye, aim, *player)) break;
-        }
+        // In front of him, and aimed at him from then on: his pose may still carry him, or his
+        // head, from where the last one left them.
+        const Vec3 eye =
+            player->Position() + player->Forward() * stand.ahead + player->Up() * stand.above;
         placed = Placed{eye, player, lookTarget};
         LateUpdate();
         camera->fieldOfView = stand.fov;
