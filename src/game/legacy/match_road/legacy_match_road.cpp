@@ -6,7 +6,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/match/director/match_manager.h"
-#include "game/multiplayer/match/match_road.h"
+#include "game/match/director/match_road.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/tournament_replies.h"
 #include "game/session/store/data_bank_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/match/director/match_manager.h"
-#include "game/multiplayer/match/match_road.h"
+#include "game/match/director/match_road.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/server_manager.h"

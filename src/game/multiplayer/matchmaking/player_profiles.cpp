@@ -10,7 +10,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/find.h"
 #include "game/home/pictures/player_info_access_table.h"
-#include "game/multiplayer/match/match_road.h"
+#include "game/match/director/match_road.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
 #include "game/session/store/data_bank_manager.h"

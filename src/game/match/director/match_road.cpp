@@ -1,4 +1,4 @@
-#include "game/multiplayer/match/match_road.h"
+#include "game/match/director/match_road.h"
 
 namespace game {
 
