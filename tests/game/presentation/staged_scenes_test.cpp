@@ -966,6 +966,42 @@ TEST_P(Ceremony, ADebutantIsHandedHisCap) {
     EXPECT_TRUE(CameraManager::_instance->node->ActiveSelf());
 }
 
+TEST_P(Ceremony, WithoutThePlayerOfTheMatchTheFielderWithoutASlotStaysWhereHeStands) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    // Nobody in the side has the career batsman's id: one fielder more than the ring's slots.
+    std::vector<MatchPlayer> side = *winners.players;
+    side[kCareerBatsman].id = 200;
+    winners.players = MakePlayerList(std::move(side));
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "STREET");
+    const std::pair<const char*, std::function<void(std::function<void()>)>> scenes[] = {
+        {"street award",
+         [&](auto done) { ceremony->StartPresentationCeremony(winners, mom, card, false, done); }},
+        {"cap", [&](auto done) { ceremony->StartCapPresentationCeremony(winners, done); }},
+    };
+    for (const auto& [name, start] : scenes) {
+        SCOPED_TRACE(name);
+        Stage(name, [&](auto done) {
+            std::vector<std::pair<Vec3, std::string>> before;
+            for (const Ref<Fielder>& fielder : Director().fielderController->fielders)
+                before.emplace_back(fielder->node->Position(),
+                                    fielder->node->Get<Animator>()->CurrentState());
+            start(done);
+            Step();
+            int standing = 0;
+            const auto& fielders = Director().fielderController->fielders;
+            for (size_t index = 0; index < fielders.size(); ++index) {
+                const bool moved =
+                    math::Distance(fielders[index]->node->Position(), before[index].first) > 0.01f;
+                const bool posed =
+                    fielders[index]->node->Get<Animator>()->CurrentState() != before[index].second;
+                EXPECT_EQ(moved, posed) << "fielder " << index << " moved without a pose";
+                standing += !moved;
+            }
+            EXPECT_EQ(standing, 1);
+        });
+    }
+}
+
 // A ground by day and by night, and another by day and by night.
 INSTANTIATE_TEST_SUITE_P(Grounds, Ceremony,
                          testing::Values("Marina Maidan", "Monsoon Bowl", "Harbour Green",
