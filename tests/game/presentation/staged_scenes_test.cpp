@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
@@ -964,6 +965,26 @@ TEST_P(Ceremony, ADebutantIsHandedHisCap) {
     EXPECT_TRUE(fieldersShown);
     EXPECT_FALSE(Shown("Ceremony/Set"));
     EXPECT_TRUE(CameraManager::_instance->node->ActiveSelf());
+}
+
+TEST_P(Ceremony, TheWinnersWearOneKitTheBowlerToo) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "STREET");
+    // The older records bring no kit, and get one at random; the last brings its own.
+    std::vector<MatchPlayer> side = *winners.players;
+    for (size_t index = 0; index + 1 < side.size(); ++index) side[index].jersey = "";
+    winners.players = MakePlayerList(std::move(side));
+    Stage("one kit", [&](auto done) {
+        ceremony->StartPresentationCeremony(winners, mom, card, false, done);
+        Step();
+        std::set<std::string> kits;
+        for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+            const Ref<Node> shirt = fielder->node->FindDescendant("Costume_LOD0");
+            ASSERT_TRUE(shirt) << fielder->node->Path();
+            kits.insert(shirt->Get<Renderer>()->SharedMaterial().Name());
+        }
+        EXPECT_EQ(kits.size(), 1) << fmt::format("{}", fmt::join(kits, ", "));
+    });
 }
 
 TEST_P(Ceremony, WithoutThePlayerOfTheMatchTheFielderWithoutASlotStaysWhereHeStands) {
