@@ -40,6 +40,7 @@
 #include "game/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/presentation/cutscenes/presentation_stage.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/new_toss_scene.h"
 #include "game/presentation/toss_and_intro/toss_scene.h"
@@ -234,8 +235,12 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
         Stage(
             fmt::format("walk-off {}", mood.runs),
             [&](auto done) {
+                // The last ball's runs are still bursting when the match ends.
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
                 exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
                 Step();
+                EXPECT_FALSE(FindNode("RunsOverlay/Burst", Inactive::Include)->ActiveInHierarchy())
+                    << "the last ball's runs over its first frame";
                 EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
                 EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
                           mood.duck);
