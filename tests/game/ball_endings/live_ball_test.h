@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball_watch.h"
+#include "engine/camera/camera.h"
 #include "game/batting/ball/ball_path.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
@@ -16,6 +17,17 @@
 #include "support/match_test.h"
 
 namespace game {
+
+/// The camera whose picture fills the screen.
+inline Ref<Camera> OnAirCamera() {
+    Ref<Camera> top;
+    for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
+        const bool fillsScreen = !camera->Target() && camera->viewport == Vec4(0, 0, 1, 1);
+        if (camera->IsRunning() && fillsScreen && (!top || camera->depth >= top->depth))
+            top = camera;
+    }
+    return top;
+}
 
 /// Plays single balls of a real stadium match, whose odds are rigged ball by ball.
 class LiveBallTest : public MatchTest {

@@ -3,10 +3,12 @@
 #include "classic_test.h"
 #include "engine/assets/asset.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
+#include "game/legacy/career/select_career_ui.h"
 #include "game/legacy/career/select_career_ui_handler.h"
 #include "game/legacy/challenges/begin_challenge_screen.h"
 #include "game/legacy/challenges/challenge_match_end.h"
@@ -56,6 +58,31 @@ TEST(CareerFacesTest, ACareerIsDressedInItsTeamsKit) {
         EXPECT_EQ(SelectCareerUIHandler::CostumePath(record), kit);
         if (kit) EXPECT_TRUE(engine::Asset<engine::Texture>::Find(*kit)) << "the kit is built";
     }
+}
+
+class CareerCardsTest : public GameTest {};
+
+TEST_F(CareerCardsTest, ALockedCareerShowsItsPriceOrUnlockOverTheCard) {
+    SignIn();
+    Drive("scene SceneMyCareer\nwait text \"Hamza Roshurst\"");
+    const std::vector<Ref<SelectCareerUI>> cards = FindAllByType<SelectCareerUI>();
+    ASSERT_EQ(cards.size(), 3u);
+    const SelectCareerUI& locked = *cards[2];
+    EXPECT_TRUE(locked.lockObject->ActiveInHierarchy());
+    EXPECT_EQ(locked.CareerID(), 3);
+    EXPECT_EQ(locked.unlockCost->Text(), "25000");
+    EXPECT_THAT(locked.lockDescription->Text(), testing::StartsWith("Win the state final"));
+    EXPECT_EQ(locked.lockObject->Get<ui::Image>()->GetColor(), (Color{1, 1, 1, 0.7f}));
+
+    SelectCareerUI& open = *cards[0];
+    EXPECT_FALSE(open.lockObject->ActiveInHierarchy());
+    const Color solid = open.lockObject->Get<ui::Image>()->GetColor();
+    open.SetLockDetails(7, 0, "Play one season first.", false);
+    EXPECT_TRUE(open.lockObject->ActiveInHierarchy());
+    EXPECT_EQ(open.CareerID(), 7);
+    EXPECT_EQ(open.unlockCost->Text(), "Unlock");
+    EXPECT_EQ(open.lockDescription->Text(), "Play one season first.");
+    EXPECT_EQ(open.lockObject->Get<ui::Image>()->GetColor(), solid) << "kept without opacity";
 }
 
 /// The challenge screens in their staged scene, signed in and with the starting coins.
