@@ -427,13 +427,15 @@ TEST_F(OwnField, AKeyHeldTooLongLeavesTheFielderAtTheRopeAndHeStillTakesAPlaceIn
     input.KeyUp("LeftArrow");
     const Vec3 held = first->MainMarker()->Position();
     EXPECT_NEAR(math::Length(Vec2(held.x, held.z)), 650, 1);
-    // Between two places of the deep: none is shown, and a drop would take none.
+    // Let go 65 from the nearest place of the deep, (-620, 109): he settles there, ringed.
     EXPECT_FALSE(target->ActiveSelf());
-    input.KeyDown("UpArrow");
-    ASSERT_TRUE(RunUntil([&] { return target->ActiveSelf(); }, 2));
-    input.KeyUp("UpArrow");
-    Step();
+    RunFor(0.5f);
+    ASSERT_TRUE(target->ActiveSelf());
     const Vec3 shown = target->Position();
+    EXPECT_NEAR(shown.x, -620, 0.01f);
+    EXPECT_NEAR(shown.z, 109, 0.01f);
+    EXPECT_NEAR(first->MainMarker()->Position().x, -620, 0.01f);
+    EXPECT_NEAR(first->MainMarker()->Position().z, 109, 0.01f);
     input.KeyDown("Space");
     Step(2);
     input.KeyUp("Space");
@@ -444,6 +446,35 @@ TEST_F(OwnField, AKeyHeldTooLongLeavesTheFielderAtTheRopeAndHeStillTakesAPlaceIn
     const Vec3 goal = first->GetFielder()->node->Position();
     EXPECT_NEAR(goal.x, shown.x, 0.01f);
     EXPECT_NEAR(goal.z, shown.z, 0.01f);
+}
+
+TEST_F(OwnField, ALetGoMarkerDoesNotSettleOnAPlaceWhereAnotherFielderStands) {
+    OpenRadar();
+    auto& input = World::Get<input::InputSystem>();
+    const auto markers = FindAllByType<FielderMarker>();
+    // The last of the deep stands at (-548, -343), beside the place (-546, -315).
+    const Vec3 other = markers[8]->GetFielder()->node->Position();
+    ASSERT_NEAR(other.x, -548, 0.01f);
+    const Vec3 taken(-546, 0, -315);
+    for (int press = 0; press < 2; ++press) {  // The second marker: (-200, -110).
+        input.KeyDown("Tab");
+        Step(2);
+        input.KeyUp("Tab");
+    }
+    ASSERT_TRUE(markers[1]->IsDragging());
+    input.KeyDown("LeftArrow");
+    input.KeyDown("DownArrow");
+    RunFor(1.6f);
+    input.KeyUp("DownArrow");
+    RunFor(0.3f);
+    input.KeyUp("LeftArrow");
+    const auto away = [&] {
+        const Vec3 at = markers[1]->MainMarker()->Position();
+        return math::Length(Vec2(at.x - taken.x, at.z - taken.z));
+    };
+    ASSERT_LT(away(), 70) << "let go within reach of the taken place";
+    RunFor(0.5f);
+    EXPECT_GT(away(), 40);
 }
 
 TEST_F(OwnField, TabWhileCarryingPutsTheFielderBackAndTakesUpTheNext) {
@@ -471,7 +502,7 @@ TEST_F(OwnField, TabWhileCarryingPutsTheFielderBackAndTakesUpTheNext) {
     EXPECT_NEAR(markers[0]->MainMarker()->Position().x, before.x, 0.01f);
 }
 
-TEST(OwnFieldRules, KeysCarryAMarkerNoFasterOnADiagonalAndNeverPastTheRope) {
+TEST(OwnFieldRules, KeysCarryAMarkerNoFasterOnADiagonalNotPastTheRopeAndLetGoItSettlesNearby) {
     struct Case {
         Vec3 from;
         Vec2 aim;
@@ -491,6 +522,25 @@ TEST(OwnFieldRules, KeysCarryAMarkerNoFasterOnADiagonalAndNeverPastTheRope) {
         EXPECT_NEAR(to.y, c.to.y, 0.01f);
         EXPECT_NEAR(to.z, c.to.z, 0.01f) << c.aim.x << " " << c.aim.y;
     }
+
+    // Let go, it drifts onto the nearest place over the ground, if one is near enough.
+    const std::vector<Vec3> places{{0, 0, 630}, {215, 0, 592}};
+    struct Drift {
+        Vec3 from, to;
+    };
+    const Drift drifts[] = {
+        {{100, 6, 630}, {90, 6, 630}},  // 10 of its 100 to the first, the nearer.
+        {{5, 6, 630}, {0, 6, 630}},     // Arrived, and no further.
+        {{0, 6, 511}, {0, 6, 521}},     // 119 away: in range.
+        {{0, 6, 509}, {0, 6, 509}},     // 121 away: stays.
+    };
+    for (const Drift& d : drifts) {
+        const Vec3 to = NetPracticeKeys::Settle(d.from, places, 10, 120);
+        EXPECT_NEAR(to.x, d.to.x, 0.01f) << d.from.z;
+        EXPECT_NEAR(to.y, d.to.y, 0.01f);
+        EXPECT_NEAR(to.z, d.to.z, 0.01f) << d.from.z;
+    }
+    EXPECT_EQ(NetPracticeKeys::Settle({1, 6, 2}, {}, 10, 120), Vec3(1, 6, 2));
 }
 
 TEST(OwnFieldRules, TheRulesSayTheirNumbersAndTheNearestPlaceSnapsWithinRange) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
@@ -26,10 +28,16 @@ public:
     /// no further), and never more than `limit` from the middle of the ground, so that holding
     /// the keys too long leaves him at the rope rather than beyond it, where no drop is allowed.
     static Vec3 Carry(Vec3 from, Vec2 aim, float distance, float limit);
+    /// Where a carried marker that the arrows have let go of drifts in one frame: at most
+    /// `distance` towards the nearest of `places` within `range` over the ground, so that a hold
+    /// that stops between two places of the deep still ends on one; where it is, with none.
+    static Vec3 Settle(Vec3 from, const std::vector<Vec3>& places, float distance, float range);
 
 private:
     void Update() override;
     void SetField(Vec2 aim);
+    /// The places for the carried marker to settle on: those where no other fielder stands.
+    std::vector<Vec3> FreePlaces() const;
 
     Ref<NetPracticeBattingController> battingController;
     Ref<PitchIndicator> pitchIndicator;
@@ -41,12 +49,16 @@ private:
     /// How far out the keys carry a marker: inside the rope, within reach of the places in the
     /// deep.
     float carryLimit = 650;
+    /// How far a let-go marker looks for a free place to settle on, and how fast it goes there.
+    /// Two places of the deep are about 220 apart, and with the nearer taken the other is up to
+    /// about 150 away; between the ring and the deep, 200 from each, it stays.
+    float settleRange = 160, settleSpeed = 600;
 
     OptionalRef<FielderMarker> held;
     int nextMarker = 0;
 
     REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, spotSpeed,
-            markerSpeed, carryLimit);
+            markerSpeed, carryLimit, settleRange, settleSpeed);
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/match/director/match_road.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/tournaments/results/next_match.h"
 
@@ -11,7 +11,7 @@ namespace game {
 REGISTER(PanelResult_PracticeMode);
 
 void PanelResult_PracticeMode::ShowDetails(const LevelOverData&) {
-    const bool singlePlayer = LegacyMatchRoad::IsOn();
+    const bool singlePlayer = MatchRoad::Current() != nullptr;
     for (const Ref<Node>& item : practiceOnly) item->SetActive(!singlePlayer);
     for (const Ref<Node>& item : singlePlayerOnly) item->SetActive(singlePlayer);
     if (title && singlePlayer) title->SetText("Match");
