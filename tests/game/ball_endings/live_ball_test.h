@@ -15,19 +15,9 @@
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/match_test.h"
+#include "support/on_air.h"
 
 namespace game {
-
-/// The camera whose picture fills the screen.
-inline Ref<Camera> OnAirCamera() {
-    Ref<Camera> top;
-    for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
-        const bool fillsScreen = !camera->Target() && camera->viewport == Vec4(0, 0, 1, 1);
-        if (camera->IsRunning() && fillsScreen && (!top || camera->depth >= top->depth))
-            top = camera;
-    }
-    return top;
-}
 
 /// Plays single balls of a real stadium match, whose odds are rigged ball by ball.
 class LiveBallTest : public MatchTest {
