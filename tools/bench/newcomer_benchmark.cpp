@@ -174,6 +174,7 @@ void NewcomerCareers(benchmark::State& state) {
     const auto kind = static_cast<Kind>(state.range(2));
     Tally all;
     std::map<std::string_view, Tally> byStadium;
+    std::array<Tally, kMatchesEach> byMatch;
     std::vector<int> purses;
     int broke = 0;
     for (auto _ : state) {
@@ -185,6 +186,7 @@ void NewcomerCareers(benchmark::State& state) {
                 const game::GameResult result = newcomer.PlayMatch(stadium);
                 all.Add(result);
                 byStadium[stadium].Add(result);
+                byMatch[match].Add(result);
             }
             broke += newcomer.ChooseStadium().empty() ? 1 : 0;
             purses.push_back(Newcomer::Coins());
@@ -192,6 +194,8 @@ void NewcomerCareers(benchmark::State& state) {
     }
     for (const auto& [stadium, tally] : byStadium)
         fmt::print("{}: {}\n", stadium, tally.Describe());
+    for (size_t match = 0; match < byMatch.size(); ++match)
+        fmt::print("match {}: {}\n", match + 1, byMatch[match].Describe());
     std::ranges::sort(purses);
     state.SetLabel(all.Describe());
     state.counters["coins_least"] = purses.front();
@@ -199,15 +203,17 @@ void NewcomerCareers(benchmark::State& state) {
     state.counters["broke"] = broke;
 }
 
-// Two halves of each kind, which can be run side by side; their difference shows the noise.
+// Each kind plays two runs of 24 newcomers on different seeds, each run in two halves that can be
+// played side by side. The same seeds give the same figures; the runs and halves show the noise.
+constexpr int kHalf = 12, kRuns = 2;
+
 BENCHMARK(NewcomerCareers)
     ->ArgNames({"first", "last", "kind"})
-    ->Args({1, 12, static_cast<int>(Kind::Guessing)})
-    ->Args({13, 24, static_cast<int>(Kind::Guessing)})
-    ->Args({1, 12, static_cast<int>(Kind::Reacting)})
-    ->Args({13, 24, static_cast<int>(Kind::Reacting)})
-    ->Args({1, 12, static_cast<int>(Kind::Practised)})
-    ->Args({13, 24, static_cast<int>(Kind::Practised)})
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+        for (const Kind kind : {Kind::Guessing, Kind::Reacting, Kind::Practised})
+            for (int first = 1; first < 2 * kHalf * kRuns; first += kHalf)
+                benchmark->Args({first, first + kHalf - 1, static_cast<int>(kind)});
+    })
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -1,6 +1,7 @@
 // The broadcast's action replay of a boundary, drawn at 1280 x 720 as the live over is. Nothing in
 // a live match starts a replay, so this does what a broadcast would: it records the balls of an
-// over until one reaches the rope, and shows that one again while the bowler selection waits.
+// over until one reaches the rope, and shows that one again at the over's end, with the bowler
+// selection put aside until it is over.
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +87,13 @@ void StagedReplay(benchmark::State& state, QualityLevel level) {
     // Replays end at once in a duel, as in every live match; a career match shows them.
     const int format = std::exchange(director.matchFormat, game::GameData::kFormatCareer);
     olderModes->SetActive(true);
+    // The selection waits under the replay, and the older modes' own panels are no part of it:
+    // a broadcast shows the replay before it asks for the next bowler.
+    const engine::Ref<engine::Node> selection = director.bowlerSelector->node;
+    const engine::Ref<engine::Node> panels = olderModes->Find("Panels");
+    if (!panels) return state.SkipWithError("the older modes have no panels");
+    selection->SetActive(false);
+    panels->SetActive(false);
     game.ResetStats();
     bool shown = false;
     for (auto _ : state) {
@@ -97,6 +105,8 @@ void StagedReplay(benchmark::State& state, QualityLevel level) {
         }
     }
     director.matchFormat = format;
+    panels->SetActive(true);
+    selection->SetActive(true);
     if (!shown) return state.SkipWithError("the replay was not shown");
 
     ReportDrawnFigures(state, game);

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Draws a mesh that follows bones. Only they place it: its own node's pose does not count.
+/// Draws a mesh that follows bones. Only they place it: its own node's pose does not count. Those
+/// that share a material are drawn together, whatever their meshes.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// One for each joint of the mesh.

@@ -203,10 +203,14 @@ void RecyclingList::SnapStep(float seconds) {
         return;
     scrollView->StopMovement();
     const float view = ViewLength();
-    const auto i =
-        static_cast<size_t>(GetCellViewIndexAtPosition(ScrollPosition() + snapAt * view));
-    const float target = math::Clamp(offsets[i] + sizes[i] / 2 - snapAt * view, 0.0f, Travel());
     const float now = ScrollPosition();
+    const auto i = static_cast<size_t>(GetCellViewIndexAtPosition(now + snapAt * view));
+    float target = math::Clamp(offsets[i] + sizes[i] / 2 - snapAt * view, 0.0f, Travel());
+    // Either end of the list is a resting place too, so that a list whose first or last cell
+    // can't reach the mark still shows that cell whole once it is brought near.
+    for (const float end : {0.0f, Travel()}) {
+        if (std::abs(end - now) < std::abs(target - now)) target = end;
+    }
     if (std::abs(target - now) <= kSnapDone) {
         SetScrollPosition(target);
         snapped = true;

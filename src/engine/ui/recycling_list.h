@@ -18,7 +18,8 @@ public:
     Ref<ScrollView> scrollView;
     /// Units between cells, and before the first and after the last.
     float spacing = 0, padding = 0;
-    /// Brings the nearest cell to `snapAt` once the list slows below `snapSpeed`.
+    /// Brings the nearest cell to `snapAt` once the list slows below `snapSpeed`, or rests at
+    /// either end of the list when that is nearer.
     bool snapping = false;
     /// 0 is the start of the view, 1 its end.
     float snapAt = 0.5f;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/input/input_system.h"
@@ -13,6 +14,10 @@
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "platform/window/event_feed.h"
+#include "platform/window/server_clock.h"
+
+// Last, for the X headers that it brings define names of their own.
+#include <SDL_syswm.h>
 
 namespace platform {
 namespace {
@@ -74,6 +79,31 @@ SDL_Window* OpenWindow(const Window::Options& options) {
                             size.x, size.y, flags);
 }
 
+/// The display server's own stamp of an input event, and the event of SDL's that it becomes.
+struct ServerStamp {
+    Uint32 type = 0, time = 0;
+};
+
+/// A key's or a button's stamp from the X server, which says when it was pressed even when the
+/// game took it in only at the next frame.
+std::optional<ServerStamp> StampOf(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& event = message.msg.x11.event;
+    switch (event.type) {
+        case KeyPress: return ServerStamp{SDL_KEYDOWN, Uint32(event.xkey.time)};
+        case KeyRelease: return ServerStamp{SDL_KEYUP, Uint32(event.xkey.time)};
+        case ButtonPress: return ServerStamp{SDL_MOUSEBUTTONDOWN, Uint32(event.xbutton.time)};
+        case ButtonRelease: return ServerStamp{SDL_MOUSEBUTTONUP, Uint32(event.xbutton.time)};
+        case MotionNotify: return ServerStamp{SDL_MOUSEMOTION, Uint32(event.xmotion.time)};
+        default: return std::nullopt;
+    }
+#else
+    static_cast<void>(message);
+    return std::nullopt;
+#endif
+}
+
 std::string ReadClipboard() {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -106,6 +136,21 @@ struct Window::Parts {
     bool offscreen, minimised = false;
     /// Taken from SDL while idling; SDL stamps each with its ticks as it takes it in.
     std::vector<SDL_Event> waiting;
+    /// SDL's ticks when the server's next event happened: SDL hands over the server's message
+    /// just before the event that it makes of it.
+    ServerClock serverClock;
+    std::optional<ServerStamp> stamped;
+
+    /// Notes the server's stamp of the event that SDL takes in next.
+    void Note(const SDL_Event& event) {
+        stamped = StampOf(*event.syswm.msg);
+        if (stamped) stamped->time = serverClock.Moved(stamped->time, event.common.timestamp);
+    }
+    /// When an event happened: by the server's stamp where there is one.
+    Uint32 HappenedAt(const SDL_Event& event) {
+        const std::optional<ServerStamp> stamp = std::exchange(stamped, std::nullopt);
+        return stamp && stamp->type == event.type ? stamp->time : event.common.timestamp;
+    }
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
@@ -120,6 +165,7 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     }
     SDL_StopTextInput();
+    if (!options.offscreen) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     parts->Measure();
 }
 
@@ -161,11 +207,13 @@ void Window::Handle(const void* untyped, float pixelsPerPoint) {
     engine::input::InputSystem& input = engine::World::Get<engine::input::InputSystem>();
     if (event.type == SDL_QUIT) {
         engine::World::Current().RequestQuit();
+    } else if (event.type == SDL_SYSWMEVENT) {
+        parts->Note(event);
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.ReleaseAll();
     } else {
         // Unsigned, so that the ticks may wrap.
-        const Uint32 waited = SDL_GetTicks() - event.common.timestamp;
+        const Uint32 waited = SDL_GetTicks() - parts->HappenedAt(event);
         input.SetWaited(std::min(waited, kLongestWaitMilliseconds) / 1000.0f);
         parts->feed.Feed(event, pixelsPerPoint);
     }
@@ -182,7 +230,14 @@ void Window::WaitForEvents(double seconds) {
         if (left.count() <= 0) {
             std::this_thread::sleep_until(until);
         } else if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
-            parts->waiting.push_back(event);
+            if (event.type != SDL_SYSWMEVENT) {
+                parts->waiting.push_back(event);
+                continue;
+            }
+            // Its message lasts only until the next event is taken. Taken in at once, the event
+            // after it needs no stamp, but it still tells the server's clock.
+            parts->Note(event);
+            parts->stamped.reset();
         }
     }
 }

@@ -110,6 +110,22 @@ TEST_F(RecyclingListTest, ADragMovesItAndItSnapsACellToTheMiddle) {
     EXPECT_EQ(NumberedCells::Instance->asked, before);
 }
 
+TEST_F(RecyclingListTest, NearAnEndItRestsAtThatEndWithItsEdgeCellWhole) {
+    BuildList(100, true);
+    // The view is 450 long and the list 12030 (see above), so it travels 11580. Near an end,
+    // the end is nearer than the place that centres the cell under the mark: 65 for cell 2 at
+    // the start, 11525 for cell 98 at the end.
+    struct Case {
+        float from, rest;
+    };
+    for (const Case& each : {Case{30, 0}, Case{40, 65}, Case{11560, 11580}, Case{11550, 11525}}) {
+        list->SetScrollPosition(each.from);
+        list->Snap();
+        ASSERT_TRUE(RunUntil([&] { return !list->IsMoving(); }, 5));
+        EXPECT_NEAR(list->ScrollPosition(), each.rest, 0.5f) << "from " << each.from;
+    }
+}
+
 TEST_F(RecyclingListTest, AListThatDoesNotSnapGlidesToTheMiddleWhenAsked) {
     BuildList(100);
     list->SetScrollPosition(300);

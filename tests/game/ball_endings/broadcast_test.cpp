@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "engine/camera/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "game/presentation/cameras/camera_manager.h"
@@ -24,7 +23,7 @@ public:
 
     void Run(Phase phase) override {
         if (phase != Phase::Draw || !MatchManager::Instance) return;
-        const Ref<Camera> camera = OnAir();
+        const Ref<Camera> camera = OnAirCamera();
         if (!camera) return;
         CheckPlace(*camera);
         const CameraManager& cameras = *CameraManager::_instance;
@@ -36,16 +35,6 @@ public:
     }
 
 private:
-    static Ref<Camera> OnAir() {
-        Ref<Camera> top;
-        for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
-            const bool fillsScreen = !camera->Target() && camera->viewport == Vec4(0, 0, 1, 1);
-            if (camera->IsRunning() && fillsScreen && (!top || camera->depth >= top->depth))
-                top = camera;
-        }
-        return top;
-    }
-
     void CheckPlace(const Camera& camera) {
         const Vec3 eye = camera.node->Position();
         constexpr float kFrontRow = 755, kRoof = 230, kBody = 5, kTall = 20;

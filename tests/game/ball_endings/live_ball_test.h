@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball_watch.h"
+#include "engine/camera/camera.h"
 #include "game/batting/ball/ball_path.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
@@ -14,6 +15,7 @@
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/match_test.h"
+#include "support/on_air.h"
 
 namespace game {
 

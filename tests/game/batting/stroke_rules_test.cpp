@@ -63,7 +63,12 @@ TEST(StrokeRules, TheBarJudgesByTheResult) {
     EXPECT_EQ(VerdictOn(bp4_oneboune, Time::Perfect, true, false), (Verdict{Time::Okay}));
     EXPECT_EQ(VerdictOn(bp1_loft, Time::Perfect, false, false), (Verdict{Time::Good, Way::Poor}));
     EXPECT_EQ(VerdictOn(bp2_loft, Time::Perfect, false, true), (Verdict{Time::Okay, Way::Poor}));
-    EXPECT_EQ(VerdictOn(bp0_defense, Time::TooLate, false, false), (Verdict{Time::Okay}));
+    // Also a press too late that still made a boundary, or was kept out.
+    EXPECT_EQ(VerdictOn(bp4_oneboune, Time::TooLate, false, false),
+              (Verdict{Time::TooLate, Way::Perfect}));
+    EXPECT_EQ(VerdictOn(bp0_defense, Time::TooLate, false, false), (Verdict{Time::TooLate}));
+    EXPECT_EQ(VerdictOn(bp2_loft, Time::TooEarly, false, false),
+              (Verdict{Time::TooEarly, Way::Good}));
 }
 
 TEST(StrokeContact, AThresholdBelongsToTheLaterGrade) {

@@ -3,10 +3,12 @@
 #include "classic_test.h"
 #include "engine/assets/asset.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
+#include "game/legacy/career/select_career_ui.h"
 #include "game/legacy/career/select_career_ui_handler.h"
 #include "game/legacy/challenges/begin_challenge_screen.h"
 #include "game/legacy/challenges/challenge_match_end.h"
@@ -56,6 +58,31 @@ TEST(CareerFacesTest, ACareerIsDressedInItsTeamsKit) {
         EXPECT_EQ(SelectCareerUIHandler::CostumePath(record), kit);
         if (kit) EXPECT_TRUE(engine::Asset<engine::Texture>::Find(*kit)) << "the kit is built";
     }
+}
+
+class CareerCardsTest : public GameTest {};
+
+TEST_F(CareerCardsTest, ALockedCareerShowsItsPriceOrUnlockOverTheCard) {
+    SignIn();
+    Drive("scene SceneMyCareer\nwait text \"Hamza Roshurst\"");
+    const std::vector<Ref<SelectCareerUI>> cards = FindAllByType<SelectCareerUI>();
+    ASSERT_EQ(cards.size(), 3u);
+    const SelectCareerUI& locked = *cards[2];
+    EXPECT_TRUE(locked.lockObject->ActiveInHierarchy());
+    EXPECT_EQ(locked.CareerID(), 3);
+    EXPECT_EQ(locked.unlockCost->Text(), "25000");
+    EXPECT_THAT(locked.lockDescription->Text(), testing::StartsWith("Win the state final"));
+    EXPECT_EQ(locked.lockObject->Get<ui::Image>()->GetColor(), (Color{1, 1, 1, 0.7f}));
+
+    SelectCareerUI& open = *cards[0];
+    EXPECT_FALSE(open.lockObject->ActiveInHierarchy());
+    const Color solid = open.lockObject->Get<ui::Image>()->GetColor();
+    open.SetLockDetails(7, 0, "Play one season first.", false);
+    EXPECT_TRUE(open.lockObject->ActiveInHierarchy());
+    EXPECT_EQ(open.CareerID(), 7);
+    EXPECT_EQ(open.unlockCost->Text(), "Unlock");
+    EXPECT_EQ(open.lockDescription->Text(), "Play one season first.");
+    EXPECT_EQ(open.lockObject->Get<ui::Image>()->GetColor(), solid) << "kept without opacity";
 }
 
 /// The challenge screens in their staged scene, signed in and with the starting coins.
@@ -115,6 +142,16 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     EXPECT_EQ(Xps(), xpsBefore + 58);
 }
 
+TEST_F(ChallengeScreensTest, StagedWithoutASessionTheyStillWork) {
+    // As `--scene` starts it: no sign-in, so no profile for the top bar.
+    options.game.firstScene = "Staged/ChallengeScreens";
+    Drive("wait 0.5\ntap Stage/Won");
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 0);
+    Drive("tap EndScreen/Frame/Buttons/Restart");
+    EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
+    EXPECT_TRUE(Visible("PanelEnergy"));
+}
+
 TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyRestartsTheMatch) {
     Open();
     Stub("SceneLoadingMatch");
@@ -168,7 +205,7 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
     const struct {
         int runs;
         bool met;
-    } cases[] = {{0, false}, {23, false}, {24, true}, {61, true}};
+    } cases[] = {{-20, false}, {0, false}, {23, false}, {24, true}, {61, true}};
     for (const auto& [runs, met] : cases) {
         SCOPED_TRACE(runs);
         ASSERT_TRUE(match->Take(runs));
@@ -177,8 +214,9 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), met ? "SUCCESS" : "FAILED");
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("{} RUNS, 24 NEEDED", runs));
         EXPECT_EQ(Visible("Frame/Body/Completed"), met);
-        EXPECT_EQ(end->CoinsEarned(), runs * 10);
-        EXPECT_EQ(end->XpsEarned(), runs * 2);
+        // Wickets take runs off a live score; a reward never takes coins.
+        EXPECT_EQ(end->CoinsEarned(), std::max(0, runs) * 10);
+        EXPECT_EQ(end->XpsEarned(), std::max(0, runs) * 2);
     }
 
     // CONTINUE pays once and leads back to the challenges, off the road.
@@ -202,15 +240,15 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
         "wait control \"Ready\" 60\ntap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
     const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");
-    EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(runs * 10));
+    EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(std::max(0, runs) * 10));
     EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
     EXPECT_FALSE(Visible("ResultBanner/Banner"));
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1) << "the match is in the statistics";
     EXPECT_EQ(Coins(), kCoins);
 
     Drive("tap \"CONTINUE\"\nwait scene SceneChallenges 60\nwait text \"CHALLENGE NO.1\"");
-    EXPECT_EQ(Coins(), kCoins + runs * 10);
-    EXPECT_EQ(Xps(), xpsBefore + runs);
+    EXPECT_EQ(Coins(), kCoins + std::max(0, runs) * 10);
+    EXPECT_EQ(Xps(), xpsBefore + std::max(0, runs));
     EXPECT_FALSE(LegacyMatchRoad::IsOn());
 }
 

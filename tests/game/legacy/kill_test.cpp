@@ -10,6 +10,7 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/spin_wheel/spin_odds.h"
 #include "game/legacy/tournaments/tournament_unlocks.h"
@@ -255,6 +256,23 @@ TEST_F(KilledClassicTest, AQuickMatchsFeeIsPaidOnceForItsMatch) {
         // Paid, the fee waits for its match, and is not asked again until then.
         EXPECT_EQ(after.coins, after.feePaid ? before.coins - kFee : before.coins);
     }
+}
+
+TEST_F(KilledClassicTest, AMatchKilledOnTheRoadLeavesTheNextLiveMatchItsOwn) {
+    FirstStart();
+    // As a game killed in a challenge's match leaves its folder.
+    platform::DataFiles::Open(folder->path);
+    platform::Prefs::Load();
+    platform::Prefs::SetInt(LegacyMatchRoad::kRoadKey, 1);
+    platform::Prefs::SetInt(LegacyMatchRoad::kRoadFormatKey, GameData::kFormatChallenges);
+    platform::Prefs::Save();
+    platform::DataFiles::Open({});
+
+    Play(kStartAgain);
+    platform::DataFiles::Open(folder->path);
+    platform::Prefs::Load();
+    EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ended with the game that was on it";
+    platform::DataFiles::Open({});
 }
 
 TEST_F(KilledClassicTest, AnEditedPlayerIsKeptWholeOrNotAtAll) {

@@ -6,6 +6,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/my_xml_prefs.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/legacy/multiplayer_teams/mp_player_team_scroll_controller.h"
 #include "game/legacy/multiplayer_teams/multi_player_match_manager.h"
 #include "platform/storage/data_files.h"
@@ -110,6 +111,13 @@ TEST_F(MultiplayerTeamScreenTest, TokensEnoughLeadToTheMatchmakingAndTheCoinsAre
     EXPECT_EQ(Coins(), 500) << "one match, one fee";
     Drive("tap PanelMatchFeePopup/Frame/Buttons/Play\nwait scene SceneTeamSel_MP_ScoreMode");
     EXPECT_EQ(Tokens(), 1) << "the screen takes no tokens";
+}
+
+TEST_F(MultiplayerTeamScreenTest, WatchVideoSaysThatThereAreNone) {
+    Open();
+    Drive("tap NextButton\ntap PanelMatchFeePopup/Frame/Buttons/Video");
+    EXPECT_EQ(TextAt("GenericPopup/Looks/Normal/Frame/Body/Content"), GenericPopup::kNoVideos);
+    EXPECT_TRUE(Visible("PanelMatchFeePopup")) << "the fee is still to be paid";
 }
 
 }  // namespace

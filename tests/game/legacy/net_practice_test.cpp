@@ -17,6 +17,7 @@
 #include "game/legacy/net_practice/net_practice_batting_controller.h"
 #include "game/legacy/net_practice/net_practice_bowler.h"
 #include "game/legacy/net_practice/net_practice_bowling_controller.h"
+#include "game/legacy/net_practice/net_practice_keys.h"
 #include "game/legacy/net_practice/net_practice_manager.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
@@ -409,6 +410,137 @@ TEST_F(OwnField, KeysPickUpAMarkerCarryItAndDropIt) {
     EXPECT_FALSE(first->GetFielder()->isInField);
     EXPECT_EQ(field->InFieldCount(), inside - 1);
     EXPECT_LT(first->GetFielder()->node->Position().x, -550);
+}
+
+TEST_F(OwnField, AKeyHeldTooLongLeavesTheFielderAtTheRopeAndHeStillTakesAPlaceInTheDeep) {
+    OpenRadar();
+    auto& input = World::Get<input::InputSystem>();
+    const auto first = FindAllByType<FielderMarker>().front();
+    const Ref<Node> target = engine::FindNode("DropTarget", engine::Inactive::Include);
+    const int inside = field->InFieldCount();
+    input.KeyDown("Tab");
+    Step(2);
+    input.KeyUp("Tab");
+    // Left from (-215, 50), for much longer than the way to the deep takes.
+    input.KeyDown("LeftArrow");
+    RunFor(3);
+    input.KeyUp("LeftArrow");
+    const Vec3 held = first->MainMarker()->Position();
+    EXPECT_NEAR(math::Length(Vec2(held.x, held.z)), 650, 1);
+    // Let go 65 from the nearest place of the deep, (-620, 109): he settles there, ringed.
+    EXPECT_FALSE(target->ActiveSelf());
+    RunFor(0.5f);
+    ASSERT_TRUE(target->ActiveSelf());
+    const Vec3 shown = target->Position();
+    EXPECT_NEAR(shown.x, -620, 0.01f);
+    EXPECT_NEAR(shown.z, 109, 0.01f);
+    EXPECT_NEAR(first->MainMarker()->Position().x, -620, 0.01f);
+    EXPECT_NEAR(first->MainMarker()->Position().z, 109, 0.01f);
+    input.KeyDown("Space");
+    Step(2);
+    input.KeyUp("Space");
+    Step();
+    EXPECT_FALSE(target->ActiveSelf());
+    EXPECT_FALSE(first->GetFielder()->isInField);
+    EXPECT_EQ(field->InFieldCount(), inside - 1);
+    const Vec3 goal = first->GetFielder()->node->Position();
+    EXPECT_NEAR(goal.x, shown.x, 0.01f);
+    EXPECT_NEAR(goal.z, shown.z, 0.01f);
+}
+
+TEST_F(OwnField, ALetGoMarkerDoesNotSettleOnAPlaceWhereAnotherFielderStands) {
+    OpenRadar();
+    auto& input = World::Get<input::InputSystem>();
+    const auto markers = FindAllByType<FielderMarker>();
+    // The last of the deep stands at (-548, -343), beside the place (-546, -315).
+    const Vec3 other = markers[8]->GetFielder()->node->Position();
+    ASSERT_NEAR(other.x, -548, 0.01f);
+    const Vec3 taken(-546, 0, -315);
+    for (int press = 0; press < 2; ++press) {  // The second marker: (-200, -110).
+        input.KeyDown("Tab");
+        Step(2);
+        input.KeyUp("Tab");
+    }
+    ASSERT_TRUE(markers[1]->IsDragging());
+    input.KeyDown("LeftArrow");
+    input.KeyDown("DownArrow");
+    RunFor(1.6f);
+    input.KeyUp("DownArrow");
+    RunFor(0.3f);
+    input.KeyUp("LeftArrow");
+    const auto away = [&] {
+        const Vec3 at = markers[1]->MainMarker()->Position();
+        return math::Length(Vec2(at.x - taken.x, at.z - taken.z));
+    };
+    ASSERT_LT(away(), 70) << "let go within reach of the taken place";
+    RunFor(0.5f);
+    EXPECT_GT(away(), 40);
+}
+
+TEST_F(OwnField, TabWhileCarryingPutsTheFielderBackAndTakesUpTheNext) {
+    OpenRadar();
+    auto& input = World::Get<input::InputSystem>();
+    const auto markers = FindAllByType<FielderMarker>();
+    const Vec3 before = markers[0]->GetFielder()->node->Position();
+    const int inside = field->InFieldCount();
+    input.KeyDown("Tab");
+    Step(2);
+    input.KeyUp("Tab");
+    // Out past the ring, where a drop would move him to the deep.
+    input.KeyDown("LeftArrow");
+    ASSERT_TRUE(RunUntil([&] { return markers[0]->MainMarker()->Position().x <= -600; }, 5));
+    input.KeyUp("LeftArrow");
+    input.KeyDown("Tab");
+    Step(2);
+    input.KeyUp("Tab");
+    EXPECT_FALSE(markers[0]->IsDragging());
+    EXPECT_TRUE(markers[1]->IsDragging());
+    RunFor(1);
+    EXPECT_EQ(markers[0]->GetFielder()->node->Position(), before);
+    EXPECT_TRUE(markers[0]->GetFielder()->isInField);
+    EXPECT_EQ(field->InFieldCount(), inside);
+    EXPECT_NEAR(markers[0]->MainMarker()->Position().x, before.x, 0.01f);
+}
+
+TEST(OwnFieldRules, KeysCarryAMarkerNoFasterOnADiagonalNotPastTheRopeAndLetGoItSettlesNearby) {
+    struct Case {
+        Vec3 from;
+        Vec2 aim;
+        Vec3 to;
+    };
+    const Case cases[] = {
+        {{0, 6, 0}, {1, 0}, {10, 6, 0}},
+        {{0, 6, 0}, {1, 1}, {7.0711f, 6, 7.0711f}},       // Two arrows: one step, not 1.41.
+        {{0, 6, 0}, {0.3f, -0.4f}, {3, 6, -4}},           // Half a stick: half the step.
+        {{-645, 6, 0}, {-1, 0}, {-650, 6, 0}},            // Stopped at the limit.
+        {{-650, 6, 0}, {0, 1}, {-649.923f, 6, 9.9992f}},  // Along it, held outwards.
+        {{-650, 6, 0}, {1, 0}, {-640, 6, 0}},             // And back in freely.
+    };
+    for (const Case& c : cases) {
+        const Vec3 to = NetPracticeKeys::Carry(c.from, c.aim, 10, 650);
+        EXPECT_NEAR(to.x, c.to.x, 0.01f) << c.aim.x << " " << c.aim.y;
+        EXPECT_NEAR(to.y, c.to.y, 0.01f);
+        EXPECT_NEAR(to.z, c.to.z, 0.01f) << c.aim.x << " " << c.aim.y;
+    }
+
+    // Let go, it drifts onto the nearest place over the ground, if one is near enough.
+    const std::vector<Vec3> places{{0, 0, 630}, {215, 0, 592}};
+    struct Drift {
+        Vec3 from, to;
+    };
+    const Drift drifts[] = {
+        {{100, 6, 630}, {90, 6, 630}},  // 10 of its 100 to the first, the nearer.
+        {{5, 6, 630}, {0, 6, 630}},     // Arrived, and no further.
+        {{0, 6, 511}, {0, 6, 521}},     // 119 away: in range.
+        {{0, 6, 509}, {0, 6, 509}},     // 121 away: stays.
+    };
+    for (const Drift& d : drifts) {
+        const Vec3 to = NetPracticeKeys::Settle(d.from, places, 10, 120);
+        EXPECT_NEAR(to.x, d.to.x, 0.01f) << d.from.z;
+        EXPECT_NEAR(to.y, d.to.y, 0.01f);
+        EXPECT_NEAR(to.z, d.to.z, 0.01f) << d.from.z;
+    }
+    EXPECT_EQ(NetPracticeKeys::Settle({1, 6, 2}, {}, 10, 120), Vec3(1, 6, 2));
 }
 
 TEST(OwnFieldRules, TheRulesSayTheirNumbersAndTheNearestPlaceSnapsWithinRange) {

@@ -292,6 +292,10 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon() + PreferenceUtility::GetTotalMatchesLost() +
                   PreferenceUtility::GetTotalMatchesTied(),
               1);
+    // No practice: the single-player game's words, and the next match set up from its home.
+    EXPECT_TRUE(FindNode("Advice/Classic")->ActiveInHierarchy());
+    EXPECT_FALSE(FindNode("Advice/Text", Inactive::Include)->ActiveInHierarchy());
+    EXPECT_FALSE(FindNode("Buttons/Again", Inactive::Include)->ActiveInHierarchy());
     Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
 }

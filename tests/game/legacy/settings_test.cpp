@@ -51,6 +51,19 @@ TEST_F(ClassicSettingsTest, ChoosersGoRoundTheirEndsAndStoreWhatTheyShow) {
     EXPECT_TRUE(At("Misc/Joystick/Switch")->Get<ui::Toggle>()->IsOn());
 }
 
+TEST_F(ClassicSettingsTest, TheCommentaryTabShowsTheLanguageChosenOnTheHome) {
+    Open();
+    for (const auto& [button, hindi] : {std::pair{"Hindi", true}, std::pair{"English", false}}) {
+        Drive(
+            fmt::format("tap Extras/Language\ntap PanelCommentary/Frame/Buttons/{}\n"
+                        "tap TopBar/Tools/SettingsButton\ntap CommentaryTab",
+                        button));
+        EXPECT_EQ(At("Languages/Hindi")->Get<ui::Toggle>()->IsOn(), hindi) << button;
+        EXPECT_EQ(At("Languages/English")->Get<ui::Toggle>()->IsOn(), !hindi) << button;
+        Drive("tap PanelSettingsPopup/Frame/Close");
+    }
+}
+
 TEST_F(ClassicSettingsTest, SwitchesStoreTheirOwnKeysOnly) {
     OpenSettings();
     Drive("tap MiscTab");

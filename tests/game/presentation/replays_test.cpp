@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/ball_endings/live_ball_test.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
@@ -30,6 +31,7 @@
 #include "game/presentation/replays/hawk_eye_view.h"
 #include "game/presentation/replays/replay_controller.h"
 #include "game/presentation/replays/wagon_wheel_view.h"
+#include "support/on_air.h"
 
 namespace game {
 namespace {
@@ -329,6 +331,7 @@ protected:
         strikes = over;
         finished = false;
         int mostHome = 0;
+        std::string offPicture;
         Stage(
             "wagon wheel",
             [&] {
@@ -342,8 +345,19 @@ protected:
                 EXPECT_EQ(wheel.Traces().at(four)->endColor, colour("Blue")) << "the four";
                 EXPECT_EQ(wheel.Traces().at(six)->endColor, colour("Red")) << "the six";
             },
-            [&] { return finished; }, [&] { mostHome = std::max(mostHome, wheel.ballsCount); });
+            [&] { return finished; },
+            [&] {
+                mostHome = std::max(mostHome, wheel.ballsCount);
+                // Once both are home, whichever view is up shows where each went.
+                const Ref<Camera> camera = OnAirCamera();
+                if (wheel.ballsCount < 2 || !camera || !offPicture.empty()) return;
+                for (const auto& [shot, trace] : wheel.Traces()) {
+                    if (!trace->points.empty() && !InPicture(*camera, trace->points.back()))
+                        offPicture = fmt::format("shot {}", shot);
+                }
+            });
         EXPECT_EQ(mostHome, 2) << "both shots reach where they went";
+        EXPECT_EQ(offPicture, "") << "a shot ends out of the picture";
         EXPECT_TRUE(wheel.Balls().empty());
         EXPECT_TRUE(wheel.Traces().empty());
 
@@ -377,6 +391,21 @@ protected:
         CameraManager::_instance->EnableBowlerCamera();
         bool replaced = false, checked = false, stopped = false, sawModel = false;
         double appealedAt = 0, checkedAt = 0;
+        // Bat, ball and the wave are all in the picture, the wave below where bat meets ball.
+        std::string unseen;
+        int ballsSeen = 0;
+        const auto see = [&](const char* what, Vec3 point) {
+            const Ref<Camera> camera = OnAirCamera();
+            if (!camera || !unseen.empty()) return;
+            if (!InPicture(*camera, point, 0.01f))
+                unseen = fmt::format("{} at {:.1f} s", what, Time::Now() - checkedAt);
+            for (const char* wave : {"Panel/Out", "Panel/NotOut"}) {
+                const Ref<Node> panel = set->Find(wave);
+                if (panel->ActiveInHierarchy() &&
+                    camera->WorldToScreenPoint(point).y < ui::Rect::Of(panel)->ScreenBox().max.y)
+                    unseen = fmt::format("{} behind the wave", what);
+            }
+        };
         const double startsAt = Time::Now();
         std::optional<double> returnedAt;
         Stage(
@@ -414,6 +443,15 @@ protected:
                 EXPECT_FALSE(Director().ball->node->ActiveSelf());
                 EXPECT_TRUE(set->Find(isLeftHanded ? "LeftHanded" : "RightHanded")->ActiveSelf());
                 EXPECT_FALSE(set->Find(isLeftHanded ? "RightHanded" : "LeftHanded")->ActiveSelf());
+                // The bat from its knob to its toe, and the ball as it comes past.
+                see("the bat's toe", model->batBone->TransformPoint({0, -6.96f, 0}));
+                see("the bat's knob", model->batBone->TransformPoint({0, 1.46f, 0}));
+                ASSERT_TRUE(model->ContactTime()) << "a shot that meets the ball";
+                if (std::abs(model->ClipTime() - *model->ContactTime()) < 0.05f &&
+                    model->ball->ActiveInHierarchy()) {
+                    ++ballsSeen;
+                    see("the ball", model->ball->Position());
+                }
                 // The wave comes up once the shot has been seen.
                 if (Time::Now() - checkedAt > 5)
                     review.isOut ? review.ShowSnickOut() : review.ShowSnickNotOut();
@@ -425,10 +463,25 @@ protected:
         EXPECT_NEAR(*returnedAt - checkedAt, UltraEdgeCutScene::THIRDUMPIRE_CALLBACK_INVOKE_TIME,
                     kFrameSlack);
         EXPECT_TRUE(sawModel);
+        EXPECT_EQ(unseen, "") << "out of the picture";
+        EXPECT_GT(ballsSeen, 0) << "the ball was never near the bat";
         EXPECT_TRUE(review.isOut) << "the first decision holds";
         EXPECT_FALSE(review.Model());
         EXPECT_FALSE(set->ActiveSelf());
         EXPECT_TRUE(cameras->ActiveSelf());
+    }
+
+    /// What a figure wears on its head, with the names of each part's materials.
+    static std::string HeadOf(const Ref<Node>& figure) {
+        std::string worn;
+        for (const Ref<Node>& part : figure->FindDescendant("HeadHolder")->Children()) {
+            if (!part->ActiveSelf()) continue;
+            worn += part->name;
+            for (const Ref<Renderer>& renderer : part->GetAllInChildren<Renderer>())
+                worn += " " + renderer->SharedMaterial().Name();
+            worn += "; ";
+        }
+        return worn;
     }
 
     /// The three celebrations of a tournament, and one of no kind, each for as long as it runs.
@@ -465,6 +518,7 @@ protected:
             hud->SetActive(!hudAway);
             bool isDone = false, sawBatsmen = false, sawBowler = false;
             double startsAt = 0, endsAt = 0;
+            std::string bowlersHead;
             Stage(
                 fmt::format("celebration {}", id),
                 [&] {
@@ -477,7 +531,11 @@ protected:
                 [&] {
                     sawBatsmen |= batsmen->ActiveSelf();
                     sawBowler |= bowler->ActiveSelf();
+                    if (bowler->ActiveSelf()) bowlersHead = HeadOf(bowler);
                 });
+            if (bowlerShown)
+                EXPECT_EQ(bowlersHead, HeadOf(Director().bowlingController->bowler->node))
+                    << "the head and hair that the match gave him";
             EXPECT_EQ(sawBatsmen, batsmenShown) << id;
             EXPECT_EQ(sawBowler, bowlerShown) << id;
             EXPECT_NEAR(endsAt - startsAt, seconds, kFrameSlack) << id;
@@ -511,6 +569,9 @@ protected:
         const Ref<ui::Label> name = card->Find("Name")->Get<ui::Label>(),
                              style = card->Find("Style")->Get<ui::Label>();
         std::map<int, std::string> seen;  // By the half second.
+        // Both walk out together: whichever card is up, the pair is in the picture, head to toe.
+        std::string outOfPicture;
+        int framesWithCard = 0;
         isDone = false;
         Stage(
             "batsmen entry",
@@ -526,7 +587,22 @@ protected:
                 if (isDone) return;
                 const int at = static_cast<int>((Time::Now() - startsAt) * 2);
                 seen[at] = card->ActiveSelf() ? name->Text() + " " + style->Text() : "";
+                const Ref<Camera> camera = OnAirCamera();
+                if (!card->ActiveSelf() || !camera) return;
+                ++framesWithCard;
+                const BattingController& batting = *Director().battingController;
+                for (const Ref<Batsman>& batsman : {batting.striker, batting.nonStriker}) {
+                    for (const char* part : {"Head", "LeftFoot", "RightFoot"}) {
+                        const Vec3 at = batsman->node->FindDescendant(part)->Position();
+                        if (outOfPicture.empty() && !InPicture(*camera, at, 0.02f))
+                            outOfPicture =
+                                fmt::format("{} of {} at {:.1f} s", part,
+                                            batsman->GetProfile().name, Time::Now() - startsAt);
+                    }
+                }
             });
+        EXPECT_GT(framesWithCard, 0);
+        EXPECT_EQ(outOfPicture, "") << "a batsman walked out of the picture";
         EXPECT_NEAR(endsAt - startsAt, 10, kFrameSlack);
         EXPECT_EQ(seen[1], "") << "no card in the first second";
         EXPECT_EQ(seen[5], "Partner RIGHT HAND BATSMAN");

@@ -15,6 +15,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowler.h"
@@ -43,6 +44,7 @@
 #include "game/presentation/toss_and_intro/toss_scene.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
+#include "support/on_air.h"
 
 namespace game {
 namespace {
@@ -95,17 +97,6 @@ void ExpectSame(const MatchState& before, const MatchState& after) {
     EXPECT_EQ(after.crowdLoops, before.crowdLoops) << "the crowd";
     EXPECT_EQ(after.hudShown, before.hudShown) << "the match's screen";
     EXPECT_EQ(after.sidesShown, before.sidesShown) << "both sides";
-}
-
-/// The camera that has the picture.
-Ref<Camera> OnAir() {
-    Ref<Camera> top;
-    for (const Ref<Camera>& camera : FindAllByType<Camera>()) {
-        const bool fillsScreen = !camera->Target() && camera->viewport == Vec4(0, 0, 1, 1);
-        if (camera->IsRunning() && fillsScreen && (!top || camera->depth >= top->depth))
-            top = camera;
-    }
-    return top;
 }
 
 class StagedScenes : public MatchTest, public testing::WithParamInterface<const char*> {
@@ -172,7 +163,7 @@ protected:
 
     /// Looks through the live camera: never inside a stand or a player.
     void Watch() {
-        const Ref<Camera> camera = OnAir();
+        const Ref<Camera> camera = OnAirCamera();
         if (!camera) return;
         const Vec3 eye = camera->node->Position();
         constexpr float kFrontRow = 755, kRoof = 230, kBody = 4, kTall = 20;
@@ -234,16 +225,34 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
                  {50, "WalkOffFrustrated", false},
                  {51, "WalkOffProud", false},
                  {-1, "WalkOffShame", true}};
+    const Ref<Node> plate = FindNode("BatsmanExit/Card/Card", Inactive::Include);
     for (const auto& mood : moods) {
         card.runs = mood.runs;
-        Stage(fmt::format("walk-off {}", mood.runs), [&](auto done) {
-            exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
-            Step();
-            EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
-            EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
-                      mood.duck);
-            EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/Runs/Value"), std::to_string(mood.runs));
-        });
+        // He walks off above his card: it never stands over his feet or his head.
+        std::string covered;
+        Stage(
+            fmt::format("walk-off {}", mood.runs),
+            [&](auto done) {
+                exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
+                Step();
+                EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
+                EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
+                          mood.duck);
+                EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/Runs/Value"),
+                          std::to_string(mood.runs));
+            },
+            30,
+            [&] {
+                const Ref<Camera> camera = OnAirCamera();
+                if (!camera || !plate->ActiveInHierarchy() || !covered.empty()) return;
+                const ui::Box box = ui::Rect::Of(plate)->ScreenBox();
+                for (const char* part : {"Head", "LeftFoot", "RightFoot"}) {
+                    const Vec3 at = camera->WorldToScreenPoint(
+                        Batting().striker->node->FindDescendant(part)->Position());
+                    if (box.Contains(Vec2(at))) covered = part;
+                }
+            });
+        EXPECT_EQ(covered, "") << "the card stands over him after " << mood.runs;
     }
     // A tap ends the card at once; the second's pause still follows.
     card.runs = 20;
@@ -403,8 +412,43 @@ TEST_P(StagedScenes, EveryBetweenBallSceneEndsWhereItBegan) {
         {Scene::CameraFocusGrass, "grass"},
         {Scene::Dugout_Happy, "dugout"},
         {Scene::BowlerFaceOffChallengeBatsman, "face-off"}};
+    // Whom the scenes of one player film: he is in the picture, and nobody stands before him.
+    const std::map<Scene, Ref<Fielder>> subjects{
+        {Scene::BowlerNotHappy, Director().fielderController->bowler},
+        {Scene::CaptainNotHappy, Director().fielderController->fielders[2]},
+        {Scene::BowlerFaceOffChallengeBatsman, Director().fielderController->bowler}};
     for (const auto& [scene, name] : scenes) {
-        const double took = Stage(name, [&](auto done) { between->StartScene(scene, done); }, 30);
+        std::string hidden;
+        double began = 0;
+        const auto watchSubject = [&] {
+            const auto subject = subjects.find(scene);
+            const Ref<Camera> camera = OnAirCamera();
+            // Once the lens has settled on him.
+            if (subject == subjects.end() || !camera || Time::Now() - began < 0.5 ||
+                !hidden.empty())
+                return;
+            const Vec3 chest = camera->WorldToViewportPoint(
+                subject->second->node->FindDescendant("Chest")->Position());
+            if (!InPicture(*camera, subject->second->node->FindDescendant("Head")->Position()))
+                hidden = "out of the picture";
+            for (const Ref<Animator>& figure : FindAllByType<Animator>()) {
+                const Ref<Node> other =
+                    figure->node->Get<Model>() ? figure->Bone("Chest") : nullptr;
+                if (!other || figure->node == subject->second->node) continue;
+                const Vec3 seen = camera->WorldToViewportPoint(other->Position());
+                if (seen.z > 0 && seen.z < chest.z && std::abs(seen.x - chest.x) < 0.06f &&
+                    std::abs(seen.y - chest.y) < 0.2f)
+                    hidden = "behind " + figure->node->Path();
+            }
+        };
+        const double took = Stage(
+            name,
+            [&](auto done) {
+                began = Time::Now();
+                between->StartScene(scene, done);
+            },
+            30, watchSubject);
+        EXPECT_EQ(hidden, "") << name;
         if (scene == Scene::BatsmenDiscussion)
             EXPECT_NEAR(took, IntermediatCutScene::BATSMEN_DISCUSSION_SHOW_TIME + 1, 0.2);
     }
@@ -685,7 +729,7 @@ protected:
     }
     /// The match's cameras are off: the picture is the ceremony's own.
     static void ExpectOnItsOwnLens() {
-        const Ref<Camera> camera = OnAir();
+        const Ref<Camera> camera = OnAirCamera();
         ASSERT_TRUE(camera);
         EXPECT_TRUE(text::Contains(camera->node->Path(), "Ceremony/Set/Lens"))
             << camera->node->Path();

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/text.h"
+#include "engine/ui/rect.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_controller.h"
@@ -61,6 +62,13 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     EXPECT_LE(userRuns, 0);
     EXPECT_LT(match.opponentScoreVal, userRuns);
     EXPECT_TRUE(Shows("Victory"));
+    // The coach stands clear of both scores, so that the newcomer sees what he won by.
+    for (const char* coach : {"Tutorial/Coach/Figure", "Tutorial/Coach/Box"}) {
+        const ui::Box covered = ui::Rect::Of(FindNode(coach))->ScreenBox();
+        for (const char* score : {"You/Score", "They/Score"})
+            EXPECT_FALSE(covered.Overlaps(ui::Rect::Of(FindNode(score))->ScreenBox()))
+                << coach << " covers " << score;
+    }
     Drive("tap Tutorial/Target\nwait text \"you receive a kit bag\" 60");
     EXPECT_TRUE(TutorialManager::Instance->IsTutorialRunning());
 }

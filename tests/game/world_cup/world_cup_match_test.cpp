@@ -94,6 +94,38 @@ TEST_F(WorldCupMatchTest, EachBatsmanOfASideHasHisOwnLook) {
     EXPECT_EQ(distinct.size(), looks.size()) << seenAll;
 }
 
+// The man at the other end is a player of the side too, in his own looks: those that he wears
+// when he walks in to bat, and not the striker's, nor whatever the figure was first dressed in.
+TEST_F(WorldCupMatchTest, TheNonStrikerWearsTheLooksOfHisOwnPlayer) {
+    const auto lookOf = [](const Batsman& batsman) {
+        const Ref<Node> head = batsman.goBatsman->FindDescendant("HeadHolder")->Child(0);
+        return head->Get<MeshRenderer>()->mesh.Name() + " " +
+               Outfit(batsman.goBatsman).Parts("Skin").at(0)->SharedMaterial()->texture.Name();
+    };
+    const auto batting = [] { return MatchManager::Instance->battingController; };
+    const auto current = [] { return MatchVault::Current().GetCurrentBatsmanData().name; };
+    Drive("tap CupPicker/Confirm\nwait 2");
+    std::map<std::string, std::string> waited;  // a partner's name, and his looks at the other end
+    int walkedIn = 0;
+    while (waited.size() < 2 && !Shows(" The Match")) {
+        const std::string partner = MatchVault::Current().GetPartnerBatsmanData().name;
+        ASSERT_NE(partner, current());
+        const std::string striker = lookOf(*batting()->striker),
+                          other = lookOf(*batting()->nonStriker);
+        EXPECT_NE(other, striker) << partner << " and " << current();
+        waited.emplace(partner, other);
+        const std::string was = current();
+        LeaveUntil([&] { return current() != was || Shows(" The Match"); });
+        Drive("wait 2");
+        // The next to walk in is the one who waited, as he was seen there.
+        if (const auto seen = waited.find(current()); seen != waited.end()) {
+            EXPECT_EQ(lookOf(*batting()->striker), seen->second) << current();
+            ++walkedIn;
+        }
+    }
+    EXPECT_GE(walkedIn, 1);
+}
+
 TEST_F(WorldCupMatchTest, ATieGoesToASuperOverThatIsPlayedOut) {
     SetComputerTotal(0);
     LeaveUntil([] { return Card().isSuperOver; });

@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/window/window.h"
 #include "support/world_test.h"
@@ -107,6 +108,54 @@ TEST_F(DrawingTest, DrawsLikeThingsInOneCallAndSkipsTheUnseen) {
     At(0, 0);
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.triangles, 5 * 12);
+}
+
+TEST_F(DrawingTest, PosedMeshesAndSpritesThatShareAMaterialDrawInOneCall) {
+    // A quad carried wholly by one bone: its own node.
+    auto card = std::make_shared<Mesh>();
+    card->vertices = Mesh::Of(Mesh::Shape::Quad)->vertices;
+    card->indices = Mesh::Of(Mesh::Shape::Quad)->indices;
+    card->weights.assign(card->vertices.size(), {.weights = {1, 0, 0, 0}});
+    card->inverseBinds = {Mat4(1)};
+    card->reach = 1;
+    card->Finish();
+    Build(R"(<Node name="Left" position="-25 20 0" scale="20"><SkinnedMeshRenderer/></Node>
+             <Node name="Right" position="25 20 0" scale="20"><SkinnedMeshRenderer/></Node>
+             <Node position="-25 -25 0"><SpriteRenderer size="20" color="#00FF00"/></Node>
+             <Node position="25 -25 0"><SpriteRenderer size="20" color="#FFFFFF"/></Node>)");
+    const auto red =
+        std::make_shared<Material>(Material{.shading = Material::Shading::Unlit, .color = kRed});
+    for (const char* side : {"Left", "Right"}) {
+        const Ref<SkinnedMeshRenderer> posed = NodeAt(side)->Get<SkinnedMeshRenderer>();
+        posed->mesh = card;
+        posed->bones = {NodeAt(side)};
+        posed->SetMaterial(red);
+    }
+    const auto white = Sprite::FromTexture(std::make_shared<Texture>(1, 1, kWhite));
+    for (const auto& sprite : FindAllByType<SpriteRenderer>()) sprite->sprite = white;
+
+    // Each lies where its own vertices put it, though they share the stream.
+    EXPECT_THAT(At(-25, 20), Looks(kRed));
+    EXPECT_THAT(At(25, 20), Looks(kRed));
+    EXPECT_THAT(At(-25, -25), Looks(kGreen));
+    EXPECT_THAT(At(25, -25), Looks(kWhite));
+    EXPECT_THAT(At(0, 20), Looks(kBlue));
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 4 * 2);
+}
+
+TEST_F(DrawingTest, SeeThroughSpritesOfOneMaterialKeepTheirPlaceAmongOthers) {
+    Build(R"(<Node name="Far" position="0 0 20"><SpriteRenderer size="40" color="#FF0000"/></Node>
+             <Node name="Middle" position="0 0 10"><SpriteRenderer size="40" color="#00FF0080"/></Node>
+             <Node name="Near"><SpriteRenderer size="40" color="#0000FF80"/></Node>)");
+    const auto white = Sprite::FromTexture(std::make_shared<Texture>(1, 1, kWhite));
+    NodeAt("Far")->Get<SpriteRenderer>()->sprite = white;
+    NodeAt("Near")->Get<SpriteRenderer>()->sprite = white;
+    NodeAt("Middle")->Get<SpriteRenderer>()->sprite =
+        Sprite::FromTexture(std::make_shared<Texture>(1, 1, kWhite));
+    // Far, then middle over it, then near: the two alike are not drawn together.
+    EXPECT_THAT(At(0, 0), Looks(Color{0.25f, 0.25f, 0.5f}));
+    EXPECT_EQ(stats.drawCalls, 3);
 }
 
 TEST_F(DrawingTest, ShadowsFallOnceAwayFromTheLightEvenFromOutOfView) {

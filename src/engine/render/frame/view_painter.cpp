@@ -24,8 +24,25 @@ constexpr float kBrightest = 2, kBrightestInLowRange = 1.15f;
 constexpr double kClockPeriod = 600;
 
 auto Likeness(const DrawItem& item) {
-    return std::tuple(item.material, item.mesh, item.surface.firstIndex, item.streamStart,
-                      item.mirrored);
+    return std::tuple(item.material, item.texture, item.mesh, item.surface.firstIndex,
+                      item.streamStart, item.mirrored);
+}
+
+bool IsStreamed(const DrawItem& item) {
+    return item.streamStart != DrawItem::kOwnVertices;
+}
+
+/// Streamed items that have these in common draw in one call, whatever their meshes.
+bool DrawTogether(const DrawItem& first, const DrawItem& item) {
+    return std::tuple(first.material, first.texture, first.mirrored) ==
+               std::tuple(item.material, item.texture, item.mirrored) &&
+           first.matrix == item.matrix;
+}
+
+/// Puts what can be drawn together side by side.
+auto Grouping(const DrawItem& item) {
+    return std::tuple(item.material, item.texture, item.mirrored, IsStreamed(item), item.mesh,
+                      item.surface.firstIndex, item.streamStart, item.distance);
 }
 
 void Switch(GLenum capability, bool on) {
@@ -101,6 +118,7 @@ void ViewPainter::Paint(const Camera& camera, const RenderSystem& world, bool up
     if (flipped) list.viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * list.viewProjection;
 
     matrices.clear();
+    streamedIndices.clear();
     const std::vector<Batch> solids = BatchInAnyOrder(list.solids);
     const std::vector<Batch> sky = BatchNeighbours({&dome, 1});
     const std::vector<Batch> casters = BatchInAnyOrder(list.casters);
@@ -141,7 +159,18 @@ void ViewPainter::Collect(const Camera& camera, const RenderSystem& world) {
 std::vector<ViewPainter::Batch> ViewPainter::BatchNeighbours(std::span<const DrawItem> items) {
     std::vector<Batch> batches;
     for (const DrawItem& item : items) {
-        if (batches.empty() || Likeness(*batches.back().item) != Likeness(item)) {
+        const Batch* last = batches.empty() ? nullptr : &batches.back();
+        if (IsStreamed(item)) {
+            // Its vertices are in the stream already: only its indices need to join the last.
+            if (!last || last->firstIndex == kOwnIndices || !DrawTogether(*last->item, item)) {
+                batches.push_back({&item, static_cast<int>(matrices.size()), 1,
+                                   static_cast<int>(streamedIndices.size())});
+                matrices.push_back(item.matrix);
+            }
+            AddStreamed(batches.back(), item);
+            continue;
+        }
+        if (!last || last->firstIndex != kOwnIndices || Likeness(*last->item) != Likeness(item)) {
             batches.push_back({&item, static_cast<int>(matrices.size()), 0});
         }
         ++batches.back().count;
@@ -150,9 +179,24 @@ std::vector<ViewPainter::Batch> ViewPainter::BatchNeighbours(std::span<const Dra
     return batches;
 }
 
+void ViewPainter::AddStreamed(Batch& batch, const DrawItem& item) {
+    const auto start = static_cast<uint32_t>(item.streamStart);
+    const uint32_t count = item.surface.indexCount;
+    if (item.mesh) {
+        const auto first = item.mesh->indices.begin() + item.surface.firstIndex;
+        for (const uint32_t index : std::span(first, count)) {
+            streamedIndices.push_back(start + index);
+        }
+    } else {
+        for (uint32_t vertex = 0; vertex < count; ++vertex) {
+            streamedIndices.push_back(start + vertex);
+        }
+    }
+    batch.indexCount += static_cast<int>(count);
+}
+
 std::vector<ViewPainter::Batch> ViewPainter::BatchInAnyOrder(std::vector<DrawItem>& items) {
-    std::ranges::sort(
-        items, {}, [](const DrawItem& item) { return std::pair(Likeness(item), item.distance); });
+    std::ranges::sort(items, {}, Grouping);
     std::vector<Batch> batches = BatchNeighbours(items);
     std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
         return std::pair(batch.item->order, batch.item->distance);
@@ -168,7 +212,7 @@ void ViewPainter::Upload() {
     }
     Refill(streamBuffer, list.stream);
     Refill(matrixBuffer, matrices);
-    Refill(list.streamedCasters.indexBuffer, list.streamedCasters.indices, GL_ELEMENT_ARRAY_BUFFER);
+    Refill(streamedIndexBuffer, streamedIndices, GL_ELEMENT_ARRAY_BUFFER);
 }
 
 void ViewPainter::PaintSurfaces(std::span<const Batch> batches) {
@@ -282,21 +326,21 @@ void ViewPainter::Draw(const Batch& batch) {
         glVertexAttribPointer(Shader::kMatrix + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
                               Offset(batch.firstMatrix * sizeof(Mat4) + column * sizeof(Vec4)));
     }
-    if (item.streamStart == DrawItem::kOwnVertices) {
-        BindFilled(GL_ARRAY_BUFFER, item.mesh->vertexBuffer, item.mesh->vertices);
-        PointAtVertices(0);
-    } else {
-        glBindBuffer(GL_ARRAY_BUFFER, streamBuffer.Name());
-        PointAtVertices(item.streamStart);
-    }
-    if (item.mesh) {
-        BindFilled(GL_ELEMENT_ARRAY_BUFFER, item.mesh->indexBuffer, item.mesh->indices);
-        glDrawElementsInstanced(GL_TRIANGLES, item.surface.indexCount, GL_UNSIGNED_INT,
-                                Offset(item.surface.firstIndex * sizeof(uint32_t)), batch.count);
-    } else {
-        glDrawArraysInstanced(GL_TRIANGLES, 0, item.surface.indexCount, batch.count);
-    }
     ++counts->drawCalls;
+    if (batch.firstIndex != kOwnIndices) {
+        glBindBuffer(GL_ARRAY_BUFFER, streamBuffer.Name());
+        PointAtVertices(0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamedIndexBuffer.Name());
+        glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                                Offset(batch.firstIndex * sizeof(uint32_t)), 1);
+        counts->triangles += batch.indexCount / 3;
+        return;
+    }
+    BindFilled(GL_ARRAY_BUFFER, item.mesh->vertexBuffer, item.mesh->vertices);
+    PointAtVertices(0);
+    BindFilled(GL_ELEMENT_ARRAY_BUFFER, item.mesh->indexBuffer, item.mesh->indices);
+    glDrawElementsInstanced(GL_TRIANGLES, item.surface.indexCount, GL_UNSIGNED_INT,
+                            Offset(item.surface.firstIndex * sizeof(uint32_t)), batch.count);
     counts->triangles += item.surface.indexCount / 3 * batch.count;
 }
 

@@ -17,14 +17,20 @@ public:
     void Paint(const Camera& camera, const RenderSystem& world, bool upsideDown, DrawStats& stats);
 
 private:
-    /// Items that differ only in their matrix.
+    /// Items that differ only in their matrix, drawn as instances; or streamed items that share
+    /// their material, drawn from `streamedIndices` in one call.
     struct Batch {
         const DrawItem* item;
         int firstMatrix, count;
+        /// Into `streamedIndices`, for streamed items; otherwise unset.
+        int firstIndex = kOwnIndices, indexCount = 0;
     };
+    static constexpr int kOwnIndices = -1;
 
     void Collect(const Camera& camera, const RenderSystem& world);
     std::vector<Batch> BatchNeighbours(std::span<const DrawItem> items);
+    /// Adds the item's triangles, as indices into the list's stream, to the batch.
+    void AddStreamed(Batch& batch, const DrawItem& item);
     std::vector<Batch> BatchInAnyOrder(std::vector<DrawItem>& items);
     void Upload();
     void PaintSurfaces(std::span<const Batch> batches);
@@ -39,13 +45,16 @@ private:
     Lighting lighting;
     const Environment* environment = nullptr;
     std::vector<Mat4> matrices;
+    /// The triangles of the streamed batches, one range to each.
+    std::vector<uint32_t> streamedIndices;
     bool flipped = false;
     int view = 0;
     DrawStats* counts = nullptr;
 
     std::map<unsigned, SurfaceShader> shaders;
     gl::Object vertexArray{gl::Kind::VertexArray};
-    gl::Object streamBuffer{gl::Kind::Buffer}, matrixBuffer{gl::Kind::Buffer};
+    gl::Object streamBuffer{gl::Kind::Buffer}, matrixBuffer{gl::Kind::Buffer},
+        streamedIndexBuffer{gl::Kind::Buffer};
 };
 
 }  // namespace engine

@@ -176,6 +176,7 @@ public:
 
     void SetProfile(const MatchPlayer& profile);
     void SetCostume(TeamRole role);
+    /// Each of the two in the looks of his own player: the current batsman, or his partner.
     void SetWorldCupCostume();
     void LoadBat();
     /// The modes in which he carries the user's team bat rather than the default one.

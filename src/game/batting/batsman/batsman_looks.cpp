@@ -76,9 +76,11 @@ void Batsman::WearPremiumKit() {
 }
 
 void Batsman::SetWorldCupCostume() {
-    if (IsStriker())
-        characterCustomizer->CustomizeCharacter(
-            MatchVault::Current().GetCurrentBatsmanData().cardId, true);
+    // The man at the other end is a player of the side too, and looks like himself.
+    const MatchVault& vault = MatchVault::Current();
+    const CricketPlayer& player =
+        IsStriker() ? vault.GetCurrentBatsmanData() : vault.GetPartnerBatsmanData();
+    characterCustomizer->CustomizeCharacter(player.cardId, true);
     SetCostume(TeamRole::Batting);
 }
 

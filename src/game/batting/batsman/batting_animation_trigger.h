@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/batting/batsman/batsman_listener.h"
 #include "game/prelude.h"
 
 namespace game {
 
 class Batsman;
-class NetPracticeBatsman;
 
 /// On a batsman's animated figure: passes the events of its clips on.
 class BattingAnimationTrigger : public Behaviour {
@@ -16,11 +16,11 @@ public:
     void CallResultPage();
 
 private:
+    /// The live match's batsman, or the listener of a scene without one.
     OptionalRef<Batsman> batsman;
-    OptionalRef<NetPracticeBatsman> netPracticeBatsman;
+    OptionalRef<BatsmanListener> listener;
 
-    REFLECT(BattingAnimationTrigger, batsman, netPracticeBatsman, AnimationClipFrame,
-            CallResultPage);
+    REFLECT(BattingAnimationTrigger, batsman, listener, AnimationClipFrame, CallResultPage);
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/batting/batsman/body_hit_detector.h"
 #include "game/batting/batsman/crease_detector.h"
 #include "game/foundation/util/find.h"
-#include "game/legacy/net_practice/net_practice_batsman.h"
 #include "game/match/stumps/stump_controller.h"
 
 namespace game {
@@ -19,7 +18,7 @@ void BodyHitDetector::Enable(bool enable) {
 void BodyHitDetector::OnTriggerEnter(Collider& other) {
     if (!ballLayer.Has(other.node->layer)) return;
     const Ref<Ball> ball = other.node->Get<Ball>();
-    if (netPracticeBatsman) return netPracticeBatsman->BodyHit(ball, bodyPart, ball->Position());
+    if (listener) return listener->BodyHit(ball, bodyPart, ball->Position());
     if (stumpController->stumpHit) return;
     batsman->BodyHit(ball, bodyPart, ball->Position());
 }

@@ -9,9 +9,6 @@
 #include "game/bowling_fielding/bowling/pitch_target.h"
 #include "game/bowling_fielding/keeper/catch_point.h"
 #include "game/foundation/config/game_data.h"
-#include "game/legacy/net_practice/net_practice_batsman.h"
-#include "game/legacy/net_practice/net_practice_batting_controller.h"
-#include "game/legacy/net_practice/net_practice_bowling_controller.h"
 
 namespace game {
 
@@ -50,17 +47,16 @@ float SwingOf(BallVariation variation) {
 REGISTER(Bowling);
 
 BallLength Bowling::StrikerBallLength() const {
-    return netPracticeBatting ? netPracticeBatting->ballLength : battingController->ballLength;
+    return strikerSource ? strikerSource->StrikerBallLength() : battingController->ballLength;
 }
 
 bool Bowling::IsStrikerLeftHanded() const {
-    return netPracticeBatting ? netPracticeBatting->Striker()->IsLeftHand()
-                              : battingController->striker->isLeftHand;
+    return strikerSource ? strikerSource->IsStrikerLeftHanded()
+                         : battingController->striker->isLeftHand;
 }
 
 bool Bowling::IsComputerBowling() const {
-    return netPracticeBowling ? netPracticeBowling->controlType == ControlType::Auto
-                              : bowlingController->IsAIBowling();
+    return director ? director->IsComputerBowling() : bowlingController->IsAIBowling();
 }
 
 void Bowling::Initialize() {

@@ -2,7 +2,9 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/behaviour.h"
+#include "game/bowling_fielding/bowling/bowling_director.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
+#include "game/bowling_fielding/bowling/striker_source.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -12,8 +14,6 @@ class BallPath;
 class BattingController;
 class BowlingController;
 class CatchPoint;
-class NetPracticeBattingController;
-class NetPracticeBowlingController;
 class PitchTarget;
 enum class BallVariation;
 
@@ -96,11 +96,11 @@ private:
     /// The tutorial's first three balls.
     Pool ftue_LeftHandPitch, ftue_RightHandPitch;
     int iBallCountForFTUE = 0;
-    // The live match's sides; net practice has its own, which take their place.
+    // The live match's sides; a scene without them gives its own, which take their place.
     OptionalRef<BowlingController> bowlingController;
     OptionalRef<BattingController> battingController;
-    OptionalRef<NetPracticeBowlingController> netPracticeBowling;
-    OptionalRef<NetPracticeBattingController> netPracticeBatting;
+    OptionalRef<BowlingDirector> director;
+    OptionalRef<StrikerSource> strikerSource;
 
     REFLECT(Bowling, bowlingType, defBowlingSide, ballpath, minSpeed, maxSpeed, noBall,
             noBallProbablity, overrideBowlingPitchPoint, forcePitchTarget, directions,
@@ -108,8 +108,8 @@ private:
             bowledPitchTargets, bouncerPitchTargets, ofCatchOffSidePitchTargets,
             ofCatchLegSidePitchTargets, ofCatchStraightPitchTargets, OffSpinRandomPitchTargets,
             OffSpinSpecialPitchTargets, LegSpinRandomPitchTargets, LegSpinSpecialPitchTargets,
-            ftue_LeftHandPitch, ftue_RightHandPitch, bowlingController, battingController,
-            netPracticeBowling, netPracticeBatting);
+            ftue_LeftHandPitch, ftue_RightHandPitch, bowlingController, battingController, director,
+            strikerSource);
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
-#include "game/legacy/net_practice/net_practice_bowling_controller.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ Ref<Node> BowlingSideController::BowlerPosition(BowlingType type) const {
 }
 
 void BowlingSideController::SetBowlingSide(BowlingSide value) {
-    if (netPracticeBowling) return netPracticeBowling->BowlingSideChanged(value);
+    if (director) return director->BowlingSideChanged(value);
     bowlingController->BowlingSideChanged(value);
 }
 

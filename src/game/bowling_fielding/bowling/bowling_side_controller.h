@@ -2,6 +2,7 @@
 
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/behaviour.h"
+#include "game/bowling_fielding/bowling/bowling_director.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
 #include "game/prelude.h"
 
@@ -12,7 +13,6 @@ class Camera;
 namespace game {
 
 class BowlingController;
-class NetPracticeBowlingController;
 
 /// One side of the bowler's stumps: where each type of bowler lets the ball go. It is also the
 /// marker that a user who bowls taps to change to this side.
@@ -38,12 +38,12 @@ private:
     /// The main camera when unset.
     OptionalRef<Camera> camera;
     LayerMask layer = LayerMask::All();
-    /// The live match's, or net practice's.
+    /// The live match's, or the director of a scene without one.
     OptionalRef<BowlingController> bowlingController;
-    OptionalRef<NetPracticeBowlingController> netPracticeBowling;
+    OptionalRef<BowlingDirector> director;
 
     REFLECT(BowlingSideController, side, ballReleasePoint, bowlerPositions, camera, layer,
-            bowlingController, netPracticeBowling);
+            bowlingController, director);
 };
 
 }  // namespace game

@@ -10,8 +10,6 @@
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/utility.h"
-#include "game/legacy/net_practice/net_practice_bowler.h"
-#include "game/legacy/net_practice/net_practice_bowling_controller.h"
 #include "game/match/match_mode.h"
 #include "game/session/store/data_bank_manager.h"
 
@@ -38,8 +36,8 @@ Color BallTypePitchPointerColor::Of(BallLength length) const {
 }
 
 void PitchIndicator::Start() {
-    // The nets have no pot, and so an ordinary pitch.
-    const std::string pitchType = !netPracticeBowling && IsOnlineMode()
+    // A scene with a director of its own has no pot, and so an ordinary pitch.
+    const std::string pitchType = !director && IsOnlineMode()
                                       ? text::Lower(DataBankManager::Instance()->Pot().pitch_type)
                                       : "";
     _usingPitch = pitchType == "green" ? _greenPitch
@@ -153,7 +151,7 @@ void PitchIndicator::Dragged() {
 }
 
 BowlingType PitchIndicator::CurrentBowlingType() const {
-    if (netPracticeBowling) return netPracticeBowling->Bowler()->GetBowling()->bowlingType;
+    if (director) return director->CurrentBowlingType();
     return _bowlingController->GetBowlingType();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
+#include "game/bowling_fielding/bowling/bowling_director.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
 #include "game/prelude.h"
 
@@ -14,7 +15,6 @@ namespace game {
 
 class BallLengthIndicator;
 class BowlingController;
-class NetPracticeBowlingController;
 
 /// The marker's colours on one type of pitch.
 struct BallTypePitchPointerColor {
@@ -90,9 +90,9 @@ private:
     std::vector<Ref<Node>> randomLocations;
     Ref<Collider> pitchBounds;
     Ref<BallLengthIndicator> ballLengthIndicator;
-    /// The live match's, or net practice's.
+    /// The live match's, or the director of a scene without one.
     OptionalRef<BowlingController> _bowlingController;
-    OptionalRef<NetPracticeBowlingController> netPracticeBowling;
+    OptionalRef<BowlingDirector> director;
     BallTypePitchPointerColor _normalPitch, _greenPitch, _dryPitch, _usingPitch;
 
     Vec3 randomLocation, pitchLocation;
@@ -108,8 +108,8 @@ private:
     REFLECT(PitchIndicator, indicator, _pitchIndicator, visualIndicator, ring, arrowsHolder,
             groundIndicator, _circleSpriteRenderer, fireBallSprite, directionIndicators,
             directionIndicators_GamePlay, directionIndicatorsTimeGap, randomLocations, pitchBounds,
-            ballLengthIndicator, _bowlingController, netPracticeBowling, _normalPitch, _greenPitch,
-            _dryPitch, Pressed, Dragged, Released);
+            ballLengthIndicator, _bowlingController, director, _normalPitch, _greenPitch, _dryPitch,
+            Pressed, Dragged, Released);
 };
 
 }  // namespace game

@@ -206,6 +206,15 @@ void FielderMarker::ReleaseByKeys() {
     byKeys = false;
 }
 
+void FielderMarker::PutBackByKeys() {
+    if (!byKeys) return;
+    TurnWhite();
+    fieldingProfileSelector->FielderBeingReleased();
+    ClearRuleFlags();
+    EndDrag();
+    byKeys = false;
+}
+
 void FielderMarker::Drag(Vec2 screenPoint) {
     const auto ground = GroundHit(screenPoint);
     if (!ground) return;
@@ -217,9 +226,7 @@ void FielderMarker::Release() {
     TurnWhite();
     fieldingProfileSelector->FielderBeingReleased();
     if (IsDropBlocked()) {
-        outOfBoundary = infielderLeaving = outfielderLeaving = false;
-        insidePitchLine = behindBowler = behindSquareLegUmpire = false;
-        HideNotification();
+        ClearRuleFlags();
     } else if (SnapToFieldingPosition(mainMarker->Position())) {
         RecordCrossing();
     } else {
@@ -227,6 +234,16 @@ void FielderMarker::Release() {
         // crossing counts for nothing, as for a blocked drop.
         infielderLeaving = outfielderLeaving = false;
     }
+    EndDrag();
+}
+
+void FielderMarker::ClearRuleFlags() {
+    outOfBoundary = infielderLeaving = outfielderLeaving = false;
+    insidePitchLine = behindBowler = behindSquareLegUmpire = false;
+    HideNotification();
+}
+
+void FielderMarker::EndDrag() {
     PutBackOverFielder();
     EnableColliders(false);
     clicked = false;

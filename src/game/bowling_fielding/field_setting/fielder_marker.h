@@ -81,6 +81,9 @@ public:
     void PressByKeys();
     void MoveByKeys(Vec3 step);
     void ReleaseByKeys();
+    /// Lets the marker go without a drop: back over the fielder, who stays, as after a refused
+    /// drop.
+    void PutBackByKeys();
 
     bool IsDragging() const { return clicked; }
     Ref<Fielder> GetFielder() const { return fielder; }
@@ -99,6 +102,8 @@ private:
     void Colour(Color color);
     bool SnapToFieldingPosition(Vec3 drop);
     void RecordCrossing();
+    void ClearRuleFlags();
+    void EndDrag();
     void PutBackOverFielder();
     void DrawLine();
     bool CanInfielderLeave() const;

@@ -25,6 +25,11 @@ void GenericPopup::Awake() {
     instance = this;
 }
 
+void GenericPopup::TellNoVideos() {
+    if (!instance) return log::Info("{}", kNoVideos);
+    instance->ShowPopup({.Header = "NO VIDEOS", .Content = kNoVideos, .YesButtonString = "OK"});
+}
+
 void GenericPopup::ShowPopup(const GenericPopupDetails& popupDetails, bool istextClick) {
     ++showing;
     istextClickable = istextClick;

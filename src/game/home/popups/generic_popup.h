@@ -46,6 +46,11 @@ public:
 
     static inline Ref<GenericPopup> instance;
 
+    /// What every button that would offer a video says: this game has none.
+    static constexpr auto kNoVideos = "There are no videos to watch in this game.";
+    /// The notice of such a button, with an OK; logged where no popup is in the scene.
+    static void TellNoVideos();
+
     /// With `istextClick`, the content's links to the terms and the privacy policy open them.
     void ShowPopup(const GenericPopupDetails& popupDetails, bool istextClick = false);
     void HidePopup();

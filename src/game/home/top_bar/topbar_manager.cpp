@@ -19,6 +19,8 @@ void TopbarManager::UpdateTopBar() {
         if (counter && isNFTMode) counter->node->Parent()->SetActive(false);
     }
     if (txt_VrdUt) txt_VrdUt->SetActive(isNFTMode);
+    // A screen staged without a session (`--scene`) has no profile to show.
+    if (!DataBankManager::Instance()) return;
     UpdateXPLevel();
     UpdateUserProfileTopPanel();
 }

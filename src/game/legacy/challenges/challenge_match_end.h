@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/multiplayer/match/match_end_screen.h"
 #include "game/prelude.h"
 
 namespace engine::ui {
@@ -15,14 +16,14 @@ class EndChallengeScreen;
 /// the end-of-challenge screen stands where the live result would, met when the user's side made
 /// the challenge's runs, and paying for the runs at the challenge's difficulty. CONTINUE leads
 /// back to the challenges, HOME home and RESTART into the same match again.
-class ChallengeMatchEnd : public Behaviour {
+class ChallengeMatchEnd : public Behaviour, public MatchEndScreen {
 public:
     /// The text of a challenge that was not met.
     static constexpr auto kFailedText = "FAILED";
 
     /// True, with the end screen up, when the match that has just ended was a challenge's;
     /// false, and nothing shown, for any other match.
-    bool Take(int made);
+    bool Take(int made) override;
     /// HOME: the match's road ends with it. Beside a staged end screen it does nothing.
     void LeaveRoad();
 

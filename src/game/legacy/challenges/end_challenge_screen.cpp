@@ -37,8 +37,10 @@ void EndChallengeScreen::SetMessage(const std::string& msg) {
 }
 
 void EndChallengeScreen::SetChallengeRewards(int, int challengeRuns, int difficulty) {
-    coinsEarned = challengeRuns * GameData::CHALLENGE_COINS_REWARD;
-    xpsEarned = challengeRuns * difficulty;
+    // A live score falls below zero with each wicket's penalty; a reward never takes anything.
+    const int paidRuns = std::max(0, challengeRuns);
+    coinsEarned = paidRuns * GameData::CHALLENGE_COINS_REWARD;
+    xpsEarned = paidRuns * difficulty;
     txtCoinsEarned->SetText(std::to_string(coinsEarned));
     txtXPSEarned->SetText(fmt::format("+ {}", xpsEarned));
 }

@@ -25,6 +25,8 @@ public:
     void RegisterCallback(END_CHALLENGE_SCREEN_CALLBACK callback);
     /// "SUCCESS" shows the completed panel, anything else the failed one.
     void SetMessage(const std::string& msg);
+    /// 10 coins a run, and the runs times the difficulty in experience; nothing for fewer than
+    /// none.
     void SetChallengeRewards(int curChallengeId, int challengeRuns, int difficulty);
     void SetMyCareerRewards(int curChallengeId, int challengeRuns, int difficulty) {
         SetChallengeRewards(curChallengeId, challengeRuns, difficulty);

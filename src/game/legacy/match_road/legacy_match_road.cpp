@@ -6,6 +6,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/director/match_road.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/tournament_replies.h"
 #include "game/session/store/data_bank_manager.h"
@@ -17,6 +18,21 @@ namespace game {
 using platform::Prefs;
 
 REGISTER(LegacyMatchRoad);
+
+namespace {
+
+/// How the live match finds the road of the single-player game, without knowing of it.
+class Road final : public MatchRoad {
+public:
+    bool IsOn() const override { return LegacyMatchRoad::IsOn(); }
+    void MatchEnded(MatchOutcome outcome) override { LegacyMatchRoad::MatchEnded(outcome); }
+    std::string HomeScene() override { return LegacyMatchRoad::HomeScene(); }
+};
+
+Road road;
+[[maybe_unused]] const bool kRoadInstalled = MatchRoad::Install(road);
+
+}  // namespace
 
 bool LegacyMatchRoad::IsOn() {
     return Prefs::GetInt(kRoadKey) != 0;

@@ -11,6 +11,7 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/legacy/home/local_balance.h"
 #include "game/legacy/multiplayer_teams/mp_player_team_scroll_controller.h"
@@ -48,6 +49,11 @@ void MultiPlayerMatchManager::Awake() {
 
 void MultiPlayerMatchManager::Click() {
     if (sfx && SFXManager::instance) SFXManager::instance->PlayButton();
+}
+
+void MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked() {
+    Click();
+    GenericPopup::TellNoVideos();
 }
 
 void MultiPlayerMatchManager::Start() {

@@ -43,7 +43,8 @@ public:
     void CloseMatchFeePopup();
     void ShowMatchFeePopup();
     void OnMatchFeeCoinsClicked();
-    void OnMatchFeeWatchVideoClicked() { Click(); }
+    /// A click, and the notice that this game has no videos, so that the button is not dead.
+    void OnMatchFeeWatchVideoClicked();
     void OnMatchSettingsNextButtonClicked();
     void LoadGame();
     void LoadSquadManagement();

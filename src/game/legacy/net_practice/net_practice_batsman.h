@@ -5,6 +5,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/batting/batsman/batsman.h"
+#include "game/batting/batsman/batsman_listener.h"
 #include "game/batting/batsman/batsman_shot_animations_xml.h"
 #include "game/batting/batting_enums.h"
 #include "game/legacy/net_practice/net_practice_player_selector.h"
@@ -26,7 +27,7 @@ class NetPracticeBattingController;
 
 /// The batsman of net practice: his timing, his stroke, whether it meets the ball, and a ball on
 /// the body or left alone. The user or `NetPracticeAIBatsman` tells him what to play.
-class NetPracticeBatsman : public Behaviour {
+class NetPracticeBatsman : public Behaviour, public BatsmanListener {
 public:
     using Touch = SwipeTouch;
     using PlayProperty = Batsman::PlayProperty;
@@ -69,9 +70,9 @@ public:
     ActionTime GetActionTime(NodeOf grabPoint, const Ball& ball) const;
     void Play(const std::string& animation, Ref<Node> grabPoint);
     /// The contact frame of a stroke.
-    void BattingAnimationTrigger(const std::string& animationName);
+    void BattingAnimationTrigger(const std::string& animationName) override;
     static bool IsWithinRange(Vec3 a, Vec3 b, float range);
-    void BodyHit(Ref<Ball> ball, BodyPart part, Vec3 hitPosition);
+    void BodyHit(Ref<Ball> ball, BodyPart part, Vec3 hitPosition) override;
     void BallFaced();
     void Move(Touch direction);
     /// True, without moving, once there.

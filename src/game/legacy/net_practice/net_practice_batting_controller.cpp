@@ -90,6 +90,10 @@ bool NetPracticeBattingController::IsComputerBatting() const {
     return striker->AI()->IsAutoPlay();
 }
 
+bool NetPracticeBattingController::IsStrikerLeftHanded() const {
+    return striker->IsLeftHand();
+}
+
 void NetPracticeBattingController::ShowLoftToggle(bool show) {
     loftToggle->node->SetActive(show);
 }

@@ -7,6 +7,7 @@
 #include "game/batting/batting_enums.h"
 #include "game/batting/outcome/strike_result.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
+#include "game/bowling_fielding/bowling/striker_source.h"
 #include "game/legacy/net_practice/net_practice_player_selector.h"
 #include "game/match/match_enums.h"
 #include "game/prelude.h"
@@ -30,7 +31,7 @@ class SwipeController;
 
 /// The batting side of net practice: the user's swipe, the shot table, the delivery's flags and
 /// the batting camera.
-class NetPracticeBattingController : public Behaviour {
+class NetPracticeBattingController : public Behaviour, public StrikerSource {
 public:
     struct ShotProperty {
         BallLength ballLength{};
@@ -98,6 +99,8 @@ public:
     Ref<Node> StrikerPlace() const { return strikerPlace; }
     Ref<NetPracticeBatsman> Striker() const { return striker; }
     bool IsComputerBatting() const;
+    BallLength StrikerBallLength() const override { return ballLength; }
+    bool IsStrikerLeftHanded() const override;
 
 private:
     void Start() override;

@@ -74,6 +74,10 @@ void NetPracticeBowlingController::SetBowlerProfile(
     if (type) bowler->SetBowling(BowlingFor(*type));
 }
 
+BowlingType NetPracticeBowlingController::CurrentBowlingType() const {
+    return bowler->GetBowling()->bowlingType;
+}
+
 void NetPracticeBowlingController::SwitchSide() {
     BowlingSideChanged(side == BowlingSide::Left ? BowlingSide::Right : BowlingSide::Left);
 }

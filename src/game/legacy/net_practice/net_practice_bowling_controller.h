@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/bowling_fielding/bowling/bowling_director.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
 #include "game/bowling_fielding/bowling/bowling_option_selector.h"
 #include "game/legacy/net_practice/net_practice_player_selector.h"
@@ -28,7 +29,7 @@ class PitchIndicator;
 
 /// The bowling side of net practice: the computer's deliveries, or the user's variation, spot,
 /// line and speed.
-class NetPracticeBowlingController : public Behaviour {
+class NetPracticeBowlingController : public Behaviour, public BowlingDirector {
 public:
     using Option = BowlingOptionSelector::Option;
 
@@ -46,7 +47,9 @@ public:
     void BowlerSelected(const NetPracticePlayerSelector::Bowler& bowler) {
         SetBowlerProfile(bowler);
     }
-    void BowlingSideChanged(BowlingSide side);
+    void BowlingSideChanged(BowlingSide side) override;
+    bool IsComputerBowling() const override { return controlType == ControlType::Auto; }
+    BowlingType CurrentBowlingType() const override;
     /// Over to the other side of the stumps, as a tap on its marker does.
     void SwitchSide();
     void SetControlType(ControlType type) { controlType = type; }

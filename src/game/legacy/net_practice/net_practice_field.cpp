@@ -4,6 +4,7 @@
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
+#include "game/bowling_fielding/field_setting/fielding_position.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 #include "game/bowling_fielding/field_setting/fielding_profile_camera.h"
 #include "game/bowling_fielding/field_setting/fielding_profile_selector.h"
@@ -43,6 +44,22 @@ void NetPracticeField::ShowControls(bool show) {
 
 void NetPracticeField::Update() {
     if (leftHanded != batsman->IsLeftHand()) Arrange(batsman->IsLeftHand());
+    if (dropTarget) ShowDropTarget();
+}
+
+void NetPracticeField::ShowDropTarget() {
+    const auto moving = std::ranges::find_if(
+        markers, [](const Ref<FielderMarker>& marker) { return marker->IsDragging(); });
+    std::optional<Vec3> place;
+    if (moving != markers.end() && !(*moving)->IsDropBlocked()) {
+        std::vector<Vec3> points;
+        for (const Ref<FieldingPosition>& point : (*moving)->GetAllFieldingPositions())
+            points.push_back(point->node->Position());
+        const Vec3 drop = (*moving)->MainMarker()->Position();
+        if (const auto nearest = FielderMarker::NearestSnap(points, drop)) place = points[*nearest];
+    }
+    if (place) dropTarget->SetPosition(*place);
+    if (dropTarget->ActiveSelf() != place.has_value()) dropTarget->SetActive(place.has_value());
 }
 
 void NetPracticeField::Arrange(bool isLeftHandBatsman) {

@@ -37,6 +37,7 @@ private:
     void Start() override;
     void Update() override;
     void ShowControls(bool show);
+    void ShowDropTarget();
 
     Ref<FieldingProfile> field;
     Ref<FieldingProfileSelector> radar;
@@ -53,13 +54,16 @@ private:
     int minOutField = 2, maxOutField = 5;
     /// Chooses who goes after the ball, and moves them each frame.
     OptionalRef<FielderController> chase;
+    /// On the radar, over the place that the marker being moved would take if let go now; hidden
+    /// while the drop would take none, or is refused.
+    OptionalRef<Node> dropTarget;
 
     /// Each fielder's location of the field, as it was given to his marker.
     std::vector<Ref<Node>> locations;
     bool leftHanded = false;
 
     REFLECT(NetPracticeField, field, radar, radarCamera, radarView, batsman, fielders, markers,
-            hiddenOnRadar, markerSize, minOutField, maxOutField, chase);
+            hiddenOnRadar, markerSize, minOutField, maxOutField, chase, dropTarget);
 };
 
 }  // namespace game

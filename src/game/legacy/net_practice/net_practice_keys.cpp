@@ -1,13 +1,26 @@
 #include "game/legacy/net_practice/net_practice_keys.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/math.h"
 #include "engine/input/input.h"
 #include "game/batting/input/swipe_controller.h"
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
+#include "game/bowling_fielding/field_setting/fielding_position.h"
+#include "game/bowling_fielding/fielders/fielder.h"
 #include "game/legacy/net_practice/net_practice_batting_controller.h"
 #include "game/legacy/net_practice/net_practice_field.h"
 
 namespace game {
+
+namespace {
+
+/// A place with another fielder this near is his.
+constexpr float kTakenRange = 40;
+
+}  // namespace
 
 REGISTER(NetPracticeKeys);
 
@@ -20,17 +33,65 @@ Vec2 NetPracticeKeys::Aim() {
     return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
 }
 
+Vec3 NetPracticeKeys::Carry(Vec3 from, Vec2 aim, float distance, float limit) {
+    const float length = math::Length(aim);
+    if (length > 1) aim /= length;
+    // The radar looks straight down with +z up the screen and +x to its right.
+    Vec3 to = from + Vec3(aim.x, 0, aim.y) * distance;
+    const float out = math::Length(Vec2(to.x, to.z));
+    if (out > limit) {
+        to.x *= limit / out;
+        to.z *= limit / out;
+    }
+    return to;
+}
+
+Vec3 NetPracticeKeys::Settle(Vec3 from, const std::vector<Vec3>& places, float distance,
+                             float range) {
+    const Vec2 at(from.x, from.z);
+    std::optional<Vec2> nearest;
+    for (const Vec3& place : places) {
+        const Vec2 flat(place.x, place.z);
+        if (!nearest || math::Length(flat - at) < math::Length(*nearest - at)) nearest = flat;
+    }
+    if (!nearest) return from;
+    const Vec2 way = *nearest - at;
+    const float length = math::Length(way);
+    if (length > range) return from;
+    const Vec2 to = length <= distance ? *nearest : at + way * (distance / length);
+    return {to.x, from.y, to.y};
+}
+
+std::vector<Vec3> NetPracticeKeys::FreePlaces() const {
+    std::vector<Vec3> places;
+    for (const Ref<FieldingPosition>& place : held->GetAllFieldingPositions()) {
+        const Vec3 point = place->node->Position();
+        const bool taken = std::ranges::any_of(field->Markers(), [&](const auto& marker) {
+            const Vec3 other = marker->GetFielder()->node->Position();
+            return marker != held &&
+                   math::Length(Vec2(other.x - point.x, other.z - point.z)) < kTakenRange;
+        });
+        if (!taken) places.push_back(point);
+    }
+    return places;
+}
+
 void NetPracticeKeys::SetField(Vec2 aim) {
     if (held && !held->IsDragging()) held = nullptr;
     const auto& markers = field->Markers();
-    if (!held && !markers.empty() &&
-        (input::KeyPressed(kPickKey) || input::KeyPressed(kPickPadButton))) {
+    if (!markers.empty() && (input::KeyPressed(kPickKey) || input::KeyPressed(kPickPadButton))) {
+        if (held) held->PutBackByKeys();
         held = markers[nextMarker++ % markers.size()];
         held->PressByKeys();
     }
     if (!held) return;
-    // The radar looks straight down with +z up the screen and +x to its right.
-    if (aim != Vec2()) held->MoveByKeys(Vec3(aim.x, 0, aim.y) * markerSpeed * Time::RealDelta());
+    const Vec3 from = held->MainMarker()->Position();
+    if (aim != Vec2()) {
+        held->MoveByKeys(Carry(from, aim, markerSpeed * Time::RealDelta(), carryLimit) - from);
+    } else {
+        held->MoveByKeys(Settle(from, FreePlaces(), settleSpeed * Time::RealDelta(), settleRange) -
+                         from);
+    }
     if (input::KeyPressed(kPlayKey) || input::KeyPressed(kDropPadButton)) {
         held->ReleaseByKeys();
         held = nullptr;

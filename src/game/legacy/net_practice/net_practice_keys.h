@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
@@ -13,7 +15,8 @@ class PitchIndicator;
 /// Net practice by keys and gamepad, where a swipe or a drag has no button to stand in for it:
 /// the arrows or the left stick aim a shot and Space or the pad's A plays it; while the user
 /// picks the bowling spot they move the spot, and the same button takes it. On the radar, Tab or
-/// the pad's R1 picks up the next fielder's marker, the arrows carry it and Space or X drops it.
+/// the pad's R1 picks up the next fielder's marker (putting back one that is carried), the arrows
+/// carry it and Space or X drops it.
 class NetPracticeKeys : public Behaviour {
 public:
     static constexpr auto kPlayKey = "Space", kPlayPadButton = "PadA";
@@ -21,10 +24,20 @@ public:
 
     /// Where the keys point, y up; zero when none is held.
     static Vec2 Aim();
+    /// Where a carried marker goes from `from` in one frame: `distance` along the aim (a diagonal
+    /// no further), and never more than `limit` from the middle of the ground, so that holding
+    /// the keys too long leaves him at the rope rather than beyond it, where no drop is allowed.
+    static Vec3 Carry(Vec3 from, Vec2 aim, float distance, float limit);
+    /// Where a carried marker that the arrows have let go of drifts in one frame: at most
+    /// `distance` towards the nearest of `places` within `range` over the ground, so that a hold
+    /// that stops between two places of the deep still ends on one; where it is, with none.
+    static Vec3 Settle(Vec3 from, const std::vector<Vec3>& places, float distance, float range);
 
 private:
     void Update() override;
     void SetField(Vec2 aim);
+    /// The places for the carried marker to settle on: those where no other fielder stands.
+    std::vector<Vec3> FreePlaces() const;
 
     Ref<NetPracticeBattingController> battingController;
     Ref<PitchIndicator> pitchIndicator;
@@ -33,12 +46,19 @@ private:
     OptionalRef<NetPracticeField> field;
     /// Units a second that the spot, and a fielder's marker, move.
     float spotSpeed = 40, markerSpeed = 320;
+    /// How far out the keys carry a marker: inside the rope, within reach of the places in the
+    /// deep.
+    float carryLimit = 650;
+    /// How far a let-go marker looks for a free place to settle on, and how fast it goes there.
+    /// Two places of the deep are about 220 apart, and with the nearer taken the other is up to
+    /// about 150 away; between the ring and the deep, 200 from each, it stays.
+    float settleRange = 160, settleSpeed = 600;
 
     OptionalRef<FielderMarker> held;
     int nextMarker = 0;
 
     REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, spotSpeed,
-            markerSpeed);
+            markerSpeed, carryLimit, settleRange, settleSpeed);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/match/match_enums.h"
+#include "game/match/stumps/stump_listener.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -12,15 +13,15 @@ class NetPracticeManager;
 class Stump;
 
 /// The striker's stumps and the detector behind him, which end a delivery that is not hit.
-class NetPracticeStumpController : public Behaviour {
+class NetPracticeStumpController : public Behaviour, public StumpListener {
 public:
     /// Detector off and cleared, stumps standing.
     void Ready();
     void BallDelivered(Ref<Ball> ball);
     void BallPlayed();
-    void StumpHit(Ref<Stump> stump, Ref<Ball> ball);
-    void BallDetected(Ref<Ball> ball);
-    void BallPassed(Ref<Ball> ball);
+    void StumpHit(Ref<Stump> stump, Ref<Ball> ball) override;
+    void BallDetected(Ref<Ball> ball) override;
+    void BallPassed(Ref<Ball> ball) override;
     /// Mirrors the detector for a left-hander.
     void BatsmanSide(bool leftHanded);
     void EnableStump(bool enable, bool enableCollider);

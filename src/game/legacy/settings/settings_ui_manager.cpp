@@ -68,7 +68,16 @@ void SettingsUIManager::OnEnable() {
     toggleTutorials->SetInteractable(GameData::MatchFormat() != GameData::kFormatCareer);
     filling = true;
     toggleTutorials->SetOnSilently(On("PREFS_TUTORIALS"));
+    ShowCommentaryLanguage();
     filling = false;
+}
+
+// The language is chosen on the home, so the tab shows it afresh at each opening: 2 is Hindi,
+// anything else English.
+void SettingsUIManager::ShowCommentaryLanguage() {
+    const bool hindi = Prefs::GetInt("PREFS_COMMENTARY_LANG", 1) == 2;
+    toggleEnglish->SetOnSilently(!hindi);
+    toggleHindi->SetOnSilently(hindi);
 }
 
 void SettingsUIManager::Update() {
@@ -149,8 +158,7 @@ int SettingsUIManager::Step(const Chooser& chooser, int position, int by) {
 void SettingsUIManager::InitSettingsUI() {
     filling = true;
     toggleGraphics->SetOnSilently(true);
-    toggleEnglish->SetOnSilently(true);
-    toggleHindi->SetOnSilently(false);
+    ShowCommentaryLanguage();
     const int control = Prefs::GetInt("PREFS_JOYSTICK_CONTROLS", 0);
     curBattingControlId = control + 1;
     Show(battingControl, curBattingControlId);

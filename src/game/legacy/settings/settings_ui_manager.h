@@ -73,6 +73,7 @@ public:
     void ShowToastMsg(const std::string& msg);
 
 private:
+    void ShowCommentaryLanguage();
     /// Pictures and names of one of the three choosers.
     struct Chooser {
         std::vector<Asset<Sprite>> images;

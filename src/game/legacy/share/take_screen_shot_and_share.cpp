@@ -67,9 +67,10 @@ Routine TakeScreenShotAndShare::Share(ShareRegion region, std::string text) {
     if (GenericPopup::instance) {
         GenericPopup::instance->ShowPopup(
             {.Header = "PICTURE SAVED",
-             .Content = fmt::format("There is no share sheet here, so your picture is saved "
-                                    "as\n{}\nwith this to send with it:\n{}",
-                                    path.string(), text),
+             .Content = fmt::format(
+                 "No share sheet here: your picture is saved as\n{}\n<size=30>To send with it: "
+                 "{}</size>",
+                 path.string(), text),
              .YesButtonString = "OK"});
     }
 }

@@ -21,7 +21,6 @@ const std::string kKitArt = "UI/ORVA_Kitbag/Closed/";
 constexpr auto kNoMoney =
     "There is no real money in this game: coins come from matches, the "
     "spin wheel and the daily gift.";
-constexpr auto kNoVideos = "There are no videos to watch in this game.";
 
 void Tell(const std::string& text) {
     if (!GenericPopup::instance) return log::Info("{}", text);
@@ -121,7 +120,7 @@ void ShopManager::OnClick_Cash() {
 
 void ShopManager::OnClick_WatchVideo() {
     ORVA_SoundManager::Play_ButtonClick();
-    Tell(kNoVideos);
+    Tell(GenericPopup::kNoVideos);
 }
 
 // Coins, cards for cash, cards for videos and kit bags: a tab to each.

@@ -192,8 +192,9 @@ void MatchManager::UserBatsmanSelected() {
     const MatchScoreCard& card = *MatchVault::Current().scoreCard;
     screen.stadiumRotaionViewCam->SetActive(false);
     screen.ScoreCardObj->SetActive(true);
-    // The figure stays on the field from one batsman to the next, and takes each one's looks.
+    // The figures stay on the field from one batsman to the next, and take each one's looks.
     battingController->striker->SetWorldCupCostume();
+    battingController->nonStriker->SetWorldCupCostume();
 
     const bool walksIn = std::exchange(screen.showIntro, false);
     if (walksIn) mpGameManager->ShowIntroSequence();

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "game/batting/ball/ball.h"
 #include "game/foundation/util/utility.h"
-#include "game/legacy/net_practice/net_practice_stump_controller.h"
 #include "game/match/stumps/stump_controller.h"
 
 namespace game {
@@ -26,13 +25,13 @@ bool BallDetector::IsRightBall(Vec3 pitch, Vec3 target) const {
 void BallDetector::OnTriggerEnter(Collider& other) {
     if (other.node != ball->node || !enable || ballDetected) return;
     ballDetected = true;
-    if (netPracticeStumpController) return netPracticeStumpController->BallDetected(ball);
+    if (listener) return listener->BallDetected(ball);
     stumpController->BallDetected();
 }
 
 void BallDetector::LateUpdate() {
     if (!enable || ballDetected || Utility::IsForward(this, ball)) return;
-    if (netPracticeStumpController) return netPracticeStumpController->BallPassed(ball);
+    if (listener) return listener->BallPassed(ball);
     stumpController->BallPassed();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/match/stumps/stump_listener.h"
 #include "game/prelude.h"
 
 namespace game {
 
 class Ball;
-class NetPracticeStumpController;
 class StumpController;
 
 /// Stands behind the striker's stumps, facing the bowler, and reports a delivery that enters it or
@@ -26,14 +26,14 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void LateUpdate() override;
 
-    /// The live match's, or net practice's.
+    /// The live match's, or the listener of a scene without one.
     OptionalRef<StumpController> stumpController;
-    OptionalRef<NetPracticeStumpController> netPracticeStumpController;
+    OptionalRef<StumpListener> listener;
     Ref<Ball> ball;
     Ref<Collider> collider;
     bool ballDetected = false, enable = false;
 
-    REFLECT(BallDetector, stumpController, netPracticeStumpController, ball, collider);
+    REFLECT(BallDetector, stumpController, listener, ball, collider);
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/batting/ball/ball.h"
-#include "game/legacy/net_practice/net_practice_stump_controller.h"
 #include "game/match/review/lbw_detector.h"
 #include "game/match/stumps/stump_controller.h"
 
@@ -15,8 +14,7 @@ void Stump::OnTriggerEnter(Collider& other) {
     if (!ballLayer.Has(other.node->layer)) return;
     collider->SetEnabled(false);
     if (stumpController) stumpController->StumpHit(this, other.node->GetInParent<Ball>());
-    if (netPracticeStumpController)
-        netPracticeStumpController->StumpHit(this, other.node->GetInParent<Ball>());
+    if (listener) listener->StumpHit(this, other.node->GetInParent<Ball>());
 }
 
 void Stump::EnableCollider(bool enable) {

@@ -3,6 +3,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/behaviour.h"
 #include "game/match/match_enums.h"
+#include "game/match/stumps/stump_listener.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -13,7 +14,6 @@ namespace game {
 
 class Ball;
 class LBWDetector;
-class NetPracticeStumpController;
 class StumpController;
 
 /// One set of stumps and bails: notices the ball, breaks, and gives the points to throw at.
@@ -54,13 +54,14 @@ private:
                 closeHitAnimationStr = "close", throwHitAnimationStr = "fast",
                 resetAnimationStr = "reset";
     LayerMask ballLayer;
+    /// The live match's, or the listener of a scene without one.
     OptionalRef<StumpController> stumpController;
-    OptionalRef<NetPracticeStumpController> netPracticeStumpController;
+    OptionalRef<StumpListener> listener;
 
     REFLECT(Stump, location, stumpLeftHitPosition, stumpRightHitPosition, ballHitTargetPosition,
             randomTargets, collider, lbwDetector, animator, slowHitAnimationStr,
             fastHitAnimationStr, closeHitAnimationStr, throwHitAnimationStr, resetAnimationStr,
-            ballLayer, stumpController, netPracticeStumpController);
+            ballLayer, stumpController, listener);
 };
 
 }  // namespace game

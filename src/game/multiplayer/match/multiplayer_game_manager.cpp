@@ -12,9 +12,8 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/home/pictures/player_info_access_table.h"
-#include "game/legacy/challenges/challenge_match_end.h"
-#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/director/match_road.h"
 #include "game/match/hud/game_hud_animator.h"
 #include "game/match/hud/game_hud_controller.h"
 #include "game/match/match_mode.h"
@@ -222,9 +221,9 @@ void MultiplayerGameManager::LoadHome() {
     if (Rooms().IsConnected()) Rooms().Disconnect();
     if (Prefs::GetInt(GameData::PREFS_FYR_NEW_MODE_IPL) == 1)
         Prefs::SetInt(GameData::PREFS_FYR_NEW_MODE_IPL, 0);
-    // A match that the single-player game began goes back there.
-    ServerManager::Instance->LoadSceneAsyncCaller(
-        LegacyMatchRoad::IsOn() ? LegacyMatchRoad::HomeScene() : scene_names::kHome);
+    // A match that another mode began goes back there.
+    MatchRoad* road = MatchRoad::Current();
+    ServerManager::Instance->LoadSceneAsyncCaller(road ? road->HomeScene() : scene_names::kHome);
 }
 
 void MultiplayerGameManager::OnPlayAgainInTournament() {

@@ -6,6 +6,7 @@
 
 #include "game/foundation/players/match_player.h"
 #include "game/match/match_enums.h"
+#include "game/multiplayer/match/match_end_screen.h"
 #include "game/multiplayer/match/match_messages.h"
 #include "platform/rooms/room_behaviour.h"
 
@@ -22,7 +23,6 @@ namespace game {
 class AiScoring;
 class BatsmanCard;
 class BattingJoystickPad;
-class ChallengeMatchEnd;
 class DoubleRunsControl;
 class EmojiPanel;
 class GameHud_Animator;
@@ -298,7 +298,7 @@ private:
     Ref<GamePlayTrophyHandling> gamePlayTrophyHandling;
     OptionalRef<SpecialShotNameAnimation> opponentSpecialShot;
     /// Ends a challenge of the single-player game on its own screen, in place of the result.
-    OptionalRef<ChallengeMatchEnd> challengeEnd;
+    OptionalRef<MatchEndScreen> challengeEnd;
     /// In each, number 1 is the special one: for a left-hander, and for Sydney.
     std::vector<Ref<IntroCutscene_Controller>> go_BatsmanIntroCutscenes, go_StadiumCutscenes;
     /// For as long as the intro plays.

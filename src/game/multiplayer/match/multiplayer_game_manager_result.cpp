@@ -2,9 +2,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "game/home/popups/generic_popup.h"
-#include "game/legacy/challenges/challenge_match_end.h"
-#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/director/match_road.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/server_manager.h"
@@ -161,9 +160,10 @@ void MultiplayerGameManager::ShowResultPage(bool isWin, bool triggerScoreUpdate)
     if (isWon && isOppoLostConnection) connectionLostDescription->SetActive(true);
     store.isGamePlayStarted = false;
     store.MatchCompleted(isWon, playerScoreVal, isWon ? kXpOfWin : kXpOfLoss);
-    LegacyMatchRoad::MatchEnded(isTie   ? MatchOutcome::Tied
-                                : isWon ? MatchOutcome::Win
-                                        : MatchOutcome::Lost);
+    if (MatchRoad* road = MatchRoad::Current())
+        road->MatchEnded(isTie   ? MatchOutcome::Tied
+                         : isWon ? MatchOutcome::Win
+                                 : MatchOutcome::Lost);
     triggerScoreUpdate ? UploadScore() : ManipulateGameResult();
     if (Rooms().IsConnected()) Rooms().Disconnect();
 }

@@ -10,7 +10,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/find.h"
 #include "game/home/pictures/player_info_access_table.h"
-#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/match/director/match_road.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
 #include "game/session/store/data_bank_manager.h"
@@ -155,8 +155,8 @@ void SetUpOpponentDataPf(const protocol::RoomPlayer& player) {
     Prefs::SetInt(GameData::PREFS_PITCH_TYPE, 1);
     Prefs::SetInt(GameData::PREFS_MATCH_TIME, 1);
     Prefs::SetInt("S_PREFS_TOTAL_TROPHY", Store().GetInterfaceTournamentType().GetLevel());
-    // A match of the single-player game keeps the difficulty that its set-up chose.
-    if (!LegacyMatchRoad::IsOn())
+    // A match of another mode keeps the difficulty that its set-up chose.
+    if (!MatchRoad::Current())
         Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::QUICKMATCH_DIFFICULTIES[1]);
 }
 

@@ -119,8 +119,9 @@ void ConversationController::GameSceneSelection(Ref<Node> direction, Ref<Node> l
           [] { Time::SetScale(GameData::DEFAULT_TIME_SCALE); });
 }
 
+// On the right, clear of the two sides' scores, which the result screen shows on the left.
 void ConversationController::ClickHome(Ref<Node> homeButton) {
-    Teach({{{FtueText::GoHome}, {homeButton}, ArrowType::None, TapTarget}},
+    Teach({{{FtueText::GoHome, kOnRight}, {homeButton}, ArrowType::None, TapTarget}},
           [homeButton] { Press(homeButton); });
 }
 

@@ -109,6 +109,18 @@ const CricketPlayer& MatchInningsScoreCard::GetCurrentBatsmanData() const {
         WorldCupData::Get().Team(BattingTeamName).GetBatsmanWithOrvaId(currentBatsmanOrvaId));
 }
 
+const CricketPlayer& MatchInningsScoreCard::GetPartnerBatsmanData() const {
+    const CricketPlayer* other = nullptr;
+    for (const CricketPlayer& player : WorldCupData::Get().Team(BattingTeamName).Batsmen) {
+        if (player.orva_id == currentBatsmanOrvaId) continue;
+        if (std::ranges::count(battingScorecard, player.orva_id,
+                               &CricketBatsmanStats::batsmanOrvaId) == 0)
+            return player;
+        if (!other) other = &player;
+    }
+    return other ? *other : GetCurrentBatsmanData();
+}
+
 const CricketPlayer& MatchInningsScoreCard::GetCurrentBowlerData() const {
     return Required(
         WorldCupData::Get().Team(BowlingTeamName).GetBowlerWithOrvaId(currentBowlerOrvaId));

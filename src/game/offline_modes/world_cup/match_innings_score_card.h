@@ -56,6 +56,9 @@ struct MatchInningsScoreCard {
                        const std::string& fieldingName = "", const std::string& shotName = "");
 
     const CricketPlayer& GetCurrentBatsmanData() const;
+    /// The one at the other end: the first of the side who has yet to bat, else the first other
+    /// one; a side of one has only the current batsman.
+    const CricketPlayer& GetPartnerBatsmanData() const;
     const CricketPlayer& GetCurrentBowlerData() const;
     bool IsOversCompleted() const { return oversCompleted == totalOvers; }
     int GetCurrentBalls() const { return oversCompleted * kBallsPerOver + ballsCompleted; }

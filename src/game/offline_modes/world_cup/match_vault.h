@@ -21,6 +21,9 @@ public:
     const CricketPlayer& GetCurrentBatsmanData() const {
         return UserInnings().GetCurrentBatsmanData();
     }
+    const CricketPlayer& GetPartnerBatsmanData() const {
+        return UserInnings().GetPartnerBatsmanData();
+    }
     const CricketPlayer& GetCurrentBowlerData() const {
         return UserInnings().GetCurrentBowlerData();
     }

@@ -1,5 +1,7 @@
 #include "game/presentation/cameras/bowler_camera.h"
 
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/swipe_controller.h"
 #include "game/bowling_fielding/bowling/bowling_enums.h"
 #include "game/foundation/util/find.h"
@@ -24,7 +26,16 @@ void BowlerCamera::Enable(bool enable) {
 }
 
 void BowlerCamera::SetProCamProperties() {
-    Pose(node, BatsmanProCamPostion, BatsmanProCamRotation, BatsmanProCamFOV);
+    // The pose is a right-hander's, a little to his off side: a left-hander is his mirror image.
+    const Ref<BattingController> side = BattingController::instance;
+    const bool isLeftHanded = side && side->striker && side->striker->isLeftHand;
+    Vec3 position = BatsmanProCamPostion, rotation = BatsmanProCamRotation;
+    if (isLeftHanded) {
+        position.x = -position.x;
+        rotation.y = -rotation.y;
+        rotation.z = -rotation.z;
+    }
+    Pose(node, position, rotation, BatsmanProCamFOV);
 }
 
 void BowlerCamera::SetBroadCastCamProperties() {

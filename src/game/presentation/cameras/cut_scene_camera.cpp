@@ -15,6 +15,7 @@ const std::map<Shot, float> kLenses{
     {DRSFieldersFocus, 35},
     {DRSBatsmenCloseUp, 30},
     {DRSFieldersCloseUp, 30},
+    {BatsmenEntry, 42},
     {BowlerIntro, 40},
     {BowlerWicketCelebration, 40},
     {StrikerRelaxing, 35},
@@ -31,11 +32,16 @@ constexpr float kPlacementDelay = 0.01f;
 /// How far from the player to the look target a placed shot aims.
 constexpr float kAimShare = 0.85f;
 
+Vec3 AimOf(const Node& player, const Node& lookTarget) {
+    return math::Lerp(player.Position(), lookTarget.Position(), kAimShare);
+}
+
 }  // namespace
 
 REGISTER(CutSceneCamera);
 
 void CutSceneCamera::Play(Shot shot) {
+    placed.reset();
     const auto moves = FindBy(shots, &ShotMoves::shot, shot);
     if (moves && !moves->states.empty()) animator->Play(Random().Pick(moves->states));
     camera->node->SetLocalPose({0, shot == Shot::StrikerRelaxing ? 2 : 0, 0}, {});
@@ -51,12 +57,20 @@ void CutSceneCamera::BatsmanExit(BatsmanMood mood) {
 void CutSceneCamera::Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand) {
     Reset();
     tween::DelayedCall(this, kPlacementDelay, [=, this] {
-        const Vec3 at = player->Position();
-        camera->node->SetPosition(at + player->Forward() * stand.ahead +
-                                  player->Up() * stand.above);
-        camera->node->LookAt(math::Lerp(at, lookTarget->Position(), kAimShare));
+        // In front of him, and aimed at him from then on: his pose may still carry him, or his
+        // head, from where the last one left them.
+        const Vec3 eye =
+            player->Position() + player->Forward() * stand.ahead + player->Up() * stand.above;
+        placed = Placed{eye, player, lookTarget};
+        LateUpdate();
         camera->fieldOfView = stand.fov;
     });
+}
+
+void CutSceneCamera::LateUpdate() {
+    if (!placed || !placed->player || !placed->lookTarget) return;
+    camera->node->SetPosition(placed->eye);
+    camera->node->LookAt(AimOf(*placed->player, *placed->lookTarget));
 }
 
 }  // namespace game

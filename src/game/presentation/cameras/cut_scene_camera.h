@@ -48,7 +48,10 @@ public:
 
     void Enable(bool enable) { SetActive(enable); }
     Ref<VirtualCamera> GetCamera() const { return camera; }
-    void Reset() { animator->Play(idleAnimationStr); }
+    void Reset() {
+        placed.reset();
+        animator->Play(idleAnimationStr);
+    }
 
     /// One of the shot's moves, drawn at random, through the shot's lens.
     void Play(Shot shot);
@@ -68,8 +71,9 @@ public:
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {40, 15, 40});
     }
+    /// Wide enough for both of them head to toe.
     void CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
-        Place(stage, lookTarget, {40, 15, 25});
+        Place(stage, lookTarget, {40, 15, 40});
     }
 
 private:
@@ -83,6 +87,16 @@ private:
     };
 
     void Place(Ref<Node> player, Ref<Node> lookTarget, Stand stand);
+    /// A placed shot holds its stand whatever the rig above it does.
+    void LateUpdate() override;
+
+    /// Where a placed shot stands and whom it aims at, as he moves; unset for the rig's own
+    /// shots.
+    struct Placed {
+        Vec3 eye;
+        Ref<Node> player, lookTarget;
+    };
+    std::optional<Placed> placed;
 
     Ref<VirtualCamera> camera;
     Ref<Animator> animator;

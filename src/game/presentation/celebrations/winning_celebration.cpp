@@ -5,6 +5,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
 #include "game/session/store/data_bank_manager.h"
@@ -41,7 +44,21 @@ void WinningCelebration::ShowOnly(const std::vector<Ref<Node>>& choices, int ind
     for (int i = 0; i < std::ssize(choices); ++i) choices[i]->SetActive(i == index);
 }
 
+void WinningCelebration::DressBowlerAsTheMatchDid() {
+    if (!bowlingController || !bowlingController->bowler) return;
+    const Ref<Node> match = bowlingController->bowler->node;
+    const Ref<Node> from = match->FindDescendant("HeadHolder"),
+                    to = obj_Bowler->node->FindDescendant("HeadHolder");
+    if (!from || !to || from == to) return;
+    for (const Ref<Node>& part : to->Children()) DestroyNow(part);
+    for (const Ref<Node>& part : from->Children()) Instantiate(part, to)->name = part->name;
+    const std::vector<Ref<Renderer>> skin = Outfit(match).Parts("Skin");
+    if (!skin.empty() && skin.front()->SharedMaterial())
+        Outfit(obj_Bowler->node).SetMaterial("Skin", skin.front()->SharedMaterial());
+}
+
 void WinningCelebration::SetSelectedObjectsForUICharacter() {
+    DressBowlerAsTheMatchDid();
     const DataBankManager& store = *DataBankManager::Instance();
     Retexture(UIBatMat, "NewBats/" + store.GetMyBatId());
 

@@ -18,6 +18,8 @@ class Label;
 
 namespace game {
 
+class BowlingController;
+
 /// The celebration of a user who reaches a semi-final or a final, or wins the cup, in his own kit
 /// and with his captain's looks.
 class WinningCelebration : public Behaviour {
@@ -42,6 +44,8 @@ public:
 private:
     Routine Celebrate(Showing showing, CUP_CELEBRATION_COMPLETE callBack);
     static void ShowOnly(const std::vector<Ref<Node>>& choices, int index);
+    /// The head, hair and skin that the match gave its bowler, on the celebration's.
+    void DressBowlerAsTheMatchDid();
 
     Ref<Animator> obj_Bowler, obj_Batsmen;
     /// The kit's renderers: shirt, pads and bat.
@@ -53,13 +57,15 @@ private:
     Ref<Node> obj_MPUI, obj_GamePlayEmoji, obj_Canvas;
     Ref<ui::Label> txt_NextRound;
     Ref<Node> objFireworks;
+    /// Whose bowler the celebration's is dressed as.
+    OptionalRef<BowlingController> bowlingController;
     /// The match's panels, as the celebration found them.
     std::array<bool, 2> matchInterfaceShown{true, true};
 
     REFLECT(WinningCelebration, obj_Bowler, obj_Batsmen, UIJerseyMat, UIPadMat, UIBatMat,
             UI_Helmets, UI_HairStyle, UI_beardStyle, UI_HairStyle_Bowler, UI_beardStyle_Bowler,
             CameraAniamtion_1, CameraAniamtion_2, CameraAniamtion_3, cameraAnim, obj_MPUI,
-            obj_GamePlayEmoji, obj_Canvas, txt_NextRound, objFireworks);
+            obj_GamePlayEmoji, obj_Canvas, txt_NextRound, objFireworks, bowlingController);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/prelude.h"
 
 namespace engine {
+class Animator;
 class Renderer;
 class Texture;
 }  // namespace engine
@@ -42,8 +43,19 @@ public:
     OptionalRef<Renderer> skinMesh;
     /// The name and number on the back.
     OptionalRef<Renderer> JerseyName;
-    OptionalRef<Renderer> bat, ballObject;
+    OptionalRef<Renderer> bat;
+    /// The ball that is bowled at him again, and its model, which spins and carries the texture.
+    OptionalRef<Node> ball, ballObject;
+    /// The middle of the bat, and the bone that holds the bat.
+    OptionalRef<Node> hitPoint, batBone;
     bool IsLeftHand = false;
+
+    /// The shot slowed down, for the third umpire's eyes.
+    static constexpr float kSlowMotion = 0.35f;
+    /// Game seconds between two showings.
+    static constexpr float kPause = 0.8f;
+    /// Where the ball passes the bat: the middle of its edge, or that far wide of it.
+    static constexpr float kEdge = 0.5f, kWide = 1.8f;
 
     void SetPlayer(const MatchPlayer& player);
     void SetCostume(std::string_view teamType, std::string_view teamId);
@@ -55,11 +67,37 @@ public:
     void SetProps(const Batsman& striker);
     void SetBallTexture(const Asset<Texture>& texture);
 
+    /// Plays the shot over and over in slow motion, each time with the ball bowled past the bat:
+    /// off its edge when `edged`, else a little wide of it. A shot without a moment of contact
+    /// plays without a ball.
+    void ShowShot(const std::string& shot, bool edged);
+    /// Where the ball passes the bat; unset while there is no ball.
+    std::optional<Vec3> BallPasses() const;
+    /// Seconds of the shot's clip since its start, and the one at which the ball reaches the bat.
+    float ClipTime() const;
+    std::optional<float> ContactTime() const;
+
 private:
+    /// The ball's way past the bat, in world space.
+    struct Flight {
+        Vec3 release, bounce, pass, away;
+        float contact = 0;
+    };
+
+    void LateUpdate() override;
+    Routine Showings(std::string shot);
+    static std::optional<Flight> PlanFlight(Animator& animator, const std::string& shot,
+                                            const Node& hitPoint, const Node& batBone, bool edged);
+
     bool isPrintMirrored = false;
+    Ref<Animator> animator;
+    std::string shownShot;
+    std::optional<Flight> flight;
+    RoutineHandle showings;
 
     REFLECT(UltraEdgeBatsman, skinRenderers, costumeRenderers, propsRenderers, skinMaterialName,
-            costumeMaterialName, propsMaterialName, skinMesh, JerseyName, bat, ballObject);
+            costumeMaterialName, propsMaterialName, skinMesh, JerseyName, bat, ball, ballObject,
+            hitPoint, batBone);
 };
 
 }  // namespace game

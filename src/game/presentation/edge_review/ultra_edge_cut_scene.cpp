@@ -1,7 +1,6 @@
 #include "game/presentation/edge_review/ultra_edge_cut_scene.h"
 
 #include "engine/animation/animator.h"
-#include "engine/camera/virtual_camera.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
@@ -87,7 +86,7 @@ void UltraEdgeCutScene::CheckShot(bool isThirdUmpireDecisionOut, const MatchPlay
 
     isLeftHand ? ShowLeftFocusCam() : ShowRightFocusCam();
     anim = model->GetInChildren<Animator>();
-    anim->Play(shotAnimName);
+    UEBatsman->ShowShot(shotAnimName, isOut);
     Utility::InvokeLater(this, [this] { ReturnCallBack(); }, THIRDUMPIRE_CALLBACK_INVOKE_TIME);
 }
 
@@ -121,11 +120,9 @@ void UltraEdgeCutScene::PrepareSceneForGamePlay() {
 }
 
 void UltraEdgeCutScene::FocusOn(const Ref<Node>& camera) {
+    // Each holds still on the crease, square on the off side, where bat and ball meet.
     leftFocusCam->SetActive(camera == leftFocusCam);
     rightFocusCam->SetActive(camera == rightFocusCam);
-    // The figure is new for every check, so each check aims the camera at it afresh.
-    if (const Ref<VirtualCamera> lens = camera->Get<VirtualCamera>(); lens && UEBatsman)
-        lens->lookAt = UEBatsman->node->FindDescendant("Hips");
 }
 
 void UltraEdgeCutScene::ShowLeftFocusCam() {

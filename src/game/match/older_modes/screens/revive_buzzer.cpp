@@ -66,11 +66,7 @@ void ReviveBuzzer::UseToken() {
 }
 
 void ReviveBuzzer::OnClick_WatchVideo() {
-    if (GenericPopup::instance) {
-        GenericPopup::instance->ShowPopup({.Header = "NO VIDEOS",
-                                           .Content = "There are no videos to watch in this game.",
-                                           .YesButtonString = "OK"});
-    }
+    GenericPopup::TellNoVideos();
 }
 
 void ReviveBuzzer::ShowPurchasePopUp(bool show) {
