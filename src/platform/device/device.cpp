@@ -59,6 +59,7 @@ bool Device::OpenUrl(std::string_view url) {
         engine::log::Warning("Refused to open an address that is not http, https or mailto");
         return false;
     }
+    if (browserMissing) return false;
     openedUrls.push_back(engine::text::Replace(url, " ", "%20"));
     return recordInsteadOfOpen || Launch(openedUrls.back());
 }

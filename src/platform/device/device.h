@@ -34,6 +34,8 @@ public:
 
     /// For tests: while set, the network reports as unreachable.
     void SetNetworkCut(bool cut) { networkCut = cut; }
+    /// For tests: while set, no browser opens any address, as on a machine without one.
+    void SetBrowserMissing(bool missing) { browserMissing = missing; }
 
     /// Hands an http, https or mailto address to the system's browser or mail program, and
     /// refuses any other. This is also the web view and the video player.
@@ -57,7 +59,7 @@ public:
 
 private:
     bool recordInsteadOfOpen;
-    bool networkCut = false;
+    bool networkCut = false, browserMissing = false;
     std::vector<std::string> openedUrls;
     std::string lastCopied;
 };

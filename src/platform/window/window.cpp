@@ -68,8 +68,15 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     for (const auto& [attribute, value] : kAttributes) SDL_GL_SetAttribute(attribute, value);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    glm::ivec2 size = options.size;
+    // Without a window manager nobody grants the full screen, and the window would keep the
+    // windowed size while the game drew for the whole display: open it as large as the display.
+    SDL_DisplayMode desktop{};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+    }
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.size.x, options.size.y, flags);
+                            size.x, size.y, flags);
 }
 
 /// The display server's own stamp of an input event, and the event of SDL's that it becomes.

@@ -118,6 +118,24 @@ TEST_F(WalletPageTest, OnlyAWebAddressIsOpened) {
               std::vector<std::string>{"https://a.example/?hideMenus=true&b"});
 }
 
+TEST_F(WalletPageTest, WithoutABrowserThePlayerIsToldWhereThePageIs) {
+    GoHome();
+    platform::Device& device = platform::Services::GetDevice();
+    device.SetBrowserMissing(true);
+    WebViewPanel::_instance->OnRechargeUrl(
+        APIResponse(false, {}, R"({"url": "http://127.0.0.1:8460/wallet?hideMenus=false"})"));
+    Drive("wait 0.5");
+    EXPECT_TRUE(Shows("could not be opened"));
+    EXPECT_TRUE(Shows("127.0.0.1:8460/wallet?hideMenus=true"));
+    device.SetBrowserMissing(false);
+
+    // The panel is free again: once there is a browser, the page opens.
+    Drive("tap \"OK\"");
+    WebViewPanel::_instance->ShowPanel();
+    Drive("wait 2");
+    EXPECT_EQ(device.OpenedUrls().size(), 1u);
+}
+
 struct FakeGamesService : platform::GamesService {
     void SignIn(Prompt, std::function<void(const SignInResult&)> done) override {
         done({signedIn = agrees});

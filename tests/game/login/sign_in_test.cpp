@@ -126,6 +126,19 @@ TEST_F(SignInTest, TheTermsOpenFromTheirLinkAndAreNotAcceptedWithoutANetwork) {
         "tap \"Try again\"\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
 }
 
+TEST_F(SignInTest, BeforeTheSignInTheLinksSayWhatToDoFromHere) {
+    OpenLogin();
+    // The settings that the guest's words send him to only exist once he is in.
+    Drive("tap Links/Market\nwait text \"choose Register\" 2\ntap \"OK\"");
+    EXPECT_FALSE(Shows("Link account"));
+
+    platform::Device& device = platform::Services::GetDevice();
+    device.SetBrowserMissing(true);
+    Drive("tap Links/Terms\nwait text \"could not be opened\" 2");
+    EXPECT_TRUE(Shows("terms-and-conditions"));
+    device.SetBrowserMissing(false);
+}
+
 TEST_F(SignInTest, ALinkToNoRoomEndsAtHome) {
     options.game.link = "https://example.com/?0,no-such-pot,ABCD1234";
     SignIn();

@@ -7,6 +7,7 @@
 #include "game/session/facade/operations.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/net/api_response.h"
+#include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 
@@ -40,8 +41,13 @@ void WebViewPanel::ShowPanel() {
 
 void WebViewPanel::OnRechargeUrl(const APIResponse& reply) {
     const auto page = operations::Read<RechargePage>(reply);
-    if (!page || !IsWebAddress(page->url) ||
-        !platform::Services::GetDevice().OpenUrl(
+    if (!page || !IsWebAddress(page->url)) {
+        log::Warning("The wallet's page has no web address");
+        _canShow = true;
+        return;
+    }
+    // Without a browser the player would wait on nothing: he is told where the page is instead.
+    if (!DataBankManager::OpenInBrowser(
             text::Replace(page->url, "hideMenus=false", "hideMenus=true"))) {
         _canShow = true;
         return;

@@ -445,6 +445,8 @@ public:
 
     // ---- Web pages and mail.
 
+    /// Hands the address to the browser; where none opens, tells the player where the page is.
+    static bool OpenInBrowser(std::string_view url);
     void Open_InstaPage();
     void Open_TwitterPage();
     void Open_FaceBookPage();

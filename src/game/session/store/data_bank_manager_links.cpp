@@ -1,6 +1,8 @@
 #include "game/session/store/data_bank_manager.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/card_replies.h"
@@ -25,8 +27,7 @@ void Tell(std::string header, std::string content) {
 }
 
 void Open(std::string_view url) {
-    if (!platform::Services::GetDevice().OpenUrl(url))
-        Tell("No browser", fmt::format("The browser could not be opened. The page is at\n{}", url));
+    DataBankManager::OpenInBrowser(url);
 }
 
 // A build whose settings name no marketplace has none: a guest is told where a tradeable team
@@ -35,11 +36,15 @@ bool HasMarketplace() {
     if (!text::IsBlank(Settings::Current().marketplaceUrl)) return true;
     const bool isGuest =
         !DataBankManager::Instance() || DataBankManager::Instance()->User().usertype != "email";
+    // Before the sign-in there are no settings to open yet, but the sign-in's own buttons.
+    const bool signingIn = scenes::Current() == scene_names::kAuthentication;
     Tell("No marketplace",
-         isGuest ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
-                   "account: open the settings and choose Link account. You keep all you have."
-                 : "There is no marketplace in this game. Your tradeable team is in your cards, "
-                   "on the tradeable side.");
+         signingIn ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
+                     "account: choose Register, or Login if you have one."
+         : isGuest ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
+                     "account: open the settings and choose Link account. You keep all you have."
+                   : "There is no marketplace in this game. Your tradeable team is in your cards, "
+                     "on the tradeable side.");
     return false;
 }
 
@@ -65,6 +70,12 @@ std::string SupportMail(std::string_view subject) {
 }
 
 }  // namespace
+
+bool DataBankManager::OpenInBrowser(std::string_view url) {
+    if (platform::Services::GetDevice().OpenUrl(url)) return true;
+    Tell("No browser", fmt::format("The browser could not be opened. The page is at\n{}", url));
+    return false;
+}
 
 void DataBankManager::Open_InstaPage() {
     Open(Settings::Current().instagramUrl);
