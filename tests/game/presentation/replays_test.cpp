@@ -27,6 +27,7 @@
 #include "game/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/presentation/edge_review/ultra_edge_batsman.h"
 #include "game/presentation/edge_review/ultra_edge_cut_scene.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/replays/bowled_replay.h"
 #include "game/presentation/replays/hawk_eye_view.h"
 #include "game/presentation/replays/replay_controller.h"
@@ -667,9 +668,14 @@ protected:
             Stage(
                 name,
                 [&] {
+                    // The last ball's runs are still bursting when the match ends.
+                    RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
                     startsAt = Time::Now();
                     exit.StartPlayersExitScene(type, "won by 6 wickets",
                                                [&] { isDone = true, endsAt = Time::Now(); });
+                    EXPECT_FALSE(
+                        FindNode("RunsOverlay/Burst", Inactive::Include)->ActiveInHierarchy())
+                        << "the last ball's runs over the exit's first frame";
                     EXPECT_TRUE(panel->ActiveSelf());
                     EXPECT_EQ(panel->Find("Text")->Get<ui::Label>()->Text(), "WON BY 6 WICKETS");
                     Step();

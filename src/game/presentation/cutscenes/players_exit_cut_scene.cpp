@@ -11,6 +11,7 @@
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/cutscenes/dugout_manager.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/stadium/curtain.h"
 #include "platform/storage/prefs.h"
 
@@ -30,6 +31,8 @@ void PlayersExitCutScene::StartPlayersExitScene(ExitType exitType, const std::st
         if (callback) callback();
         return;
     }
+    // The scene opens clean: the last ball's runs are not left over its first frames.
+    if (RunEffectsAnim::Instance) RunEffectsAnim::Instance->HideRunsBurst();
     ball->node->SetParent(nullptr);
     ball->node->SetPosition({ball->Position().x, -1, ball->Position().z});
     playersExitSceneCoroutine.Stop();
