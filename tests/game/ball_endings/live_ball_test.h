@@ -43,10 +43,11 @@ protected:
     static FieldingManager& Fielding() { return *FieldingManager::_instance; }
     static int OutValue() { return Fielding().battingJoystickPad->GetOutValue(); }
 
+    static constexpr std::string_view kPractice = "Practice";
     /// Balls enough for any test here.
     static constexpr int kLongMatch = 50;
 
-    /// `overs` replaces the pot's own unless it is 0.
+    /// `overs` replaces the pot's own unless it is 0, or the pot is the practice.
     void StartMatch(const Sides& sides, std::string_view pot = kStadium, int overs = kLongMatch) {
         SignIn();
         Drive("account coins 1000000");  // Enough to enter any stadium.
@@ -58,7 +59,14 @@ protected:
             card.bowlingtype = sides.bowlingType;
         }
         store.SetConfigData(config);
-        drive::EnterBotMatch(Game(), pot, overs);
+        if (pot == kPractice) {
+            // The practice pot is not listed: the home's tile opens it, with its own overs.
+            DriveFile("steps/settle_home.drive");
+            Drive("tap \"Practice\"");
+            ASSERT_TRUE(RunUntil([] { return MatchManager::Instance != nullptr; }, 60));
+        } else {
+            drive::EnterBotMatch(Game(), pot, overs);
+        }
         // A newcomer is never caught, and gets boundaries for free.
         store.ChangeUser([](ORVA_UserData& user) { user.nonVrdStats.totalMatches = 10; });
         ASSERT_TRUE(RunUntil([] { return Director().bowlerSelector->node->ActiveSelf(); }));

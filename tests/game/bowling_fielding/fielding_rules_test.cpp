@@ -47,12 +47,14 @@ TEST(BallGrip, FirstPlacementThenTheClipsOwnGrip) {
     EXPECT_TRUE(BallGrip{LeftRunning}.InLeftHand());
 }
 
-TEST(ModeRules, FieldingStatisticsAndTheTeamBatBelongToThreeModes) {
+TEST(ModeRules, TheTeamBatBelongsToThreeModesAndEveryResultPageCountsTheBalls) {
     using enum GameMode;
     for (const GameMode mode : {None, VRD, NonVrd, OneVsOne, PracticeMode, PlayStore, WorldCup}) {
-        const bool counted = mode == VRD || mode == PlayStore || mode == OneVsOne;
-        EXPECT_EQ(FieldingManager::ReportsFieldingStats(mode), counted) << enums::Name(mode);
-        EXPECT_EQ(Batsman::CarriesTeamBat(mode), counted) << enums::Name(mode);
+        const bool cardMode = mode == VRD || mode == PlayStore || mode == OneVsOne;
+        EXPECT_EQ(Batsman::CarriesTeamBat(mode), cardMode) << enums::Name(mode);
+        // The world cup keeps a score card of its own.
+        EXPECT_EQ(FieldingManager::ReportsFieldingStats(mode), mode != None && mode != WorldCup)
+            << enums::Name(mode);
     }
 }
 

@@ -516,9 +516,9 @@ protected:
              cases) {
             GameData::matchMode = matchMode;
             hud->SetActive(!hudAway);
-            bool isDone = false, sawBatsmen = false, sawBowler = false;
+            bool isDone = false, sawBatsmen = false, sawBowler = false, cupInHand = true;
             double startsAt = 0, endsAt = 0;
-            std::string bowlersHead;
+            std::string bowlersHead, cup;
             Stage(
                 fmt::format("celebration {}", id),
                 [&] {
@@ -526,13 +526,33 @@ protected:
                     celebration.OnShowWinning(id, [&] { isDone = true, endsAt = Time::Now(); });
                     EXPECT_TRUE(celebration.node->ActiveSelf());
                     EXPECT_EQ(banner->Text(), text) << id;
+                    // The first frame drawn already has him in the middle of the lens's picture.
+                    const Ref<Node> figure = batsmenShown  ? batsmen
+                                             : bowlerShown ? bowler
+                                                           : nullptr;
+                    if (!figure) return;
+                    EXPECT_TRUE(figure->ActiveSelf()) << "an empty field first";
+                    const Vec3 seen =
+                        celebration.node->Find("Lens")->Get<Camera>()->WorldToViewportPoint(
+                            figure->FindDescendant("Hips")->Position());
+                    EXPECT_GT(seen.z, 0);
+                    EXPECT_TRUE(seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
+                        << seen.x << " " << seen.y;
                 },
                 [&] { return isDone; },
                 [&] {
                     sawBatsmen |= batsmen->ActiveSelf();
                     sawBowler |= bowler->ActiveSelf();
                     if (bowler->ActiveSelf()) bowlersHead = HeadOf(bowler);
+                    if (const Ref<Node> held = celebration.HeldCup()) {
+                        cup = held->name;
+                        cupInHand &= held->Parent() == bowler->FindDescendant("RightGrip");
+                    }
                 });
+            // The champion lifts the cup of what he won; nobody else has one.
+            EXPECT_EQ(cup.empty(), id != 2) << cup;
+            EXPECT_TRUE(cupInHand);
+            EXPECT_FALSE(celebration.HeldCup()) << "the cup goes with him";
             if (bowlerShown)
                 EXPECT_EQ(bowlersHead, HeadOf(Director().bowlingController->bowler->node))
                     << "the head and hair that the match gave him";

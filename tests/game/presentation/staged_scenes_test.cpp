@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
@@ -39,6 +40,7 @@
 #include "game/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/presentation/cutscenes/presentation_stage.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
 #include "game/presentation/toss_and_intro/new_toss_scene.h"
 #include "game/presentation/toss_and_intro/toss_scene.h"
@@ -233,8 +235,12 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
         Stage(
             fmt::format("walk-off {}", mood.runs),
             [&](auto done) {
+                // The last ball's runs are still bursting when the match ends.
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
                 exit->StartBatsmenExitScene(Batting().GetFlag(), card, done);
                 Step();
+                EXPECT_FALSE(FindNode("RunsOverlay/Burst", Inactive::Include)->ActiveInHierarchy())
+                    << "the last ball's runs over its first frame";
                 EXPECT_EQ(ShotOfCutSceneCamera(), mood.shot);
                 EXPECT_EQ(FindNode("BatsmanExit/Card/Card/Duck", Inactive::Include)->ActiveSelf(),
                           mood.duck);
@@ -964,6 +970,62 @@ TEST_P(Ceremony, ADebutantIsHandedHisCap) {
     EXPECT_TRUE(fieldersShown);
     EXPECT_FALSE(Shown("Ceremony/Set"));
     EXPECT_TRUE(CameraManager::_instance->node->ActiveSelf());
+}
+
+TEST_P(Ceremony, TheWinnersWearOneKitTheBowlerToo) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "STREET");
+    // The older records bring no kit, and get one at random; the last brings its own.
+    std::vector<MatchPlayer> side = *winners.players;
+    for (size_t index = 0; index + 1 < side.size(); ++index) side[index].jersey = "";
+    winners.players = MakePlayerList(std::move(side));
+    Stage("one kit", [&](auto done) {
+        ceremony->StartPresentationCeremony(winners, mom, card, false, done);
+        Step();
+        std::set<std::string> kits;
+        for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+            const Ref<Node> shirt = fielder->node->FindDescendant("Costume_LOD0");
+            ASSERT_TRUE(shirt) << fielder->node->Path();
+            kits.insert(shirt->Get<Renderer>()->SharedMaterial().Name());
+        }
+        EXPECT_EQ(kits.size(), 1) << fmt::format("{}", fmt::join(kits, ", "));
+    });
+}
+
+TEST_P(Ceremony, WithoutThePlayerOfTheMatchTheFielderWithoutASlotStaysWhereHeStands) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    // Nobody in the side has the career batsman's id: one fielder more than the ring's slots.
+    std::vector<MatchPlayer> side = *winners.players;
+    side[kCareerBatsman].id = 200;
+    winners.players = MakePlayerList(std::move(side));
+    platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "STREET");
+    const std::pair<const char*, std::function<void(std::function<void()>)>> scenes[] = {
+        {"street award",
+         [&](auto done) { ceremony->StartPresentationCeremony(winners, mom, card, false, done); }},
+        {"cap", [&](auto done) { ceremony->StartCapPresentationCeremony(winners, done); }},
+    };
+    for (const auto& [name, start] : scenes) {
+        SCOPED_TRACE(name);
+        Stage(name, [&](auto done) {
+            std::vector<std::pair<Vec3, std::string>> before;
+            for (const Ref<Fielder>& fielder : Director().fielderController->fielders)
+                before.emplace_back(fielder->node->Position(),
+                                    fielder->node->Get<Animator>()->CurrentState());
+            start(done);
+            Step();
+            int standing = 0;
+            const auto& fielders = Director().fielderController->fielders;
+            for (size_t index = 0; index < fielders.size(); ++index) {
+                const bool moved =
+                    math::Distance(fielders[index]->node->Position(), before[index].first) > 0.01f;
+                const bool posed =
+                    fielders[index]->node->Get<Animator>()->CurrentState() != before[index].second;
+                EXPECT_EQ(moved, posed) << "fielder " << index << " moved without a pose";
+                standing += !moved;
+            }
+            EXPECT_EQ(standing, 1);
+        });
+    }
 }
 
 // A ground by day and by night, and another by day and by night.

@@ -2,6 +2,7 @@
 
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/review/stumps_hit_camera.h"
@@ -59,6 +60,10 @@ void FielderController::AssignCostumeToTeam(const MatchTeam& team) {
     if (fielders.empty()) return;
     const size_t place = std::clamp<size_t>(team.players->size(), 1, fielders.size()) - 1;
     fielders[place]->SetProfileAndCostume(keepersRecord);
+    // The last record's kit went to the fielders and the keeper, not to the bowler: one side, one
+    // kit.
+    if (const Asset<Material>& kit = FieldingManager::_instance->OppoBowlerMat; kit && bowler)
+        bowler->Wear(kit);
 }
 
 Ref<Fielder> FielderController::GetDRSCaptainOrFielder() const {

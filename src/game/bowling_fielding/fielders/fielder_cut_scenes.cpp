@@ -150,15 +150,20 @@ void Fielder::CutSceneFieldersCupCelebration(int index, Ref<Node> cup) {
 }
 
 void Fielder::CutSceneFieldersMoMCelebration(int index) {
-    ToOrigin();
     ChooseCupCelebration();
-    PlayPose(index == kFirstSlot ? kNoCupCelebration
-                                 : SlotName(v1CupCelebrationAnimationStr, index));
+    const std::string pose =
+        index == kFirstSlot ? kNoCupCelebration : SlotName(v1CupCelebrationAnimationStr, index);
+    // A slot past the last has no pose: he stays where he stands.
+    if (pose.empty()) return;
+    ToOrigin();
+    PlayPose(pose);
 }
 
 void Fielder::CutSceneFieldersCapPresentation(int index) {
+    const std::string pose = SlotName(capPresentationAnimStr, index);
+    if (pose.empty()) return;
     ToOrigin();
-    PlayPose(SlotName(capPresentationAnimStr, index));
+    PlayPose(pose);
 }
 
 void Fielder::CutSceneDressingRoomCupCelebration(int index, Ref<Node> /*cup*/) {

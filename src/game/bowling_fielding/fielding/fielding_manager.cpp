@@ -130,7 +130,7 @@ void FieldingManager::SetCurrentBallPathType(BallpathType type) {
 }
 
 bool FieldingManager::ReportsFieldingStats(GameMode mode) {
-    return mode == GameMode::VRD || mode == GameMode::PlayStore || mode == GameMode::OneVsOne;
+    return mode != GameMode::None && mode != GameMode::WorldCup;
 }
 
 void FieldingManager::SetTargetFielderToMove(Fielders fielders, BallpathType type) {

@@ -120,7 +120,8 @@ public:
     /// The field of the two-fielder ball card.
     void SetToNftFielding();
     void SetCurrentBallPathType(BallpathType type);
-    /// The modes whose matches count the fielding into the user's statistics.
+    /// The modes whose matches count each ball's runs into the match statistics: every mode whose
+    /// result page shows the fours and sixes, the practice too.
     static bool ReportsFieldingStats(GameMode mode);
     void StartFielding(Ref<BallPath> path);
     void SetTargetFielderToMove(Fielders fielders, BallpathType type);

@@ -212,13 +212,17 @@ void MultiplayerGameManager::OnResponse_AddScoreTournament(
         return OfferToUploadAgain();
 
     // Nothing is at stake, and the user's progress stays as it is.
-    const ORVA_UserData& user = DataBankManager::Instance()->User();
+    const DataBankManager& store = *DataBankManager::Instance();
+    const ORVA_UserData& user = store.User();
     const int runs = matchManager->scoreController->RunsTaken();
-    ShowUploadedResult({.userScoreData = {.score = runs,
-                                          .win_status = opponentScoreVal < runs,
-                                          .current_vrd_xps = user.current_vrd_xps,
-                                          .vrd_level = user.vrd_level,
-                                          .levelUpKitbag = user.level_up_kitbag}});
+    GameResult result{.userScoreData = {.score = runs,
+                                        .win_status = opponentScoreVal < runs,
+                                        .current_vrd_xps = user.current_vrd_xps,
+                                        .vrd_level = user.vrd_level,
+                                        .levelUpKitbag = user.level_up_kitbag}};
+    result.userScoreData.four = store.GetCurrentGameStatsValue(StatsKey::Boundary);
+    result.userScoreData.six = store.GetCurrentGameStatsValue(StatsKey::Sixer);
+    ShowUploadedResult(result);
 }
 
 void MultiplayerGameManager::OfferToUploadAgain() {

@@ -4,13 +4,16 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/label.h"
 #include "game/bowling_fielding/bowling/bowler.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
+#include "game/presentation/cutscenes/ceremony_rules.h"
 #include "game/session/store/data_bank_manager.h"
+#include "platform/storage/prefs.h"
 
 namespace game {
 namespace {
@@ -35,7 +38,7 @@ WinningCelebration::Showing WinningCelebration::ShowingOf(int winningAnimationID
         case 0:
             return {"YOU ARE QUALIFIED FOR SEMI-FINALS !", Who::Batsmen, "Normal", 1, false, 6.5f};
         case 1: return {"YOU ARE QUALIFIED FOR FINALS !", Who::Batsmen, "Semi", 2, false, 7.5f};
-        case 2: return {"YOU ARE A CHAMPION !", Who::Bowler, "Cup", 3, true, 10};
+        case 2: return {"YOU ARE A CHAMPION !", Who::Bowler, "Cup", 3, true, 10, true};
         default: return {.seconds = 5};
     }
 }
@@ -102,21 +105,43 @@ void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_C
     if (!isTournament) txt_NextRound->SetText("");
     // Its plate goes with it: an empty banner would look like a fault.
     txt_NextRound->node->SetActive(!txt_NextRound->Text().empty());
+    Begin(showing);
     StartRoutine(Celebrate(std::move(showing), std::move(callBack)));
 }
 
-Routine WinningCelebration::Celebrate(Showing showing, CUP_CELEBRATION_COMPLETE callBack) {
+void WinningCelebration::Begin(const Showing& showing) {
+    if (showing.who == Who::None) return;
     const std::string* cameraMoves[] = {&CameraAniamtion_1, &CameraAniamtion_2, &CameraAniamtion_3};
-    co_await NextFrame();
-    if (showing.who != Who::None) {
-        const Ref<Animator> who = showing.who == Who::Batsmen ? obj_Batsmen : obj_Bowler;
-        who->node->SetActive(true);
-        if (showing.fireworks) objFireworks->SetActive(true);
-        who->SetTrigger(showing.trigger);
-        cameraAnim->Play(*cameraMoves[showing.cameraAnimation - 1]);
-    }
+    const Ref<Animator> who = showing.who == Who::Batsmen ? obj_Batsmen : obj_Bowler;
+    who->node->SetActive(true);
+    if (showing.fireworks) objFireworks->SetActive(true);
+    who->SetTrigger(showing.trigger);
+    if (showing.liftsCup) PutCupInHand(*who);
+    const std::string& move = *cameraMoves[showing.cameraAnimation - 1];
+    cameraAnim->Play(move);
+    // The first frame drawn is already the move's: the lens does not start from its rest.
+    cameraAnim->Sample(move, 0);
+}
+
+void WinningCelebration::PutCupInHand(const Animator& figure) {
+    DestroyNow(heldCup);
+    heldCup = nullptr;
+    const Ref<Node> hand = figure.node->FindDescendant("RightGrip");
+    const Ref<Node> cup = LoadPrefab(
+        GameData::DIR_TROPHIES +
+        ceremony_rules::CupName(platform::Prefs::GetInt(GameData::PREFS_MATCH_FORMAT, 1),
+                                platform::Prefs::GetString(GameData::S_MYCAREER_MATCHTYPE, "ILF")));
+    if (!hand || !cup) return;
+    heldCup = Instantiate(cup, hand, Keep::Local);
+    heldCup->SetLocalPose({}, {1, 0, 0, 0});
+    heldCup->SetActive(true);
+}
+
+Routine WinningCelebration::Celebrate(Showing showing, CUP_CELEBRATION_COMPLETE callBack) {
     co_await Seconds(showing.seconds);
     objFireworks->SetActive(false);
+    DestroyNow(heldCup);
+    heldCup = nullptr;
     // The match's panels come back, or they would stay away for the rest of it.
     obj_MPUI->SetActive(matchInterfaceShown[0]);
     obj_GamePlayEmoji->SetActive(matchInterfaceShown[1]);

@@ -35,15 +35,23 @@ public:
         int cameraAnimation = 0;
         bool fireworks = false;
         float seconds = 0;
+        /// The figure lifts the tournament's cup.
+        bool liftsCup = false;
     };
     static Showing ShowingOf(int winningAnimationID);
 
     void OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack);
     void SetSelectedObjectsForUICharacter();
+    /// The cup in the figure's hand while the champion lifts it.
+    Ref<Node> HeldCup() const { return heldCup; }
 
 private:
     Routine Celebrate(Showing showing, CUP_CELEBRATION_COMPLETE callBack);
     static void ShowOnly(const std::vector<Ref<Node>>& choices, int index);
+    /// Puts the figure on his mark, lit and posed, with the lens on its first frame.
+    void Begin(const Showing& showing);
+    /// The cup of the tournament being won, in the hand that the ceremony's captain lifts it with.
+    void PutCupInHand(const Animator& figure);
     /// The head, hair and skin that the match gave its bowler, on the celebration's.
     void DressBowlerAsTheMatchDid();
 
@@ -61,6 +69,7 @@ private:
     OptionalRef<BowlingController> bowlingController;
     /// The match's panels, as the celebration found them.
     std::array<bool, 2> matchInterfaceShown{true, true};
+    Ref<Node> heldCup;
 
     REFLECT(WinningCelebration, obj_Bowler, obj_Batsmen, UIJerseyMat, UIPadMat, UIBatMat,
             UI_Helmets, UI_HairStyle, UI_beardStyle, UI_HairStyle_Bowler, UI_beardStyle_Bowler,

@@ -11,6 +11,7 @@
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/commentary/commentry_manager.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/stadium/curtain.h"
 
 namespace game {
@@ -39,6 +40,8 @@ void BatsmanExitCutScene::StartBatsmenExitScene(const Asset<Sprite>& flagSprite,
     batsmanExitSceneCoroutine.Stop();
     stage.End();
     stage.Begin(*this, *cameraManager);
+    // The scene opens clean: the last ball's runs are not left over its first frames.
+    if (RunEffectsAnim::Instance) RunEffectsAnim::Instance->HideRunsBurst();
     ball->node->SetParent(nullptr);
     ball->SetPosition(GroundLocation(ball->Position()));
     if (IsRetiringCareerBatsman(card)) {

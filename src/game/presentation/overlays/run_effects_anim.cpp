@@ -51,6 +51,11 @@ void RunEffectsAnim::HideAllEffects() {
     if (resultEffectGO) resultEffectGO->SetActive(false);
 }
 
+void RunEffectsAnim::HideRunsBurst() {
+    runsSequence.Kill();
+    if (runEffectGO) runEffectGO->SetActive(false);
+}
+
 // ---- The runs of a ball.
 
 void RunEffectsAnim::ShowRunsEffectsIn(int scoreIndex) {

@@ -33,6 +33,8 @@ public:
     void ShowVictory();
     void ShowDefeat();
     void HideAllEffects();
+    /// Puts away the last ball's runs, burst and all, before they have run their course.
+    void HideRunsBurst();
 
 private:
     struct BannerLook;
