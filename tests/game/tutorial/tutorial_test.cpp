@@ -46,6 +46,11 @@ TEST_P(TutorialTest, SkippingEndsItAndRestoresTheClock) {
     EXPECT_FALSE(IsSet(ConversionCheckPoint::IsTutorialEnabled));
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
     EXPECT_TRUE(FindNode("Tutorial/Pictures")->Children().empty());
+
+    // Skipped is skipped: the coach does not come back at the next start, match or no match.
+    Drive("restart\nwait scene MainScene_NFTMode 60\nwait 3");
+    EXPECT_FALSE(IsSet(ConversionCheckPoint::IsTutorialEnabled));
+    EXPECT_FALSE(TutorialManager::Instance->IsTutorialRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachCheckpoint, TutorialTest,

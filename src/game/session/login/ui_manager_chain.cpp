@@ -7,6 +7,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/start_up/launch.h"
 #include "game/home/popups/generic_popup.h"
+#include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/offline_modes/tutorial/conversation_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/operations.h"
@@ -82,7 +83,9 @@ void UIManager::FindUserByIdCallback(const APIResponse& response) {
     if (!found) return GiveUp();
     DataBankManager::Instance()->SetUserData(found->userdata);
     Backend().GetConfigData(WhileAlive(this, &UIManager::GetConfigDataCallback));
-    ConversationController::EnableTutorial(found->userdata.nonVrdStats.totalMatches < 1);
+    // A player who skipped the coach is not walked through it again at each start.
+    ConversationController::EnableTutorial(found->userdata.nonVrdStats.totalMatches < 1 &&
+                                           !IsSet(ConversionCheckPoint::TutorialSkipped));
 }
 
 void UIManager::GetConfigDataCallback(const APIResponse& response) {
