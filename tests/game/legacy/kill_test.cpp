@@ -17,24 +17,14 @@
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
 #include "support/client.h"
+#include "support/kill_moments.h"
 #include "support/temporary_folder.h"
 
 namespace game {
 namespace {
 
-int Kills() {
-    const char* wanted = std::getenv("ORVANTA_KILLS");
-    return wanted ? std::stoi(wanted) : 3;
-}
-
-/// Shares of a span from 0 to 1, one at random in each of `Kills()` equal stretches.
-std::vector<float> Moments() {
-    RandomGenerator chance(Kills());
-    std::vector<float> moments;
-    for (int kill = 0; kill < Kills(); ++kill)
-        moments.push_back((kill + chance.Range(0.0f, 1.0f)) / Kills());
-    return moments;
-}
+/// Kills in each test, unless ORVANTA_KILLS sets another number.
+const int kKills = Kills(3);
 
 bool Has(const std::vector<std::string>& texts, const std::string& text) {
     return std::ranges::find(texts, text) != texts.end();
@@ -173,7 +163,7 @@ TEST_F(KilledClassicTest, ASpinIsGivenOnceAndPaysOnce) {
     // The wheel turns for about four seconds, and the prize comes as it stops. Each moment kills
     // one spin as it turns, and another about its prize.
     constexpr std::chrono::milliseconds kSpinTime{4500}, kPrizeFrom{3900}, kPrizeTime{900};
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         for (const bool turning : {true, false}) {
             SCOPED_TRACE(turning ? "as it turns" : "about its prize");
@@ -198,7 +188,7 @@ TEST_F(KilledClassicTest, ASpinIsGivenOnceAndPaysOnce) {
 }
 
 TEST_F(KilledClassicTest, ABoughtGroundIsKeptAndPaidOnce) {
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         FirstStart();
         const Held before = Stored();
@@ -218,7 +208,7 @@ TEST_F(KilledClassicTest, ABoughtGroundIsKeptAndPaidOnce) {
 
 TEST_F(KilledClassicTest, AnUnlockedCupIsKeptAndPaidOnce) {
     constexpr int kMetro = 3, kPrice = 350000;
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         FirstStart();
         // Enough for the Metro Premier League.
@@ -242,7 +232,7 @@ TEST_F(KilledClassicTest, AnUnlockedCupIsKeptAndPaidOnce) {
 
 TEST_F(KilledClassicTest, AQuickMatchsFeeIsPaidOnceForItsMatch) {
     constexpr int kFee = 500;
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         FirstStart();
         const Held before = Stored();
@@ -280,7 +270,7 @@ TEST_F(KilledClassicTest, AnEditedPlayerIsKeptWholeOrNotAtAll) {
         "tap \"AARAV CALDALE\"\nwait control \"EDIT\"\ntap \"EDIT\"\n"
         "wait text \"EDIT PLAYER\"\ntap NameField\nkey press End\n";
     FirstStart();
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         std::string script = std::string(kStartAgain) + kToTheGrounds + kToTheSquad + kRename;
         for (int letter = 0; letter < 26; ++letter) script += "key press Backspace\n";

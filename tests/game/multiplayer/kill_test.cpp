@@ -5,23 +5,13 @@
 #include "search_test.h"
 #include "server/store/store.h"
 #include "support/client.h"
+#include "support/kill_moments.h"
 
 namespace game {
 namespace {
 
-int Kills() {
-    const char* wanted = std::getenv("ORVANTA_KILLS");
-    return wanted ? std::stoi(wanted) : 2;
-}
-
-/// Shares of a span from 0 to 1, one at random in each of `Kills()` equal stretches.
-std::vector<float> Moments() {
-    RandomGenerator chance(Kills());
-    std::vector<float> moments;
-    for (int kill = 0; kill < Kills(); ++kill)
-        moments.push_back((kill + chance.Range(0.0f, 1.0f)) / Kills());
-    return moments;
-}
+/// Kills in each test, unless ORVANTA_KILLS sets another number.
+const int kKills = Kills(2);
 
 /// Coins and gems, and the one purchase that the tests make of them: a pouch of coins.
 struct Wallet {
@@ -78,7 +68,7 @@ protected:
 TEST_F(KilledServerTest, InAMatchTheGameSaysSoAndTheStakeComesBack) {
     // An over in which every ball is left takes longer.
     constexpr float kMatchSeconds = 75;
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         const int coins = user.Coins();
         drive::EnterBotMatch(Game(), "Marina Maidan", 1);
@@ -101,13 +91,13 @@ TEST_F(KilledServerTest, WithTheStoreOpenTheGameSaysSoAndChargesAtMostOnce) {
     {
         server::Database database(scratch.path / "server" / "server.sqlite");
         server::Store store(database);
-        store.FindAccount(user.api.userId)->gems = 1000 + 15 * Kills();
+        store.FindAccount(user.api.userId)->gems = 1000 + 15 * kKills;
         store.Commit();
     }
     StartServerAgain();
     Drive("wait scene MainScene_NFTMode 60");
     DriveFile("steps/settle_home.drive");
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         const Wallet before = Held();
         Drive(kOpenPouch);
@@ -173,7 +163,7 @@ protected:
 TEST_F(KilledInWorldCupTest, AKilledGameComesBackToARunThatIsPaidOnce) {
     // The answer to the payment is read a second later; then the run is saved, and sent.
     constexpr float kEntrySeconds = 2.5f;
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         EnterAcrossAKill([&](const Client& game) {
             game.Start(fmt::format("tap \"Enter\"\nwait {}", moment * kEntrySeconds));
@@ -235,7 +225,7 @@ TEST_F(KilledWithItsServerTest, InAMatchTheStakeIsPaidOnce) {
     constexpr int kStake = 50;
     // An over in which every ball is left takes longer.
     constexpr float kMatchSeconds = 75;
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         const Wallet before = Restarted();
         KillIn(
@@ -247,7 +237,7 @@ TEST_F(KilledWithItsServerTest, InAMatchTheStakeIsPaidOnce) {
 }
 
 TEST_F(KilledWithItsServerTest, InAPurchaseThePlayerPaysOnceOrNotAtAll) {
-    for (const float moment : Moments()) {
+    for (const float moment : Moments(kKills)) {
         SCOPED_TRACE(moment);
         const Wallet before = Restarted();
         KillIn(kOpenPouch, kBuyPouch, moment, kPurchaseTime);
