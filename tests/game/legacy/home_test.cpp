@@ -3,6 +3,7 @@
 #include "engine/render/quality.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
 #include "game/foundation/storage/start_up_prefs.h"
@@ -11,6 +12,7 @@
 #include "game/legacy/home/update_check.h"
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
+#include "game/session/store/data_bank_manager.h"
 
 namespace game {
 namespace {
@@ -168,6 +170,34 @@ TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     gift->OpenRewardsSection();  // The 5th.
     EXPECT_EQ(Tokens(), tokens + 1);
     EXPECT_EQ(Prefs::GetInt(GiftHandler::kGiftsKey), 5);
+}
+
+// One game, one name: the top bar of the other classic screens names the player as the home does,
+// never the online account's nickname.
+TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {
+    OpenSignedIn();
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
+    Drive("tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 0.5");
+    EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
+    EXPECT_TRUE(Visible("TopBar/Level"));
+    // The level is the account's, shown from 1.
+    EXPECT_EQ(TextAt("TopBar/Level/Text"),
+              std::to_string(DataBankManager::Instance()->Get_XPLevel_NVRD() + 1));
+}
+
+TEST_F(ClassicHomeTest, AScreenOpenedWithoutASignInHasNoEmptyLevelAndAStoredNameIsShownAsItIs) {
+    const std::pair<std::string, std::string> names[] = {
+        {"GUEST$", "GUEST"}, {"", "GUEST"}, {"Asha Varma", "Asha Varma"}};
+    Game();
+    for (const auto& [stored, shown] : names) {
+        Prefs::SetString(ClassicPlayer::kNameKey, stored);
+        Drive("scene SceneTeamSel_QuickMatch\nwait 0.5");
+        EXPECT_EQ(TextAt("TopBar/Nickname"), shown) << stored;
+        EXPECT_FALSE(Visible("TopBar/Level"));
+        EXPECT_FALSE(Visible("TopBar/Xp"));
+        Drive("scene SceneHome\nwait 0.5");
+        EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), shown) << stored;
+    }
 }
 
 }  // namespace

@@ -267,6 +267,20 @@ TEST_F(NetPractice, ChoosingPlayersInTheWaitCancelsItAndBowlsTheNewDeliveryAtOnc
     EXPECT_EQ(bowler->GetBowling()->bowlingType, BowlingType::RightArmFast);
 }
 
+// The selector covered the loft switch's hint at wide screens, as it opened and when the players
+// were changed while the user batted.
+TEST_F(NetPractice, TheLoftSwitchAndItsHintGiveWayToTheSelector) {
+    constexpr auto kHint = "Swipe to play";
+    Drive("wait 0.5");
+    EXPECT_FALSE(Shows(kHint));
+    Drive("tap \"PLAY\"");
+    EXPECT_TRUE(Shows(kHint));
+    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\nwait control \"PLAY\"");
+    EXPECT_FALSE(Shows(kHint));
+    Drive("tap \"PLAY\"\ntap \"RESUME\"");
+    EXPECT_TRUE(Shows(kHint));
+}
+
 TEST_F(NetPractice, BattingAgainTakesAwayTheVariationsOfTheBowlerBefore) {
     Start("tap \"I BOWL\"\n");
     const auto options = The<BowlingOptionSelector>();

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "platform/storage/prefs.h"
@@ -13,7 +14,7 @@ REGISTER(TitleSplashManager);
 
 void TitleSplashManager::LoadHome() {
     if (FindByTag("sfx")) SFXManager::instance->PlayButton();
-    platform::Prefs::SetString("S_CUR_USERNAME", "GUEST$");
+    ClassicPlayer::StoreGuest();
     platform::Prefs::SetString("S_CUR_PASSWORD", "");
     platform::Prefs::SetString("S_CUR_USER_LOGINTYPE", "3");
     // The starting balance is given once: seeding it on every pass would wipe out whatever the

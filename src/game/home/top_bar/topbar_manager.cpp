@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/session/store/data_bank_manager.h"
 
@@ -19,10 +20,12 @@ void TopbarManager::UpdateTopBar() {
         if (counter && isNFTMode) counter->node->Parent()->SetActive(false);
     }
     if (txt_VrdUt) txt_VrdUt->SetActive(isNFTMode);
-    // A screen staged without a session (`--scene`) has no profile to show.
-    if (!DataBankManager::Instance()) return;
-    UpdateXPLevel();
-    UpdateUserProfileTopPanel();
+    // A screen opened without a sign-in (`--scene`) has no level to show: no empty disc either.
+    const bool signedIn = static_cast<bool>(DataBankManager::Instance());
+    sliderXPs->node->Parent()->SetActive(signedIn);
+    txtLevel->node->Parent()->SetActive(signedIn);
+    if (signedIn) UpdateXPLevel();
+    if (signedIn || !isNFTMode) UpdateUserProfileTopPanel();
 }
 
 void TopbarManager::UpdateXPLevel() {
@@ -41,6 +44,9 @@ void TopbarManager::UpdateXPLevel() {
 }
 
 void TopbarManager::UpdateUserProfileTopPanel() {
+    // These screens belong to the single-player game, which names its own player as its home
+    // does, with the home's picture; only a tradeable screen shows the online account.
+    if (!isNFTMode) return txt_NickName->SetText(ClassicPlayer::DisplayName());
     txt_NickName->SetText(DataBankManager::Instance()->GetMyNickName());
     img_ProfilePic->SetSprite(
         PlayerInfoAccessTable::Avatar(DataBankManager::Instance()->GetProfilePicId()));

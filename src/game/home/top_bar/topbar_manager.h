@@ -29,6 +29,7 @@ private:
     /// Their parents are the whole counters.
     OptionalRef<ui::Label> textTotCoins, textTotCash;
     OptionalRef<ui::Label> txt_VrdUt;
+    /// The parents of the fill and of the level's text are the whole bar and the whole disc.
     Ref<ui::Image> sliderXPs, img_ProfilePic;
     Ref<ui::Label> txtXPProgress, txtLevel, txt_NickName;
     bool isNFTMode = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/state_savers.h"
 #include "game/home/popups/generic_popup.h"
@@ -433,7 +434,7 @@ int HomeUIManager::GetProcessorCount() {
 }
 
 bool HomeUIManager::IsGuestUser() {
-    return Prefs::GetString("S_CUR_USERNAME") == "GUEST$";
+    return ClassicPlayer::IsGuest();
 }
 
 std::string HomeUIManager::GetHtmlFromUri(const std::string& resource) {

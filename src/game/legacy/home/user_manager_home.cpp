@@ -4,6 +4,7 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
 #include "game/legacy/modes/legacy_scene_router.h"
@@ -21,9 +22,9 @@ void UserManagerHome::Awake() {
 }
 
 void UserManagerHome::Start() {
-    username = Prefs::GetString("S_CUR_USERNAME");
-    isGuestUser = username == "GUEST$";
-    txtUserName->SetText(isGuestUser ? "GUEST" : username);
+    username = Prefs::GetString(ClassicPlayer::kNameKey);
+    isGuestUser = ClassicPlayer::IsGuest();
+    txtUserName->SetText(ClassicPlayer::DisplayName());
 }
 
 void UserManagerHome::LoadLoginScreen() {

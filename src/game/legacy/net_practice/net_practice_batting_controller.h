@@ -101,11 +101,12 @@ public:
     bool IsComputerBatting() const;
     BallLength StrikerBallLength() const override { return ballLength; }
     bool IsStrikerLeftHanded() const override;
+    /// With its hint: each delivery that the user bats shows it again.
+    void ShowLoftToggle(bool show);
 
 private:
     void Start() override;
     void Update() override;
-    void ShowLoftToggle(bool show);
 
     Ref<NetPracticeManager> npManager;
     Ref<NetPracticeBatsman> striker;

@@ -56,11 +56,16 @@ void NetPracticeManager::SetMainTexture(Renderer& renderer, std::string_view pat
 }
 
 void NetPracticeManager::Start() {
+    ChoosingPlayers();
     selector->Show([manager = Ref<NetPracticeManager>(this)](
                        Play chosen, NetPracticePlayerSelector::Batsman& batsman,
                        NetPracticePlayerSelector::Bowler& bowler) {
         if (manager) manager->PlayersSelected(chosen, batsman, bowler);
     });
+}
+
+void NetPracticeManager::ChoosingPlayers() {
+    battingController->ShowLoftToggle(false);
 }
 
 void NetPracticeManager::PlayersSelected(Play chosen, NetPracticePlayerSelector::Batsman& batsman,

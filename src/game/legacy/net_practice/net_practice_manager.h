@@ -55,6 +55,8 @@ public:
     void BatsmanHurt();
     void StumpHit() {}
     void OnPauseClicked();
+    /// The selector is about to open over the pitch: the loft switch and its hint give way to it.
+    void ChoosingPlayers();
     void BowlerDecidedBallPitchAndDirection(Ref<Ball> ball, Vec3 pitch, Ref<CatchPoint> target,
                                             BallLength length, BowlingType type);
 

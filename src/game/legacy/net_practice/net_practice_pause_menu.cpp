@@ -23,6 +23,7 @@ void NetPracticePauseMenu::OnHomeClicked() {
 
 void NetPracticePauseMenu::OnSelectorClicked() {
     Enable(false);
+    manager->ChoosingPlayers();
     selector->Show(
         [menu = Ref<NetPracticePauseMenu>(this)](NetPracticePlayerSelector::Play play,
                                                  NetPracticePlayerSelector::Batsman& batsman,

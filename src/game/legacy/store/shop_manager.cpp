@@ -43,7 +43,7 @@ std::vector<Ref<View>> Rows(const Ref<Node>& list, const Ref<View>& prefab, size
 REGISTER(ShopManager);
 
 void ShopManager::Awake() {
-    so_StoreDataCreator = StoreDataCreator::Load();
+    so_StoreDataCreator = StoreDataCreator::Load(catalogue);
     cashCardData = CashForCardData::Load();
 }
 

@@ -44,6 +44,8 @@ public:
 
     StoreDataCreator so_StoreDataCreator;
     CashForCardData cashCardData;
+    /// The content's name of the catalogue that the screen offers.
+    std::string catalogue = StoreDataCreator::kBuiltIn;
 
 private:
     void Awake() override;
@@ -59,10 +61,10 @@ private:
     Filter m_Filter = Filter::Coin;
     CardIDData m_storeCardId;
 
-    REFLECT(ShopManager, scrollViewContent, contentPanel, myScrollRect, noDealsAvailableObj,
-            coinPackTemplate, cardTemplate, kitPackTemplate, btn_Coin, btn_Cash, btn_Card,
-            btn_Kitbag, Check_CardIndexes, OnClick_RewardCoins, OnClick_Tab, OnClick_Cash,
-            OnClick_WatchVideo);
+    REFLECT(ShopManager, catalogue, scrollViewContent, contentPanel, myScrollRect,
+            noDealsAvailableObj, coinPackTemplate, cardTemplate, kitPackTemplate, btn_Coin,
+            btn_Cash, btn_Card, btn_Kitbag, Check_CardIndexes, OnClick_RewardCoins, OnClick_Tab,
+            OnClick_Cash, OnClick_WatchVideo);
 };
 
 }  // namespace game

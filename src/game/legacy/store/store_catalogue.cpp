@@ -14,8 +14,8 @@ Record ReadResource(std::string_view name) {
 
 }  // namespace
 
-StoreDataCreator StoreDataCreator::Load() {
-    return ReadResource<StoreDataCreator>("Store/StoreData");
+StoreDataCreator StoreDataCreator::Load(std::string_view name) {
+    return ReadResource<StoreDataCreator>(name);
 }
 
 CashForCardData CashForCardData::Load() {

@@ -65,8 +65,9 @@ struct StoreDataCreator {
         coinPacks.clear();
         kitPacks.clear();
     }
-    /// The one built into the game.
-    static StoreDataCreator Load();
+    static constexpr auto kBuiltIn = "Store/StoreData";
+    /// A catalogue of the content, by its name there.
+    static StoreDataCreator Load(std::string_view name = kBuiltIn);
 
     REFLECT(StoreDataCreator, coinPacks, newCardPack, kitPacks, cardPacks, ticketPacks);
 };
