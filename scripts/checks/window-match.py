@@ -10,248 +10,20 @@ See docs/checks.md.
 """
 
 import argparse
-import ctypes
 import json
 import os
 import pathlib
-import random
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-FLOWS = ROOT / "tests" / "flows"
-
-
-def log(*words):
-    print(f"[{time.strftime('%H:%M:%S')}]", *words, flush=True)
-
-
-# --- The window's pixels -----------------------------------------------------------------------
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [
-        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-        ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
-        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-        ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-        ("bits_per_pixel", ctypes.c_int),
-    ]
-
-
-class Frame:
-    """One picture of the window: rows of 4 bytes a pixel, blue, green, red and a spare."""
-
-    def __init__(self, width, height, stride, data, taken):
-        self.width, self.height, self.stride, self.data, self.taken = (
-            width, height, stride, data, taken)
-
-    def rgb(self, x, y):
-        at = y * self.stride + x * 4
-        return self.data[at + 2], self.data[at + 1], self.data[at]
-
-
-class Window:
-    ZPIXMAP, ALL_PLANES = 2, 0xFFFFFFFF
-
-    def __init__(self, display, title, timeout=120):
-        self.display_name = display
-        found = subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
-            env=dict(os.environ, DISPLAY=display), capture_output=True, text=True,
-            timeout=timeout, check=True)
-        self.id = int(found.stdout.split()[0])
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
-        self.x11.XGetImage.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x11.XGetSubImage.restype = ctypes.POINTER(XImage)
-        self.x11.XGetSubImage.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(XImage), ctypes.c_int,
-            ctypes.c_int]
-        self.connection = self.x11.XOpenDisplay(display.encode())
-        if not self.connection:
-            raise RuntimeError(f"cannot open the display {display}")
-        geometry = self.xdotool("getwindowgeometry", str(self.id)).split()
-        self.width, self.height = (int(n) for n in geometry[geometry.index("Geometry:") + 1]
-                                   .split("x"))
-        whole = self.x11.XGetImage(self.connection, self.id, 0, 0, self.width, self.height,
-                                   self.ALL_PLANES, self.ZPIXMAP)
-        if not whole or whole.contents.bits_per_pixel != 32:
-            raise RuntimeError("the window's pixels are not of 32 bits")
-        self.images = {(self.width, self.height): whole}
-
-    def xdotool(self, *words):
-        return subprocess.run(["xdotool", *words], env=dict(os.environ, DISPLAY=self.display_name),
-                              capture_output=True, text=True, check=True).stdout
-
-    def grab(self, x=0, y=0, width=None, height=None):
-        """The window, or a part of it from (x, y), as it is now."""
-        width, height = width or self.width, height or self.height
-        if (width, height) not in self.images:
-            self.images[width, height] = self.x11.XGetImage(
-                self.connection, self.id, x, y, width, height, self.ALL_PLANES, self.ZPIXMAP)
-        image = self.images[width, height]
-        taken = time.monotonic()
-        if not self.x11.XGetSubImage(self.connection, self.id, x, y, width, height,
-                                     self.ALL_PLANES, self.ZPIXMAP, image, 0, 0):
-            raise RuntimeError("the window has gone")
-        data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * height)
-        return Frame(width, height, image.contents.bytes_per_line, data, taken)
-
-    def click(self, x, y):
-        self.xdotool("mousemove", "--window", str(self.id), str(x), str(y), "click", "1")
-
-    def key(self, name):
-        """A real press of a key, down and up, at this moment; returns when it was sent."""
-        sent = time.monotonic()
-        self.xdotool("key", "--delay", "40", name)
-        return sent
-
-
-
-# --- Pictures that the driver took -------------------------------------------------------------
-
-
-def write_png(path, frame):
-    """A frame as an 8-bit RGB PNG."""
-    rows = bytearray()
-    for y in range(frame.height):
-        line = frame.data[y * frame.stride:y * frame.stride + frame.width * 4]
-        rgb = bytearray(frame.width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows += b"\0" + rgb
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body)))
-
-    header = struct.pack(">IIBBBBB", frame.width, frame.height, 8, 2, 0, 0, 0)
-    pathlib.Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                                   chunk(b"IDAT", zlib.compress(bytes(rows), 6)) +
-                                   chunk(b"IEND", b""))
-
-
-def read_png(path):
-    """Width, height and rows of red, green, blue (and alpha) of an 8-bit PNG."""
-    data = pathlib.Path(path).read_bytes()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path} is no PNG")
-    at, compressed = 8, []
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            compressed.append(body)
-        at += 12 + length
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise ValueError(f"{path}: only 8-bit RGB or RGBA without interlace")
-    step = 3 if colour == 2 else 4
-    raw, stride = zlib.decompress(b"".join(compressed)), width * step
-    rows, above = bytearray(height * stride), bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        if kind == 1:
-            for i in range(step, stride):
-                line[i] = (line[i] + line[i - step]) & 255
-        elif kind == 2:
-            line = bytearray((a + b) & 255 for a, b in zip(line, above))
-        elif kind in (3, 4):
-            for i in range(stride):
-                left = line[i - step] if i >= step else 0
-                up, corner = above[i], (above[i - step] if i >= step else 0)
-                if kind == 3:
-                    line[i] = (line[i] + ((left + up) >> 1)) & 255
-                    continue
-                guess = left + up - corner
-                near = (abs(guess - left), abs(guess - up), abs(guess - corner))
-                best = left if near[0] <= near[1] and near[0] <= near[2] else (
-                    up if near[1] <= near[2] else corner)
-                line[i] = (line[i] + best) & 255
-        rows[y * stride:(y + 1) * stride] = line
-        above = line
-    return width, height, step, bytes(rows)
-
-
-# The screen compared a point in every GRID pixels each way.
-GRID = 16
-
-
-def signature_of_frame(frame):
-    return [frame.rgb(x, y) for y in range(GRID // 2, frame.height, GRID)
-            for x in range(GRID // 2, frame.width, GRID)]
-
-
-def signature_of_png(path):
-    width, height, step, rows = read_png(path)
-    stride = width * step
-    return [tuple(rows[y * stride + x * step:y * stride + x * step + 3])
-            for y in range(GRID // 2, height, GRID) for x in range(GRID // 2, width, GRID)]
-
-
-def unlike(a, b):
-    """The share of the compared points whose colour differs plainly."""
-    return sum(1 for p, q in zip(a, b) if sum(abs(i - j) for i, j in zip(p, q)) > 60) / len(a)
+from real_window import (FLOWS, ROOT, Display, Frame, Step, Window, flatten, learn, log, need,
+                         unlike, wait_for, write_png)
 
 
 # --- The way to the match, learnt from the driver ----------------------------------------------
-
-
-def flatten(path, until):
-    """The lines of a flow, its includes in place, up to the line `until`."""
-    lines = []
-    for line in pathlib.Path(path).read_text().splitlines():
-        line = line.strip()
-        if line == until:
-            return lines, True
-        if line.startswith("include "):
-            inner, done = flatten(pathlib.Path(path).parent / line.split(None, 1)[1], until)
-            lines += inner
-            if done:
-                return lines, True
-        elif line and not line.startswith("#"):
-            lines.append(line)
-    return lines, False
-
-
-class Step:
-    def __init__(self, name, picture, screen):
-        self.name, self.picture, self.screen = name, picture, screen
-        self.signature = None
-
-    def place(self):
-        """Where to click: the middle of the control, or of a part of a full-screen catcher that
-        no other control covers."""
-        wanted = self.name.strip('"').lower()
-        controls = self.screen["controls"]
-        for control in controls:
-            path = control["path"].lower()
-            if path == wanted or path.endswith("/" + wanted) or control["text"].lower() == wanted:
-                break
-        else:
-            raise RuntimeError(f"the driver saw no control {self.name}")
-        x, y, w, h = control["x"], control["y"], control["w"], control["h"]
-        # Smaller controls lie over a catcher; larger ones are what it lies on.
-        others = [c for c in controls if c["w"] * c["h"] < w * h]
-        for fx, fy in ((0.5, 0.5), (0.5, 0.85), (0.3, 0.85), (0.7, 0.5), (0.3, 0.3)):
-            px, py = int(x + w * fx), int(y + h * fy)
-            if not any(c["x"] <= px < c["x"] + c["w"] and c["y"] <= py < c["y"] + c["h"]
-                       for c in others):
-                return px, py
-        raise RuntimeError(f"every part of {self.name} is covered")
 
 
 def learn_the_way(drive, size, seed, folder):
@@ -260,38 +32,10 @@ def learn_the_way(drive, size, seed, folder):
     lines, found = flatten(FLOWS / "tutorial.drive", "bat all")
     if not found:
         raise RuntimeError("the tutorial's flow no longer bats")
-    script, names = [], []
-    for line in lines:
-        if line.startswith("tap "):
-            name = line[4:]
-            script += [f"wait control {name}", "wait 1", "screen", f"shot {len(names):02}.png"]
-            names.append(name)
-        script.append(line)
-    script.append("screen")
-    ran = subprocess.run([str(drive), "--shots-only", "--size", size, "--seed", str(seed), "-"],
-                         input="\n".join(script) + "\n", cwd=folder, capture_output=True,
-                         text=True, timeout=900)
-    if ran.returncode:
-        raise RuntimeError(f"the driver failed on the tutorial: {ran.stderr[-2000:]}")
-    screens = [json.loads(line) for line in ran.stdout.splitlines() if line.startswith("{")]
-    steps = [Step(name, folder / f"{n:02}.png", screens[n]) for n, name in enumerate(names)]
-    return steps, screens[-1]
-
-
-def wait_for(window, step, limit=240, like=0.06):
-    """Until the window looks as the driver's picture of the step did, twice in a row."""
-    if step.signature is None:
-        step.signature = signature_of_png(step.picture)
-    end, matched, best = time.monotonic() + limit, 0, 1.0
-    while time.monotonic() < end:
-        share = unlike(signature_of_frame(window.grab()), step.signature)
-        best = min(best, share)
-        matched = matched + 1 if share < like else 0
-        if matched == 2:
-            return
-        time.sleep(0.25)
-    raise RuntimeError(f"the window never looked as it should before {step.name} "
-                       f"(at best {best:.0%} of it differed)")
+    steps = {at: Step("tap", line, line.words[1]) for at, line in enumerate(lines)
+             if line.words[0] == "tap"}
+    learn(drive, lines, steps, folder, size, seed)
+    return [steps[at] for at in sorted(steps)]
 
 
 def walk(window, steps):
@@ -664,9 +408,7 @@ def main():
     parser.add_argument("--no-build", action="store_true",
                         help="start the built game as it is, where ./run would build it first")
     options = parser.parse_args()
-    for tool in ("xdotool", "Xvfb") if not options.display else ("xdotool",):
-        if not shutil.which(tool):
-            sys.exit(f"needs {tool}: apt-get install xdotool xvfb")
+    need(*(("xdotool", "Xvfb") if not options.display else ("xdotool",)))
     pictures = pathlib.Path(options.pictures).resolve()
     pictures.mkdir(parents=True, exist_ok=True)
     size_name = options.size
@@ -674,18 +416,12 @@ def main():
     server = game = None
     kept = True  # the game's data and log, unless all went well
     try:
-        display = options.display
-        if not display:
-            number = 90 + random.randrange(100)
-            display = f":{number}"
-            width, height = options.size.split("x")
-            server = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{width}x{height}x24",
-                                       "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
-            time.sleep(1)
+        server = Display(options.display, options.size)
+        display = server.name
         drive = pathlib.Path(options.build) / "bin" / "orvanta-drive"
         log(f"learning the way in the driver at {options.size}")
         (scratch / "driver").mkdir()
-        steps, _ = learn_the_way(drive, options.size, options.seed, scratch / "driver")
+        steps = learn_the_way(drive, options.size, options.seed, scratch / "driver")
 
         log(f"starting the game on {display}, with its data in {scratch / 'data'}")
         game_log = open(scratch / "game.log", "w")
@@ -730,8 +466,7 @@ def main():
             except subprocess.TimeoutExpired:
                 game.kill()
         if server:
-            server.terminate()
-            server.wait()
+            server.close()
         if kept:
             log(f"the game's data and log are kept in {scratch}")
         else:

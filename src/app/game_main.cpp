@@ -41,17 +41,23 @@ int main(int argc, char** argv) {
     CLI::App flags("Orvanta Cricket", "orvanta");
     app::AddGameFlags(flags, options, windowOptions.size);
     flags.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the display");
-    flags.add_option("--scene", options.firstScene, "Start in this scene, past the sign-in")
+    std::string scene;
+    flags
+        .add_option("--scene", scene,
+                    "Start in this scene, past the sign-in; with --classic, sign in first and "
+                    "then open it in place of the title screen")
         ->type_name("NAME");
     bool firstFrameOnly = false;
     flags.add_flag("--first-frame", firstFrameOnly, "Show one frame, say so and quit");
 
     return app::RunProgram(flags, argc, argv, [&] {
+        app::StartIn(scene, options);
         platform::Window window(windowOptions);
         app::Application game(options);
-        if (!engine::scenes::Exists(options.firstScene)) {
+        for (const std::string& wanted : {options.firstScene, options.sceneAfterSignIn}) {
+            if (wanted.empty() || engine::scenes::Exists(wanted)) continue;
             throw std::runtime_error(engine::scenes::Exists(app::Application::Options{}.firstScene)
-                                         ? "there is no scene " + options.firstScene
+                                         ? "there is no scene " + wanted
                                          : "the content is incomplete: build it with ./run");
         }
         window.Connect();

@@ -48,6 +48,17 @@ TEST_F(DriverTest, ScreenListsOnlyWhatCanBePressed) {
               R"([{"path":"Menu/Play","text":"Play now","x":0,"y":0,"w":200,"h":100}])");
 }
 
+TEST_F(DriverTest, WhereGivesThePointThatATapPressesOrNullForNone) {
+    EXPECT_EQ(Drive("where \"play now\""),
+              R"({"path":"Menu/Play","text":"Play now","x":0,"y":0,"w":200,"h":100,)"
+              R"("tapX":100,"tapY":50})"
+              "\n");
+    // Disabled, covered, or not there at all.
+    for (const std::string name : {"Locked", "Hidden", R"("Nothing")"}) {
+        EXPECT_EQ(Drive("where " + name), "null\n") << name;
+    }
+}
+
 TEST_F(DriverTest, FailuresNameTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"tap Hidden", "no such control"},

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/paths.h"
 #include "engine/scene/scene_check.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
         "--shots-only", [&] { options.drawing = Drawing::ShotsOnly; }, "Draw only for a shot");
     flags.add_option("--speed", options.speed, "Pace the clock at this many times real time")
         ->check(CLI::PositiveNumber);
-    flags.add_option("--scene", scene, "Start in this scene");
+    flags.add_option("--scene", scene,
+                     "Start in this scene; with --classic, sign in first and then open it in place "
+                     "of the title screen");
     flags.add_option("--content", contentFolders, "Mount more content")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
@@ -55,9 +58,14 @@ int main(int argc, char** argv) {
         for (const std::string& folder : contentFolders) {
             engine::resources::Mount(std::filesystem::absolute(folder));
         }
+        if (options.game.classic) app::StartIn(scene, options.game);
         drive::Driver driver(options, std::cout);
         if (check) return CheckScenes();
-        if (!scene.empty()) driver.OpenScene(scene);
+        if (const std::string& after = options.game.sceneAfterSignIn;
+            !after.empty() && !engine::scenes::Exists(after)) {
+            throw drive::Failure("there is no scene " + after);
+        }
+        if (!scene.empty() && !options.game.classic) driver.OpenScene(scene);
         script == "-" ? driver.RunLines(std::cin, "input") : driver.RunFile(script);
         return EXIT_SUCCESS;
     });

@@ -34,6 +34,7 @@ Application::Application(const Options& options)
     }
 
     game::launch::classic = options.classic;
+    game::launch::classicScene = options.sceneAfterSignIn;
     world = std::make_unique<engine::World>(engine::World::Options{options.seed, {calendar}});
     world->Install<Services>(
         Services::Options{.dataFolder = options.dataFolder,

@@ -35,6 +35,9 @@ public:
         bool scripted = false;
         /// After signing in, open the title screen of the single-player game in place of the home.
         bool classic = false;
+        /// With `classic`, signing in leads to this scene in place of the title screen; empty for
+        /// the title screen.
+        std::string sceneAfterSignIn;
         /// The stadium matches and the level that a new account of the embedded server starts with.
         int newcomerMatches = 0;
         int newcomerLevel = 1;

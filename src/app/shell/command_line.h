@@ -35,6 +35,14 @@ inline void AddGameFlags(CLI::App& flags, Application::Options& options, glm::iv
                    "After signing in, open the single-player game: net practice, quick matches");
 }
 
+/// Where `--scene NAME` leads. Alone, the game starts in that scene, past the sign-in and signed
+/// out. With `--classic` the player signs in first, as always, and lands there in place of the
+/// title screen.
+inline void StartIn(const std::string& scene, Application::Options& options) {
+    if (scene.empty()) return;
+    (options.classic ? options.sceneAfterSignIn : options.firstScene) = scene;
+}
+
 /// Reads the flags and runs `body`. Whatever goes wrong gives one line and a non-zero result.
 inline int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<int()>& body) {
     try {

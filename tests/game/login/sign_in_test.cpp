@@ -1,3 +1,4 @@
+#include "app/shell/command_line.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/login/login_popup.h"
 #include "game/session/net/auth_player_prefbs.h"
@@ -144,6 +145,24 @@ TEST_F(SignInTest, ALinkToNoRoomEndsAtHome) {
     SignIn();
     EXPECT_THAT(Logged(), HasSubstr("This tournament is not available"));
     EXPECT_FALSE(Shows("Tips:"));
+}
+
+TEST_F(SignInTest, ASceneNamedAtTheStartOpensSignedOutOrWithClassicAfterEachSignIn) {
+    app::StartIn("Staged/Store", options.game);
+    Drive("wait scene Staged/Store\nwait text \"Vault\"");
+    EXPECT_FALSE(AuthPlayerPrefbs::GetPlayerAuth());
+    Quit();
+
+    // With --classic the player signs in first, and lands there in place of the title screen;
+    // signed in already, the next start goes there by itself.
+    options.game = {.dataFolder = data.path, .classic = true};
+    app::StartIn("Staged/Store", options.game);
+    EXPECT_EQ(options.game.firstScene, app::Application::kFirstScene);
+    OpenLogin();
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene Staged/Store");
+    EXPECT_TRUE(AuthPlayerPrefbs::GetPlayerAuth());
+    Quit();
+    Drive("wait scene Staged/Store 60\nwait text \"Vault\"");
 }
 
 TEST(EmailCheck, SearchesForALowerCaseAddress) {

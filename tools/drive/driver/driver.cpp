@@ -38,6 +38,7 @@ void Driver::RunCommand(std::string_view line) {
         {"quality", &Driver::SetQuality},
         {"scene", &Driver::Scene},
         {"screen", &Driver::DescribeScreen},
+        {"where", &Driver::DescribeControl},
         {"shot", &Driver::Shot},
         {"stats", &Driver::ReportStats},
         {"tap", &Driver::Tap},

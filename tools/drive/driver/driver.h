@@ -38,6 +38,8 @@ private:
     /// `nets bat N`, `nets bowl N`, `nets move N`: net practice, as a player plays it.
     void PlayNets(Arguments& arguments);
     void DescribeScreen(Arguments& arguments);
+    /// `where NAME`: the control that `tap NAME` would press now, and where, or null.
+    void DescribeControl(Arguments& arguments);
     void Shot(Arguments& arguments);
     void ReportStats(Arguments& arguments);
     void Mount(Arguments& arguments);

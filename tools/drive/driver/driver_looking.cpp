@@ -59,4 +59,14 @@ void Driver::DescribeScreen(Arguments&) {
     Answer(answer);
 }
 
+void Driver::DescribeControl(Arguments& arguments) {
+    const std::optional<Survey::Pressable> control = sight::ControlName::Read(arguments).Find();
+    if (!control) return Answer(nullptr);
+    json::Value answer = Describe(*control);
+    const glm::ivec2 point = glm::round(control->point);
+    answer.Set("tapX", point.x);
+    answer.Set("tapY", engine::Screen::Height() - point.y);
+    Answer(answer);
+}
+
 }  // namespace drive

@@ -5,7 +5,8 @@
 namespace game::launch {
 
 std::string HomeAfterSignIn() {
-    return classic ? scene_names::kTitleSplash : scene_names::kHome;
+    if (!classic) return scene_names::kHome;
+    return classicScene.empty() ? scene_names::kTitleSplash : classicScene;
 }
 
 }  // namespace game::launch

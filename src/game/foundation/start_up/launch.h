@@ -7,6 +7,8 @@ namespace game::launch {
 /// Set from the command line before the first scene: the sign-in chain then ends on the title
 /// screen of the single-player game instead of the live home.
 inline bool classic = false;
+/// With `classic`, the scene that signing in leads to in place of the title screen, if not empty.
+inline std::string classicScene;
 
 /// The scene that signing in leads to.
 std::string HomeAfterSignIn();

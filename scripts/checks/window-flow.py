@@ -1,0 +1,351 @@
+"""Plays a driver flow in a real window, with real clicks and keys, keeping a picture at each step.
+
+The flow runs in the driver first, at the same size and seed, which notes before each step where
+the controls are and how the screen looks. Then the real game starts in a window, and each step
+waits until the window looks like the driver's picture and is done there with xdotool: a tap clicks
+the control's middle, a key is pressed, a text typed. A picture of the window is kept after every
+tap and at every `shot`, and the run fails at the first step that the window never comes to look
+like. See docs/checks.md.
+"""
+
+import argparse
+import pathlib
+import re
+import shutil
+import sys
+import time
+
+from real_window import (ROOT, Display, Game, Line, Mismatch, Step, Window, build, contact_sheet,
+                         flatten, learn, log, need, scratch, settled, unquoted, wait_for,
+                         write_png)
+
+# Commands that do something the window can't, and why.
+REFUSED = {
+    "setting": "changes the game's settings behind its back",
+    "account": "changes the account on the server behind the game's back",
+    "misset": "sets the device's clock wrong behind the game's back",
+    "wallet": "reads the server's wallet, which the window does not show as such",
+    "bat": "bats by the driver's own hand, timed on its stepped clock",
+    "nets": "plays net practice by the driver's own hand, timed on its stepped clock",
+    "match": "goes into a match past its lobby, which no control does",
+    "monkey": "taps at random, which can't be replayed",
+    "speed": "paces the driver's clock",
+    "quality": "sets the drawing quality behind the game's back",
+    "mount": "mounts more content",
+}
+# Keys of the driver, as X names them; letters and digits are added below.
+KEYS = {
+    "backspace": "BackSpace", "return": "Return", "escape": "Escape", "space": "space",
+    "tab": "Tab", "delete": "Delete", "home": "Home", "end": "End",
+    "leftarrow": "Left", "rightarrow": "Right", "uparrow": "Up", "downarrow": "Down",
+    "leftshift": "Shift_L", "rightshift": "Shift_R", "leftcontrol": "Control_L",
+    "rightcontrol": "Control_R", "leftalt": "Alt_L", "rightalt": "Alt_R",
+}
+# The guest's way in, with `--classic`, when a flow that signs in is taken from its `scene` line.
+SIGN_IN = """wait scene AuthenticationScene 60
+wait control Login/Guest 60
+tap Login/Guest
+wait control "ACCEPT"
+tap "ACCEPT"
+"""
+# How long a step's window may take to look like the driver's picture.
+PATIENCE = 90
+
+
+class Refused(Exception):
+    pass
+
+
+def x_key(name):
+    lower = name.lower()
+    if lower in KEYS:
+        return KEYS[lower]
+    if re.fullmatch(r"[a-z]", lower):
+        return lower
+    if re.fullmatch(r"alpha[0-9]", lower):
+        return lower[-1]
+    if re.fullmatch(r"keypad[0-9]", lower):
+        return "KP_" + lower[-1]
+    if re.fullmatch(r"f[0-9]{1,2}", lower):
+        return name.upper()
+    raise Refused(f"the key {name} has no counterpart on a keyboard here")
+
+
+class Plan:
+    """What the window does of a flow: the lines for the driver, the steps among them, and the
+    game's flags."""
+
+    def __init__(self, flow, up_to_refused=False):
+        lines, _ = flatten(flow)
+        self.flags, self.notes = [], []
+        problems = []
+        scenes = [at for at, line in enumerate(lines)
+                  if line.words[0] == "scene" and line.words[1:2] != ["add"]]
+        if scenes:
+            first = scenes[-1]
+            scene, before = lines[first], lines[:first]
+            if len(scene.words) != 2:
+                raise Refused(f"{scene}: a scene is one name")
+            signs_in = any(line.words[:2] == ["tap", "Login/Guest"] for line in before)
+            if not signs_in and any(line.words[0] == "tap" and "Login/" in line.text
+                                    for line in before):
+                raise Refused(f"{scene}: before it the flow signs in otherwise than as a guest, "
+                              "which --classic --scene can't stand in for")
+            self.flags += (["--classic"] if signs_in else []) + ["--scene", scene.words[1]]
+            if before:
+                self.notes.append(
+                    f"taken from {scene.where()} ({scene.text}): the {len(before)} lines before "
+                    "it are left out" + (", and the game signs in as a guest first with --classic"
+                                         if signs_in else ""))
+            lines = lines[first + 1:]
+            if signs_in:
+                lines = [Line(text, scene.file, scene.number, "signing in") for text in
+                         SIGN_IN.splitlines() + [f"wait scene {scene.words[1]} 60"]] + lines
+        kept, self.steps = [], {}
+        acted = False
+        for line in lines:
+            try:
+                step = self.read(line, acted)
+            except Refused as why:
+                if up_to_refused:
+                    self.notes.append(f"stopped before {line}: {why}")
+                    break
+                problems.append(f"{line}: {why}")
+                continue
+            if step == "drop":
+                continue
+            if step == "classic":
+                if "--classic" not in self.flags:
+                    self.flags.append("--classic")
+                continue
+            if step:
+                self.steps[len(kept)] = step
+                acted = True
+            kept.append(line)
+        if problems:
+            raise Refused("\n".join(problems))
+        self.lines = kept
+
+    @staticmethod
+    def read(line, acted):
+        """The step that a line is in the window; None for a line that only the driver needs,
+        such as a wait; "drop" for one that changes nothing, such as `screen`."""
+        words = line.words
+        command, rest = words[0], words[1:]
+        if command in REFUSED:
+            raise Refused(f"it {REFUSED[command]}, which can't be done in a window")
+        if command == "wait":
+            return None
+        if command == "restart" and not rest:
+            return Step("restart", line)
+        if command in ("screen", "stats"):
+            return "drop"
+        if command == "classic":
+            if acted:
+                raise Refused("it must come before the first tap, as --classic does")
+            return "classic"
+        if command == "scene":
+            raise Refused("it adds a scene, which only the driver can")
+        if command == "include":
+            raise Refused("it repeats as long as a control can be pressed, which can't be "
+                          "counted before the window plays")
+        if command == "shot":
+            return Step("shot", line, pathlib.Path(rest[0]).stem)
+        if command == "tap":
+            if len(rest) == 2 and all(re.fullmatch(r"-?[0-9.]+", w) for w in rest):
+                return Step("tap-at", line, " ".join(rest))
+            if rest[:1] in (["if"], ["twice"]) and len(rest) == 2:
+                return Step(f"tap-{rest[0]}", line, rest[1])
+            if len(rest) == 1:
+                return Step("tap", line, rest[0])
+        if command == "key" and len(rest) == 2 and rest[0] in ("down", "up", "press"):
+            x_key(rest[1])
+            return Step(f"key-{rest[0]}", line, rest[1])
+        if command == "type" and len(rest) == 1:
+            if rest[0] == "mailed-code":
+                raise Refused("it types what is in the server's outbox, which the window can't "
+                              "see")
+            return Step("type", line, rest[0])
+        if command == "drag" and len(rest) in (4, 5):
+            return Step("drag", line, " ".join(rest))
+        raise Refused("the window can't do this line")
+
+
+def slug(text):
+    return re.sub(r"[^A-Za-z0-9]+", "-", unquoted(text)).strip("-")[:40] or "step"
+
+
+class Player:
+    """Does the steps to the window, keeping its pictures."""
+
+    def __init__(self, launch, pictures):
+        self.launch, self.pictures = launch, pictures
+        self.game, self.window = launch()
+        self.kept, self.count = [], 0
+
+    def close(self):
+        if self.game:
+            self.game.close()
+
+    def keep(self, frame, what):
+        self.count += 1
+        path = self.pictures / f"{self.count:03}-{what}.png"
+        write_png(path, frame)
+        self.kept.append(path)
+        return path
+
+    def do(self, step):
+        if not self.game.running():
+            raise RuntimeError("the game has ended")
+        seen = wait_for(self.window, step, PATIENCE)
+        window, kind = self.window, step.kind
+        if kind == "restart":
+            # As a person does: the window closed, and the game started again on its data.
+            window.close()
+            if not self.game.ended(60):
+                raise RuntimeError("the game did not end when its window was closed")
+            self.game.close()
+            log(f"{step.line}: the game ended, and starts again")
+            self.game, self.window = self.launch()
+            return
+        if kind == "shot":
+            self.keep(seen, f"shot-{slug(step.name)}")
+            return
+        if kind == "tap-if" and step.target is None:
+            log(f"{step.line}: not there in the driver either, so not tapped")
+            return
+        if kind in ("tap", "tap-if", "tap-twice"):
+            x, y = step.place()
+            window.click(x, y, 2 if kind == "tap-twice" else 1)
+        elif kind == "tap-at":
+            x, y = (round(float(n)) for n in step.name.split())
+            window.click(x, y)
+        elif kind == "drag":
+            numbers = [float(n) for n in step.name.split()]
+            window.drag((round(numbers[0]), round(numbers[1])),
+                        (round(numbers[2]), round(numbers[3])),
+                        numbers[4] if len(numbers) > 4 else 0.3)
+        elif kind.startswith("key-"):
+            how = {"key-press": "key", "key-down": "keydown", "key-up": "keyup"}[kind]
+            window.key(x_key(step.name), how)
+            return
+        elif kind == "type":
+            window.type(unquoted(step.name))
+            return
+        log(f"{step.line}")
+        self.keep(settled(window), f"{kind}-{slug(step.name)}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("flow", help="a driver flow, such as tests/flows/classic_home.drive")
+    parser.add_argument("--size", default="1280x720")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--display", help="an X display to use; default: a new Xvfb")
+    parser.add_argument("--pictures", help="where to keep the pictures (default: "
+                        "window-flow/FLOW/WxH); earlier pictures of a run there are removed")
+    parser.add_argument("--build", default=str(ROOT / "build"))
+    parser.add_argument("--no-build", action="store_true",
+                        help="use the programs as they are built, without bringing them up to date")
+    parser.add_argument("--sheet", help="also put the pictures in one contact sheet, this PNG")
+    parser.add_argument("--up-to-refused", action="store_true",
+                        help="play the flow up to its first line that can't be done in a window, "
+                        "in place of refusing it")
+    options = parser.parse_args()
+    need(*(("xdotool", "Xvfb") if not options.display else ("xdotool",)))
+    if not re.fullmatch(r"[0-9]+x[0-9]+", options.size):
+        sys.exit("--size: give a width and a height, such as 1280x720")
+    flow = pathlib.Path(options.flow)
+    for guess in (flow.with_suffix(".drive"), ROOT / "tests" / "flows" / flow,
+                  ROOT / "tests" / "flows" / flow.with_suffix(".drive")):
+        if not flow.is_file() and guess.is_file():
+            flow = guess
+    name = flow.stem
+    try:
+        plan = Plan(flow, options.up_to_refused)
+    except (Refused, OSError, RuntimeError) as why:
+        print(f"window-flow: {name} can't be played in a window:\n{why}", file=sys.stderr)
+        return 2
+    pictures = pathlib.Path(options.pictures or f"window-flow/{name}/{options.size}").resolve()
+    pictures.mkdir(parents=True, exist_ok=True)
+    for old in pictures.glob("[0-9][0-9][0-9]-*.png"):
+        old.unlink()
+    for note in plan.notes:
+        log(note)
+
+    began = time.monotonic()
+    steps = [plan.steps[at] for at in sorted(plan.steps)]
+    work = scratch(f"window-flow-{name}-")
+    display = player = learnt = None
+    done, failed = 0, None
+    try:
+        if not options.no_build:
+            build()
+        binaries = pathlib.Path(options.build) / "bin"
+        log(f"{name}: learning the {len(steps)} steps in the driver at {options.size}"
+            + (f", with {' '.join(plan.flags)}" if plan.flags else ""))
+        (work / "driver").mkdir()
+        end = learn(binaries / "orvanta-drive", plan.lines, plan.steps, work / "driver",
+                    options.size, options.seed, plan.flags)
+        learnt = time.monotonic()
+        display = Display(options.display, options.size)
+        log(f"starting the game on {display.name}, with its data in {work / 'data'}")
+        starts = []
+
+        def launch():
+            starts.append(len(starts) + 1)
+            game = Game(binaries, display.name, work / "data", options.size, options.seed,
+                        plan.flags, work / f"game-{len(starts)}.log")
+            try:
+                window = Window(display.name, timeout=300, game=game)
+            except Exception:
+                game.close()
+                raise
+            if (window.width, window.height) != tuple(map(int, options.size.split("x"))):
+                game.close()
+                raise RuntimeError(f"the window is {window.width}x{window.height}, "
+                                   f"not {options.size}")
+            return game, window
+
+        player = Player(launch, pictures)
+        for step in steps:
+            player.do(step)
+            done += 1
+        player.keep(wait_for(player.window, end, PATIENCE), "end")
+        done += 1
+    except Mismatch as why:
+        failed = why
+        at = done + 1
+        if why.frame is not None:
+            player.keep(why.frame, f"FAILED-window-step{at}")
+        failing = (steps + [end])[done]
+        shutil.copy(failing.picture, pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
+        player.kept.append(pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
+        why.where = failing.line
+    except (RuntimeError, OSError) as why:
+        failed = why
+    finally:
+        if player:
+            player.close()
+        if display:
+            display.close()
+    took = time.monotonic() - began
+    if options.sheet and player and player.kept:
+        contact_sheet(player.kept, pathlib.Path(options.sheet))
+    total = len(steps) + 1
+    kept = len(player.kept) if player else 0
+    if failed:
+        where = getattr(failed, "where", None)
+        print(f"window-flow: {name} at {options.size} FAILED at step {done + 1} of {total}"
+              + (f" ({where})" if where else "") + f": {failed}", file=sys.stderr)
+        log(f"the game's data and log are kept in {work}")
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+    log(f"{name} at {options.size}: {done} of {total} steps ran, {kept} pictures kept in "
+        f"{pictures}, in {took:.0f} s" +
+        (f" (the driver {learnt - began:.0f} s of it)" if learnt else ""))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
