@@ -146,6 +146,28 @@ TEST_F(Matches, AnImpossibleReportIsRefusedAndCanBeSentAgain) {
     EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], true);
 }
 
+TEST_F(Matches, APracticeMatchIsReadAgainstTheOversItsPlayerChose) {
+    const auto practise = [](const ApiClient& client, Form form) {
+        form["pot_id"] = "practice";
+        form["is_bot"] = "true";
+        return client.Post("v2/nonvrd/practise/user/gameauth", form);
+    };
+    const auto balls = [](int count) {
+        engine::json::Array list(count, "1");
+        return Form{{"runs", Json(std::move(list)).Dump()}, {"one", count}};
+    };
+    // The pot's own two overs hold 24 deliveries; thirty overs hold 360.
+    const ApiClient pots = Guest(), chosen = Guest();
+    EXPECT_THAT(pots.Upload("practice", practise(pots, {}).Ok(), balls(25)),
+                IsRefusedWith("not valid"));
+    const Json thirty = practise(chosen, {{"overs", 30}}).Ok();
+    EXPECT_THAT(chosen.Upload("practice", thirty, balls(361)), IsRefusedWith("not valid"));
+    EXPECT_EQ(chosen.Upload("practice", thirty, balls(180))["userScoreData"]["score"], 180);
+    for (const int overs : {0, 91}) {
+        EXPECT_THAT(practise(Guest(), {{"overs", overs}}), IsRefusedWith("overs"));
+    }
+}
+
 TEST_F(Matches, AScoreComesNoSoonerThanItsMatchCanBePlayed) {
     const ApiClient guest = Guest();
     const int coins = Coins(guest);

@@ -57,9 +57,10 @@ struct PotRules {
     PotKind kind = PotKind::Stadium;
     int overs = 1;
     int fee = 0;  ///< Coins a stadium match, dollars a battle, dollars for a tournament's pass.
-    int maxFee = 0, maxOvers = 0;  ///< The most that a private battle's host may choose.
-    int serviceFee = 0;            ///< Percent of a battle's stakes that the house keeps.
-    PerGrade bagOdds{};            ///< Weights of the kit bags that a stadium win gives.
+    /// The most that a private battle's host may choose; of overs, also a practice match's player.
+    int maxFee = 0, maxOvers = 0;
+    int serviceFee = 0;  ///< Percent of a battle's stakes that the house keeps.
+    PerGrade bagOdds{};  ///< Weights of the kit bags that a stadium win gives.
 
     // Tournaments.
     int periodHours = 0;

@@ -3,6 +3,7 @@
 #include "classic_test.h"
 #include "engine/assets/asset.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
@@ -160,6 +161,24 @@ TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyRestartsTheMatch) {
     EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 0);
     EXPECT_FALSE(Prefs::GetString(EndChallengeScreen::kEnergyTimeKey).empty());
     EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(ChallengeScreensTest, OutOfEnergyTheRestartIsRefusedAndThePlayersEnergyComesBack) {
+    Open();
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 3);
+    Drive("tap Stage/NoEnergy");
+    EXPECT_TRUE(Visible("Frame/Body/Failed"));
+    Drive("tap EndScreen/Frame/Buttons/Restart");
+    EXPECT_TRUE(Visible("PanelEnergy")) << "no energy to restart with";
+    EXPECT_EQ(scenes::Current(), "Staged/ChallengeScreens");
+    Drive("tap PanelEnergy/Frame/Buttons/Ok\ntap EndScreen/Frame/Buttons/Ok");
+    EXPECT_TRUE(Visible("Stage"));
+    EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 3);
+
+    // Leaving for the home from the empty end gives it back too.
+    Stub("SceneLoadingHome");
+    Drive("tap Stage/NoEnergy\ntap EndScreen/Frame/Buttons/Home\nwait scene SceneLoadingHome");
+    EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 3);
 }
 
 TEST_F(ChallengeScreensTest, HomePaysTheRunsToo) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/batting/batsman/batsman.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/legacy/match_shop/game_scene_store_manager.h"
+#include "game/legacy/match_shop/kit_shop_road_stage.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/indicators/confidence_meter_ui.h"
 #include "platform/storage/prefs.h"
@@ -234,6 +236,34 @@ TEST_F(MatchShopTest, EachModeShowsItsOwnShop) {
     shop->SetKitsButtonImage(Shop::ITEM_BAT1);
     shop->OnBatsmanAccessoriesClicked();
     EXPECT_TRUE(shop->IsPanelKitsActive());
+}
+
+TEST_F(MatchShopTest, TheTestSeriesRoadMeetsTheShopAtTheCreaseAndEndsWithTheMatch) {
+    SignIn();
+    const auto staged = [] { return FindByType<KitShopRoadStage>(Inactive::Include); };
+    // Backing out of the set-up ends the stage.
+    Drive("scene Staged/KitShopMatch\nwait scene SceneTeamSel_TestSeries\nwait 1\ntap Back");
+    ASSERT_TRUE(RunUntil([&] { return !scenes::Current().starts_with("SceneTeamSel"); }, 10));
+    Drive("wait 1");
+    EXPECT_FALSE(staged()) << "left in " << scenes::Current();
+
+    // The road in, over fifteen overs: no button before the first ball is ready.
+    Drive(
+        "scene Staged/KitShopMatch\nwait scene SceneTeamSel_TestSeries\nwait 1\ntap NextButton\n"
+        "tap Overs/Prev\nwait text \"15\"\ntap MatchSettingNextButton\n"
+        "tap PanelStadiumSelection/Next\nwait scene SceneLoadingSquad\nwait text \"PLAYING XI\"\n"
+        "tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60");
+    ASSERT_TRUE(staged()) << "the stage goes along the road";
+    EXPECT_FALSE(Shown("KitShop/KitButton"));
+    Drive("tap \"Ready\"\nwait control KitShop/KitButton 30");
+    EXPECT_EQ(MatchManager::Instance->matchFormat, GameData::kFormatScoreMode);
+    EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatScoreMode) << "the stored format is kept";
+
+    // Played to its result, where the button is gone; the way home ends the stage.
+    Drive("bat all\nwait control Buttons/Home 90");
+    EXPECT_FALSE(Shown("KitShop/KitButton"));
+    Drive("tap Buttons/Home\nwait scene SceneHome 60\nwait 1");
+    EXPECT_FALSE(staged());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/legacy/challenges/begin_challenge_screen.h"
 #include "game/legacy/challenges/end_challenge_screen.h"
+#include "platform/storage/prefs.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ void ChallengeScreensStage::Start() {
     });
 }
 
+void ChallengeScreensStage::ShowStage() {
+    GiveEnergyBack();
+    stage->SetActive(true);
+}
+
 void ChallengeScreensStage::ShowStagedBegin() {
     stage->SetActive(false);
     ShowBegin();
@@ -25,6 +31,20 @@ void ChallengeScreensStage::ShowEnd(bool success) {
     end->SetMessage(success ? "SUCCESS" : "FAILED");
     end->SetChallengeRewards(challengeNumber, success ? runsWon : runsLost, difficulty);
     end->Show(true);
+}
+
+void ChallengeScreensStage::ShowOutOfEnergy() {
+    using platform::Prefs;
+    if (!heldEnergy)
+        heldEnergy =
+            Prefs::GetInt(EndChallengeScreen::kEnergyKey, EndChallengeScreen::kStartingEnergy);
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 0);
+    ShowEnd(false);
+}
+
+void ChallengeScreensStage::GiveEnergyBack() {
+    if (heldEnergy)
+        platform::Prefs::SetInt(EndChallengeScreen::kEnergyKey, *std::exchange(heldEnergy, {}));
 }
 
 }  // namespace game

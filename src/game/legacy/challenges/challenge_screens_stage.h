@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/legacy/challenges/challenge_start.h"
 
 namespace game {
@@ -8,24 +10,32 @@ class EndChallengeScreen;
 
 /// Shows the challenge screens of the single-player game with a challenge of the challenge
 /// database: the one before its match, and the end of one that was won or lost, with fixed runs
-/// (`--scene Staged/ChallengeScreens`). In play, `ChallengeMatchEnd` opens the end.
+/// (`--scene Staged/ChallengeScreens`), or lost with no energy left to restart it. In play,
+/// `ChallengeMatchEnd` opens the end.
 class ChallengeScreensStage : public ChallengeStart {
 public:
     void ShowStagedBegin();
     void ShowEnd(bool success);
+    /// The lost end with the energy spent, so that RESTART finds none. The player's own energy
+    /// comes back with the stage's buttons, or when the stage is left.
+    void ShowOutOfEnergy();
 
 private:
     void Start() override;
+    void OnDestroy() override { GiveEnergyBack(); }
     void OnBegun() override { ShowStage(); }
-    void ShowStage() { stage->SetActive(true); }
+    void ShowStage();
+    void GiveEnergyBack();
 
     Ref<EndChallengeScreen> end;
     /// The stage's own buttons, out of the way while a screen is up.
     Ref<Node> stage;
     int runsWon = 0, runsLost = 0;
+    /// The player's energy while the stage shows none.
+    std::optional<int> heldEnergy;
 
     REFLECT_DERIVED(ChallengeScreensStage, ChallengeStart, end, stage, runsWon, runsLost,
-                    ShowStagedBegin, ShowEnd);
+                    ShowStagedBegin, ShowEnd, ShowOutOfEnergy);
 };
 
 }  // namespace game

@@ -12,19 +12,31 @@ namespace game {
 REGISTER(MatchShopStage);
 
 void MatchShopStage::Start() {
-    const Ref<GameSceneStoreManager> shop = FindByType<GameSceneStoreManager>(Inactive::Include);
+    shop = FindByType<GameSceneStoreManager>(Inactive::Include);
     if (!shop || !MatchManager::Instance)
         return log::Error("The kit shop is staged over a match, and there is none");
     for (Ref<Node> sleeper = shop->node; sleeper; sleeper = sleeper->Parent())
         sleeper->SetActive(true);
+    DecideButton();
+    MatchManager::OnBallReset.Add(this, &MatchShopStage::DecideButton);
+}
+
+void MatchShopStage::Update() {
+    if (ended || !MatchManager::Instance) return;
+    ended = MatchManager::Instance->gameStatus == GameStatus::GameEnded;
+    if (ended) DecideButton();
+}
+
+void MatchShopStage::DecideButton() {
+    if (!shop || !MatchManager::Instance) return;
     // The road of the single-player game meets the computer in a score-mode match, where the
-    // shop stays shut: the button is shown as in the older mode, and the match then goes on in
+    // shop stays shut: the button is decided as in the older mode, and the match then goes on in
     // its own format.
     MatchManager& director = *MatchManager::Instance;
     const int stored = GameData::MatchFormat(), played = director.matchFormat;
     platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, matchFormat);
     director.matchFormat = matchFormat;
-    shop->EnableBatKitButton(true);
+    shop->EnableBatKitButton(director.gameStatus != GameStatus::GameEnded);
     platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, stored);
     director.matchFormat = played;
 }

@@ -39,6 +39,9 @@ void ServerManager::GameAuth(const std::string& pot_id, const std::string& oppon
         fields["opponent_id"] = opponent_id;
     }
     if (IsPractice()) {
+        // A practice match may be longer than its tournament's: the server reads the score
+        // against the overs that are played.
+        fields["overs"] = DataBankManager::Instance()->Pot().overs;
         Post(APIs::Url("api/v2/nonvrd/practise/user/gameauth"), fields, callback, kVital);
     } else {
         Post(APIs::Url("api/v1/user/gameauth"), fields, callback, kVitalQuiet);

@@ -51,6 +51,9 @@ Game& OpenGame(Call& call, const Pot& pot) {
         do {
             game.roomCode = NewRoomCode();
         } while (call.store.GameOfRoomCode(game.roomCode));
+    } else if (rules.kind == PotKind::Practice && rules.maxOvers > 0) {
+        // A practice match is as long as its player chose: its score is read against its overs.
+        game.overs = call.form.IntegerOr("overs", 1, rules.maxOvers, rules.overs);
     }
     TakeSeat(call, game, pot);
     return call.store.AddGame(std::move(game));
