@@ -403,6 +403,8 @@ class Step:
         self.picture = self.screen = None
         # For a tap: the control that the driver would press, and where, or None.
         self.target = None
+        # For a restart: the flags that the game starts again with, beside its first ones.
+        self.flags = []
         self.signature = None
 
     def label(self):

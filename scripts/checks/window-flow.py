@@ -12,12 +12,13 @@ import argparse
 import pathlib
 import re
 import shutil
+import signal
+import subprocess
 import sys
 import time
 
-from real_window import (ROOT, Display, Game, Line, Mismatch, Step, Window, build, contact_sheet,
-                         flatten, learn, log, need, scratch, settled, unquoted, wait_for,
-                         write_png)
+from real_window import (ROOT, Display, Game, Mismatch, Step, Window, build, contact_sheet, flatten,
+                         learn, log, need, scratch, settled, unquoted, wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -41,13 +42,6 @@ KEYS = {
     "leftshift": "Shift_L", "rightshift": "Shift_R", "leftcontrol": "Control_L",
     "rightcontrol": "Control_R", "leftalt": "Alt_L", "rightalt": "Alt_R",
 }
-# The guest's way in, with `--classic`, when a flow that signs in is taken from its `scene` line.
-SIGN_IN = """wait scene AuthenticationScene 60
-wait control Login/Guest 60
-tap Login/Guest
-wait control "ACCEPT"
-tap "ACCEPT"
-"""
 # How long a step's window may take to look like the driver's picture.
 PATIENCE = 90
 
@@ -77,35 +71,16 @@ class Plan:
 
     def __init__(self, flow, up_to_refused=False):
         lines, _ = flatten(flow)
+        # The flags of the game's first start.
         self.flags, self.notes = [], []
-        problems = []
-        scenes = [at for at, line in enumerate(lines)
-                  if line.words[0] == "scene" and line.words[1:2] != ["add"]]
-        if scenes:
-            first = scenes[-1]
-            scene, before = lines[first], lines[:first]
-            if len(scene.words) != 2:
-                raise Refused(f"{scene}: a scene is one name")
-            signs_in = any(line.words[:2] == ["tap", "Login/Guest"] for line in before)
-            if not signs_in and any(line.words[0] == "tap" and "Login/" in line.text
-                                    for line in before):
-                raise Refused(f"{scene}: before it the flow signs in otherwise than as a guest, "
-                              "which --classic --scene can't stand in for")
-            self.flags += (["--classic"] if signs_in else []) + ["--scene", scene.words[1]]
-            if before:
-                self.notes.append(
-                    f"taken from {scene.where()} ({scene.text}): the {len(before)} lines before "
-                    "it are left out" + (", and the game signs in as a guest first with --classic"
-                                         if signs_in else ""))
-            lines = lines[first + 1:]
-            if signs_in:
-                lines = [Line(text, scene.file, scene.number, "signing in") for text in
-                         SIGN_IN.splitlines() + [f"wait scene {scene.words[1]} 60"]] + lines
-        kept, self.steps = [], {}
-        acted = False
+        problems, kept, self.steps = [], [], {}
+        acted = signed_in = False
         for line in lines:
             try:
                 step = self.read(line, acted)
+                if step == "classic" and "--scene" in self.flags:
+                    raise Refused("with --classic the game would sign in before the scene that "
+                                  "the flow starts in")
             except Refused as why:
                 if up_to_refused:
                     self.notes.append(f"stopped before {line}: {why}")
@@ -118,9 +93,21 @@ class Plan:
                 if "--classic" not in self.flags:
                     self.flags.append("--classic")
                 continue
+            if step and step.kind == "scene":
+                if not acted:
+                    # Before anything is done, the game starts there.
+                    if "--scene" in self.flags:
+                        self.flags[self.flags.index("--scene") + 1] = step.name
+                    else:
+                        self.flags += ["--scene", step.name]
+                    kept.append(line)
+                    continue
+                step.flags = ["--classic"] if signed_in else []
+                step.flags += ["--scene", step.name]
             if step:
                 self.steps[len(kept)] = step
                 acted = True
+                signed_in = signed_in or (step.kind == "tap" and "Login/" in step.name)
             kept.append(line)
         if problems:
             raise Refused("\n".join(problems))
@@ -145,7 +132,9 @@ class Plan:
                 raise Refused("it must come before the first tap, as --classic does")
             return "classic"
         if command == "scene":
-            raise Refused("it adds a scene, which only the driver can")
+            if len(rest) != 1 or rest[0] == "add":
+                raise Refused("it adds a scene, which only the driver can")
+            return Step("scene", line, rest[0])
         if command == "include":
             raise Refused("it repeats as long as a control can be pressed, which can't be "
                           "counted before the window plays")
@@ -199,14 +188,17 @@ class Player:
             raise RuntimeError("the game has ended")
         seen = wait_for(self.window, step, PATIENCE)
         window, kind = self.window, step.kind
-        if kind == "restart":
-            # As a person does: the window closed, and the game started again on its data.
+        if kind in ("restart", "scene"):
+            # As a person does: the window closed, and the game started again on its data; in a
+            # scene, as --scene starts it (and once signed in, --classic signs in first).
             window.close()
             if not self.game.ended(60):
                 raise RuntimeError("the game did not end when its window was closed")
             self.game.close()
-            log(f"{step.line}: the game ended, and starts again")
-            self.game, self.window = self.launch()
+            extra = step.flags if kind == "scene" else []
+            log(f"{step.line}: the game ended, and starts again" +
+                (f" with {' '.join(extra)}" if extra else ""))
+            self.game, self.window = self.launch(extra)
             return
         if kind == "shot":
             self.keep(seen, f"shot-{slug(step.name)}")
@@ -236,7 +228,13 @@ class Player:
         self.keep(settled(window), f"{kind}-{slug(step.name)}")
 
 
+def stop(number, _):
+    # So that the game and the display are closed on the way out.
+    sys.exit(f"window-flow: stopped by signal {number}")
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("flow", help="a driver flow, such as tests/flows/classic_home.drive")
     parser.add_argument("--size", default="1280x720")
@@ -292,10 +290,15 @@ def main():
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
 
-        def launch():
+        def launch(extra=()):
             starts.append(len(starts) + 1)
+            flags = list(plan.flags)
+            if "--scene" in extra and "--scene" in flags:
+                at = flags.index("--scene")
+                del flags[at:at + 2]
+            flags += [f for f in extra if f != "--classic" or f not in flags]
             game = Game(binaries, display.name, work / "data", options.size, options.seed,
-                        plan.flags, work / f"game-{len(starts)}.log")
+                        flags, work / f"game-{len(starts)}.log")
             try:
                 window = Window(display.name, timeout=300, game=game)
             except Exception:
@@ -322,7 +325,7 @@ def main():
         shutil.copy(failing.picture, pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
         player.kept.append(pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
         why.where = failing.line
-    except (RuntimeError, OSError) as why:
+    except (RuntimeError, OSError, subprocess.SubprocessError) as why:
         failed = why
     finally:
         if player:
