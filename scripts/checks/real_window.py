@@ -428,7 +428,9 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
         if step:
             if step.kind in ("tap", "tap-twice"):
                 script.append(f"wait control {step.name}")
-            script += [f"wait {settle}", "screen", f"shot {len(order):03}.png"]
+            # The flow's own pictures are taken when it takes them; the rest once at rest.
+            script += [] if step.kind == "shot" else [f"wait {settle}"]
+            script += ["screen", f"shot {len(order):03}.png"]
             if step.kind in ("tap", "tap-twice", "tap-if"):
                 script.append(f"where {step.name}")
             order.append(step)
@@ -457,15 +459,16 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
 
 
 class Mismatch(RuntimeError):
-    def __init__(self, step, best, frame, limit):
+    def __init__(self, step, best, frame, limit, like):
         super().__init__(f"the window never came to look like the driver's picture before "
-                         f"{step.label()} in {limit:.0f} s: at best {best:.0%} of it differed")
+                         f"{step.label()} in {limit:.0f} s: at best {best:.1%} of it differed, "
+                         f"where {like:.1%} may")
         self.best, self.frame = best, frame
 
 
-def wait_for(window, step, limit=240, like=0.06):
+def wait_for(window, step, limit=240, like=0.06, linger=0.0):
     """Until the window looks as the driver's picture of the step did, twice in a row; gives that
-    picture of the window."""
+    picture of the window or, watched `linger` seconds longer, the one most like the driver's."""
     if step.signature is None:
         step.signature = signature_of_png(step.picture)
     end, matched, best, closest = time.monotonic() + limit, 0, 1.0, None
@@ -476,9 +479,16 @@ def wait_for(window, step, limit=240, like=0.06):
             best, closest = share, frame
         matched = matched + 1 if share < like else 0
         if matched == 2:
-            return frame
+            end = time.monotonic() + linger
+            while time.monotonic() < end:
+                time.sleep(0.1)
+                frame = window.grab()
+                share = unlike(signature_of_frame(frame), step.signature)
+                if share <= best:
+                    best, closest = share, frame
+            return closest
         time.sleep(0.25)
-    raise Mismatch(step, best, closest, limit)
+    raise Mismatch(step, best, closest, limit, like)
 
 
 def settled(window, longest=3.0):

@@ -167,8 +167,8 @@ def slug(text):
 class Player:
     """Does the steps to the window, keeping its pictures."""
 
-    def __init__(self, launch, pictures):
-        self.launch, self.pictures = launch, pictures
+    def __init__(self, launch, pictures, like):
+        self.launch, self.pictures, self.like = launch, pictures, like
         self.game, self.window = launch()
         self.kept, self.count = [], 0
 
@@ -186,7 +186,8 @@ class Player:
     def do(self, step):
         if not self.game.running():
             raise RuntimeError("the game has ended")
-        seen = wait_for(self.window, step, PATIENCE)
+        seen = wait_for(self.window, step, PATIENCE, self.like,
+                        linger=1.5 if step.kind == "shot" else 0)
         window, kind = self.window, step.kind
         if kind in ("restart", "scene"):
             # As a person does: the window closed, and the game started again on its data; in a
@@ -201,6 +202,7 @@ class Player:
             self.game, self.window = self.launch(extra)
             return
         if kind == "shot":
+            # The moment most like the driver's picture.
             self.keep(seen, f"shot-{slug(step.name)}")
             return
         if kind == "tap-if" and step.target is None:
@@ -225,7 +227,7 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
-        self.keep(settled(window), f"{kind}-{slug(step.name)}")
+        self.keep(settled(window, 1.5), f"{kind}-{slug(step.name)}")
 
 
 def stop(number, _):
@@ -245,6 +247,9 @@ def main():
     parser.add_argument("--build", default=str(ROOT / "build"))
     parser.add_argument("--no-build", action="store_true",
                         help="use the programs as they are built, without bringing them up to date")
+    parser.add_argument("--like", type=float, default=0.06,
+                        help="the share of the window that may differ from the driver's picture "
+                        "(default 0.06); more in a match, which goes on in the window")
     parser.add_argument("--sheet", help="also put the pictures in one contact sheet, this PNG")
     parser.add_argument("--up-to-refused", action="store_true",
                         help="play the flow up to its first line that can't be done in a window, "
@@ -310,11 +315,12 @@ def main():
                                    f"not {options.size}")
             return game, window
 
-        player = Player(launch, pictures)
+        player = Player(launch, pictures, options.like)
         for step in steps:
             player.do(step)
             done += 1
-        player.keep(wait_for(player.window, end, PATIENCE), "end")
+        wait_for(player.window, end, PATIENCE, options.like)
+        player.keep(settled(player.window), "end")
         done += 1
     except Mismatch as why:
         failed = why
