@@ -311,6 +311,9 @@ def read_png(path):
     return width, height, step, bytes(rows)
 
 
+# Steps after which the game starts again.
+STARTS_AGAIN = ("restart", "scene")
+
 # The screen compared a point in every GRID pixels each way.
 GRID = 16
 
@@ -403,7 +406,7 @@ class Step:
         self.picture = self.screen = None
         # For a tap: the control that the driver would press, and where, or None.
         self.target = None
-        # For a restart: the flags that the game starts again with, beside its first ones.
+        # For a restart: the flags that the game starts again with.
         self.flags = []
         self.signature = None
 
@@ -421,8 +424,10 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
     """Runs the lines in the driver. Before each step's line (`steps` maps a line's index to its
     step) it waits `settle` seconds and notes the screen, a picture and, for a tap, the control that
     it presses; and once more after the last line, which it gives back: the screen and picture that
-    the flow ends on."""
-    script, order = [], []
+    the flow ends on. At a step that starts the game again (`restart`, `scene`), the driver ends
+    and a new one starts on the same data with the step's flags, as the game in the window does:
+    nothing that the last run held in memory is left."""
+    runs, script, order = [], [], []
     for at, line in enumerate(lines):
         step = steps.get(at)
         if step:
@@ -434,19 +439,28 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
             if step.kind in ("tap", "tap-twice", "tap-if"):
                 script.append(f"where {step.name}")
             order.append(step)
-            if step.kind == "shot":
+            if step.kind in STARTS_AGAIN:
+                runs.append((flags, script))
+                flags, script = step.flags, []
+            if step.kind in ("shot", *STARTS_AGAIN):
                 continue
         script.append(line.text)
     end = Step("end", lines[-1] if lines else None)
     script += [f"wait {settle}", "screen", f"shot {len(order):03}.png"]
+    runs.append((flags, script))
     order.append(end)
-    ran = subprocess.run(
-        [str(drive), "--shots-only", "--size", size, "--seed", str(seed), *flags, "-"],
-        input="\n".join(script) + "\n", cwd=folder, capture_output=True, text=True,
-        timeout=timeout)
-    if ran.returncode:
-        raise RuntimeError(f"the driver failed on the flow itself: {ran.stderr.strip()[-2000:]}")
-    answers = iter(json.loads(text) for text in ran.stdout.splitlines()
+    output = ""
+    for run_flags, run_script in runs:
+        ran = subprocess.run(
+            [str(drive), "--shots-only", "--size", size, "--seed", str(seed),
+             "--data-dir", str(folder / "data"), *run_flags, "-"],
+            input="\n".join(run_script) + "\n", cwd=folder, capture_output=True, text=True,
+            timeout=timeout)
+        if ran.returncode:
+            raise RuntimeError(f"the driver failed on the flow itself: "
+                               f"{ran.stderr.strip()[-2000:]}")
+        output += ran.stdout
+    answers = iter(json.loads(text) for text in output.splitlines()
                    if text.startswith("{") or text == "null")
     try:
         for n, step in enumerate(order):
@@ -504,14 +518,16 @@ def settled(window, longest=3.0):
     return before
 
 
-def contact_sheet(pictures, sheet, columns=4):
+def contact_sheet(pictures, sheet, columns=None):
     """The pictures in one image, small, each named under it (ImageMagick's montage)."""
+    columns = columns or (4 if len(pictures) <= 24 else 6)
     if not shutil.which("montage"):
         raise RuntimeError("a contact sheet needs ImageMagick's montage")
     fonts = [path for path in ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",)
              if pathlib.Path(path).is_file()]
     subprocess.run(["montage", *(["-font", fonts[0]] if fonts else []), "-label", "%t",
                     "-pointsize", "12", "-geometry", "320x180>+3+3", "-tile", f"{columns}x",
+                    "-depth", "8",
                     *map(str, pictures), str(sheet)], check=True)
 
 

@@ -102,8 +102,15 @@ class Plan:
                         self.flags += ["--scene", step.name]
                     kept.append(line)
                     continue
-                step.flags = ["--classic"] if signed_in else []
-                step.flags += ["--scene", step.name]
+                # Later, the game starts again on its data in that scene.
+                step.flags = [f for f in self.flags if f != "--classic"]
+                if "--scene" in step.flags:
+                    at = step.flags.index("--scene")
+                    del step.flags[at:at + 2]
+                step.flags = (["--classic"] if signed_in or "--classic" in self.flags else []) + \
+                    step.flags + ["--scene", step.name]
+            elif step and step.kind == "restart":
+                step.flags = list(self.flags)
             if step:
                 self.steps[len(kept)] = step
                 acted = True
@@ -196,10 +203,9 @@ class Player:
             if not self.game.ended(60):
                 raise RuntimeError("the game did not end when its window was closed")
             self.game.close()
-            extra = step.flags if kind == "scene" else []
             log(f"{step.line}: the game ended, and starts again" +
-                (f" with {' '.join(extra)}" if extra else ""))
-            self.game, self.window = self.launch(extra)
+                (f" with {' '.join(step.flags)}" if step.flags else ""))
+            self.game, self.window = self.launch(step.flags)
             return
         if kind == "shot":
             # The moment most like the driver's picture.
@@ -295,13 +301,8 @@ def main():
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
 
-        def launch(extra=()):
+        def launch(flags=plan.flags):
             starts.append(len(starts) + 1)
-            flags = list(plan.flags)
-            if "--scene" in extra and "--scene" in flags:
-                at = flags.index("--scene")
-                del flags[at:at + 2]
-            flags += [f for f in extra if f != "--classic" or f not in flags]
             game = Game(binaries, display.name, work / "data", options.size, options.seed,
                         flags, work / f"game-{len(starts)}.log")
             try:
