@@ -6,6 +6,7 @@
 #include "engine/input/input_system.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/start_up/launch.h"
+#include "game/legacy/home/home_ui_manager.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -45,6 +46,7 @@ Application::Application(const Options& options)
     // A match of the single-player game's road ends with the process that played it: one killed
     // mid-match would otherwise take the next live match for its own.
     game::LegacyMatchRoad::End();
+    game::HomeUIManager::StartVisit();
     ConnectInput();
     if (!options.firstScene.empty()) engine::scenes::Load(options.firstScene);
 }

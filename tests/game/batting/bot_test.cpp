@@ -1,4 +1,5 @@
 #include <numeric>
+#include <set>
 
 #include "game/batting/ai/auto_score.h"
 #include "game/batting/bot/ai_score_predictor.h"
@@ -92,6 +93,60 @@ TEST_F(BotTest, ABotMeantToLoseEndsBelowTheUserWhateverHisTotal) {
             << result << " " << botTotal << " " << userTotal;
         EXPECT_LT(botTotal + AiScoring::LoseTo(result, botTotal, userTotal), userTotal);
     }
+}
+
+// The guided match's bot follows the newcomer ball by ball, whatever he makes: never level or
+// ahead after a ball, below him at the end, and each of its balls one that a batsman makes.
+TEST_F(BotTest, ABotMeantToLoseTrailsBallByBallWithABatsmansResults) {
+    constexpr int kOut = -5, kBalls = 18;
+    const std::set<int> batsmans{kOut, 0, 1, 2, 3, 4, 6, 8, 12};
+    const std::vector<int> everyOther = [] {
+        std::vector<int> balls;
+        for (int ball = 0; ball < kBalls; ++ball) balls.push_back(ball % 2 == 0 ? 1 : kOut);
+        return balls;
+    }();
+    const struct {
+        const char* newcomer;
+        std::vector<int> balls;
+    } innings[] = {
+        // From 13 to 13 - 60 in the last twelve balls, as in the match that ended 12 against -71.
+        {"falls far below zero",
+         {4, 0, 6, 1, 2, 0, kOut, kOut, kOut, kOut, kOut, kOut, kOut, kOut, kOut, kOut, kOut,
+          kOut}},
+        {"is out every other ball", everyOther},
+        {"leaves every ball", std::vector(kBalls, 0)},
+        {"bats well", {4, 6, 1, 0, 2, 4, 6, 1, 1, 0, 4, 2, 6, 1, 0, 4, 2, 1}},
+        {"is out on the last ball", {1, 0, 2, 0, 1, 0, 0, 1, 0, 0, 2, 0, 1, 0, 0, 0, 1, kOut}},
+    };
+    for (const auto& [newcomer, balls] : innings) {
+        for (int match = 0; match < 25; ++match) {
+            BotInnings bot;
+            bot.batOutValue = kOut;
+            bot.noOf2xAvailable = 3;
+            bot.fourCaps.ROOKIE = bot.sixCaps.ROOKIE = 2;
+            int botTotal = 0, userTotal = 0;
+            for (int ball = 1; ball <= kBalls; ++ball) {
+                userTotal += balls[ball - 1];
+                const auto drawn = bot.Play({.number = ball, .ballsRemaining = kBalls - ball});
+                const int result = AiScoring::Trail(drawn.runs,
+                                                    {.botTotal = botTotal,
+                                                     .userTotal = userTotal,
+                                                     .isLastBall = ball == kBalls,
+                                                     .isDoubled = drawn.usedPowerUp},
+                                                    kOut);
+                botTotal += result;
+                EXPECT_TRUE(batsmans.contains(result)) << newcomer << ": " << result;
+                EXPECT_LT(botTotal, userTotal) << newcomer << " after ball " << ball;
+                // Lowered, never raised; a doubled ball stays even.
+                EXPECT_LE(result, drawn.runs) << newcomer;
+                if (drawn.usedPowerUp && result >= 0) EXPECT_EQ(result % 2, 0) << newcomer;
+            }
+        }
+    }
+    // A costlier dismissal of his than its own is answered by its wicket, and on the last ball
+    // by whatever leaves it below him.
+    EXPECT_EQ(AiScoring::Trail(2, {.botTotal = 9, .userTotal = 0}, kOut), kOut);
+    EXPECT_EQ(AiScoring::Trail(2, {.botTotal = 9, .userTotal = 0, .isLastBall = true}, kOut), -10);
 }
 
 TEST_F(BotTest, ThePlanBeatsOrTrailsTheUsersLikelyTotal) {

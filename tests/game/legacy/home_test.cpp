@@ -172,6 +172,17 @@ TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     EXPECT_EQ(Prefs::GetInt(GiftHandler::kGiftsKey), 5);
 }
 
+// A visit is a run of the program: a restart offers the gift again, and the wheel, with its spin
+// still to take, opens by itself again, as they do when the game is started anew.
+TEST_F(ClassicHomeTest, ARunOfTheGameIsANewVisit) {
+    Open();
+    Drive("tap Extras/Gift\ntap GiftPanel/Frame/Closed/Open\ntap GiftPanel/Frame/Close");
+    EXPECT_FALSE(Visible("Extras/Gift"));
+    Drive("restart\nwait scene SceneHome\nwait 1");
+    EXPECT_TRUE(Visible("Extras/Gift"));
+    EXPECT_TRUE(Visible("SpinPanel"));
+}
+
 // One game, one name: the top bar of the other classic screens names the player as the home does,
 // never the online account's nickname.
 TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {

@@ -43,7 +43,9 @@ TEST_F(ClassicSettingsTest, ChoosersGoRoundTheirEndsAndStoreWhatTheyShow) {
     EXPECT_FALSE(Visible("Pages/Graphics"));
 
     Drive("tap PanelSettingsPopup/Frame/Close\nrestart\nwait scene SceneHome\nwait 0.5");
+    // A new run is a new visit: the wheel, with its spin still to take, opens by itself again.
     At("PanelPopup")->SetActive(false);
+    At("SpinPanel")->SetActive(false);
     Drive("tap TopBar/Tools/SettingsButton\ntap CameraTab");
     EXPECT_EQ(TextAt("BattingControl/Name"), "Stick and buttons");
     EXPECT_EQ(TextAt("BowlerCam/Name"), "Broadcast");

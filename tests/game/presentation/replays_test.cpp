@@ -11,6 +11,8 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -197,10 +199,12 @@ protected:
         strip = name;
         frame = 0;
         start();
+        // A player sees a scene first after the update of its first frame.
+        bool stepped = false;
         EXPECT_TRUE(RunUntil(
             [&] {
                 if (everyFrame) everyFrame();
-                Photograph();
+                if (std::exchange(stepped, true)) Photograph();
                 return isOver();
             },
             60))
@@ -485,6 +489,20 @@ protected:
         return worn;
     }
 
+    /// How tall the meshes under a node are drawn, as they stand in their own space.
+    static float DrawnHeight(const Ref<Node>& node) {
+        float height = 0;
+        for (const Ref<MeshRenderer>& part : node->GetAllInChildren<MeshRenderer>()) {
+            if (!part->mesh) continue;
+            const float scale = glm::length(Vec3(part->node->WorldMatrix()[1]));
+            height = std::max(height, part->mesh->extent.y * 2 * scale);
+        }
+        for (const Ref<SkinnedMeshRenderer>& part : node->GetAllInChildren<SkinnedMeshRenderer>()) {
+            if (part->mesh) height = std::max(height, part->mesh->extent.y * 2);
+        }
+        return height;
+    }
+
     /// The three celebrations of a tournament, and one of no kind, each for as long as it runs.
     void StageCelebrations() {
         WinningCelebration& celebration = *The<WinningCelebration>();
@@ -518,6 +536,10 @@ protected:
             GameData::matchMode = matchMode;
             hud->SetActive(!hudAway);
             bool isDone = false, sawBatsmen = false, sawBowler = false, cupInHand = true;
+            // The cup is held high from the first frame drawn, upright all the while.
+            std::optional<bool> raisedAtFirst;
+            float mostTipped = 0, cupHeight = 0;
+            int frames = 0;
             double startsAt = 0, endsAt = 0;
             std::string bowlersHead, cup;
             Stage(
@@ -545,14 +567,29 @@ protected:
                     sawBatsmen |= batsmen->ActiveSelf();
                     sawBowler |= bowler->ActiveSelf();
                     if (bowler->ActiveSelf()) bowlersHead = HeadOf(bowler);
+                    // The first call comes before the frame that shows the celebration.
+                    if (frames++ == 0) return;
                     if (const Ref<Node> held = celebration.HeldCup()) {
                         cup = held->name;
                         cupInHand &= held->Parent() == bowler->FindDescendant("RightGrip");
+                        if (!raisedAtFirst)
+                            raisedAtFirst =
+                                held->Position().y > bowler->FindDescendant("Head")->Position().y;
+                        mostTipped = std::max(mostTipped, math::Angle(held->Up(), kUp));
+                        cupHeight = DrawnHeight(held);
                     }
                 });
             // The champion lifts the cup of what he won; nobody else has one.
             EXPECT_EQ(cup.empty(), id != 2) << cup;
             EXPECT_TRUE(cupInHand);
+            if (!cup.empty()) {
+                EXPECT_TRUE(raisedAtFirst.value_or(false)) << "the cup starts low, before the lens";
+                EXPECT_LT(mostTipped, 5) << "a cup held tipped over";
+                // A trophy that one hand lifts: a tenth to a third of his height.
+                const float height = DrawnHeight(bowler);
+                EXPECT_GT(cupHeight, 0.1f * height);
+                EXPECT_LT(cupHeight, height / 3) << cupHeight << " against " << height;
+            }
             EXPECT_FALSE(celebration.HeldCup()) << "the cup goes with him";
             if (bowlerShown)
                 EXPECT_EQ(bowlersHead, HeadOf(Director().bowlingController->bowler->node))

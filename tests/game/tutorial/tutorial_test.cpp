@@ -1,7 +1,11 @@
 #include <fstream>
 
 #include "engine/core/text.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/text_layout.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_controller.h"
@@ -13,6 +17,44 @@
 
 namespace game {
 namespace {
+
+/// Where a label's letters stand on the screen.
+ui::Box InkOf(const Ref<Node>& node) {
+    const ui::Rect& rect = *ui::Rect::Of(node);
+    const ui::TextLayout& layout = node->Get<ui::Label>()->Layout();
+    const Mat4& matrix = node->WorldMatrix();
+    const auto onScreen = [&](Vec2 local) {
+        return Vec2(matrix * Vec4(rect.LocalBox().min + local, 0, 1));
+    };
+    ui::Box ink{Vec2(std::numeric_limits<float>::max()),
+                Vec2(std::numeric_limits<float>::lowest())};
+    for (const ui::TextLayout::Glyph& glyph : layout.glyphs) {
+        if (!glyph.font || glyph.code == U' ') continue;
+        const ui::Box letter = layout.BoxOf(glyph);
+        ink = ink.Union({onScreen(letter.min), onScreen(letter.max)});
+    }
+    return ink;
+}
+
+/// Whether a picture that fills its rectangle draws any pixel within a box of the screen.
+bool Draws(const Ref<Node>& node, const ui::Box& within) {
+    const ui::Rect& rect = *ui::Rect::Of(node);
+    const Texture& picture = *node->Get<ui::Image>()->GetSprite()->texture;
+    const ui::Box local = rect.LocalBox(), both = rect.ScreenBox().Intersection(within);
+    const float aspect = local.Size().x / local.Size().y;
+    EXPECT_NEAR(aspect, static_cast<float>(picture.Width()) / picture.Height(), 0.01f * aspect)
+        << "the picture does not fill " << node->name;
+    constexpr float kStep = 2;
+    for (float y = both.min.y; y < both.max.y; y += kStep) {
+        for (float x = both.min.x; x < both.max.x; x += kStep) {
+            const Vec2 at = (*rect.ToLocal({x, y}) - local.min) / local.Size();
+            const Color pixel = picture.GetPixel(static_cast<int>(at.x * picture.Width()),
+                                                 static_cast<int>((1 - at.y) * picture.Height()));
+            if (pixel.a > 0.1f) return true;
+        }
+    }
+    return false;
+}
 
 /// Each case plays the tutorial's own flow up to one of the coach's lines.
 class TutorialTest : public GameTest, public testing::WithParamInterface<const char*> {
@@ -67,13 +109,31 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     EXPECT_LE(userRuns, 0);
     EXPECT_LT(match.opponentScoreVal, userRuns);
     EXPECT_TRUE(Shows("Victory"));
-    // The coach stands clear of both scores, so that the newcomer sees what he won by.
-    for (const char* coach : {"Tutorial/Coach/Figure", "Tutorial/Coach/Box"}) {
-        const ui::Box covered = ui::Rect::Of(FindNode(coach))->ScreenBox();
-        for (const char* score : {"You/Score", "They/Score"})
-            EXPECT_FALSE(covered.Overlaps(ui::Rect::Of(FindNode(score))->ScreenBox()))
-                << coach << " covers " << score;
+    // At every shape the coach and his box leave clear what the newcomer won and won by, and the
+    // button that he is told to press: no letter of those under the box, and none under a pixel
+    // that the coach's picture draws.
+    const int width = Screen::Width(), height = Screen::Height();
+    for (const auto [shapeWidth, shapeHeight] :
+         {std::pair{2560, 1080}, {1920, 1080}, {1440, 1080}}) {
+        Screen::Resize(shapeWidth, shapeHeight);
+        Drive("wait 0.5");
+        const ui::Box box = ui::Rect::Of(FindNode("Tutorial/Coach/Box"))->ScreenBox();
+        // His shoulders are wider than his cap: the picture is read the right way up.
+        const Ref<Node> coach = FindNode("Tutorial/Coach/Figure");
+        const ui::Box figure = ui::Rect::Of(coach)->ScreenBox();
+        const auto speck = [&](Vec2 at) { return ui::Box{figure.At(at), figure.At(at) + Vec2(3)}; };
+        EXPECT_TRUE(Draws(coach, speck({0.25f, 0.03f})));
+        EXPECT_FALSE(Draws(coach, speck({0.25f, 0.9f})));
+        const auto shape = fmt::format(" at {}x{}", shapeWidth, shapeHeight);
+        EXPECT_FALSE(box.Overlaps(ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox())) << shape;
+        for (const char* shown : {"You/Score", "They/Score", "Runs/Text", "Wickets/Text",
+                                  "Won/Coins/Text", "Won/Bag/Text", "Xp/Text", "Rating/Text"}) {
+            const ui::Box ink = InkOf(FindNode(shown));
+            EXPECT_FALSE(box.Overlaps(ink)) << "the box covers " << shown << shape;
+            EXPECT_FALSE(Draws(coach, ink)) << "the coach covers " << shown << shape;
+        }
     }
+    Screen::Resize(width, height);
     Drive("tap Tutorial/Target\nwait text \"you receive a kit bag\" 60");
     EXPECT_TRUE(TutorialManager::Instance->IsTutorialRunning());
 }

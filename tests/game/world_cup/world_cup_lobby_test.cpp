@@ -1,9 +1,11 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/offline_modes/world_cup/lobby/lobby_rows.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
+#include "game/offline_modes/world_cup/world_cup_data.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
@@ -54,6 +56,31 @@ protected:
 
     TemporaryFolder folder;
 };
+
+// Every man of the squad has a face of his own on his card, and plays in the looks of it.
+TEST_F(WorldCupLobbyTest, EachPlayerOfTheSquadHasAPortraitOfHisOwn) {
+    Drive("tap \"Squad\"\nwait 1");
+    const Ref<Node> squad = FindNode("Squad");
+    ASSERT_TRUE(squad && squad->ActiveInHierarchy());
+    std::set<std::string> portraits;
+    int cards = 0;
+    for (const Ref<ui::Image>& image : squad->GetAllInChildren<ui::Image>()) {
+        if (image->node->name != "Portrait") continue;
+        ++cards;
+        const Asset<Sprite>& picture = image->GetSprite();
+        ASSERT_TRUE(picture) << "a card without a picture";
+        portraits.insert(picture.Name());
+    }
+    EXPECT_EQ(cards, 8);
+    EXPECT_EQ(portraits.size(), 8u) << fmt::format("{}", fmt::join(portraits, ", "));
+    for (const CricketTeam& side : WorldCupData::Get().tournamentTeams) {
+        for (const auto* group : {&side.Batsmen, &side.Bowlers}) {
+            for (const CricketPlayer& player : *group)
+                EXPECT_TRUE(DataBankManager::Instance()->GetPlayerCustomizationData(player.cardId))
+                    << player.name << " has no looks of his own";
+        }
+    }
+}
 
 TEST_F(WorldCupLobbyTest, AFixtureRowNamesBothSidesAndThenItsWinner) {
     const auto rows = [] {

@@ -153,5 +153,33 @@ TEST_F(SouthAfricaMatchTest, TheChaseNamesTheSideInCapitalsWithoutSpaces) {
     EXPECT_THAT(TextAt("Chase/Needs"), testing::StartsWith("SOUTHAFRICA Needs "));
 }
 
+class IndiaMatchTest : public WorldCupMatchTest {
+protected:
+    IndiaMatchTest() : WorldCupMatchTest("India") {}
+};
+
+// India bat in blue, helmets and pads too, at both ends and with every batsman who walks in.
+TEST_F(IndiaMatchTest, EachBatsmanWearsHisSidesKitWhole) {
+    const auto kitOf = [](const Batsman& batsman) {
+        const Outfit outfit(batsman.goBatsman);
+        const auto picture = [&](std::string_view part) {
+            return outfit.Parts(part).at(0)->SharedMaterial()->texture.Path();
+        };
+        return fmt::format("{}, {}, {}", outfit.Parts("Costume").at(0)->SharedMaterial().Name(),
+                           picture("Helmet"), picture("Pads"));
+    };
+    const auto batting = [] { return MatchManager::Instance->battingController; };
+    const auto current = [] { return MatchVault::Current().GetCurrentBatsmanData().name; };
+    Drive("tap CupPicker/Confirm\nwait 2");
+    for (int walkedIn = 0; walkedIn < 2 && !Shows(" The Match"); ++walkedIn) {
+        for (const Batsman* batsman : {&*batting()->striker, &*batting()->nonStriker})
+            EXPECT_EQ(kitOf(*batsman), "IND, Props/Blue/helmet, Props/Blue/legpad")
+                << batsman->node->name;
+        const std::string was = current();
+        LeaveUntil([&] { return current() != was || Shows(" The Match"); });
+        Drive("wait 2");
+    }
+}
+
 }  // namespace
 }  // namespace game

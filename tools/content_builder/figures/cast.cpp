@@ -1,5 +1,7 @@
 #include "content_builder/figures/cast.h"
 
+#include <sstream>
+
 #include "content_builder/formats/recipe.h"
 #include "engine/core/json.h"
 
@@ -17,6 +19,8 @@ struct Features {
     std::string tone, hairColour, beard;
     bool female = false;
     bool bald = false;
+
+    auto operator<=>(const Features&) const = default;
 };
 
 class CastReader {
@@ -49,6 +53,36 @@ public:
         countries.insert(card["country"].AsString());
     }
 
+    /// A player whose looks are named by no card gets his own, within his side's row of looks.xml.
+    void AddWorldCupPlayers(Element tournament, const std::set<std::string>& cardIds) {
+        for (Element team : tournament.child("tournamentTeams").children("Team")) {
+            const std::string side = team.attribute("ShortName").value();
+            std::set<std::tuple<Features, int, int>> faces;
+            for (const char* group : {"Batsmen", "Bowlers"}) {
+                for (Element player : team.child(group).children("Player")) {
+                    const std::string id = player.attribute("cardId").value();
+                    if (cardIds.contains(id)) continue;
+                    Look look{
+                        .id = id, .bowler = std::string_view(group) == "Bowlers", .jersey = side};
+                    Features features;
+                    // Drawn again, from the same name, until he looks like no one else of his side.
+                    for (int draw = 0;; ++draw) {
+                        if (draw == kDraws)
+                            throw std::runtime_error(fmt::format("{} has too few looks", side));
+                        const std::string seed =
+                            fmt::format("{} {}", player.attribute("name").value(), draw);
+                        features = Drawn(look, Row("side", side), seed);
+                        if (faces.emplace(features, look.head, look.hairStyle).second) break;
+                    }
+                    look.female = false;
+                    look.hairColour = features.hairColour;
+                    look.face = FaceNumber(features);
+                    cast.worldCup.push_back(look);
+                }
+            }
+        }
+    }
+
     Cast Finish() {
         for (const std::string& country : countries) {
             AddCountry(country, country, country + "_F", false);
@@ -58,6 +92,29 @@ public:
     }
 
 private:
+    static constexpr int kDraws = 64;
+
+    /// His face's words, and his head and hair style into the look.
+    Features Drawn(Look& look, Element side, const std::string& seed) {
+        Dice dice(seed);
+        const auto words = [&](const char* name) {
+            std::vector<std::string> list;
+            std::istringstream text(side.attribute(name).value());
+            for (std::string word; text >> word;) list.push_back(word);
+            if (list.empty())
+                throw std::runtime_error(fmt::format("looks.xml: side {} has no {}",
+                                                     side.attribute("name").value(), name));
+            return list;
+        };
+        static const std::array<std::string, 4> kBeards{"none", "stubble", "beard", "moustache"};
+        // One in nine is bald.
+        static constexpr std::array kStyles{0, 1, 1, 2, 2, 3, 3, 4, 4};
+        look.hairStyle = dice.Pick(kStyles);
+        look.head = static_cast<int>(dice.Pick(Numbers(Row("sex", "male"), "heads")));
+        return {dice.Pick(words("tones")), dice.Pick(words("hair")), dice.Pick(kBeards), false,
+                look.hairStyle == 0};
+    }
+
     /// A country looks like its first card of that sex, or takes after the first of the other.
     void AddCountry(const std::string& country, const std::string& id, const std::string& other,
                     bool female) {
@@ -113,7 +170,8 @@ private:
 }  // namespace
 
 std::vector<Path> Cast::Sources(const Path& content) {
-    return {content / "models/looks.xml", content / "data/cards.json"};
+    return {content / "models/looks.xml", content / "data/cards.json",
+            content / "resources/WorldCup/Tournament.xml"};
 }
 
 Cast Cast::Read(const Path& content) {
@@ -121,9 +179,15 @@ Cast Cast::Read(const Path& content) {
     const auto looks = ReadRecipe(sources[0]);
     const Value catalogue = engine::json::Parse(ReadFile(sources[1]));
     CastReader reader(looks->document_element());
+    std::set<std::string> cardIds;
     for (const char* economy : {"nonVrdPlayerCards", "vrdPlayerCards"}) {
-        for (const Value& card : catalogue[economy].AsArray()) reader.AddCard(card);
+        for (const Value& card : catalogue[economy].AsArray()) {
+            reader.AddCard(card);
+            cardIds.insert(card["unique_id"].AsString());
+        }
     }
+    const auto tournament = ReadRecipe(sources[2]);
+    reader.AddWorldCupPlayers(tournament->document_element(), cardIds);
     return reader.Finish();
 }
 

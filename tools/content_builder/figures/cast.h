@@ -27,6 +27,9 @@ struct Cast {
     std::vector<Look> cards;
     /// Free cards are dressed by their country alone.
     std::vector<Look> countries;
+    /// The World Cup's players who have no card: each has a face of his own, drawn from his name
+    /// within his side's tones and hair, and no two of a side alike.
+    std::vector<Look> worldCup;
 
     static std::vector<Path> Sources(const Path& content);
     static Cast Read(const Path& content);

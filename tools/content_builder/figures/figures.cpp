@@ -70,7 +70,7 @@ void MakeHairPrefabs(Outputs& outputs, const RecipeBook& book, const Cast& cast)
 
 std::string AppearanceTable(const Cast& cast) {
     json::Array records;
-    for (const std::vector<Look>* looks : {&cast.cards, &cast.countries}) {
+    for (const std::vector<Look>* looks : {&cast.cards, &cast.countries, &cast.worldCup}) {
         for (const Look& look : *looks) {
             const std::string hair =
                 look.hairStyle == 0
@@ -124,7 +124,7 @@ void PlanFigures(Plan& plan) {
               }});
     plan.Add({.name = "wardrobe",
               .inputs = {models, content / "art/figures", content / "data/cards.json",
-                         content / "settings.json"},
+                         content / "resources/WorldCup/Tournament.xml", content / "settings.json"},
               .make = [=](Outputs& outputs) {
                   MakeMaterials(outputs, content, *book, cast);
                   MakeHairPrefabs(outputs, *book, cast);

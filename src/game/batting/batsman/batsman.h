@@ -270,7 +270,7 @@ private:
     const BatsmanClips::Running& RunClips(bool turning) const;
 
     void SetFaceTexture(const MatchPlayer& profile);
-    void Wear(const std::string& jersey, const std::string& propsFolder);
+    void Wear(const std::string& jersey);
     void WearOnHead(const std::string& model);
     void WearPremiumKit();
 

@@ -46,19 +46,18 @@ void Batsman::SetCostume(TeamRole role) {
     if (role != TeamRole::Batting) return;
     isPremiumPlayer = DataBankManager::Instance()->isPremiumPlayer(characterCustomizer->playerId);
     if (isPremiumPlayer) return WearPremiumKit();
-    if (IsWorldCupMode())
-        return Wear(TournamentController::Instance->GetTeamNameID(), "Props/Red/");
+    // A country's batsman wears his country's helmet and pads with its shirt.
+    if (IsWorldCupMode()) return Wear(TournamentController::Instance->GetTeamNameID());
 
     const std::vector<UserPlayerCard> cards = DataBankManager::Instance()->Get_MyTeam_UPCList();
     if (cards.empty()) return log::Error("The user has no card to dress {} by", node->name);
     const std::string& jersey = cards.front().properties.jersey;
-    Wear(jersey, GameData::PropsFolder(jersey));
+    Wear(jersey);
 }
 
-void Batsman::Wear(const std::string& jersey, const std::string& propsFolder) {
+void Batsman::Wear(const std::string& jersey) {
     const Outfit outfit(goBatsman);
-    outfit.SetJersey(JerseyMaterial(jersey, outfit.IsWoman() ? CharType::Female : CharType::Male));
-    outfit.SetProps(propsFolder);
+    outfit.WearKit(JerseyMaterial(jersey, outfit.IsWoman() ? CharType::Female : CharType::Male));
 }
 
 void Batsman::WearPremiumKit() {

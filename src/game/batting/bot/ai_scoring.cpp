@@ -17,8 +17,21 @@ void AiScoring::SetAiScore(int ballsComplete, const MatchPlayer& batsman) {
     int result = intelligentScorer->GetScore(batsman, IntelligentScorer::CurrentDifficulty());
     const bool isLastBall =
         ballsComplete == matchManager->mpGameManager->TotalOvers * Score::BALLS_PER_OVER;
-    if (isLastBall && PlaysToLose()) {
-        result = LoseTo(result, totalScore, user.RunsTaken());
+    if (PlaysToLose()) {
+        MultiplayerGameManager& match = *matchManager->mpGameManager;
+        const int drawn = result;
+        result = Trail(drawn,
+                       {.botTotal = totalScore,
+                        .userTotal = user.RunsTaken(),
+                        .isLastBall = isLastBall,
+                        .isDoubled = match.isOppoPowerUp},
+                       intelligentScorer->batOutValue);
+        // A dismissal that the draw did not make is booked as one, and it spends no power-up.
+        if (result < 0 && drawn >= 0) {
+            ++intelligentScorer->wicketCount;
+            ++match.total_OppoWickets;
+            match.isOppoPowerUp = false;
+        }
     } else if (isLastBall && totalScore + result == user.RunsTaken()) {
         result = AvoidTie(result);
     }
@@ -40,6 +53,25 @@ bool AiScoring::PlaysToLose() {
 // whatever that takes. Other easy bots may still win: there the result is the player's.
 int AiScoring::LoseTo(int result, int botTotal, int userTotal) {
     return botTotal + result < userTotal ? result : userTotal - 1 - botTotal;
+}
+
+// The guided match's bot follows the newcomer down as he loses runs to dismissals, a ball at a
+// time, so that its loss reads as an innings, and not as one ball of seventy runs at the end. As
+// both sides' dismissals cost the same, only a costlier one of his can leave it needing more than
+// a wicket, and then only the last ball goes further.
+int AiScoring::Trail(int result, Standing standing, int outValue) {
+    // Below him after every ball, so that one dismissal of his is answered by one of its own.
+    const auto fits = [&](int runs) { return standing.botTotal + runs < standing.userTotal; };
+    if (fits(result)) return result;
+    constexpr std::array kRuns{6, 4, 3, 2, 1, 0}, kDoubled{12, 8, 6, 4, 2, 0};
+    const std::span<const int> lower =
+        standing.isDoubled ? std::span<const int>(kDoubled) : std::span<const int>(kRuns);
+    for (const int runs : lower) {
+        if (runs <= result && fits(runs)) return runs;
+    }
+    const int wicket = std::min({result, outValue, 0});
+    if (fits(wicket) || !standing.isLastBall) return wicket;
+    return LoseTo(result, standing.botTotal, standing.userTotal);
 }
 
 int AiScoring::AvoidTie(int result) {

@@ -38,6 +38,16 @@ public:
     static bool PlaysToLose();
     /// Its last result, kept or lowered so that it ends below the user's total.
     static int LoseTo(int result, int botTotal, int userTotal);
+    struct Standing {
+        /// Before the bot's ball, and the user's after his.
+        int botTotal = 0, userTotal = 0;
+        bool isLastBall = false, isDoubled = false;
+    };
+    /// A ball of a bot that is meant to lose: its result, kept or lowered so that it stays below
+    /// the user's total as it stands. It is lowered as a batsman's ball goes: to fewer runs
+    /// (doubled ones if the ball was doubled), then to a wicket, and only on the last ball, if
+    /// even that would leave it level or ahead, as `LoseTo` lowers it.
+    static int Trail(int result, Standing standing, int outValue);
 
 private:
     Ref<MatchManager> matchManager;

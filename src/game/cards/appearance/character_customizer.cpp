@@ -65,7 +65,7 @@ void CharacterCustomizer::SetUpCharacter(const MatchPlayer& player) {
 
     CustomizeCharacter(playerId, player.battingSkill > 0);
     if (MatchManager::Instance && !isPremiumPlayer)
-        Outfit(node).SetJersey(JerseyMaterial(player.jersey));
+        Outfit(node).WearKit(JerseyMaterial(player.jersey));
 }
 
 void CharacterCustomizer::CustomizeCharacter(const std::string& uniqueId, bool isBatsman) {
@@ -89,8 +89,7 @@ void CharacterCustomizer::CustomizeCharacterForUI(const std::string& cardId, std
                                                   bool isBatsman) {
     if (jerseyId.empty()) jerseyId = DataBankManager::Instance()->GetRandomJerseyName();
     const Outfit outfit(node);
-    outfit.SetJersey(JerseyMaterial(jerseyId, playerProfile.char_type));
-    outfit.SetProps(GameData::PropsFolder(jerseyId));
+    outfit.WearKit(JerseyMaterial(jerseyId, playerProfile.char_type));
     DressRegularHead(cardId, isBatsman);
 }
 

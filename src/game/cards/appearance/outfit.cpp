@@ -52,6 +52,11 @@ void Outfit::SetProps(const std::string& folder) const {
     SetTexture("Pads", Asset<Texture>::Find(folder + GameData::COSTUME_LEGPAD));
 }
 
+void Outfit::WearKit(const Asset<Material>& jersey) const {
+    SetJersey(jersey);
+    SetProps(GameData::PropsFolder(jersey.Name()));
+}
+
 void Outfit::HoldBat(const Ref<Node>& bat) const {
     figure->FindDescendant("DefaultBat")->SetActive(!bat);
     if (!bat) return;

@@ -26,6 +26,9 @@ public:
     void SetJersey(const Asset<Material>& material) const { SetMaterial("Costume", material); }
     /// Helmet and pads, from a folder such as "Props/Red/".
     void SetProps(const std::string& folder) const;
+    /// A side's kit: the jersey, and the helmet and pads of its colour, taken from the jersey that
+    /// is worn, so that one that falls back to the default gets the default's.
+    void WearKit(const Asset<Material>& jersey) const;
     /// In place of the plain bat; unset brings that back.
     void HoldBat(const Ref<Node>& bat) const;
 

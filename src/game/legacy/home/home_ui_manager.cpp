@@ -433,6 +433,11 @@ int HomeUIManager::GetProcessorCount() {
     return ClassicGraphics::GetProcessorCount();
 }
 
+void HomeUIManager::StartVisit() {
+    isSpinShown = false;
+    giftOpened = false;
+}
+
 bool HomeUIManager::IsGuestUser() {
     return ClassicPlayer::IsGuest();
 }

@@ -31,6 +31,9 @@ class HomeUIManager : public Behaviour {
 public:
     /// The first run's greeting, with the address for feedback.
     static std::string WelcomeMessage();
+    /// A run of the program is a new visit: the wheel may open by itself once more, and the gift
+    /// box is offered again. The game calls it as it starts, also when it starts again in-process.
+    static void StartVisit();
 
     // Messages and popups.
     void ShowMsgPopUp(const std::string& msg, bool isUpper);

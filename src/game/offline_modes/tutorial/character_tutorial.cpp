@@ -22,8 +22,9 @@ REGISTER(CharacterTutorial);
 void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose) {
     SetActive(!dialog.text.empty());
     const bool onRight = dialog.side == CharacterSide::Right;
-    PutInCorner(*character, onRight, {});
-    PutInCorner(*dialogBox, onRight, {boxInset, boxHeights.at(static_cast<size_t>(dialog.height))});
+    const auto height = static_cast<size_t>(dialog.height);
+    PutInCorner(*character, onRight, characterInsets.at(height));
+    PutInCorner(*dialogBox, onRight, {boxInsets.at(height), boxHeights.at(height)});
     dialogText->SetText(std::string(dialog.text));
     tapToCloseText->SetActive(showTapToClose);
     ui::RebuildLayout(dialogBox);

@@ -11,8 +11,9 @@ namespace game {
 class CharacterTutorial : public Behaviour {
 public:
     enum class CharacterSide { Left, Right };
-    /// Of the box beside him.
-    enum class Height { Lower, Middle, Upper };
+    /// Of the box beside him. At the foot it stands low, beside a bottom row of buttons in the
+    /// middle of the screen, and he partly past his corner, so that what is above them shows.
+    enum class Height { Lower, Middle, Upper, Foot };
 
     struct Dialog {
         /// Without a text he stays away.
@@ -28,14 +29,16 @@ private:
     Ref<ui::Rect> character, dialogBox;
     Ref<ui::Label> dialogText;
     Ref<Node> tapToCloseText;
-    /// The box's distance from his edge of the screen, and from the bottom at each height.
-    float boxInset = 0;
-    std::array<float, 3> boxHeights{};
+    /// The box's distance from his edge of the screen, and from the bottom, at each height.
+    std::array<float, 4> boxInsets{}, boxHeights{};
+    /// His own distance from his corner at each height of the box: below 0 he stands partly
+    /// past the edge.
+    std::array<Vec2, 4> characterInsets{};
     /// Of the box's pop, in real seconds.
     float duration = 0.3f;
 
-    REFLECT(CharacterTutorial, character, dialogBox, dialogText, tapToCloseText, boxInset,
-            boxHeights, duration);
+    REFLECT(CharacterTutorial, character, dialogBox, dialogText, tapToCloseText, boxInsets,
+            characterInsets, boxHeights, duration);
 };
 
 }  // namespace game

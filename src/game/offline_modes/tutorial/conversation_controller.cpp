@@ -119,9 +119,11 @@ void ConversationController::GameSceneSelection(Ref<Node> direction, Ref<Node> l
           [] { Time::SetScale(GameData::DEFAULT_TIME_SCALE); });
 }
 
-// On the right, clear of the two sides' scores, which the result screen shows on the left.
+// On the right, clear of the two sides' scores, which the result screen shows on the left; at the
+// foot he stands partly past his corner and his box beside the home button, over the other
+// buttons, which wait under the overlay, so that nothing the match won is covered at any shape.
 void ConversationController::ClickHome(Ref<Node> homeButton) {
-    Teach({{{FtueText::GoHome, kOnRight}, {homeButton}, ArrowType::None, TapTarget}},
+    Teach({{{FtueText::GoHome, kOnRight, Foot}, {homeButton}, ArrowType::None, TapTarget}},
           [homeButton] { Press(homeButton); });
 }
 

@@ -8,7 +8,10 @@ REGISTER(WcPlayerCard);
 
 void WcPlayerCard::UpdatePlayerDetails(const CricketTeam& country, const CricketPlayer& player) {
     cardBg->SetSprite(country.cardBgSprite);
-    playerImg->SetSprite(country.playerImg);
+    // His own portrait, which the build draws from the looks that he plays in; his country's when
+    // there is none.
+    const Asset<Sprite> own = Asset<Sprite>::Find("UI/Cards/Players/Unlocked/" + player.cardId);
+    playerImg->SetSprite(own ? own : country.playerImg);
     flag->SetSprite(country.FlagsImg);
     roleIcon->SetSprite(player.bowlingType.empty() ? batsmanIcon : bowlerIcon);
     playerName->SetText(player.name);

@@ -70,7 +70,7 @@ void OpenTimeLineObjects::DressForWorldCup() {
     hud.IntroBatsmanHand->SetText(HandOf(batsman));
 
     ChooseFigure(CharType::Male, batsman.cardId);
-    Outfit(batter).SetJersey(JerseyMaterial(TournamentController::Instance->GetTeamNameID()));
+    Outfit(batter).WearKit(JerseyMaterial(TournamentController::Instance->GetTeamNameID()));
 }
 
 void OpenTimeLineObjects::DressAsFirstCard() {
@@ -99,8 +99,7 @@ void OpenTimeLineObjects::DressAsFirstCard() {
                                PrintColor(jersey));
     // A premium player has come with a kit of his own.
     if (batter->isPremiumPlayer) return;
-    outfit.SetJersey(JerseyMaterial(jersey, type));
-    outfit.SetProps(GameData::PropsFolder(jersey));
+    outfit.WearKit(JerseyMaterial(jersey, type));
 }
 
 void OpenTimeLineObjects::ChooseFigure(CharType type, const std::string& appearanceId) {
