@@ -121,6 +121,10 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     Drive("tap Stage/Lost");
     EXPECT_TRUE(Visible("Frame/Body/Failed"));
     EXPECT_FALSE(Visible("Frame/Body/Completed"));
+    // Signed in, the top bar still leaves out the online level, which a challenge does not move.
+    EXPECT_TRUE(Visible("ChallengeEnd/TopBar/Nickname"));
+    EXPECT_FALSE(Visible("ChallengeEnd/TopBar/Level"));
+    EXPECT_FALSE(Visible("ChallengeEnd/TopBar/Xp"));
     EXPECT_EQ(TextAt("Earned/Coins/Text"), "290");
     EXPECT_EQ(TextAt("Earned/Xp/Text"), "+ 58");
     EXPECT_EQ(Coins(), kCoins) << "nothing is paid before the player goes on";

@@ -8,6 +8,7 @@
 #include "engine/ui/text_field.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/match_road/legacy_match_road.h"
@@ -275,6 +276,7 @@ class ClassicRoadTest : public GameTest {};
 
 TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheStatistics) {
     SignIn();
+    ClassicPlayer::StoreGuest();
     Drive(
         "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
         "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap Difficulty/Next\n"
@@ -296,8 +298,10 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     EXPECT_TRUE(FindNode("Advice/Classic")->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("Advice/Text", Inactive::Include)->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("Buttons/Again", Inactive::Include)->ActiveInHierarchy());
+    EXPECT_FALSE(ClassicPlayer::IsGuest()) << "the live match names him as the account does";
     Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
+    EXPECT_TRUE(ClassicPlayer::IsGuest()) << "and the home names him as it did";
 }
 
 TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {

@@ -1,4 +1,6 @@
 #include "app/shell/command_line.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/my_xml_prefs.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/login/login_popup.h"
 #include "game/session/net/auth_player_prefbs.h"
@@ -161,8 +163,14 @@ TEST_F(SignInTest, ASceneNamedAtTheStartOpensSignedOutOrWithClassicAfterEachSign
     OpenLogin();
     Drive("tap Login/Guest\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene Staged/Store");
     EXPECT_TRUE(AuthPlayerPrefbs::GetPlayerAuth());
+    // Readied as the title's PLAY readies him: a guest of the single-player game, with its
+    // starting balance, given once.
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), GameData::FREE_COINS);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), GameData::FREE_TOKENS);
+    MyXMLPrefs::SavePrefsCoins(123);
     Quit();
     Drive("wait scene Staged/Store 60\nwait text \"Vault\"");
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 123);
 }
 
 TEST(EmailCheck, SearchesForALowerCaseAddress) {

@@ -1,12 +1,16 @@
 #include "game/foundation/start_up/launch.h"
 
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/start_up/title_splash_manager.h"
 
 namespace game::launch {
 
 std::string HomeAfterSignIn() {
     if (!classic) return scene_names::kHome;
-    return classicScene.empty() ? scene_names::kTitleSplash : classicScene;
+    if (classicScene.empty()) return scene_names::kTitleSplash;
+    // In place of the title screen, whose PLAY readies the player before anything else opens.
+    TitleSplashManager::ReadyPlayer();
+    return classicScene;
 }
 
 }  // namespace game::launch

@@ -10,7 +10,8 @@ inline bool classic = false;
 /// With `classic`, the scene that signing in leads to in place of the title screen, if not empty.
 inline std::string classicScene;
 
-/// The scene that signing in leads to.
+/// The scene that signing in leads to. A scene in place of the title screen finds the player
+/// readied as the title's PLAY readies him.
 std::string HomeAfterSignIn();
 
 }  // namespace game::launch

@@ -14,6 +14,12 @@ REGISTER(TitleSplashManager);
 
 void TitleSplashManager::LoadHome() {
     if (FindByTag("sfx")) SFXManager::instance->PlayButton();
+    ReadyPlayer();
+    scenes::Load(scenes::Exists(scene_names::kLegacyHome) ? scene_names::kLegacyHome
+                                                          : scene_names::kNetPractice);
+}
+
+void TitleSplashManager::ReadyPlayer() {
     ClassicPlayer::StoreGuest();
     platform::Prefs::SetString("S_CUR_PASSWORD", "");
     platform::Prefs::SetString("S_CUR_USER_LOGINTYPE", "3");
@@ -24,8 +30,6 @@ void TitleSplashManager::LoadHome() {
         MyXMLPrefs::SavePrefsTokens(GameData::FREE_TOKENS);
         MyXMLPrefs::SetPrefsTokensUsed(0);
     }
-    scenes::Load(scenes::Exists(scene_names::kLegacyHome) ? scene_names::kLegacyHome
-                                                          : scene_names::kNetPractice);
 }
 
 }  // namespace game

@@ -8,9 +8,11 @@ namespace game {
 /// The title screen of the single-player game.
 class TitleSplashManager : public Behaviour {
 public:
-    /// Makes a guest, gives the starting coins and tokens if none are stored yet, and loads that
-    /// game's home scene.
+    /// Readies the player and loads that game's home scene.
     void LoadHome();
+    /// Makes a guest and gives the starting coins and tokens if none are stored yet: what PLAY
+    /// does before the home, and what a scene opened in the title's place needs first.
+    static void ReadyPlayer();
 
     REFLECT(TitleSplashManager, LoadHome);
 };

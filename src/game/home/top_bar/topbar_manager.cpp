@@ -22,9 +22,9 @@ void TopbarManager::UpdateTopBar() {
     if (txt_VrdUt) txt_VrdUt->SetActive(isNFTMode);
     // A screen opened without a sign-in (`--scene`) has no level to show: no empty disc either.
     const bool signedIn = static_cast<bool>(DataBankManager::Instance());
-    sliderXPs->node->Parent()->SetActive(signedIn);
-    txtLevel->node->Parent()->SetActive(signedIn);
-    if (signedIn) UpdateXPLevel();
+    sliderXPs->node->Parent()->SetActive(signedIn && showsLevel);
+    txtLevel->node->Parent()->SetActive(signedIn && showsLevel);
+    if (signedIn && showsLevel) UpdateXPLevel();
     if (signedIn || !isNFTMode) UpdateUserProfileTopPanel();
 }
 

@@ -33,9 +33,12 @@ private:
     Ref<ui::Image> sliderXPs, img_ProfilePic;
     Ref<ui::Label> txtXPProgress, txtLevel, txt_NickName;
     bool isNFTMode = false;
+    /// Off where a screen leaves the online level out, as a challenge's end does, whose
+    /// experience is the single-player game's own.
+    bool showsLevel = true;
 
     REFLECT(TopbarManager, textTotCoins, textTotCash, txt_VrdUt, sliderXPs, img_ProfilePic,
-            txtXPProgress, txtLevel, txt_NickName, isNFTMode, UpdateTopBar);
+            txtXPProgress, txtLevel, txt_NickName, isNFTMode, showsLevel, UpdateTopBar);
 };
 
 }  // namespace game

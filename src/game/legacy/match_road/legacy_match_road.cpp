@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/director/match_road.h"
@@ -43,6 +44,7 @@ int LegacyMatchRoad::Format() {
 }
 
 void LegacyMatchRoad::End() {
+    if (IsOn()) Prefs::SetString(ClassicPlayer::kNameKey, Prefs::GetString(kRoadNameKey));
     Prefs::SetInt(kRoadKey, 0);
 }
 
@@ -68,6 +70,7 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
     store.EncryptSessionTournamentData(pot);
     Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
+    if (!IsOn()) Prefs::SetString(kRoadNameKey, Prefs::GetString(ClassicPlayer::kNameKey));
     Prefs::SetInt(kRoadKey, 1);
     menu::LeaveFor(scene_names::kMatchmaking, true);
 }

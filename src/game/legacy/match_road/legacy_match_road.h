@@ -22,6 +22,9 @@ public:
     /// The format of the single-player game that began the road: the search for a bot stores
     /// its own under "PREFS_MATCH_FORMAT".
     static constexpr auto kRoadFormatKey = "S_CLASSIC_MATCH_ROAD_FORMAT";
+    /// The single-player game's name for its player, which the live match overwrites with the
+    /// account's own under the same key; it is given back when the road ends.
+    static constexpr auto kRoadNameKey = "S_CLASSIC_MATCH_ROAD_NAME";
 
     /// Fetches the practice tournament, then sets off through the search for a bot.
     void Begin();
@@ -29,7 +32,8 @@ public:
     static bool IsOn();
     /// The format that began the road under way (format 15 for a challenge), or 0 off it.
     static int Format();
-    /// Leaves the road: later matches are the live game's own.
+    /// Leaves the road: later matches are the live game's own, and the player has his name of
+    /// the single-player game again.
     static void End();
     /// At the end of each match on the road: its statistics.
     static void MatchEnded(MatchOutcome outcome);
