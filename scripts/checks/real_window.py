@@ -311,6 +311,9 @@ def read_png(path):
     return width, height, step, bytes(rows)
 
 
+# Steps after which the game starts again.
+STARTS_AGAIN = ("restart", "scene")
+
 # The screen compared a point in every GRID pixels each way.
 GRID = 16
 
@@ -403,6 +406,8 @@ class Step:
         self.picture = self.screen = None
         # For a tap: the control that the driver would press, and where, or None.
         self.target = None
+        # For a restart: the flags that the game starts again with.
+        self.flags = []
         self.signature = None
 
     def label(self):
@@ -419,30 +424,43 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
     """Runs the lines in the driver. Before each step's line (`steps` maps a line's index to its
     step) it waits `settle` seconds and notes the screen, a picture and, for a tap, the control that
     it presses; and once more after the last line, which it gives back: the screen and picture that
-    the flow ends on."""
-    script, order = [], []
+    the flow ends on. At a step that starts the game again (`restart`, `scene`), the driver ends
+    and a new one starts on the same data with the step's flags, as the game in the window does:
+    nothing that the last run held in memory is left."""
+    runs, script, order = [], [], []
     for at, line in enumerate(lines):
         step = steps.get(at)
         if step:
             if step.kind in ("tap", "tap-twice"):
                 script.append(f"wait control {step.name}")
-            script += [f"wait {settle}", "screen", f"shot {len(order):03}.png"]
+            # The flow's own pictures are taken when it takes them; the rest once at rest.
+            script += [] if step.kind == "shot" else [f"wait {settle}"]
+            script += ["screen", f"shot {len(order):03}.png"]
             if step.kind in ("tap", "tap-twice", "tap-if"):
                 script.append(f"where {step.name}")
             order.append(step)
-            if step.kind == "shot":
+            if step.kind in STARTS_AGAIN:
+                runs.append((flags, script))
+                flags, script = step.flags, []
+            if step.kind in ("shot", *STARTS_AGAIN):
                 continue
         script.append(line.text)
     end = Step("end", lines[-1] if lines else None)
     script += [f"wait {settle}", "screen", f"shot {len(order):03}.png"]
+    runs.append((flags, script))
     order.append(end)
-    ran = subprocess.run(
-        [str(drive), "--shots-only", "--size", size, "--seed", str(seed), *flags, "-"],
-        input="\n".join(script) + "\n", cwd=folder, capture_output=True, text=True,
-        timeout=timeout)
-    if ran.returncode:
-        raise RuntimeError(f"the driver failed on the flow itself: {ran.stderr.strip()[-2000:]}")
-    answers = iter(json.loads(text) for text in ran.stdout.splitlines()
+    output = ""
+    for run_flags, run_script in runs:
+        ran = subprocess.run(
+            [str(drive), "--shots-only", "--size", size, "--seed", str(seed),
+             "--data-dir", str(folder / "data"), *run_flags, "-"],
+            input="\n".join(run_script) + "\n", cwd=folder, capture_output=True, text=True,
+            timeout=timeout)
+        if ran.returncode:
+            raise RuntimeError(f"the driver failed on the flow itself: "
+                               f"{ran.stderr.strip()[-2000:]}")
+        output += ran.stdout
+    answers = iter(json.loads(text) for text in output.splitlines()
                    if text.startswith("{") or text == "null")
     try:
         for n, step in enumerate(order):
@@ -455,15 +473,16 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
 
 
 class Mismatch(RuntimeError):
-    def __init__(self, step, best, frame, limit):
+    def __init__(self, step, best, frame, limit, like):
         super().__init__(f"the window never came to look like the driver's picture before "
-                         f"{step.label()} in {limit:.0f} s: at best {best:.0%} of it differed")
+                         f"{step.label()} in {limit:.0f} s: at best {best:.1%} of it differed, "
+                         f"where {like:.1%} may")
         self.best, self.frame = best, frame
 
 
-def wait_for(window, step, limit=240, like=0.06):
+def wait_for(window, step, limit=240, like=0.06, linger=0.0):
     """Until the window looks as the driver's picture of the step did, twice in a row; gives that
-    picture of the window."""
+    picture of the window or, watched `linger` seconds longer, the one most like the driver's."""
     if step.signature is None:
         step.signature = signature_of_png(step.picture)
     end, matched, best, closest = time.monotonic() + limit, 0, 1.0, None
@@ -474,9 +493,16 @@ def wait_for(window, step, limit=240, like=0.06):
             best, closest = share, frame
         matched = matched + 1 if share < like else 0
         if matched == 2:
-            return frame
+            end = time.monotonic() + linger
+            while time.monotonic() < end:
+                time.sleep(0.1)
+                frame = window.grab()
+                share = unlike(signature_of_frame(frame), step.signature)
+                if share <= best:
+                    best, closest = share, frame
+            return closest
         time.sleep(0.25)
-    raise Mismatch(step, best, closest, limit)
+    raise Mismatch(step, best, closest, limit, like)
 
 
 def settled(window, longest=3.0):
@@ -492,14 +518,16 @@ def settled(window, longest=3.0):
     return before
 
 
-def contact_sheet(pictures, sheet, columns=4):
+def contact_sheet(pictures, sheet, columns=None):
     """The pictures in one image, small, each named under it (ImageMagick's montage)."""
+    columns = columns or (4 if len(pictures) <= 24 else 6)
     if not shutil.which("montage"):
         raise RuntimeError("a contact sheet needs ImageMagick's montage")
     fonts = [path for path in ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",)
              if pathlib.Path(path).is_file()]
     subprocess.run(["montage", *(["-font", fonts[0]] if fonts else []), "-label", "%t",
                     "-pointsize", "12", "-geometry", "320x180>+3+3", "-tile", f"{columns}x",
+                    "-depth", "8",
                     *map(str, pictures), str(sheet)], check=True)
 
 

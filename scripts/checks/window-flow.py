@@ -12,12 +12,13 @@ import argparse
 import pathlib
 import re
 import shutil
+import signal
+import subprocess
 import sys
 import time
 
-from real_window import (ROOT, Display, Game, Line, Mismatch, Step, Window, build, contact_sheet,
-                         flatten, learn, log, need, scratch, settled, unquoted, wait_for,
-                         write_png)
+from real_window import (ROOT, Display, Game, Mismatch, Step, Window, build, contact_sheet, flatten,
+                         learn, log, need, scratch, settled, unquoted, wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -41,13 +42,6 @@ KEYS = {
     "leftshift": "Shift_L", "rightshift": "Shift_R", "leftcontrol": "Control_L",
     "rightcontrol": "Control_R", "leftalt": "Alt_L", "rightalt": "Alt_R",
 }
-# The guest's way in, with `--classic`, when a flow that signs in is taken from its `scene` line.
-SIGN_IN = """wait scene AuthenticationScene 60
-wait control Login/Guest 60
-tap Login/Guest
-wait control "ACCEPT"
-tap "ACCEPT"
-"""
 # How long a step's window may take to look like the driver's picture.
 PATIENCE = 90
 
@@ -77,35 +71,16 @@ class Plan:
 
     def __init__(self, flow, up_to_refused=False):
         lines, _ = flatten(flow)
+        # The flags of the game's first start.
         self.flags, self.notes = [], []
-        problems = []
-        scenes = [at for at, line in enumerate(lines)
-                  if line.words[0] == "scene" and line.words[1:2] != ["add"]]
-        if scenes:
-            first = scenes[-1]
-            scene, before = lines[first], lines[:first]
-            if len(scene.words) != 2:
-                raise Refused(f"{scene}: a scene is one name")
-            signs_in = any(line.words[:2] == ["tap", "Login/Guest"] for line in before)
-            if not signs_in and any(line.words[0] == "tap" and "Login/" in line.text
-                                    for line in before):
-                raise Refused(f"{scene}: before it the flow signs in otherwise than as a guest, "
-                              "which --classic --scene can't stand in for")
-            self.flags += (["--classic"] if signs_in else []) + ["--scene", scene.words[1]]
-            if before:
-                self.notes.append(
-                    f"taken from {scene.where()} ({scene.text}): the {len(before)} lines before "
-                    "it are left out" + (", and the game signs in as a guest first with --classic"
-                                         if signs_in else ""))
-            lines = lines[first + 1:]
-            if signs_in:
-                lines = [Line(text, scene.file, scene.number, "signing in") for text in
-                         SIGN_IN.splitlines() + [f"wait scene {scene.words[1]} 60"]] + lines
-        kept, self.steps = [], {}
-        acted = False
+        problems, kept, self.steps = [], [], {}
+        acted = signed_in = False
         for line in lines:
             try:
                 step = self.read(line, acted)
+                if step == "classic" and "--scene" in self.flags:
+                    raise Refused("with --classic the game would sign in before the scene that "
+                                  "the flow starts in")
             except Refused as why:
                 if up_to_refused:
                     self.notes.append(f"stopped before {line}: {why}")
@@ -118,9 +93,28 @@ class Plan:
                 if "--classic" not in self.flags:
                     self.flags.append("--classic")
                 continue
+            if step and step.kind == "scene":
+                if not acted:
+                    # Before anything is done, the game starts there.
+                    if "--scene" in self.flags:
+                        self.flags[self.flags.index("--scene") + 1] = step.name
+                    else:
+                        self.flags += ["--scene", step.name]
+                    kept.append(line)
+                    continue
+                # Later, the game starts again on its data in that scene.
+                step.flags = [f for f in self.flags if f != "--classic"]
+                if "--scene" in step.flags:
+                    at = step.flags.index("--scene")
+                    del step.flags[at:at + 2]
+                step.flags = (["--classic"] if signed_in or "--classic" in self.flags else []) + \
+                    step.flags + ["--scene", step.name]
+            elif step and step.kind == "restart":
+                step.flags = list(self.flags)
             if step:
                 self.steps[len(kept)] = step
                 acted = True
+                signed_in = signed_in or (step.kind == "tap" and "Login/" in step.name)
             kept.append(line)
         if problems:
             raise Refused("\n".join(problems))
@@ -145,7 +139,9 @@ class Plan:
                 raise Refused("it must come before the first tap, as --classic does")
             return "classic"
         if command == "scene":
-            raise Refused("it adds a scene, which only the driver can")
+            if len(rest) != 1 or rest[0] == "add":
+                raise Refused("it adds a scene, which only the driver can")
+            return Step("scene", line, rest[0])
         if command == "include":
             raise Refused("it repeats as long as a control can be pressed, which can't be "
                           "counted before the window plays")
@@ -178,8 +174,8 @@ def slug(text):
 class Player:
     """Does the steps to the window, keeping its pictures."""
 
-    def __init__(self, launch, pictures):
-        self.launch, self.pictures = launch, pictures
+    def __init__(self, launch, pictures, like):
+        self.launch, self.pictures, self.like = launch, pictures, like
         self.game, self.window = launch()
         self.kept, self.count = [], 0
 
@@ -197,18 +193,22 @@ class Player:
     def do(self, step):
         if not self.game.running():
             raise RuntimeError("the game has ended")
-        seen = wait_for(self.window, step, PATIENCE)
+        seen = wait_for(self.window, step, PATIENCE, self.like,
+                        linger=1.5 if step.kind == "shot" else 0)
         window, kind = self.window, step.kind
-        if kind == "restart":
-            # As a person does: the window closed, and the game started again on its data.
+        if kind in ("restart", "scene"):
+            # As a person does: the window closed, and the game started again on its data; in a
+            # scene, as --scene starts it (and once signed in, --classic signs in first).
             window.close()
             if not self.game.ended(60):
                 raise RuntimeError("the game did not end when its window was closed")
             self.game.close()
-            log(f"{step.line}: the game ended, and starts again")
-            self.game, self.window = self.launch()
+            log(f"{step.line}: the game ended, and starts again" +
+                (f" with {' '.join(step.flags)}" if step.flags else ""))
+            self.game, self.window = self.launch(step.flags)
             return
         if kind == "shot":
+            # The moment most like the driver's picture.
             self.keep(seen, f"shot-{slug(step.name)}")
             return
         if kind == "tap-if" and step.target is None:
@@ -233,10 +233,16 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
-        self.keep(settled(window), f"{kind}-{slug(step.name)}")
+        self.keep(settled(window, 1.5), f"{kind}-{slug(step.name)}")
+
+
+def stop(number, _):
+    # So that the game and the display are closed on the way out.
+    sys.exit(f"window-flow: stopped by signal {number}")
 
 
 def main():
+    signal.signal(signal.SIGTERM, stop)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("flow", help="a driver flow, such as tests/flows/classic_home.drive")
     parser.add_argument("--size", default="1280x720")
@@ -247,6 +253,9 @@ def main():
     parser.add_argument("--build", default=str(ROOT / "build"))
     parser.add_argument("--no-build", action="store_true",
                         help="use the programs as they are built, without bringing them up to date")
+    parser.add_argument("--like", type=float, default=0.06,
+                        help="the share of the window that may differ from the driver's picture "
+                        "(default 0.06); more in a match, which goes on in the window")
     parser.add_argument("--sheet", help="also put the pictures in one contact sheet, this PNG")
     parser.add_argument("--up-to-refused", action="store_true",
                         help="play the flow up to its first line that can't be done in a window, "
@@ -292,10 +301,10 @@ def main():
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
 
-        def launch():
+        def launch(flags=plan.flags):
             starts.append(len(starts) + 1)
             game = Game(binaries, display.name, work / "data", options.size, options.seed,
-                        plan.flags, work / f"game-{len(starts)}.log")
+                        flags, work / f"game-{len(starts)}.log")
             try:
                 window = Window(display.name, timeout=300, game=game)
             except Exception:
@@ -307,11 +316,12 @@ def main():
                                    f"not {options.size}")
             return game, window
 
-        player = Player(launch, pictures)
+        player = Player(launch, pictures, options.like)
         for step in steps:
             player.do(step)
             done += 1
-        player.keep(wait_for(player.window, end, PATIENCE), "end")
+        wait_for(player.window, end, PATIENCE, options.like)
+        player.keep(settled(player.window), "end")
         done += 1
     except Mismatch as why:
         failed = why
@@ -322,7 +332,7 @@ def main():
         shutil.copy(failing.picture, pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
         player.kept.append(pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
         why.where = failing.line
-    except (RuntimeError, OSError) as why:
+    except (RuntimeError, OSError, subprocess.SubprocessError) as why:
         failed = why
     finally:
         if player:
