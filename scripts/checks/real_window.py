@@ -524,14 +524,16 @@ def wait_for(window, step, limit=240, like=0.06, linger=0.0):
     raise Mismatch(step, best, closest, limit, like)
 
 
-def settled(window, longest=3.0):
-    """The window once it has stopped changing, or after `longest` seconds."""
+def settled(window, longest=2.5, still=0.5):
+    """The window once it has stayed the same for `still` seconds, or after `longest` seconds. A
+    slow frame can hold a picture a while, so a change that it starts may take that long to show."""
     end = time.monotonic() + longest
+    time.sleep(0.3)
     before = window.grab()
     while time.monotonic() < end:
-        time.sleep(0.25)
+        time.sleep(still)
         now = window.grab()
-        if unlike(signature_of_frame(now), signature_of_frame(before)) < 0.01:
+        if unlike(signature_of_frame(now), signature_of_frame(before)) < 0.002:
             return now
         before = now
     return before

@@ -234,7 +234,7 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
-        self.keep(settled(window, 1.5), f"{kind}-{slug(step.name)}")
+        self.keep(settled(window), f"{kind}-{slug(step.name)}")
 
 
 def stop(number, _):
