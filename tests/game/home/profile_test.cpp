@@ -52,6 +52,27 @@ TEST_F(ProfileTest, PictureAndFlagReachTheServer) {
     EXPECT_EQ(Store().User().flagId, "WI");
 }
 
+// A page opened from the top bar while the card is still closing: the way back from it leads home,
+// not to the card that was closed.
+TEST_F(ProfileTest, ACardClosedAsAnotherPageOpensStaysClosed) {
+    GoHome();
+    for (const char* page : {"Tools/Inbox", "Tools/SettingsButton"}) {
+        SCOPED_TRACE(page);
+        Open();
+        Drive(fmt::format("tap Head/Close\ntap {}\nwait 2", page));
+        EXPECT_FALSE(Shows("Winning streak"));
+        Drive("tap TopBar/Back\nwait 2");
+        EXPECT_FALSE(Shows("Winning streak")) << "the closed card came back";
+        EXPECT_FALSE(FindNode("ProfilePage", Inactive::Include)->ActiveSelf());
+        Drive("wait control FreeSide/Play\nwait 1");
+    }
+    // Closed as usual, it goes as before, and comes again when asked.
+    Open();
+    Drive("tap Head/Close\nwait control FreeSide/Play");
+    Open();
+    EXPECT_TRUE(Shows("Winning streak"));
+}
+
 TEST_F(ProfileTest, ANicknameIsCheckedAndThenHoldsForAWeek) {
     SignUp();
     DriveFile("steps/settle_home.drive");

@@ -125,6 +125,17 @@ TEST_F(ScoreTest, LifetimeCountersGrowByTheMatch) {
     Prefs::DeleteAll();
 }
 
+TEST_F(ScoreTest, TheStatisticsCountRunsWithoutAScoreModesCostOfAWicket) {
+    // Two wickets of a score mode take 5 each off a side that made 8, booked as runs.
+    score.AddRuns(kStriker, 8, RunType::Secured);
+    score.AddRuns(kStriker, -5, RunType::Secured);
+    score.AddRuns(2, -5, RunType::Secured);
+    ASSERT_EQ(score.GetTeam("IND").totalRunsSecured, -2);
+    EXPECT_EQ(MatchStatistics::Of(score.GetTeam("IND"), -10).runs, 8);
+    EXPECT_EQ(MatchStatistics::Of(score.GetTeam("IND"), -10).highestScore, 3);
+    EXPECT_EQ(MatchStatistics::Of(score.GetTeam("IND")).runs, -2) << "without a cost, as scored";
+}
+
 TEST(ScoreRules, PowerUpAndBallCardsApplyInThatOrder) {
     const struct {
         int runs;

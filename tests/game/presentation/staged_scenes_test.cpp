@@ -25,6 +25,7 @@
 #include "game/bowling_fielding/ground.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
@@ -740,29 +741,53 @@ protected:
         EXPECT_TRUE(text::Contains(camera->node->Path(), "Ceremony/Set/Lens"))
             << camera->node->Path();
     }
+    /// The kits that the fielding side wears now.
+    static std::set<std::string> Kits() {
+        std::set<std::string> worn;
+        for (const Ref<Fielder>& fielder : Director().fielderController->fielders) {
+            const Ref<Node> shirt = fielder->node->FindDescendant("Costume_LOD0");
+            if (shirt) worn.insert(shirt->Get<Renderer>()->SharedMaterial().Name());
+        }
+        return worn;
+    }
     static bool Shown(std::string_view path) {
         const Ref<Node> node = FindNode(path, Inactive::Include);
         return node && node->ActiveInHierarchy();
     }
-    void SetUp() override {
-        StagedScenes::SetUp();
-        winners = Director().bowlingController->bowlingTeam;
-        // A side of eleven of its own, from the match's cards: a captain to lift the cup, a keeper,
-        // and the career's batsman among them.
-        std::vector<MatchPlayer> side = *winners.players;
+    /// A side of eleven of its own from one side of the match's cards, its ids from `firstId`:
+    /// a captain to lift the cup and a keeper.
+    static MatchTeam ElevenOf(MatchTeam team, int firstId) {
+        std::vector<MatchPlayer> side = *team.players;
         const size_t cards = side.size();
         for (size_t index = cards; index < kSide; ++index) {
             side.push_back(side[index % cards]);
             side.back().name += fmt::format(" {}", index);
         }
         for (size_t index = 0; index < kSide; ++index) {
-            side[index].id = static_cast<int>(100 + index);
+            side[index].id = firstId + static_cast<int>(index);
             side[index].isCaptain = index == 0;
             side[index].isWicketKeeper = index == kSide - 1;
         }
+        team.players = MakePlayerList(std::move(side));
+        return team;
+    }
+    /// The user's side, as a real match has it: the id that the match goes by, and the squad
+    /// that his dressing room dresses.
+    static void MakeTheUsers(const MatchTeam& side) {
+        Director().playerTeamId = side.id;
+        Director().xmlGamePlayers->MyTeam = side;
+    }
+    void SetUp() override {
+        StagedScenes::SetUp();
+        // The career's batsman is among the winners, who are the user's side unless a case says
+        // otherwise; the losers are the other side of the match.
+        winners = ElevenOf(Director().bowlingController->bowlingTeam, 100);
+        std::vector<MatchPlayer> side = *winners.players;
         side[kCareerBatsman].id = MatchManager::CAREER_BATSMAN_ID;
         winners.players = MakePlayerList(std::move(side));
-        Director().playerTeamId = winners.id;
+        losers = ElevenOf(Director().battingController->battingTeam, 200);
+        ASSERT_NE(winners.id, losers.id);
+        MakeTheUsers(winners);
         mom = batsman;
         mom.teamType = "ODI";
         mom.teamId = winners.id;
@@ -777,7 +802,7 @@ protected:
     }
 
     static constexpr size_t kSide = 11, kCareerBatsman = 3;
-    MatchTeam winners;
+    MatchTeam winners, losers;
     MatchPlayer mom;
 };
 
@@ -820,8 +845,10 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         platform::Prefs::SetInt("PREFS_ODIS_PW", scene.seriesWins);
         platform::Prefs::SetInt("PREFS_ODIS_OW", 0);
         Director().matchFormat = scene.directorFormat;
-        MatchTeam won = winners;
-        if (scene.seriesWins > 0 || scene.userLost) won.id = "OPP";
+        // A match that the user lost was won by the other side.
+        const MatchTeam& won = winners;
+        MakeTheUsers(scene.seriesWins > 0 || scene.userLost ? losers : winners);
+        std::set<std::string> fieldKits, roomKits;
         std::string heldCup, bikeState, roomPose;
         bool fireworks = false, room = false, fieldersDuringAward = false, awardSeen = false;
         float alpha = 0, riderGap = 0;
@@ -841,12 +868,18 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
             [&] {
                 awardSeen |= Shown("Ceremony/Set/Canvas/Award");
                 fireworks |= Shown("Ceremony/Set/Fireworks");
+                const bool cupHeld = std::ranges::any_of(
+                    Director().fielderController->fielders,
+                    [](const Ref<Fielder>& fielder) { return bool(fielder->HeldCup()); });
                 if (ceremony->DressingRoom() && ceremony->DressingRoom()->ActiveSelf()) {
                     room = true;
+                    roomKits = Kits();
                     roomPose = Director()
                                    .fielderController->fielders.front()
                                    ->node->Get<Animator>()
                                    ->CurrentState();
+                } else if (cupHeld) {
+                    fieldKits = Kits();
                 }
                 EXPECT_FALSE(Director().battingController->node->ActiveSelf())
                     << "no batsman stands about the stage";
@@ -886,7 +919,15 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
                   scene.bike ? "_fielder_my_career_bike_celebration_04celebration_04" : "");
         EXPECT_LT(riderGap, 4) << "the rider fell behind his bike";
         EXPECT_EQ(room, scene.dressingRoom);
+        // The winners lift the cup in one kit, and the user's side is in its own in its dressing
+        // room: the same kit when he won.
+        if (*scene.cup)
+            EXPECT_EQ(fieldKits.size(), 1) << fmt::format("{}", fmt::join(fieldKits, ", "));
         if (scene.dressingRoom) {
+            EXPECT_EQ(roomKits.size(), 1) << fmt::format("{}", fmt::join(roomKits, ", "));
+            EXPECT_EQ(roomKits == fieldKits, !scene.userLost)
+                << fmt::format("{} on the field, {} in the room", fmt::join(fieldKits, ", "),
+                               fmt::join(roomKits, ", "));
             EXPECT_TRUE(text::Contains(
                 roomPose, scene.userLost ? "dressing_room_sad" : "dressing_room_happy"))
                 << roomPose;
@@ -899,6 +940,7 @@ TEST_P(Ceremony, ThePlayerOfTheMatchTheCupTheBikeAndTheDressingRoom) {
         for (const Ref<Fielder>& fielder : Director().fielderController->fielders)
             EXPECT_FALSE(fielder->HeldCup()) << "the cup is put away";
     }
+    MakeTheUsers(winners);
     Director().matchFormat = 1;
 }
 

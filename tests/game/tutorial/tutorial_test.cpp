@@ -126,6 +126,16 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
         EXPECT_FALSE(Draws(coach, speck({0.25f, 0.9f})));
         const auto shape = fmt::format(" at {}x{}", shapeWidth, shapeHeight);
         EXPECT_FALSE(box.Overlaps(ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox())) << shape;
+        // The skip button stands clear of every tile of the result, of the coach's words and of
+        // the button that he points at.
+        const Ref<Node> skip = FindNode("Tutorial/Skip");
+        ASSERT_TRUE(skip && skip->ActiveInHierarchy()) << shape;
+        const ui::Box skipBox = ui::Rect::Of(skip)->ScreenBox();
+        for (const char* tile : {"Won/Coins", "Won/Bag", "Gains/Xp", "Gains/Rating", "Innings",
+                                 "Buttons/Home", "Tutorial/Coach/Box"}) {
+            EXPECT_FALSE(skipBox.Overlaps(ui::Rect::Of(FindNode(tile))->ScreenBox()))
+                << "the skip button covers " << tile << shape;
+        }
         for (const char* shown : {"You/Score", "They/Score", "Runs/Text", "Wickets/Text",
                                   "Won/Coins/Text", "Won/Bag/Text", "Xp/Text", "Rating/Text"}) {
             const ui::Box ink = InkOf(FindNode(shown));
@@ -136,6 +146,10 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     Screen::Resize(width, height);
     Drive("tap Tutorial/Target\nwait text \"you receive a kit bag\" 60");
     EXPECT_TRUE(TutorialManager::Instance->IsTutorialRunning());
+    // On the next page it is back in its own place, at the right edge.
+    const ui::Box skip = ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox();
+    EXPECT_GT(skip.min.x, Screen::Width() / 2.0f);
+    EXPECT_GT(skip.min.y, Screen::Height() / 4.0f);
 }
 
 /// A target at twice its size, and the arrow beside it, on a canvas of screen pixels.

@@ -62,6 +62,12 @@ void PanelManager::GoBack() {
     if (panelStack.back() == mainPanel) ReturnToMainPanel();
 }
 
+void PanelManager::Leave(Ref<Node> panel) {
+    if (panel == mainPanel) return;
+    if (panelStack.size() > 1 && panelStack.back() == panel) return GoBack();
+    std::erase(panelStack, panel);
+}
+
 void PanelManager::ReturnToMainPanel() {
     ORVA_SoundManager::Play_PopupClose();
     DataBankManager::IsPlayerProfile = DataBankManager::IsShopOpen = false;

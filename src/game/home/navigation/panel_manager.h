@@ -20,6 +20,9 @@ public:
     /// `SwitchPanel` for scene files.
     void Open(Ref<Node> panel) { SwitchPanel(panel); }
     void GoBack();
+    /// A panel that has closed itself leaves the stack: on top, as `GoBack`; below the top,
+    /// where another panel opened over it while it was closing, it is taken out.
+    void Leave(Ref<Node> panel);
     void Show_QuitPopup();
 
 private:
@@ -42,7 +45,7 @@ private:
     bool isQuitPopupActive = false;
 
     REFLECT(PanelManager, homeScreenSlideAnimation, mainPanel, image_home, btn_back, premiumAssets,
-            Open, GoBack, Show_QuitPopup);
+            Open, GoBack, Leave, Show_QuitPopup);
 };
 
 }  // namespace game

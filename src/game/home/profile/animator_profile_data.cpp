@@ -1,5 +1,7 @@
 #include "game/home/profile/animator_profile_data.h"
 
+#include <utility>
+
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "game/home/motion/staging.h"
@@ -58,9 +60,19 @@ void Animator_ProfileData::SlideIn(const std::vector<Ref<ui::Rect>>& rows, float
 }
 
 Routine Animator_ProfileData::Close() {
+    isClosing = true;
     m_Sequence_InfoData.Complete();
     m_Sequence_InfoData.TimeScale(kClosingSpeed).PlayBackwards();
     co_await Seconds(m_Sequence_InfoData.Duration() / kClosingSpeed);
+    isClosing = false;
+    onClosed.Raise();
+}
+
+// Hidden by a panel that opened over it while it was closing: it has closed, and must not come
+// back when that panel goes.
+void Animator_ProfileData::OnDisable() {
+    if (!std::exchange(isClosing, false)) return;
+    closing.Stop();
     onClosed.Raise();
 }
 

@@ -6,19 +6,20 @@ namespace game {
 
 using platform::Prefs;
 
-MatchStatistics MatchStatistics::Of(const Score::Team& team) {
-    MatchStatistics side{.runs = team.totalRunsSecured,
+MatchStatistics MatchStatistics::Of(const Score::Team& team, int wicketsCost) {
+    MatchStatistics side{.runs = team.totalRunsSecured - wicketsCost,
                          .ballsFaced = team.totalBallsFaced,
                          .ballsBowled = team.totalBallsBowled,
                          .wicketsTaken = team.totalWicketsTaken};
     for (const auto& [id, card] : team.batsmenScore) {
+        const int runs = card.runs;
         side.fours += card.fours;
         side.sixes += card.sixes;
-        side.fifties += card.runs / 50 == 1;
-        side.hundreds += card.runs / 100 == 1;
-        side.doubleHundreds += card.runs / 200;
-        if (card.runs <= side.highestScore) continue;
-        side.highestScore = card.runs;
+        side.fifties += runs / 50 == 1;
+        side.hundreds += runs / 100 == 1;
+        side.doubleHundreds += runs / 200;
+        if (runs <= side.highestScore) continue;
+        side.highestScore = runs;
         side.highestScorerId = id;
     }
     for (const auto& [id, bowler] : team.bowlersInfo) {

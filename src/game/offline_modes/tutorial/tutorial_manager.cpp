@@ -39,6 +39,7 @@ void TutorialManager::Show(Page page, std::function<void()> next) {
     action = std::move(next);
     overlayButton->SetActive(page.advance == Advance::TapAnywhere);
     Character->ShowTutorial(page.dialog, page.advance == Advance::TapAnywhere);
+    PlaceSkip(page.dialog);
     if (!page.targets.empty()) StartRoutine(Highlight(std::move(page)));
 }
 
@@ -57,6 +58,27 @@ void TutorialManager::Close() {
     Arrow->UpdateArrowPointer(ArrowType::None, nullptr);
     for (const Ref<Node>& part : {blocker->node, overlayButton, targetButton, skipButton})
         part->SetActive(false);
+}
+
+// The skip button waits at its own place, at the screen's edge. With the coach's box at the foot,
+// beside a bottom row of buttons, the tiles above that row reach to the edge: it waits in the
+// bottom corner away from the coach instead.
+void TutorialManager::PlaceSkip(const CharacterTutorial::Dialog& dialog) {
+    ui::Rect& rect = *ui::Rect::Of(skipButton);
+    if (!skipPlace)
+        skipPlace = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition()};
+    if (dialog.text.empty() || dialog.height != CharacterTutorial::Height::Foot) {
+        const auto& [min, max, pivot, position] = *skipPlace;
+        rect.SetAnchors(min, max);
+        rect.SetPivot(pivot);
+        rect.SetAnchoredPosition(position);
+        return;
+    }
+    const bool onRight = dialog.side == CharacterTutorial::CharacterSide::Left;
+    const Vec2 corner(onRight ? 1 : 0, 0);
+    rect.SetAnchors(corner, corner);
+    rect.SetPivot(corner);
+    rect.SetAnchoredPosition({onRight ? -skipAtFootInset.x : skipAtFootInset.x, skipAtFootInset.y});
 }
 
 bool TutorialManager::IsTutorialRunning() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/scene/behaviour.h"
 #include "game/offline_modes/tutorial/character_tutorial.h"
 #include "game/offline_modes/tutorial/tutorial_arrow_handler.h"
@@ -45,6 +48,7 @@ private:
     void ClonePictures(const std::vector<Ref<Node>>& targets);
     void Cover(const Ref<Node>& target);
     void Proceed();
+    void PlaceSkip(const CharacterTutorial::Dialog& dialog);
 
     Ref<ui::Image> blocker;
     /// Both proceed: one fills the screen, the other lies over the first target.
@@ -53,10 +57,14 @@ private:
     Ref<CharacterTutorial> Character;
     Ref<TutorialArrowHandler> Arrow;
     float maxFadeVal = 0.75f;
+    /// From the skip button's corner of the screen, when the coach's box stands at the foot.
+    Vec2 skipAtFootInset{24, 24};
     std::function<void()> action;
+    /// The skip button's own place, from its prefab: anchors, pivot and position.
+    std::optional<std::array<Vec2, 4>> skipPlace;
 
     REFLECT(TutorialManager, blocker, overlayButton, targetButton, skipButton, TutorialSpawnParent,
-            Character, Arrow, maxFadeVal, Proceed);
+            Character, Arrow, maxFadeVal, skipAtFootInset, Proceed);
 };
 
 }  // namespace game
