@@ -268,6 +268,7 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     EXPECT_FALSE(Visible("ResultBanner/Banner"));
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1) << "the match is in the statistics";
     EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(TextAt("ChallengeEnd/TopBar/Nickname"), "GUEST") << "as the home names him";
 
     Drive("tap \"CONTINUE\"\nwait scene SceneChallenges 60\nwait text \"CHALLENGE NO.1\"");
     EXPECT_EQ(Coins(), kCoins + std::max(0, runs) * 10);

@@ -28,6 +28,8 @@ bool ChallengeMatchEnd::Take(int made) {
     end->SetMessage(made >= target ? "SUCCESS" : kFailedText);
     runs->SetText(fmt::format("{} RUNS, {} NEEDED", made, target));
     end->SetChallengeRewards(challenge, made, Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 1));
+    // Its top bar is the single-player game's, which names the player as its home does.
+    LegacyMatchRoad::GiveNameBack();
     end->Show(true);
     return true;
 }

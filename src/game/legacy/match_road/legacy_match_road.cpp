@@ -44,8 +44,12 @@ int LegacyMatchRoad::Format() {
 }
 
 void LegacyMatchRoad::End() {
-    if (IsOn()) Prefs::SetString(ClassicPlayer::kNameKey, Prefs::GetString(kRoadNameKey));
+    GiveNameBack();
     Prefs::SetInt(kRoadKey, 0);
+}
+
+void LegacyMatchRoad::GiveNameBack() {
+    if (IsOn()) Prefs::SetString(ClassicPlayer::kNameKey, Prefs::GetString(kRoadNameKey));
 }
 
 void LegacyMatchRoad::Begin() {

@@ -35,6 +35,9 @@ public:
     /// Leaves the road: later matches are the live game's own, and the player has his name of
     /// the single-player game again.
     static void End();
+    /// The player's name of the single-player game under its key again, once the live match that
+    /// overwrote it is over; the road goes on.
+    static void GiveNameBack();
     /// At the end of each match on the road: its statistics.
     static void MatchEnded(MatchOutcome outcome);
     /// Where the match's way home leads, ending the road.
