@@ -427,7 +427,9 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
     the flow ends on. At a step that starts the game again (`restart`, `scene`), the driver ends
     and a new one starts on the same data with the step's flags, as the game in the window does:
     nothing that the last run held in memory is left."""
-    runs, script, order = [], [], []
+    # Each run of the driver: its flags, its script, the step that started it, and the steps that
+    # the runs before it noted.
+    runs, script, order, since, first = [], [], [], None, 0
     for at, line in enumerate(lines):
         step = steps.get(at)
         if step:
@@ -440,36 +442,53 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
                 script.append(f"where {step.name}")
             order.append(step)
             if step.kind in STARTS_AGAIN:
-                runs.append((flags, script))
-                flags, script = step.flags, []
+                runs.append((flags, script, since, first))
+                flags, script, since, first = step.flags, [], step, len(order)
             if step.kind in ("shot", *STARTS_AGAIN):
                 continue
         script.append(line.text)
     end = Step("end", lines[-1] if lines else None)
     script += [f"wait {settle}", "screen", f"shot {len(order):03}.png"]
-    runs.append((flags, script))
+    runs.append((flags, script, since, first))
     order.append(end)
-    output = ""
-    for run_flags, run_script in runs:
+    output, failure = "", None
+    for run_flags, run_script, started_by, steps_before in runs:
         ran = subprocess.run(
             [str(drive), "--shots-only", "--size", size, "--seed", str(seed),
              "--data-dir", str(folder / "data"), *run_flags, "-"],
             input="\n".join(run_script) + "\n", cwd=folder, capture_output=True, text=True,
             timeout=timeout)
         if ran.returncode:
-            raise RuntimeError(f"the driver failed on the flow itself: "
-                               f"{ran.stderr.strip()[-2000:]}")
+            how = (f"started again at {started_by.line.where()} ({started_by.line.text}), as the "
+                   "window's game is, " if started_by else "")
+            # The steps before the one that started this run again.
+            failure = DriverFailure(f"the driver, {how}failed on the flow: "
+                                    f"{ran.stderr.strip()[-2000:]}", max(0, steps_before - 1))
+            break
         output += ran.stdout
+    if failure and not failure.learnt:
+        raise failure
     answers = iter(json.loads(text) for text in output.splitlines()
                    if text.startswith("{") or text == "null")
     try:
-        for n, step in enumerate(order):
+        for n, step in enumerate(order[:failure.learnt + 1 if failure else None]):
             step.picture, step.screen = folder / f"{n:03}.png", next(answers)
             if step.kind in ("tap", "tap-twice", "tap-if"):
                 step.target = next(answers)
     except StopIteration:
         raise RuntimeError("the driver answered fewer screens than there are steps") from None
+    if failure:
+        raise failure
     return end
+
+
+class DriverFailure(RuntimeError):
+    """The driver failed on the flow; the steps before `learnt` have their pictures, and may be
+    played up to there."""
+
+    def __init__(self, message, learnt):
+        super().__init__(message)
+        self.learnt = learnt
 
 
 class Mismatch(RuntimeError):
@@ -505,14 +524,16 @@ def wait_for(window, step, limit=240, like=0.06, linger=0.0):
     raise Mismatch(step, best, closest, limit, like)
 
 
-def settled(window, longest=3.0):
-    """The window once it has stopped changing, or after `longest` seconds."""
+def settled(window, longest=2.5, still=0.5):
+    """The window once it has stayed the same for `still` seconds, or after `longest` seconds. A
+    slow frame can hold a picture a while, so a change that it starts may take that long to show."""
     end = time.monotonic() + longest
+    time.sleep(0.3)
     before = window.grab()
     while time.monotonic() < end:
-        time.sleep(0.25)
+        time.sleep(still)
         now = window.grab()
-        if unlike(signature_of_frame(now), signature_of_frame(before)) < 0.01:
+        if unlike(signature_of_frame(now), signature_of_frame(before)) < 0.002:
             return now
         before = now
     return before

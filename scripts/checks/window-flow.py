@@ -17,8 +17,9 @@ import subprocess
 import sys
 import time
 
-from real_window import (ROOT, Display, Game, Mismatch, Step, Window, build, contact_sheet, flatten,
-                         learn, log, need, scratch, settled, unquoted, wait_for, write_png)
+from real_window import (ROOT, Display, DriverFailure, Game, Mismatch, Step, Window, build,
+                         contact_sheet, flatten, learn, log, need, scratch, settled, unquoted,
+                         wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -233,7 +234,7 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
-        self.keep(settled(window, 1.5), f"{kind}-{slug(step.name)}")
+        self.keep(settled(window), f"{kind}-{slug(step.name)}")
 
 
 def stop(number, _):
@@ -294,8 +295,16 @@ def main():
         log(f"{name}: learning the {len(steps)} steps in the driver at {options.size}"
             + (f", with {' '.join(plan.flags)}" if plan.flags else ""))
         (work / "driver").mkdir()
-        end = learn(binaries / "orvanta-drive", plan.lines, plan.steps, work / "driver",
-                    options.size, options.seed, plan.flags)
+        unlearnt = end = None
+        try:
+            end = learn(binaries / "orvanta-drive", plan.lines, plan.steps, work / "driver",
+                        options.size, options.seed, plan.flags)
+        except DriverFailure as why:
+            # The window plays what the driver got through, and then fails the same.
+            if not why.learnt:
+                raise
+            unlearnt, steps = why, steps[:why.learnt]
+            log(f"{why}\nThe window plays the {len(steps)} steps before that.")
         learnt = time.monotonic()
         display = Display(options.display, options.size)
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
@@ -320,6 +329,8 @@ def main():
         for step in steps:
             player.do(step)
             done += 1
+        if unlearnt:
+            raise unlearnt
         wait_for(player.window, end, PATIENCE, options.like)
         player.keep(settled(player.window), "end")
         done += 1
@@ -328,7 +339,7 @@ def main():
         at = done + 1
         if why.frame is not None:
             player.keep(why.frame, f"FAILED-window-step{at}")
-        failing = (steps + [end])[done]
+        failing = (steps + [end])[done] if done < len(steps) else end
         shutil.copy(failing.picture, pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
         player.kept.append(pictures / f"{player.count + 1:03}-FAILED-driver-step{at}.png")
         why.where = failing.line
@@ -342,7 +353,7 @@ def main():
     took = time.monotonic() - began
     if options.sheet and player and player.kept:
         contact_sheet(player.kept, pathlib.Path(options.sheet))
-    total = len(steps) + 1
+    total = len(plan.steps) + 1
     kept = len(player.kept) if player else 0
     if failed:
         where = getattr(failed, "where", None)
