@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/home/classic_graphics.h"
 #include "game/legacy/tutorial/tutorial_controller.h"
@@ -338,7 +339,7 @@ void SettingsUIManager::ClearCareerMatchData() {
 }
 
 void SettingsUIManager::CopyToClipBoard() {
-    platform::Services::GetDevice().CopyToClipboard(Prefs::GetString("S_CUR_USERNAME"));
+    platform::Services::GetDevice().CopyToClipboard(Prefs::GetString(ClassicPlayer::kNameKey));
     ShowToastMsg("USER ID COPIED...");
 }
 
