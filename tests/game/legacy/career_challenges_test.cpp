@@ -18,6 +18,7 @@
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_controller.h"
+#include "game/match/score/score_texts.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -236,6 +237,7 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
         EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), met ? "SUCCESS" : "FAILED");
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("{} RUNS, 24 NEEDED", runs));
+        EXPECT_FALSE(Visible("EndScreen/Frame/Body/Costs")) << "no match, no wickets";
         EXPECT_EQ(Visible("Frame/Body/Completed"), met);
         // Wickets take runs off a live score; a reward never takes coins.
         EXPECT_EQ(end->CoinsEarned(), std::max(0, runs) * 10);
@@ -261,8 +263,17 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
         "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
         "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene GameScene 60\n"
         "wait control \"Ready\" 60\ntap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
-    const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
+    const Ref<MatchManager> match = FindByType<MatchManager>();
+    const int runs = match->scoreController->RunsTaken();
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");
+    // Its wickets took runs off the score, which is called a score, with the runs made beside it.
+    const MatchStatistics made = match->UserMatchStatistics().value();
+    const int wickets = match->scoreController->VEKWicket();
+    ASSERT_LT(made.wicketsCost, 0) << "the batsman was out " << wickets << " times";
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("SCORE {}, 24 NEEDED", runs));
+    EXPECT_TRUE(Visible("EndScreen/Frame/Body/Costs"));
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Costs"), score_texts::WicketsCost(made, wickets));
+    EXPECT_EQ(made.runs + made.wicketsCost, runs);
     EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(std::max(0, runs) * 10));
     EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
     EXPECT_FALSE(Visible("ResultBanner/Banner"));
