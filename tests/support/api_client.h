@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -45,8 +47,8 @@ struct ApiClient {
     static ApiClient Member(std::string serverUrl, const std::string& email,
                             const std::filesystem::path& serverFolder) {
         ApiClient client{.serverUrl = std::move(serverUrl)};
-        client.Post("v1/user/normal/register", {{"email", email}}).Ok();
-        client.Post("v1/user/email_otp", {{"email", email}}).Ok();
+        client.PostForMail("v1/user/normal/register", {{"email", email}}).Ok();
+        client.PostForMail("v1/user/email_otp", {{"email", email}}).Ok();
         client.Adopt(client.Post("v1/user/login",
                                  {{"email", email}, {"otp", TakeMailedCode(serverFolder)}}));
         return client;
@@ -112,6 +114,21 @@ struct ApiClient {
 
     Reply Post(const std::string& path, const Form& form = {}) const {
         return Send(Request("POST", path, Body(form)));
+    }
+
+    /// A request that has the server send a mail. The server sends only so many a minute to one
+    /// address, and every test member comes from the loopback's: a test that makes more waits for
+    /// the next minute, as a person told so would.
+    Reply PostForMail(const std::string& path, const Form& form) const {
+        constexpr std::string_view kTooMany = "Too many codes asked for. Please wait a minute.";
+        Reply reply = Post(path, form);
+        for (int waits = 0; reply.error && reply.message == kTooMany && waits < 2; ++waits) {
+            const auto now = std::chrono::system_clock::now();
+            std::this_thread::sleep_for(std::chrono::ceil<std::chrono::minutes>(now) - now +
+                                        std::chrono::seconds(1));
+            reply = Post(path, form);
+        }
+        return reply;
     }
 
     Reply Put(const std::string& path, const Form& form = {}) const {

@@ -263,7 +263,14 @@ void MatchManager::OverThrow(Ref<Ball>) {
 }
 
 void MatchManager::SetBallResult() {
-    AddRuns(RunsOfFieldedBall(*battingController));
+    const PathType path = CurrentPathType();
+    const bool isCatch = path == PathType::BowlerCatch || path == PathType::FielderCatch;
+    // A catch costs the out value, which the statistics tell apart from the runs made.
+    if (isCatch && IsOnlineMode()) {
+        if (gameStatus != GameStatus::GameEnded) scoreController->AddOutValue();
+    } else {
+        AddRuns(RunsOfFieldedBall(*battingController));
+    }
     RecordAndGoOn(kAfterReturn, {BallResult::None});
 }
 
