@@ -19,6 +19,7 @@
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_controller.h"
+#include "game/match/score/score_texts.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
@@ -238,6 +239,7 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
         EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), met ? "SUCCESS" : "FAILED");
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("{} RUNS, 24 NEEDED", runs));
+        EXPECT_FALSE(Visible("EndScreen/Frame/Body/Costs")) << "no match, no wickets";
         EXPECT_EQ(Visible("Frame/Body/Completed"), met);
         // Wickets take runs off a live score; a reward never takes coins.
         EXPECT_EQ(end->CoinsEarned(), std::max(0, runs) * 10);
@@ -274,8 +276,17 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     EXPECT_EQ(DataBankManager::Instance()->GetRandomBotName(), "PAKISTAN");
     Drive("tap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
     scenes::Loaded().Remove(listening);
-    const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
+    const Ref<MatchManager> match = FindByType<MatchManager>();
+    const int runs = match->scoreController->RunsTaken();
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");
+    // Its wickets took runs off the score, which is called a score, with the runs made beside it.
+    const MatchStatistics made = match->UserMatchStatistics().value();
+    const int wickets = match->scoreController->VEKWicket();
+    ASSERT_LT(made.wicketsCost, 0) << "the batsman was out " << wickets << " times";
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("SCORE {}, 24 NEEDED", runs));
+    EXPECT_TRUE(Visible("EndScreen/Frame/Body/Costs"));
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Costs"), score_texts::WicketsCost(made, wickets));
+    EXPECT_EQ(made.runs + made.wicketsCost, runs);
     EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(std::max(0, runs) * 10));
     EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
     EXPECT_FALSE(Visible("ResultBanner/Banner"));

@@ -18,6 +18,8 @@
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_manager.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/score/score_texts.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -319,6 +321,34 @@ TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANot
     EXPECT_EQ(scenes::Current(), scene_names::kLoadingVersus) << "no match without a ticket";
     Drive("tap \"OK\"\nwait scene SceneHome 30");
     EXPECT_FALSE(LegacyMatchRoad::IsOn());
+}
+
+// A batsman who leaves every ball is bowled again and again, and each wicket takes 5 off the live
+// score: his result showed that score as his runs, and no wicket at all.
+TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffTheScore) {
+    SignIn();
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nscene SceneLoadingSquad\nwait text \"PLAYING XI\"\n"
+        "tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60\ntap \"Ready\"\n"
+        "wait control Buttons/Home 120");
+    const Ref<MatchManager> match = FindByType<MatchManager>();
+    const int wickets = match->scoreController->VEKWicket();
+    const int score = match->scoreController->RunsTaken();
+    ASSERT_GT(wickets, 0);
+    ASSERT_LT(score, 0);
+    const auto shown = [](std::string_view path) {
+        return FindNode(path)->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(shown("You/Score"), std::to_string(score)) << "the score that decided the match";
+    EXPECT_EQ(shown("Runs/Text"), std::to_string(Prefs::GetInt("S_TOTAL_RUNS")));
+    EXPECT_EQ(shown("Wickets/Text"), std::to_string(wickets));
+    const MatchStatistics made = match->UserMatchStatistics().value();
+    EXPECT_EQ(made.runs + made.wicketsCost, score);
+    EXPECT_THAT(shown("Advice/Classic"),
+                testing::StartsWith(score_texts::WicketsCost(made, wickets) + " The match is in"));
+    EXPECT_THAT(shown("Advice/Classic"), testing::EndsWith("Set up the next one from the home."));
 }
 
 TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {

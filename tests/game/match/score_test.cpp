@@ -137,6 +137,7 @@ TEST_F(ScoreTest, TheStatisticsCountTheRunsMadeWithoutWhatDismissalsCost) {
     const MatchStatistics made =
         MatchStatistics::Of(score.GetTeam("IND"), {{kStriker, -5}, {2, -5}});
     EXPECT_EQ(made.runs, 156);
+    EXPECT_EQ(made.wicketsCost, -10);
     EXPECT_EQ(std::pair(made.fifties, made.hundreds), std::pair(1, 1));
     EXPECT_EQ(std::pair(made.highestScore, made.highestScorerId), std::pair(103, 2));
 
@@ -144,6 +145,22 @@ TEST_F(ScoreTest, TheStatisticsCountTheRunsMadeWithoutWhatDismissalsCost) {
     EXPECT_EQ(asScored.runs, 146);
     EXPECT_EQ(std::pair(asScored.fifties, asScored.hundreds), std::pair(1, 0));
     EXPECT_EQ(asScored.highestScore, 98);
+}
+
+TEST(ScoreRules, TheCostOfWicketsIsToldInWords) {
+    const struct {
+        int runs, wicketsCost, wickets;
+        const char* said;
+    } cases[] = {
+        {0, -20, 4, "You made 0 runs, and 4 wickets took 20 off your score."},
+        {1, -5, 1, "You made 1 run, and 1 wicket took 5 off your score."},
+        {63, -2, 1, "You made 63 runs, and 1 wicket took 2 off your score."},
+        {12, 0, 2, ""},
+    };
+    for (const auto& [runs, wicketsCost, wickets, said] : cases) {
+        EXPECT_EQ(score_texts::WicketsCost({.runs = runs, .wicketsCost = wicketsCost}, wickets),
+                  said);
+    }
 }
 
 TEST(ScoreRules, PowerUpAndBallCardsApplyInThatOrder) {

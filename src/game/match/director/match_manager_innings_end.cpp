@@ -176,13 +176,15 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
 
 void MatchManager::SaveMatchStats(MatchOutcome result) {
     isTournamentFinals = Prefs::GetInt(kIsFinalKey) == 1;
+    if (const std::optional<MatchStatistics> mine = UserMatchStatistics())
+        mine->AddToLifetime(result, isTournamentFinals, matchFormat == GameData::kFormatTestSeries);
+}
+
+std::optional<MatchStatistics> MatchManager::UserMatchStatistics() const {
     const Score& score = scoreController->score;
     const MatchTeam& mine = IsPlayerTeamBowling() ? score.BowlingTeam() : score.BattingTeam();
-    if (!score.HasTeam(mine.id)) return;
-    // What the score mode took off for each of the user's wickets is no run, and the statistics
-    // count runs.
-    MatchStatistics::Of(score.GetTeam(mine.id), scoreController->WicketCosts(mine.id))
-        .AddToLifetime(result, isTournamentFinals, matchFormat == GameData::kFormatTestSeries);
+    if (!score.HasTeam(mine.id)) return std::nullopt;
+    return MatchStatistics::Of(score.GetTeam(mine.id), scoreController->WicketCosts(mine.id));
 }
 
 void MatchManager::ClearMatchState() {

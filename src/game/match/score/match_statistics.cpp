@@ -15,7 +15,7 @@ MatchStatistics MatchStatistics::Of(const Score::Team& team,
     for (const auto& [id, card] : team.batsmenScore) {
         const auto cost = wicketCosts.find(id);
         const int runs = card.runs - (cost != wicketCosts.end() ? cost->second : 0);
-        side.runs += runs - card.runs;
+        side.wicketsCost += card.runs - runs;
         side.fours += card.fours;
         side.sixes += card.sixes;
         side.fifties += runs / 50 == 1;
@@ -25,6 +25,7 @@ MatchStatistics MatchStatistics::Of(const Score::Team& team,
         side.highestScore = runs;
         side.highestScorerId = id;
     }
+    side.runs -= side.wicketsCost;
     for (const auto& [id, bowler] : team.bowlersInfo) {
         side.maidens += bowler.maidens;
         if (bowler.wickets <= side.highestWickets) continue;

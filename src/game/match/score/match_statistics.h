@@ -13,6 +13,8 @@ struct MatchStatistics {
         doubleHundreds = 0;
     int ballsBowled = 0, wicketsTaken = 0, maidens = 0;
     int highestScore = 0, highestScorerId = 0, highestWickets = 0, highestWicketsTakerId = 0;
+    /// What dismissals took off the side's score, 0 or less: its score is `runs` plus this.
+    int wicketsCost = 0;
 
     /// `wicketCosts` is what dismissals took off each batsman's runs, by card, 0 or less
     /// (`ScoreController::WicketCosts`): a score mode takes runs off for a wicket, and the
