@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/career/select_career_ui.h"
@@ -19,6 +20,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_controller.h"
 #include "game/match/score/score_texts.h"
+#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -258,11 +260,22 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     SignIn();
     MyXMLPrefs::SavePrefsCoins(kCoins);
     const int xpsBefore = Xps();
+    std::vector<std::string> loaded;
+    const auto listening = scenes::Loaded().Add(
+        [&loaded](const std::string& name, scenes::Mode) { loaded.push_back(name); });
     Drive(
         "scene SceneChallenges\nwait text \"CHALLENGE NO.1\"\n"
         "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
-        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene GameScene 60\n"
-        "wait control \"Ready\" 60\ntap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
+        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene SceneLoadingVersus 60\n"
+        "wait text \"PAKISTAN\"");
+    EXPECT_EQ(TextAt("Sides/Mine/Name"), "INDIA");
+    Drive("wait scene GameScene 60\nwait control \"Ready\" 60");
+    // Nobody is searched for: the computer's side is the challenge's own, by its name.
+    EXPECT_THAT(loaded, testing::Not(testing::Contains(scene_names::kMatchmaking)));
+    EXPECT_EQ(Prefs::GetString(match_prefs::kOppoName), "PAKISTAN");
+    EXPECT_EQ(DataBankManager::Instance()->GetRandomBotName(), "PAKISTAN");
+    Drive("tap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
+    scenes::Loaded().Remove(listening);
     const Ref<MatchManager> match = FindByType<MatchManager>();
     const int runs = match->scoreController->RunsTaken();
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");

@@ -3,10 +3,12 @@
 #include "crypto/xml_encryption.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/my_xml_prefs.h"
@@ -304,6 +306,21 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
     EXPECT_TRUE(ClassicPlayer::IsGuest()) << "and the home names him as it did";
+}
+
+TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    DataBankManager& store = *DataBankManager::Instance();
+    store.SetGameMode(GameMode::PracticeMode);
+    Tournament pot = store.Pot();
+    pot._id = "no-such-pot";
+    store.EncryptSessionTournamentData(pot);
+    Prefs::SetInt(LegacyMatchRoad::kRoadKey, 1);
+    Drive("scene SceneLoadingVersus\nwait text \"CAN'T BE STARTED\" 30");
+    EXPECT_EQ(scenes::Current(), scene_names::kLoadingVersus) << "no match without a ticket";
+    Drive("tap \"OK\"\nwait scene SceneHome 30");
+    EXPECT_FALSE(LegacyMatchRoad::IsOn());
 }
 
 // A batsman who leaves every ball is bowled again and again, and each wicket takes 5 off the live
