@@ -663,8 +663,8 @@ class Crease:
         series = [(f.taken, self.contrast(f)) for f in frames if f.taken < lit_at]
         if len(series) < 8:
             raise RuntimeError("too few pictures of the ball's flight to learn from")
-        # The ball takes well under a second from the hand to the stretch.
-        early = sorted(c for t, c in series if t < lit_at - 1.0)
+        # The stretch shows about half a second before it lights.
+        early = sorted(c for t, c in series if t < lit_at - 0.7)
         if not early:
             raise RuntimeError("no picture of the pitch from before the ball was bowled")
         resting = early[len(early) // 2]
@@ -935,6 +935,9 @@ class Batting:
             if showing:
                 press.shown = (frame.taken + history[-2].taken) / 2 if len(history) > 1 \
                     else frame.taken
+                # The view as it is now, with the score and the labels that the balls before
+                # have left, for the next ball to be told by.
+                crease.view = crease.points(history[0])
                 break
         aimed = press.shown + crease.flight - self.lag - self.send + self.timing.bias
         moment = {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE}[press.kind]
@@ -963,7 +966,15 @@ class Batting:
             elif press.sent is not None:
                 break
         ended = (last_lit + frame.taken) / 2
-        crease.resting, crease.showing, shown = crease.learn(history, lit_at)
+        try:
+            crease.resting, crease.showing, shown = crease.learn(history, lit_at)
+        except RuntimeError as why:
+            # Watched too late in the ball's flight, such as a first ball that comes as a panel
+            # closes: pressed all the same, and the next ball teaches it.
+            log(f"the ball could not be learnt from ({why}): the next one is watched for it")
+            crease.band = None
+            read_press(self.window, press, self.pictures, self.prefix)
+            return True
         crease.view = crease.points(history[0])
         press.shown = shown
         crease.flight = (started + ended) / 2 - shown
