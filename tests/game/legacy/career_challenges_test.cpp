@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/legacy/career/select_career_ui.h"
@@ -18,6 +19,8 @@
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_controller.h"
+#include "game/match/score/score_texts.h"
+#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -236,6 +239,7 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
         EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), met ? "SUCCESS" : "FAILED");
         EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("{} RUNS, 24 NEEDED", runs));
+        EXPECT_FALSE(Visible("EndScreen/Frame/Body/Costs")) << "no match, no wickets";
         EXPECT_EQ(Visible("Frame/Body/Completed"), met);
         // Wickets take runs off a live score; a reward never takes coins.
         EXPECT_EQ(end->CoinsEarned(), std::max(0, runs) * 10);
@@ -256,13 +260,33 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     SignIn();
     MyXMLPrefs::SavePrefsCoins(kCoins);
     const int xpsBefore = Xps();
+    std::vector<std::string> loaded;
+    const auto listening = scenes::Loaded().Add(
+        [&loaded](const std::string& name, scenes::Mode) { loaded.push_back(name); });
     Drive(
         "scene SceneChallenges\nwait text \"CHALLENGE NO.1\"\n"
         "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
-        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene GameScene 60\n"
-        "wait control \"Ready\" 60\ntap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
-    const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
+        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene SceneLoadingVersus 60\n"
+        "wait text \"PAKISTAN\"");
+    EXPECT_EQ(TextAt("Sides/Mine/Name"), "INDIA");
+    Drive("wait scene GameScene 60\nwait control \"Ready\" 60");
+    // Nobody is searched for: the computer's side is the challenge's own, by its name.
+    EXPECT_THAT(loaded, testing::Not(testing::Contains(scene_names::kMatchmaking)));
+    EXPECT_EQ(Prefs::GetString(match_prefs::kOppoName), "PAKISTAN");
+    EXPECT_EQ(DataBankManager::Instance()->GetRandomBotName(), "PAKISTAN");
+    Drive("tap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
+    scenes::Loaded().Remove(listening);
+    const Ref<MatchManager> match = FindByType<MatchManager>();
+    const int runs = match->scoreController->RunsTaken();
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Message"), runs >= 24 ? "SUCCESS" : "FAILED");
+    // Its wickets took runs off the score, which is called a score, with the runs made beside it.
+    const MatchStatistics made = match->UserMatchStatistics().value();
+    const int wickets = match->scoreController->VEKWicket();
+    ASSERT_LT(made.wicketsCost, 0) << "the batsman was out " << wickets << " times";
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), fmt::format("SCORE {}, 24 NEEDED", runs));
+    EXPECT_TRUE(Visible("EndScreen/Frame/Body/Costs"));
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Costs"), score_texts::WicketsCost(made, wickets));
+    EXPECT_EQ(made.runs + made.wicketsCost, runs);
     EXPECT_EQ(TextAt("Earned/Coins/Text"), std::to_string(std::max(0, runs) * 10));
     EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
     EXPECT_FALSE(Visible("ResultBanner/Banner"));

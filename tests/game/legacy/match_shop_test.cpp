@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/cards/appearance/outfit.h"
@@ -236,6 +237,33 @@ TEST_F(MatchShopTest, EachModeShowsItsOwnShop) {
     shop->SetKitsButtonImage(Shop::ITEM_BAT1);
     shop->OnBatsmanAccessoriesClicked();
     EXPECT_TRUE(shop->IsPanelKitsActive());
+}
+
+TEST_F(MatchShopTest, TheButtonGoesAndComesBackWithTheButtonsBesideIt) {
+    EnterMatch();
+    const auto pressable = [](const char* path) {
+        return drive::sight::ControlName{path}.Find().has_value();
+    };
+    const Ref<ui::Rect> speaker = ui::Rect::Of(FindNode("SlideExtras/Speaker"));
+    const Ref<ui::Rect> kit = ui::Rect::Of(FindNode("KitShop/KitButton"));
+    if (pressable("Skip")) Drive("tap \"Skip\"");
+    ASSERT_TRUE(RunUntil([&] { return pressable("SlideExtras/Speaker"); }))
+        << drive::sight::Summary();
+    ASSERT_TRUE(pressable("KitShop/KitButton"));
+    // They stand in one row, and stay in it frame by frame as it slides off the top while the
+    // ball is followed and replayed, and back.
+    float apart = 0;
+    const auto inRow = [&] {
+        apart = std::max(apart, std::abs(kit->ScreenBox().min.y - speaker->ScreenBox().min.y));
+        return true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return inRow() && !pressable("SlideExtras/Speaker"); }, 60));
+    EXPECT_FALSE(pressable("KitShop/KitButton"));
+    ASSERT_TRUE(RunUntil([&] { return inRow() && pressable("SlideExtras/Speaker"); }, 60));
+    RunFor(0.5f);
+    EXPECT_TRUE(inRow());
+    EXPECT_TRUE(pressable("KitShop/KitButton"));
+    EXPECT_LT(apart, 1);
 }
 
 TEST_F(MatchShopTest, TheTestSeriesRoadMeetsTheShopAtTheCreaseAndEndsWithTheMatch) {

@@ -3,7 +3,9 @@
 #include "engine/camera/camera.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/survey.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/bowling/bowling.h"
 #include "game/bowling_fielding/bowling/bowling_option_selector.h"
@@ -19,6 +21,7 @@
 #include "game/legacy/net_practice/net_practice_bowling_controller.h"
 #include "game/legacy/net_practice/net_practice_keys.h"
 #include "game/legacy/net_practice/net_practice_manager.h"
+#include "game/legacy/net_practice/net_practice_run_up_inset.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
 
@@ -337,6 +340,68 @@ TEST_F(NetPractice, ResetStopsTheComputersShotAlsoWhenItNoLongerBats) {
 }
 
 /// The user's own field on the radar, with a marker dragged by the pointer's screen points.
+class RunUpInset : public NetPractice, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    RunUpInset() { options.size = GetParam(); }
+
+    /// Nothing else that is seen or pressed lies on the frame, and the whole of it is on screen.
+    static void ExpectClear(const Ref<Node>& frame, std::string_view stage) {
+        SCOPED_TRACE(stage);
+        const ui::Box box = ui::Rect::Of(frame)->ScreenBox();
+        const ui::Box screen{{0, 0}, Vec2(GetParam())};
+        EXPECT_TRUE(screen.Contains(box));
+        const ui::Survey seen = ui::Survey::Take();
+        const auto outside = [&](Ref<Node> node) {
+            for (; node; node = node->Parent()) {
+                if (node == frame) return false;
+            }
+            return true;
+        };
+        for (const auto& control : seen.controls) {
+            // The swipe pad lies under everything.
+            const bool backdrop =
+                control.box.Contains(ui::Rect::Of(FindNode("Screen/SwipePad"))->ScreenBox());
+            if (outside(control.node) && !backdrop) {
+                EXPECT_TRUE(control.box.Intersection(box).IsEmpty()) << control.node->Path();
+            }
+        }
+        for (const auto& text : seen.texts) {
+            if (outside(text.node)) EXPECT_TRUE(text.box.Intersection(box).IsEmpty()) << text.text;
+        }
+    }
+};
+
+// It floated on the field without an edge, and the hint of the spot lay over it.
+TEST_P(RunUpInset, TheRunUpIsFramedClearOfTheControlsWhileHeBowlsAndGivesWayToTheRadar) {
+    Start("tap \"I BOWL\"\ntap \"MEDIUM\"\n");
+    const Ref<NetPracticeRunUpInset> inset = The<NetPracticeRunUpInset>();
+    const Ref<Node> frame = FindNode("RunUp/Frame", Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return The<BowlingOptionSelector>()->IsShown(); }, 5));
+    Step();
+    ASSERT_TRUE(inset->IsShown());
+    EXPECT_TRUE(Shows("RUN-UP"));
+    ExpectClear(frame, "the variations");
+
+    Drive("tap \"FIELD\"\nwait control \"DONE\"");
+    EXPECT_FALSE(inset->IsShown());
+    Drive("tap \"DONE\"\nwait control \"STRAIGHT\"\ntap \"STRAIGHT\"\nwait 0.5");
+    ASSERT_TRUE(inset->IsShown());
+    ASSERT_TRUE(Shows("Drag the spot"));
+    ExpectClear(frame, "the spot");
+    Drive("key press Space\nwait 0.5");
+    ASSERT_TRUE(Shows("SPEED"));
+    ExpectClear(frame, "the speed");
+
+    Drive("key press Space");
+    ASSERT_TRUE(RunUntil([&] { return batting->ballDelivered; }, 5));
+    Step();
+    EXPECT_FALSE(inset->IsShown()) << "the ball is on its way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RunUpInset,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                                         glm::ivec2(1680, 720)));
+
 class OwnField : public NetPractice {
 protected:
     void OpenRadar() {

@@ -94,6 +94,15 @@ TEST_F(ResultsTest, TheMatchResultsBadgeHasAStarForEachLevelOfTheLastQuest) {
     EXPECT_EQ(stars(), 0);
 }
 
+TEST_F(ResultsTest, TheStagedMatchResultShowsTheBadgeItStagesWithoutAQuestBeforeIt) {
+    // As a game that has just started: no quest has been played.
+    GameData::playerCoinBoxToShow = 0;
+    Drive("scene Staged/MatchResult\nwait text \"COINS RECEIVED\" 10");
+    for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+        EXPECT_TRUE(Shown(star)) << star;
+    EXPECT_EQ(TextAt("Badge/Level"), "LAST QUEST") << "not the reward of a game without a quest";
+}
+
 TEST_F(ResultsTest, TheCoinsReceivedCountForFiveSecondsAndASecondCountGoesOn) {
     Show("MatchResult");
     const auto screen = The<ResultScreen>();

@@ -3,10 +3,12 @@
 #include "crypto/xml_encryption.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/my_xml_prefs.h"
@@ -16,6 +18,8 @@
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_manager.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/score/score_texts.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -302,6 +306,49 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
     EXPECT_TRUE(ClassicPlayer::IsGuest()) << "and the home names him as it did";
+}
+
+TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    DataBankManager& store = *DataBankManager::Instance();
+    store.SetGameMode(GameMode::PracticeMode);
+    Tournament pot = store.Pot();
+    pot._id = "no-such-pot";
+    store.EncryptSessionTournamentData(pot);
+    Prefs::SetInt(LegacyMatchRoad::kRoadKey, 1);
+    Drive("scene SceneLoadingVersus\nwait text \"CAN'T BE STARTED\" 30");
+    EXPECT_EQ(scenes::Current(), scene_names::kLoadingVersus) << "no match without a ticket";
+    Drive("tap \"OK\"\nwait scene SceneHome 30");
+    EXPECT_FALSE(LegacyMatchRoad::IsOn());
+}
+
+// A batsman who leaves every ball is bowled again and again, and each wicket takes 5 off the live
+// score: his result showed that score as his runs, and no wicket at all.
+TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffTheScore) {
+    SignIn();
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nscene SceneLoadingSquad\nwait text \"PLAYING XI\"\n"
+        "tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60\ntap \"Ready\"\n"
+        "wait control Buttons/Home 120");
+    const Ref<MatchManager> match = FindByType<MatchManager>();
+    const int wickets = match->scoreController->VEKWicket();
+    const int score = match->scoreController->RunsTaken();
+    ASSERT_GT(wickets, 0);
+    ASSERT_LT(score, 0);
+    const auto shown = [](std::string_view path) {
+        return FindNode(path)->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(shown("You/Score"), std::to_string(score)) << "the score that decided the match";
+    EXPECT_EQ(shown("Runs/Text"), std::to_string(Prefs::GetInt("S_TOTAL_RUNS")));
+    EXPECT_EQ(shown("Wickets/Text"), std::to_string(wickets));
+    const MatchStatistics made = match->UserMatchStatistics().value();
+    EXPECT_EQ(made.runs + made.wicketsCost, score);
+    EXPECT_THAT(shown("Advice/Classic"),
+                testing::StartsWith(score_texts::WicketsCost(made, wickets) + " The match is in"));
+    EXPECT_THAT(shown("Advice/Classic"), testing::EndsWith("Set up the next one from the home."));
 }
 
 TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {

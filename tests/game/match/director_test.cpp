@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/input/batting_joystick_pad.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/indicators/shot_indicator.h"
@@ -79,6 +81,35 @@ TEST_F(DirectorTest, BowledCostsThePlainOutValueAndNothingLaterCounts) {
     EXPECT_EQ(Scores().Wickets(), 0);
     RunFor(0.2f);
     EXPECT_FALSE(RunUntil([&] { return lights->IsGlowing(); }, 1));
+}
+
+TEST_F(DirectorTest, TheStatisticsCountTheRunsMadeWithoutWhatDismissalsCost) {
+    using platform::Prefs;
+    ASSERT_TRUE(RunToDelivery());
+    const int outValue = The<BattingJoystickPad>()->GetOutValue();
+    ASSERT_LT(outValue, 0);
+    const int striker = Scores().StrikerId();
+    const std::string side = Scores().score.BattingTeam().id;
+    for (const char* key : {"S_TOTAL_RUNS", "S_FIFTIES", "S_ODI_HIGH_SCORE", "S_TEST_HIGH_SCORE"})
+        Prefs::SetInt(key, 0);
+
+    Scores().AddRuns(52, RunType::Secured);
+    Director().Wicket(striker, WicketType::Bowled);
+    // A catch is booked again when the ball comes back to the bowler.
+    FieldingManager::_instance->SetCurrentBallPathType(BallpathType::FielderCatch);
+    Director().SetBallResult();
+    // The half-scorer ball card halves what a dismissal costs.
+    DataBankManager::Instance()->ReduceDoubleBallEnabled = true;
+    Director().Wicket(striker, WicketType::Bowled);
+    const int cost = 2 * outValue + outValue / 2;
+    ASSERT_EQ(Scores().GetBatsmanScore(striker).runs, 52 + cost);
+    ASSERT_EQ(Scores().VEKWicket(), 2);
+    EXPECT_EQ(Scores().WicketCosts(side), (std::map<int, int>{{striker, cost}}));
+
+    Director().SaveMatchStats(MatchOutcome::Lost);
+    EXPECT_EQ(Prefs::GetInt("S_TOTAL_RUNS"), 52);
+    EXPECT_EQ(Prefs::GetInt("S_FIFTIES"), 1);
+    EXPECT_EQ(Prefs::GetInt("S_ODI_HIGH_SCORE") + Prefs::GetInt("S_TEST_HIGH_SCORE"), 52);
 }
 
 TEST_F(DirectorTest, ABallBooksOneBoundaryAndTheHalfScorerOneBooking) {

@@ -125,15 +125,42 @@ TEST_F(ScoreTest, LifetimeCountersGrowByTheMatch) {
     Prefs::DeleteAll();
 }
 
-TEST_F(ScoreTest, TheStatisticsCountRunsWithoutAScoreModesCostOfAWicket) {
-    // Two wickets of a score mode take 5 each off a side that made 8, booked as runs.
-    score.AddRuns(kStriker, 8, RunType::Secured);
+TEST_F(ScoreTest, TheStatisticsCountTheRunsMadeWithoutWhatDismissalsCost) {
+    // A score mode books 5 off the striker for a wicket: one fell for 52 made, the next for 103.
+    score.AddRuns(kStriker, 52, RunType::Secured);
     score.AddRuns(kStriker, -5, RunType::Secured);
+    score.AddRuns(2, 103, RunType::Secured);
     score.AddRuns(2, -5, RunType::Secured);
-    ASSERT_EQ(score.GetTeam("IND").totalRunsSecured, -2);
-    EXPECT_EQ(MatchStatistics::Of(score.GetTeam("IND"), -10).runs, 8);
-    EXPECT_EQ(MatchStatistics::Of(score.GetTeam("IND"), -10).highestScore, 3);
-    EXPECT_EQ(MatchStatistics::Of(score.GetTeam("IND")).runs, -2) << "without a cost, as scored";
+    score.AddRuns(2, 1, RunType::Wide);
+    ASSERT_EQ(score.GetTeam("IND").totalRunsSecured, 146);
+
+    const MatchStatistics made =
+        MatchStatistics::Of(score.GetTeam("IND"), {{kStriker, -5}, {2, -5}});
+    EXPECT_EQ(made.runs, 156);
+    EXPECT_EQ(made.wicketsCost, -10);
+    EXPECT_EQ(std::pair(made.fifties, made.hundreds), std::pair(1, 1));
+    EXPECT_EQ(std::pair(made.highestScore, made.highestScorerId), std::pair(103, 2));
+
+    const MatchStatistics asScored = MatchStatistics::Of(score.GetTeam("IND"));
+    EXPECT_EQ(asScored.runs, 146);
+    EXPECT_EQ(std::pair(asScored.fifties, asScored.hundreds), std::pair(1, 0));
+    EXPECT_EQ(asScored.highestScore, 98);
+}
+
+TEST(ScoreRules, TheCostOfWicketsIsToldInWords) {
+    const struct {
+        int runs, wicketsCost, wickets;
+        const char* said;
+    } cases[] = {
+        {0, -20, 4, "You made 0 runs, and 4 wickets took 20 off your score."},
+        {1, -5, 1, "You made 1 run, and 1 wicket took 5 off your score."},
+        {63, -2, 1, "You made 63 runs, and 1 wicket took 2 off your score."},
+        {12, 0, 2, ""},
+    };
+    for (const auto& [runs, wicketsCost, wickets, said] : cases) {
+        EXPECT_EQ(score_texts::WicketsCost({.runs = runs, .wicketsCost = wicketsCost}, wickets),
+                  said);
+    }
 }
 
 TEST(ScoreRules, PowerUpAndBallCardsApplyInThatOrder) {

@@ -202,11 +202,6 @@ TEST(StagedSceneRules, EachFinalLiftsItsOwnCupAndHasItsOwnActs) {
 }
 
 TEST(StagedSceneRules, TheAwardIsWrittenAndFadedInAtOnce) {
-    EXPECT_EQ(ceremony_rules::CostumeTexture("ODI", "IND"), "costumes/odi/IND/gencostume_rh");
-    EXPECT_EQ(ceremony_rules::CostumeTexture("TEAMA", "IND"), "costumes/odi/IND/gencostume_rh");
-    EXPECT_EQ(ceremony_rules::CostumeTexture("TEST", "AUS"), "costumes/test/AUS/gencostume_rh");
-    EXPECT_EQ(ceremony_rules::CostumeTexture("Test", "AUS"), "AUS/") << "an unknown type";
-
     Score::BatsmanScore card{.runs = 56, .balls = 40};
     EXPECT_EQ(ceremony_rules::ScoreLine(card), "56*(40)");
     card.isOut = true;

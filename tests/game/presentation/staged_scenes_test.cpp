@@ -1034,6 +1034,63 @@ TEST_P(Ceremony, TheWinnersWearOneKitTheBowlerToo) {
     });
 }
 
+TEST_P(Ceremony, ThePlayerOfTheMatchWearsTheKitOfTheSideHePlayedFor) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    const auto inKit = [](MatchTeam team, const char* jersey) {
+        std::vector<MatchPlayer> side = *team.players;
+        for (MatchPlayer& player : side) player.jersey = jersey;
+        team.players = MakePlayerList(std::move(side));
+        return team;
+    };
+    winners = inKit(winners, "AUS");
+    losers = inKit(losers, "NED");
+    winners.flag = Asset<Sprite>::Find("sprites/teamtypes/odi/AUS");
+    losers.flag = Asset<Sprite>::Find("sprites/teamtypes/odi/NED");
+    // The losers are the match's other side.
+    MatchTeam& batting = Director().battingController->battingTeam;
+    const MatchTeam before = batting;
+    batting = losers;
+    // His record names the winners' team, whoever he played for.
+    MatchPlayer loser = losers.players->at(2);
+    loser.teamType = "ODI";
+    loser.teamId = winners.id;
+    const struct {
+        const char* name;
+        const char*
+            teamType;  ///< A street side celebrates with its player; others leave him alone.
+        MatchPlayer player;
+        const char* kit;
+        Asset<Sprite> flag;
+    } cases[] = {{"one of the winners", "STREET", winners.players->at(2), "AUS", winners.flag},
+                 {"one of the losers", "ODI", loser, "NED", losers.flag}};
+    for (const auto& [name, teamType, player, kit, flag] : cases) {
+        SCOPED_TRACE(name);
+        platform::Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, teamType);
+        Stage(name, [&](auto done) {
+            ceremony->StartPresentationCeremony(winners, player, card, false, done);
+            Step();
+            const Ref<Node> stage = ceremony->Stage();
+            ASSERT_TRUE(stage);
+            const auto worn = [&stage](const char* part) {
+                const Ref<Node> node = stage->FindDescendant(part);
+                return node ? node->GetInChildren<Renderer>(Inactive::Include)
+                                  ->SharedMaterial()
+                                  .Name()
+                            : std::string("no ") + part;
+            };
+            EXPECT_EQ(worn("Costume_LOD0"), kit);
+            EXPECT_EQ(worn("Costume_LOD1"), kit);
+            EXPECT_EQ(worn("Cap"), kit) << "his cap is dyed with it";
+            EXPECT_EQ(
+                FindNode("Ceremony/Set/Canvas/Award/Card/Flag")->Get<ui::Image>()->GetSprite(),
+                flag);
+            if (std::string_view(teamType) == "STREET")
+                EXPECT_EQ(Kits(), std::set<std::string>{kit}) << "his side is in the same kit";
+        });
+    }
+    batting = before;
+}
+
 TEST_P(Ceremony, WithoutThePlayerOfTheMatchTheFielderWithoutASlotStaysWhereHeStands) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
     // Nobody in the side has the career batsman's id: one fielder more than the ring's slots.

@@ -53,6 +53,8 @@ public:
     void SelectBowler(const MatchPlayer& newBowlerProfile);
     /// A keeper goes to the place of the side's last player, within the roster.
     void AssignCostumeToTeam(const MatchTeam& team);
+    /// The one kit that the side last dressed wears: its last record's.
+    Asset<Material> SideKit() const;
     /// Puts the man or the woman in the roster's place for the bowler.
     void SetBowlerCharacter(Ref<Fielder> character);
     Ref<Fielder> GetDRSCaptainOrFielder() const;

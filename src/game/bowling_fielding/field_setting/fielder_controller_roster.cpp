@@ -66,6 +66,10 @@ void FielderController::AssignCostumeToTeam(const MatchTeam& team) {
         bowler->Wear(kit);
 }
 
+Asset<Material> FielderController::SideKit() const {
+    return FieldingManager::_instance->OppoBowlerMat;
+}
+
 Ref<Fielder> FielderController::GetDRSCaptainOrFielder() const {
     Ref<Fielder> last;
     for (const Ref<Fielder>& fielder : fielders) {

@@ -21,6 +21,8 @@ inline constexpr auto kNetPractice = "NetPracticeScene";
 inline constexpr auto kQuickMatchSetUp = "SceneTeamSel_QuickMatch";
 inline constexpr auto kStadiumSelection = "SceneStadiumSelection";
 inline constexpr auto kLoadingSquad = "SceneLoadingSquad";
+// Between its squads and the match: the two sides, while the match against the computer is set up.
+inline constexpr auto kLoadingVersus = "SceneLoadingVersus";
 // The set-up of its test series.
 inline constexpr auto kTestSeriesSetUp = "SceneTeamSel_TestSeries";
 

@@ -8,6 +8,8 @@
 #include "game/legacy/challenges/end_challenge_screen.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/modes/legacy_scene_router.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/score/score_texts.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -26,12 +28,26 @@ bool ChallengeMatchEnd::Take(int made) {
         if (self) self->OnContinue();
     });
     end->SetMessage(made >= target ? "SUCCESS" : kFailedText);
-    runs->SetText(fmt::format("{} RUNS, {} NEEDED", made, target));
+    // The score mode takes runs off for each wicket, so that the score is no count of runs: it
+    // is called a score, and the runs made and what the wickets took are told beside it.
+    const std::string cost = WicketsCost();
+    runs->SetText(cost.empty() ? fmt::format("{} RUNS, {} NEEDED", made, target)
+                               : fmt::format("SCORE {}, {} NEEDED", made, target));
+    if (costs) {
+        costs->SetText(cost);
+        costs->SetActive(!cost.empty());
+    }
     end->SetChallengeRewards(challenge, made, Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 1));
     // Its top bar is the single-player game's, which names the player as its home does.
     LegacyMatchRoad::GiveNameBack();
     end->Show(true);
     return true;
+}
+
+std::string ChallengeMatchEnd::WicketsCost() {
+    const Ref<MatchManager>& match = MatchManager::Instance;
+    const std::optional<MatchStatistics> mine = match ? match->UserMatchStatistics() : std::nullopt;
+    return mine ? score_texts::WicketsCost(*mine, match->scoreController->VEKWicket()) : "";
 }
 
 void ChallengeMatchEnd::LeaveRoad() {

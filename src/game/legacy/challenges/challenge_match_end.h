@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/behaviour.h"
 #include "game/multiplayer/match/match_end_screen.h"
 #include "game/prelude.h"
@@ -29,12 +31,16 @@ public:
 
 private:
     void OnContinue();
+    /// What the wickets of the match took off its runs, as a sentence; empty when nothing.
+    static std::string WicketsCost();
 
     Ref<EndChallengeScreen> end;
-    /// The runs made against those asked for.
+    /// The score against the runs asked for.
     Ref<ui::Label> runs;
+    /// The runs made and what the wickets took, shown when they took anything.
+    OptionalRef<ui::Label> costs;
 
-    REFLECT(ChallengeMatchEnd, end, runs, LeaveRoad);
+    REFLECT(ChallengeMatchEnd, end, runs, costs, LeaveRoad);
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ private:
     Ref<ui::Label> message, txtCoinsEarned, txtXPSEarned;
     int coinsEarned = 0, xpsEarned = 0;
     /// Where a restart leads: the match scene, which starts from the stored match settings; the
-    /// live match, which meets the computer anew, restarts through its search.
+    /// live match, which meets the computer anew, restarts through the road's two sides.
     std::string restartScene = "SceneLoadingMatch";
     END_CHALLENGE_SCREEN_CALLBACK callback;
 

@@ -1,9 +1,11 @@
 #include "game/legacy/match_road/legacy_match_road.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/storage/classic_player.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/match/director/match_manager.h"
@@ -70,13 +72,57 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     store.SetGameMode(GameMode::PracticeMode);
     practiceTeam->Set_PracticeTeam();
     pot.tournament_category = "PRACTICE";
-    // The search stores the tournament's overs for the match: they are the set-up's.
+    // The live match's settings take the tournament's overs: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
     store.EncryptSessionTournamentData(pot);
     Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
     if (!IsOn()) Prefs::SetString(kRoadNameKey, Prefs::GetString(ClassicPlayer::kNameKey));
+    StoreSides();
     Prefs::SetInt(kRoadKey, 1);
-    menu::LeaveFor(scene_names::kMatchmaking, true);
+    menu::LeaveFor(scene_names::kLoadingVersus, true);
+}
+
+namespace {
+
+/// The live match's settings write teams of their own over the set-up's, so the road keeps its
+/// sides under keys of its own.
+constexpr auto kSideKey = "S_CLASSIC_MATCH_ROAD_{}_{}";
+
+void StoreSide(std::string_view whose, const LegacyMatchRoad::Side& side) {
+    Prefs::SetString(fmt::format(kSideKey, whose, "TYPE"), side.type);
+    Prefs::SetString(fmt::format(kSideKey, whose, "ID"), side.id);
+    Prefs::SetString(fmt::format(kSideKey, whose, "NAME"), side.name);
+}
+
+LegacyMatchRoad::Side StoredSide(std::string_view whose) {
+    return {Prefs::GetString(fmt::format(kSideKey, whose, "TYPE")),
+            Prefs::GetString(fmt::format(kSideKey, whose, "ID")),
+            Prefs::GetString(fmt::format(kSideKey, whose, "NAME"))};
+}
+
+}  // namespace
+
+void LegacyMatchRoad::StoreSides() const {
+    if (xmlGamePlayers->teams.empty()) xmlGamePlayers->GetTeamsList();
+    const auto side = [this](const char* typeKey, const char* idKey) {
+        Side stored{Prefs::GetString(typeKey), Prefs::GetString(idKey), ""};
+        stored.name = text::Upper(xmlGamePlayers->GetTeamNameFromId(stored.type, stored.id));
+        // The computer's side plays under this name, which may not be empty.
+        if (stored.name.empty()) stored.name = stored.id;
+        return stored;
+    };
+    StoreSide("USER", side(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE,
+                           GameData::PREFS_LAST_SEL_PLAYER_TEAM));
+    StoreSide("COMPUTER", side(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE,
+                               GameData::PREFS_LAST_SEL_OPPONENT_TEAM));
+}
+
+LegacyMatchRoad::Side LegacyMatchRoad::UserSide() {
+    return StoredSide("USER");
+}
+
+LegacyMatchRoad::Side LegacyMatchRoad::ComputerSide() {
+    return StoredSide("COMPUTER");
 }
 
 void LegacyMatchRoad::Fail() {

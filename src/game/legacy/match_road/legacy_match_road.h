@@ -9,6 +9,7 @@
 namespace game {
 
 class PracticeMode_TeamManager;
+class XMLGamePlayers;
 struct HomeScreenData;
 struct Tournament;
 
@@ -19,15 +20,24 @@ struct Tournament;
 class LegacyMatchRoad : public Behaviour {
 public:
     static constexpr auto kRoadKey = "S_CLASSIC_MATCH_ROAD";
-    /// The format of the single-player game that began the road: the search for a bot stores
-    /// its own under "PREFS_MATCH_FORMAT".
+    /// The format of the single-player game that began the road: the live match's settings store
+    /// their own under "PREFS_MATCH_FORMAT".
     static constexpr auto kRoadFormatKey = "S_CLASSIC_MATCH_ROAD_FORMAT";
     /// The single-player game's name for its player, which the live match overwrites with the
     /// account's own under the same key; it is given back when the road ends.
     static constexpr auto kRoadNameKey = "S_CLASSIC_MATCH_ROAD_NAME";
 
-    /// Fetches the practice tournament, then sets off through the search for a bot.
+    /// One side of the road's match, as the squads named it.
+    struct Side {
+        std::string type, id, name;
+    };
+
+    /// Fetches the practice tournament, then sets off for the match against the computer, by
+    /// way of the two sides ("SceneLoadingVersus").
     void Begin();
+    /// The player's side and the computer's, of the match under way on the road.
+    static Side UserSide();
+    static Side ComputerSide();
     /// A match that the single-player game began is under way.
     static bool IsOn();
     /// The format that began the road under way (format 15 for a challenge), or 0 off it.
@@ -45,14 +55,17 @@ public:
 
     /// The free cards that the practice tournament lends.
     Ref<PracticeMode_TeamManager> practiceTeam;
+    /// The team database that the squads come from, which names the sides.
+    Ref<XMLGamePlayers> xmlGamePlayers;
     Ref<Node> busy;
 
 private:
     void OnHomeData(const std::optional<HomeScreenData>& data);
     void OnPot(const std::optional<Tournament>& pot);
+    void StoreSides() const;
     void Fail();
 
-    REFLECT(LegacyMatchRoad, practiceTeam, busy, Begin);
+    REFLECT(LegacyMatchRoad, practiceTeam, xmlGamePlayers, busy, Begin);
 };
 
 }  // namespace game

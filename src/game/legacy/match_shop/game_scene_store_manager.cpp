@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/foundation/config/game_data.h"
@@ -31,6 +32,15 @@ void GameSceneStoreManager::Awake() {
     plugObj = FindByTag("plug");
     Prefs::SetInt(kBatKitKey, 0);
     SetKitsButtonImage(ITEM_BAT1);
+    kitButtonRest = ui::Rect::Of(buttonKit)->AnchoredPosition();
+    taskButtonRest = ui::Rect::Of(buttonTask)->AnchoredPosition();
+}
+
+void GameSceneStoreManager::LateUpdate() {
+    if (!hudSlide) return;
+    const Vec2 away = hudSlide->AnchoredPosition();
+    ui::Rect::Of(buttonKit)->SetAnchoredPosition(kitButtonRest + away);
+    ui::Rect::Of(buttonTask)->SetAnchoredPosition(taskButtonRest + away);
 }
 
 void GameSceneStoreManager::Click() {

@@ -13,6 +13,7 @@ namespace ui {
 class Button;
 class Image;
 class Label;
+class Rect;
 }  // namespace ui
 }  // namespace engine
 
@@ -90,9 +91,13 @@ public:
     Ref<TopbarManager> topBar;
     /// Each with its markers at child positions 1 to 3.
     std::vector<Ref<Node>> batsKitForCareerMode;
+    /// The part of the match's HUD beside which the buttons stand: they slide out of the way of a
+    /// stroke and its replays with it, and back.
+    OptionalRef<ui::Rect> hudSlide;
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void Click();
     static int MatchFormat();
     Routine CountDown();
@@ -103,12 +108,14 @@ private:
     std::optional<int> awaitingPayment;
     bool showsDrink = false;
     RoutineHandle countDown;
+    /// Where the buttons stand while the HUD is in.
+    Vec2 kitButtonRest, taskButtonRest;
 
     REFLECT(GameSceneStoreManager, PanelKits, PanelKitsForCareer, PanelCoins, PanelTopBar,
             PanelPurchase, PanelEnergyDrink, PanelNotEnough, txtPurchaseMsg, txtSelectTimer,
             buttonKit, buttonTask, kitImage, spriteBat, spriteDrink, buttonCap, buttonHat,
             buttonHelmet, buttonDrink, battingController, matchManager, topBar,
-            batsKitForCareerMode, SetKitsButtonImage, EnableBatKitButton,
+            batsKitForCareerMode, hudSlide, SetKitsButtonImage, EnableBatKitButton,
             OnBatsmanAccessoriesClicked, ShowEnergyDrinkPanel, OpenKitsPanel, CloseKitsPanel,
             CloseEnergyDrinkPanel, UnlockItem, OnUnlockYesClicked, UseItem, SetSelectedBat,
             OpenCoinsPanel, CloseCoinsPanel, OnFreeCoinsWatchVideoClicked,

@@ -20,7 +20,7 @@ constexpr auto kShopStage = "Staged/MatchShop";
 
 bool KitShopRoadStage::OnTheRoad(const std::string& scene) {
     constexpr std::array<std::string_view, 6> road{
-        scene_names::kTestSeriesSetUp, scene_names::kLoadingSquad, scene_names::kMatchmaking,
+        scene_names::kTestSeriesSetUp, scene_names::kLoadingSquad, scene_names::kLoadingVersus,
         scene_names::kLoadingMatch,    scene_names::kMatch,        scene_names::kStadiumSelection};
     return std::ranges::find(road, scene) != road.end();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/legacy/results/quest_game_over.h"
 #include "game/legacy/results/quick_match_result_screen.h"
@@ -54,6 +55,9 @@ void ResultStage::PlayMatchResult(bool won) {
     matchResult->ResetBadge();
     matchResult->ChallengeResultAnim();
     won ? matchResult->VictoryCycleAnim() : matchResult->DefeatCycleAnim();
+    // The badge is the last quest's: the stage says which, so that a game that has played no
+    // quest since it started shows the same.
+    GameData::playerCoinBoxToShow = level;
     matchResult->CheckBadgeUserPlayedInLastMatch();
 }
 

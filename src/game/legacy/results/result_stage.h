@@ -53,6 +53,7 @@ private:
 
     std::string team1, team2, score1, score2, resultLine;
     Asset<Sprite> flag1, flag2;
+    /// The quest's level: the one the quest's screen plays, and the match result's badge.
     int coins = 0, experience = 0, tokens = 0, level = 0;
     /// The loss, then the tie.
     std::vector<Scoreline> otherEndings;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/match/match_enums.h"
 #include "game/match/match_mode.h"
 #include "game/match/older_modes/weather.h"
+#include "game/match/score/match_statistics.h"
 #include "game/match/score/score_controller.h"
 #include "game/prelude.h"
 
@@ -250,6 +252,9 @@ public:
     void SecondInningsOver(MatchResult matchResult);
     void CustomMatchGameOver();
     void SaveMatchStats(MatchOutcome result);
+    /// The user's side in this match as the statistics count it: the runs made, without what the
+    /// score mode took off for each wicket. None while the side has no score.
+    std::optional<MatchStatistics> UserMatchStatistics() const;
     void ClearMatchState();
     void UpdateTournamentResult(MatchOutcome result);
     void UpdateMyCareerResult(MatchOutcome result);

@@ -263,7 +263,15 @@ void MatchManager::OverThrow(Ref<Ball>) {
 }
 
 void MatchManager::SetBallResult() {
-    AddRuns(RunsOfFieldedBall(*battingController));
+    const int runs = RunsOfFieldedBall(*battingController);
+    const PathType path = CurrentPathType();
+    const bool isCatch = path == PathType::BowlerCatch || path == PathType::FielderCatch;
+    // A catch costs the out value, which the statistics tell apart from the runs made.
+    if (isCatch && IsOnlineMode() && gameStatus != GameStatus::GameEnded) {
+        scoreController->AddOutValue();
+    } else {
+        AddRuns(runs);
+    }
     RecordAndGoOn(kAfterReturn, {BallResult::None});
 }
 

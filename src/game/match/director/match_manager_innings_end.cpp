@@ -3,7 +3,6 @@
 #include "engine/scene/scenes.h"
 #include "game/batting/bot/ai_scoring.h"
 #include "game/batting/controller/batting_controller.h"
-#include "game/batting/input/batting_joystick_pad.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
@@ -177,16 +176,15 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
 
 void MatchManager::SaveMatchStats(MatchOutcome result) {
     isTournamentFinals = Prefs::GetInt(kIsFinalKey) == 1;
+    if (const std::optional<MatchStatistics> mine = UserMatchStatistics())
+        mine->AddToLifetime(result, isTournamentFinals, matchFormat == GameData::kFormatTestSeries);
+}
+
+std::optional<MatchStatistics> MatchManager::UserMatchStatistics() const {
     const Score& score = scoreController->score;
     const MatchTeam& mine = IsPlayerTeamBowling() ? score.BowlingTeam() : score.BattingTeam();
-    if (!score.HasTeam(mine.id)) return;
-    // What the score mode took off for each of the user's wickets is no run, and the statistics
-    // count runs.
-    const int wicketsCost =
-        std::min(0, battingController->battingJoystickController->GetOutValue()) *
-        scoreController->VEKWicket();
-    MatchStatistics::Of(score.GetTeam(mine.id), wicketsCost)
-        .AddToLifetime(result, isTournamentFinals, matchFormat == GameData::kFormatTestSeries);
+    if (!score.HasTeam(mine.id)) return std::nullopt;
+    return MatchStatistics::Of(score.GetTeam(mine.id), scoreController->WicketCosts(mine.id));
 }
 
 void MatchManager::ClearMatchState() {

@@ -6,13 +6,16 @@ namespace game {
 
 using platform::Prefs;
 
-MatchStatistics MatchStatistics::Of(const Score::Team& team, int wicketsCost) {
-    MatchStatistics side{.runs = team.totalRunsSecured - wicketsCost,
+MatchStatistics MatchStatistics::Of(const Score::Team& team,
+                                    const std::map<int, int>& wicketCosts) {
+    MatchStatistics side{.runs = team.totalRunsSecured,
                          .ballsFaced = team.totalBallsFaced,
                          .ballsBowled = team.totalBallsBowled,
                          .wicketsTaken = team.totalWicketsTaken};
     for (const auto& [id, card] : team.batsmenScore) {
-        const int runs = card.runs;
+        const auto cost = wicketCosts.find(id);
+        const int runs = card.runs - (cost != wicketCosts.end() ? cost->second : 0);
+        side.wicketsCost += card.runs - runs;
         side.fours += card.fours;
         side.sixes += card.sixes;
         side.fifties += runs / 50 == 1;
@@ -22,6 +25,7 @@ MatchStatistics MatchStatistics::Of(const Score::Team& team, int wicketsCost) {
         side.highestScore = runs;
         side.highestScorerId = id;
     }
+    side.runs -= side.wicketsCost;
     for (const auto& [id, bowler] : team.bowlersInfo) {
         side.maidens += bowler.maidens;
         if (bowler.wickets <= side.highestWickets) continue;

@@ -70,11 +70,24 @@ Score::BatsmanScore ScoreController::BatsmanOut(int batsmanId,
                                                 const std::vector<int>& fieldersInvolved,
                                                 WicketType wicketType) {
     const Score::BatsmanScore& card = score.BatsmanOut(batsmanId, fieldersInvolved, wicketType);
-    DataBankManager::Instance()->Disable2XRuns();
-    AddRuns(matchManager->battingController->battingJoystickController->GetOutValue(),
-            RunType::Secured);
+    AddOutValue();
     AddWicket();
     return card;
+}
+
+void ScoreController::AddOutValue() {
+    DataBankManager::Instance()->Disable2XRuns();
+    const int strikerId = Striker().id;
+    const int before = score.GetRuns(strikerId);
+    AddRuns(matchManager->battingController->battingJoystickController->GetOutValue(),
+            RunType::Secured);
+    wicketCosts[score.BattingTeam().id][strikerId] += score.GetRuns(strikerId) - before;
+}
+
+const std::map<int, int>& ScoreController::WicketCosts(const std::string& teamId) const {
+    static const std::map<int, int> kNone;
+    const auto found = wicketCosts.find(teamId);
+    return found != wicketCosts.end() ? found->second : kNone;
 }
 
 void ScoreController::OverComplete() {

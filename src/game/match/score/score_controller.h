@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/behaviour.h"
 #include "game/match/score/score.h"
 
@@ -60,6 +63,12 @@ public:
     void ResetBoundaryCounter() { justAddedRuns = false; }
     Score::BatsmanScore BatsmanOut(int batsmanId, const std::vector<int>& fieldersInvolved,
                                    WicketType wicketType);
+    /// Books what a dismissal costs, the bat's out value, on the striker's card, with the ball
+    /// cards' rules but never doubled, and notes what it took off his runs.
+    void AddOutValue();
+    /// By card, what dismissals took off the runs of a side's batsmen: 0 or less. The runs a
+    /// batsman made are his card's runs less this.
+    const std::map<int, int>& WicketCosts(const std::string& teamId) const;
     void AddBalls(int balls) { score.AddBalls(Striker().id, balls); }
     void AddWicket() { ++_vekWicket; }
     /// Books the over once, however often it is called.
@@ -112,6 +121,8 @@ private:
     Ref<MatchManager> matchManager;
     /// By batsman: his runs when his last fifty was noted.
     std::map<int, int> centuryRunsIds;
+    /// By side and then by card, as `WicketCosts` gives them.
+    std::map<std::string, std::map<int, int>> wicketCosts;
     std::vector<int> centuryNotificationIds;
     MatchPlayer batsman1, batsman2;
     bool justAddedRuns = false, isVibrationOn = true;

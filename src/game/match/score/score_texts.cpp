@@ -53,4 +53,13 @@ InningsSummary BuildSessionScreenSummary(const Score& score, const std::string& 
     return summary;
 }
 
+std::string WicketsCost(const MatchStatistics& side, int wickets) {
+    if (side.wicketsCost == 0) return "";
+    const auto counted = [](int count, std::string_view what) {
+        return fmt::format("{} {}{}", count, what, count == 1 ? "" : "s");
+    };
+    return fmt::format("You made {}, and {} took {} off your score.", counted(side.runs, "run"),
+                       counted(wickets, "wicket"), -side.wicketsCost);
+}
+
 }  // namespace game::score_texts

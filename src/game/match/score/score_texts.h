@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/match/score/match_statistics.h"
 #include "game/match/score/score.h"
 
 namespace game::score_texts {
@@ -23,5 +24,9 @@ struct InningsSummary {
 };
 InningsSummary BuildSessionScreenSummary(const Score& score, const std::string& teamId,
                                          int innings);
+
+/// What a score mode's wickets took off the runs made, as a sentence: "You made 12 runs, and 2
+/// wickets took 10 off your score." Empty when they took nothing.
+std::string WicketsCost(const MatchStatistics& side, int wickets);
 
 }  // namespace game::score_texts

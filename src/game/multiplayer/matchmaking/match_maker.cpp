@@ -106,11 +106,18 @@ void MatchMaker::MeetOpponent(const platform::RoomPlayer& opponent) {
 }
 
 void MatchMaker::StartAgainstBot(const GameAuth& ticket, bool mustLose) {
+    SetUpBotMatch(CurrentSessionTournament, ticket, mustLose,
+                  UsesRatings() ? player_profiles::DrawBotRating(Store().User().nonVrdMmr) : 0);
+    StartRoutine(StartMatch());
+}
+
+void MatchMaker::SetUpBotMatch(const Tournament& pot, const GameAuth& ticket, bool mustLose,
+                               int rating) {
     using namespace player_profiles;
     Store().SetUpdateScoreHelper(UpdateScoreHelper());
     Store().SetGameAuth(ticket);
     const float draw = Random().Range(0.0f, 100.0f);
-    const float winPercent = CurrentSessionTournament.user_ai_win_percentage;
+    const float winPercent = pot.user_ai_win_percentage;
     log::Info("The bot wins {}% of matches; drew {}", winPercent, draw);
     GameData::aI_DIFFICULTY = !mustLose && draw <= winPercent ? AI_DIFFICULTY::AI_Competitive_Win
                                                               : AI_DIFFICULTY::AI_Lose;
@@ -118,13 +125,11 @@ void MatchMaker::StartAgainstBot(const GameAuth& ticket, bool mustLose) {
     // Its name was asked for with the ticket, and may still be on its way.
     if (Store().GetRandomBotName().empty()) Store().SetRandomBotName("");
 
-    _mpScoreModeManager->LoadAITeams();
+    const std::vector<OppoFinalTeam_FYRLive> team = MPScoreModeManager::DrawAiTeam();
     const int level = DrawBotLevel(Store().GetInterfaceTournamentType().GetLevel());
     const int avatar = DrawBotAvatar();
-    const int rating = UsesRatings() ? DrawBotRating(Store().User().nonVrdMmr) : 0;
     SetUpAIOpponentPF(
-        _mpScoreModeManager->Set_AiTeamData(Store().GetRandomBotName(), level, avatar, rating));
-    StartRoutine(StartMatch());
+        MPScoreModeManager::BotWithTeam(team, Store().GetRandomBotName(), level, avatar, rating));
 }
 
 void MatchMaker::StartAgainstPerson() {

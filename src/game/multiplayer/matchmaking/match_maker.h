@@ -23,14 +23,23 @@ public:
     void OnRoomServiceConnected() override;
     void OnDisconnected(platform::DisconnectCause cause) override;
 
+    /// The lobby of the session's pot, and the options of a room in it.
+    static std::string Lobby();
+    static platform::RoomOptions OptionsOfRoom();
+    /// Says in the room who this player is.
+    static void AnnounceSelf();
+    /// The settings of a match of that pot against the computer on that ticket: whether the bot
+    /// means to win, and its record and cards under the opponent's keys, with the name it was
+    /// given.
+    static void SetUpBotMatch(const Tournament& pot, const GameAuth& ticket, bool mustLose,
+                              int rating);
+
 protected:
     static constexpr auto kNoOpponents =
         "No Opponents found. Placing you in the priority pool. Please try again.";
 
     /// Duels and stadium matches are the newer controller's.
     static bool IsDuelOrStadium();
-    static std::string Lobby();
-    static platform::RoomOptions OptionsOfRoom();
 
     virtual bool ServesCurrentMode() const = 0;
     /// Whether the players' records carry their ratings.
@@ -40,7 +49,6 @@ protected:
 
     /// Runs `action` unless the search is over by then, or the answer is a refusal, which ends it.
     ReplyCallback OnTicket(std::function<void(const GameAuth&)> action);
-    static void AnnounceSelf();
     /// With the game's id and key.
     static void PublishTicket(const GameAuth& ticket);
     static void MeetOpponent(const platform::RoomPlayer& opponent);

@@ -77,14 +77,7 @@ UserPlayerCard BotCard(const OppoFinalTeam_FYRLive& row, PlayerCard master) {
 REGISTER(MPScoreModeManager);
 
 void MPScoreModeManager::Awake() {
-    using enum keys_Playerprefs;
-    Prefs::SetInt(PrefsKey(ShouldRefreshCoinsApi), 1);
-    for (const auto key : {Key_CanLoadCardScreen, key_CanLoadWinning, key_canLoadLeaderboard})
-        Prefs::SetInt(PrefsKey(key), 0);
-    Prefs::SetString(match_prefs::kMinimizedTime, "");
     OUT_OF_FOCUS_LIMIT_TIME = Store().Pot().IsPrivateDuel() ? kPrivateAwaySeconds : kAwaySeconds;
-    GameData::iAIProfilePicID = 0;
-    GameData::isConnectToAI = false;
     ORVA_SoundManager::Play_BG(true);
     ServerManager::OnServerDown.Add(this, &MPScoreModeManager::CloseConnectionPanel);
     UpdatePopup::OnShown.Add(this, [this] { PlayerMatchError = true; });
@@ -93,10 +86,21 @@ void MPScoreModeManager::Awake() {
 void MPScoreModeManager::Start() {
     m_MatchmakingSoundController->Play_MatchmakingSfx(true);
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::view_matchmaking);
+    PrepareMatch();
+    ShowPlayer();
+}
+
+void MPScoreModeManager::PrepareMatch() {
+    using enum keys_Playerprefs;
+    Prefs::SetInt(PrefsKey(ShouldRefreshCoinsApi), 1);
+    for (const auto key : {Key_CanLoadCardScreen, key_CanLoadWinning, key_canLoadLeaderboard})
+        Prefs::SetInt(PrefsKey(key), 0);
+    Prefs::SetString(match_prefs::kMinimizedTime, "");
+    GameData::iAIProfilePicID = 0;
+    GameData::isConnectToAI = false;
     RoomClient::Instance().SetKeepAliveInBackground(kKeepAliveSeconds);
     GameData::isRematch = false;
     StoreMatchSettings();
-    ShowPlayer();
     Store().SetGameAuth({});
 }
 
@@ -162,18 +166,28 @@ void MPScoreModeManager::UpdateDataForUI() {
 }
 
 void MPScoreModeManager::LoadAITeams() {
+    _oppoFinalData = DrawAiTeam();
+}
+
+std::vector<OppoFinalTeam_FYRLive> MPScoreModeManager::DrawAiTeam() {
     GameData::iAITeamID = Random().Range(0, kAiTeams);
     Store().SetAITeam(static_cast<int>(Store().GetCurrentGameMode()));
-    _oppoFinalData = Store().GetAiTeam();
+    return Store().GetAiTeam();
 }
 
 PlayerDataContainer MPScoreModeManager::Set_AiTeamData(std::string name, int xpLevel,
                                                        int profileIndex, int mmr) const {
+    return BotWithTeam(_oppoFinalData, std::move(name), xpLevel, profileIndex, mmr);
+}
+
+PlayerDataContainer MPScoreModeManager::BotWithTeam(const std::vector<OppoFinalTeam_FYRLive>& team,
+                                                    std::string name, int xpLevel, int profileIndex,
+                                                    int mmr) {
     PlayerDataContainer bot;
     bot.Set_Profile(std::move(name), xpLevel, profileIndex, mmr);
     bot.oppoBat = BotBat();
     const std::vector<PlayerCard> masters = Store().GetAllPlayerCards_Gamescene();
-    for (const OppoFinalTeam_FYRLive& row : _oppoFinalData) {
+    for (const OppoFinalTeam_FYRLive& row : team) {
         if (const auto master = FindBy(masters, &PlayerCard::id, row.PlayerId)) {
             bot.oppoTeam.push_back(BotCard(row, *master));
         } else {

@@ -22,12 +22,21 @@ public:
     /// Either stops the search's animation.
     bool PlayerMatched = false, PlayerMatchError = false;
 
+    /// The settings that a match from here starts with: the pot's overs, the sides' teams, the
+    /// player's name, no ticket yet and no rematch. The scene stores them when it starts; a road
+    /// that meets the computer without searching stores them itself.
+    static void PrepareMatch();
+
     void UpdateRoomCode();
     /// Draws the bot's cards.
     void LoadAITeams();
+    static std::vector<OppoFinalTeam_FYRLive> DrawAiTeam();
     /// The record of a bot who plays those cards.
     PlayerDataContainer Set_AiTeamData(std::string name, int xpLevel, int profileIndex,
                                        int mmr) const;
+    static PlayerDataContainer BotWithTeam(const std::vector<OppoFinalTeam_FYRLive>& team,
+                                           std::string name, int xpLevel, int profileIndex,
+                                           int mmr);
     /// Shows the opponent that is in the stored settings.
     void UpdateDataForUI();
     void LoadRealOppoTeam();

@@ -43,24 +43,6 @@ bool IsCareerLeagueFinal(std::string_view matchType) {
                                [&](const auto& final) { return final.first == matchType; });
 }
 
-/// The kit folder of each team type below `GameData::DIR_COSTUMES`.
-constexpr std::array<std::pair<std::string_view, const char*>, 14> kKitFolders{{
-    {"ODI", GameData::DIR_ODI},
-    {"U19", GameData::DIR_ODI},
-    {"TEAMA", GameData::DIR_ODI},
-    {"TEST", GameData::DIR_TEST},
-    {"STREET", GameData::DIR_STREET},
-    {"SCHOOL", GameData::DIR_SCHOOL},
-    {"CLUB", GameData::DIR_CLUB},
-    {"STATE", GameData::DIR_STATE},
-    {"GWK", GameData::DIR_GWK},
-    {"MPL", GameData::DIR_MPL},
-    {"CSL", GameData::DIR_CSL},
-    {"ICL", GameData::DIR_ICL},
-    {"SBL", GameData::DIR_SBL},
-    {"HPL", GameData::DIR_HPL},
-}};
-
 }  // namespace
 
 std::string CupName(int matchFormat, std::string_view careerMatchType) {
@@ -99,15 +81,6 @@ bool HasDressingRoom(int matchFormat, std::string_view careerMatchType) {
         return IsOneOf(careerMatchType, {"U19T_F", "WT20_F", "WC_F"}) ||
                IsCareerLeagueFinal(careerMatchType);
     return IsOneOf(std::to_string(matchFormat), {"3", "4", "5", "6", "8", "9", "11", "26"});
-}
-
-std::string CostumeTexture(std::string_view teamType, std::string_view teamId) {
-    for (const auto& [type, folder] : kKitFolders) {
-        if (type == teamType)
-            return fmt::format("{}{}{}/{}", GameData::DIR_COSTUMES, folder, teamId,
-                               GameData::COSTUME_R);
-    }
-    return fmt::format("{}/", teamId);
 }
 
 std::string ScoreLine(const Score::BatsmanScore& card) {

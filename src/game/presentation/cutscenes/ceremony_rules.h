@@ -22,9 +22,6 @@ bool IsLiftPlayerTeamType(std::string_view teamType);
 bool HasBikeRide(int matchFormat, std::string_view careerMatchType);
 bool HasDressingRoom(int matchFormat, std::string_view careerMatchType);
 
-/// The kit's texture for a team type and team id: "costumes/odi/IND/gencostume_rh"; for a type
-/// outside the list, the team id and a slash alone.
-std::string CostumeTexture(std::string_view teamType, std::string_view teamId);
 /// Runs, a star when not out, and the balls in brackets: "56*(40)".
 std::string ScoreLine(const Score::BatsmanScore& card);
 /// The award panel's alpha once it has faded in within one frame of that many seconds: the last

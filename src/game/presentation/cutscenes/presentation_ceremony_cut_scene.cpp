@@ -13,6 +13,7 @@
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/scene_glue/misc_manager.h"
@@ -67,9 +68,10 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(
     stageCopy->SetActive(true);
     TakeStageParts(stageCopy);
     Borrow();
-    SetCostume(manOfTheMatch);
+    const MatchTeam& side = SideOf(manOfTheMatch, winningTeam);
+    SetCostume(side);
     SetFaceTexture(manOfTheMatch);
-    SetPlayerInfo(manOfTheMatch, topScorer);
+    SetPlayerInfo(manOfTheMatch, side, topScorer);
     presentationSceneCoroutine = StartRoutine(
         PresentationCeremony_SceneCouroutine(std::move(callback), winningTeam, isTournamentFinal));
 }
@@ -98,16 +100,36 @@ void PresentationCeremonyCutScene::TakeStageParts(const Ref<Node>& stageNode) {
 
 // ---- The stage's player.
 
-void PresentationCeremonyCutScene::SetCostume(const MatchPlayer& player) {
-    const Asset<Texture> kit =
-        Asset<Texture>::Find(ceremony_rules::CostumeTexture(player.teamType, player.teamId));
-    const auto dress = [&](const std::vector<Ref<Renderer>>& renderers, const std::string& name) {
-        for (const Ref<Renderer>& renderer : renderers) {
-            if (Material* material = Utility::GetMaterial(*renderer, name)) material->texture = kit;
-        }
+const MatchTeam& PresentationCeremonyCutScene::SideOf(const MatchPlayer& player,
+                                                      const MatchTeam& winners) const {
+    const auto playsFor = [&player](const MatchTeam& team) {
+        return std::ranges::any_of(
+            *team.players, [&player](const MatchPlayer& one) { return one.id == player.id; });
     };
-    dress(costumeRenderers, costumeMaterialName);
-    dress(propsRenderers, propsMaterialName);
+    if (playsFor(winners)) return winners;
+    for (const MatchTeam* side :
+         {&battingController->battingTeam, &bowlingController->bowlingTeam}) {
+        if (side->id != winners.id && playsFor(*side)) return *side;
+    }
+    return winners;
+}
+
+void PresentationCeremonyCutScene::SetCostume(const MatchTeam& side) {
+    DressSide(side);
+    Asset<Material> kit = fielderController->SideKit();
+    if (!kit) kit = JerseyMaterial("");
+    const Ref<Node> player = skinMesh ? skinMesh->node->Parent() : nullptr;
+    if (player) Outfit(player).WearKit(kit);
+    for (const OptionalRef<Node>& headgear : {playerCap, playerHat}) {
+        if (!headgear) continue;
+        for (const Ref<Renderer>& part : headgear->GetAllInChildren<Renderer>(Inactive::Include))
+            part->SetMaterial(kit);
+    }
+}
+
+void PresentationCeremonyCutScene::DressSide(const MatchTeam& side) {
+    if (std::exchange(dressedSide, side.id) == side.id) return;
+    fielderController->AssignCostumeToTeam(side);
 }
 
 void PresentationCeremonyCutScene::SetFaceTexture(const MatchPlayer& player) {
@@ -121,11 +143,12 @@ void PresentationCeremonyCutScene::SetFaceTexture(const MatchPlayer& player) {
     if (playerCap) playerCap->SetActive(!player.isCaptain);
 }
 
-void PresentationCeremonyCutScene::SetPlayerInfo(const MatchPlayer& player,
+void PresentationCeremonyCutScene::SetPlayerInfo(const MatchPlayer& player, const MatchTeam& side,
                                                  const Score::BatsmanScore& topScorer) {
     txtPlayerName->SetText(player.name);
     txtPlayerScore->SetText(ceremony_rules::ScoreLine(topScorer));
-    imgPlayerTeamFlag->SetSprite(XMLGamePlayers::GetTeamFlag(player.teamType, player.teamId));
+    imgPlayerTeamFlag->SetSprite(side.flag ? side.flag
+                                           : XMLGamePlayers::GetTeamFlag(side.teamType, side.id));
 }
 
 // ---- What is borrowed and given back.
@@ -165,6 +188,7 @@ void PresentationCeremonyCutScene::Borrow() {
 
 void PresentationCeremonyCutScene::GiveBack() {
     if (!std::exchange(borrowed.isTaken, false)) return;
+    dressedSide.clear();
     for (Ref<Node>* set : {&stageCopy, &bikeCopy, &dressingRoomCopy}) {
         DestroyNow(*set);
         *set = nullptr;
@@ -254,7 +278,7 @@ Routine PresentationCeremonyCutScene::PresentationCeremony_SceneCouroutine(
     if (!isTournamentFinal && liftsThePlayer) {
         fielderController->Enable(true);
         PlayCamera(liftPlayerCupCelebCamAnimStr);
-        fielderController->AssignCostumeToTeam(winningTeam);
+        DressSide(winningTeam);
         fielderController->CutSceneFieldersMoMCelebration();
         awardTime = SHORT_AWARD_SHOW_TIME;
     } else {
@@ -293,7 +317,7 @@ Routine PresentationCeremonyCutScene::PresentationCeremony_SceneCouroutine(
         PlayCamera(cubCelebAnimStr);
         cupTime = CUP_CELEBRATION_SHOW_TIME;
     }
-    fielderController->AssignCostumeToTeam(winningTeam);
+    DressSide(winningTeam);
     Cup = LoadCup(storedFormat, careerMatchType);
     fielderController->CutSceneFieldersCupCelebration(Cup);
     co_await Seconds(cupTime);
@@ -312,7 +336,7 @@ Routine PresentationCeremonyCutScene::PresentationCeremony_SceneCouroutine(
 
     if (ceremony_rules::HasDressingRoom(storedFormat, careerMatchType)) {
         fireworks->SetActive(false);
-        fielderController->AssignCostumeToTeam(xmlGamePlayers->MyTeam);
+        DressSide(xmlGamePlayers->MyTeam);
         SetUpDressingRoom();
         winningTeam.id == matchManager->playerTeamId
             ? fielderController->CutSceneFieldersDressingRoomCelebration(Cup)
@@ -328,7 +352,7 @@ Routine PresentationCeremonyCutScene::CapPresentationCeremony_SceneCouroutine(
     ShowBattingSideAndOfficials(false);
     fielderController->Enable(true);
     PanelMoMInfo->node->SetActive(false);
-    fielderController->AssignCostumeToTeam(myTeam);
+    DressSide(myTeam);
     fielderController->CutSceneFieldersCapPresentation();
     PlayCamera(capPresentationCeleb);
     co_await Seconds(DEBUT_CAP_PRESENTATION_SHOW_TIME);

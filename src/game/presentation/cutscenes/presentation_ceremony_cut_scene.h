@@ -59,11 +59,17 @@ public:
     void StartCapPresentationCeremony(const MatchTeam& myTeam,
                                       PLAYERS_EXIT_FINISH_CALLBACK callback);
 
-    /// Dresses the stage's player in his side's kit.
-    void SetCostume(const MatchPlayer& player);
+    /// Dresses the side as its figures are dressed, and the stage's player in the same kit: the
+    /// cap and the hat are dyed with it.
+    void SetCostume(const MatchTeam& side);
+    /// The side of the match that the player played for: the winners', unless he is in the
+    /// other one.
+    const MatchTeam& SideOf(const MatchPlayer& player, const MatchTeam& winners) const;
     /// His face, and a hat for a captain or a cap for anyone else.
     void SetFaceTexture(const MatchPlayer& player);
-    void SetPlayerInfo(const MatchPlayer& player, const Score::BatsmanScore& topScorer);
+    /// His name and innings, and the flag of the side he played for.
+    void SetPlayerInfo(const MatchPlayer& player, const MatchTeam& side,
+                       const Score::BatsmanScore& topScorer);
 
     Routine PresentationCeremony_SceneCouroutine(PLAYERS_EXIT_FINISH_CALLBACK callback,
                                                  MatchTeam winningTeam, bool isTournamentFinal);
@@ -106,6 +112,9 @@ private:
     void ShowBattingSideAndOfficials(bool show);
     Ref<Node> LoadCup(int matchFormat, std::string_view careerMatchType) const;
     void SetUpDressingRoom();
+    /// Dresses the side's figures, unless they already wear its kit: a side whose records bring
+    /// none is dressed at random, and the player of the match must stay in its kit.
+    void DressSide(const MatchTeam& side);
 
     Ref<Ball> ball;
     Ref<XMLGamePlayers> xmlGamePlayers;
@@ -139,6 +148,8 @@ private:
 
     RoutineHandle presentationSceneCoroutine, capPresentationSceneCoroutine;
     Ref<Node> stageCopy, bikeCopy, dressingRoomCopy;
+    /// The id of the side that the fielders wear the kit of, since the ceremony dressed them.
+    std::string dressedSide;
     CutSceneStage stage;
     Borrowed borrowed;
 

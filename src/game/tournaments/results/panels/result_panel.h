@@ -32,7 +32,7 @@ protected:
     /// if it could be fetched again.
     void FindNewMatch(const Ref<ui::Button>& button, void (*keep)(const Tournament&));
 
-    Ref<ui::Label> txt_TotalRun;
+    Ref<ui::Label> txt_TotalRun, txt_Wickets;
 
 private:
     /// The rest, which differs by game mode.
@@ -43,7 +43,7 @@ private:
     /// Whatever goes with the one verdict or the other.
     std::vector<Ref<Node>> whenWon, whenLost;
     Ref<ui::Label> txt_PlayerName, txt_OpponentName, txt_PlayerRun, txt_OpponentRun;
-    Ref<ui::Label> txt_4s, txt_6s, txt_Wickets;
+    Ref<ui::Label> txt_4s, txt_6s;
     OptionalRef<ui::Label> txt_ConnectionStatus;
     OptionalRef<ui::Image> img_TournamentIcon;
 
