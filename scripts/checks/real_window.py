@@ -3,11 +3,14 @@
 An X display (a new Xvfb, or one that is named), the game's window, its pixels and PNG pictures of
 them, real pointer and key events (xdotool), and the way through a flow learnt from the driver: a
 run of the flow at the same size and seed that notes, before each step, where the controls are and
-how the screen looks. The window is acted on once its picture looks so. See docs/checks.md.
+how the screen looks. The window is acted on once its picture looks so. And a person's hand at the
+crease of a live match (`Batting`) and in the nets (`NetsBatting`), seeing only the window's pixels.
+See docs/checks.md.
 """
 
 import ctypes
 import json
+import math
 import os
 import pathlib
 import shlex
@@ -313,6 +316,8 @@ def read_png(path):
 
 # Steps after which the game starts again.
 STARTS_AGAIN = ("restart", "scene")
+# Steps whose line the driver answers with a line of its own: what it did in the nets.
+ANSWERED = ("nets-bat", "nets-bowl", "nets-move")
 
 # The screen compared a point in every GRID pixels each way.
 GRID = 16
@@ -409,6 +414,11 @@ class Step:
         # For a restart: the flags that the game starts again with.
         self.flags = []
         self.signature = None
+        # Lines for the driver before the step's picture, and what the driver answered to the
+        # step's own line (how it bowled, what it dragged).
+        self.before, self.record = [], None
+        # Whether it comes in a match or the nets, or just after play there.
+        self.in_play = False
 
     def label(self):
         return f"{self.kind} {self.name}" if self.name else self.kind
@@ -435,6 +445,7 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
         if step:
             if step.kind in ("tap", "tap-twice"):
                 script.append(f"wait control {step.name}")
+            script += step.before
             # The flow's own pictures are taken when it takes them; the rest once at rest.
             script += [] if step.kind == "shot" else [f"wait {settle}"]
             script += ["screen", f"shot {len(order):03}.png"]
@@ -475,6 +486,8 @@ def learn(drive, lines, steps, folder, size, seed, flags=(), settle=1.0, timeout
             step.picture, step.screen = folder / f"{n:03}.png", next(answers)
             if step.kind in ("tap", "tap-twice", "tap-if"):
                 step.target = next(answers)
+            if step.kind in ANSWERED:
+                step.record = next(answers)
     except StopIteration:
         raise RuntimeError("the driver answered fewer screens than there are steps") from None
     if failure:
@@ -524,6 +537,13 @@ def wait_for(window, step, limit=240, like=0.06, linger=0.0):
     raise Mismatch(step, best, closest, limit, like)
 
 
+def looks_like(window, step, like=0.06):
+    """Whether the window looks now as the driver's picture of the step did."""
+    if step.signature is None:
+        step.signature = signature_of_png(step.picture)
+    return unlike(signature_of_frame(window.grab()), step.signature) < like
+
+
 def settled(window, longest=2.5, still=0.5):
     """The window once it has stayed the same for `still` seconds, or after `longest` seconds. A
     slow frame can hold a picture a while, so a change that it starts may take that long to show."""
@@ -554,3 +574,543 @@ def contact_sheet(pictures, sheet, columns=None):
 
 def scratch(prefix):
     return pathlib.Path(tempfile.mkdtemp(prefix=prefix))
+
+
+# --- At the crease of a live match ------------------------------------------------------------
+
+
+def is_lit(r, g, b):
+    """The perfect stretch while the ball is over it: a green that neither grass nor kit has."""
+    return g > 200 and b > 80 and r < 150 and g - r > 80
+
+
+class Box:
+    def __init__(self, x0, y0, x1, y1):
+        self.x0, self.y0, self.x1, self.y1 = x0, y0, x1, y1
+
+    def __repr__(self):
+        return f"{self.x0},{self.y0} to {self.x1},{self.y1}"
+
+
+class Crease:
+    """Watches the pitch for the perfect stretch and presses the stroke key."""
+
+    def __init__(self, window):
+        self.window = window
+        w, h = window.width, window.height
+        # Where the stretch lies in front of the batsman, whatever the shape of the window.
+        self.area = Box(int(w * 0.3), int(h * 0.4), int(w * 0.7), int(h * 0.62))
+        self.band = None  # where the stretch was seen lit, in the window
+        self.resting = self.showing = None  # its brightness against the pitch, hidden and shown
+        self.flight = None  # from the stretch's showing to the middle of its lit moment, seen
+        self.view = None  # the batting view's points, away from the stretch
+
+    def points(self, frame):
+        b, step = self.band, 12
+        return [frame.rgb(x, y) for y in range(0, frame.height, step)
+                for x in range(0, frame.width, step) if not b.y0 - 20 <= y <= b.y1 + 20]
+
+    def facing(self, frame):
+        """Whether the window shows the batting view, as it was before the first ball."""
+        return unlike(self.points(frame), self.view) < 0.2
+
+    def grab(self):
+        a = self.area
+        return self.window.grab(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0)
+
+    def lit_box(self, frame, step=4):
+        xs, ys = [], []
+        for y in range(0, frame.height, step):
+            for x in range(0, frame.width, step):
+                if is_lit(*frame.rgb(x, y)):
+                    xs.append(x)
+                    ys.append(y)
+        if len(xs) < 12:
+            return None
+        xs.sort()
+        ys.sort()
+        # The middle of the points, so that a stray green pixel does not stretch it.
+        cut = len(xs) // 20
+        return Box(xs[cut], ys[cut], xs[-1 - cut], ys[-1 - cut])
+
+    def is_lit_now(self, frame):
+        b = self.band
+        hits = total = 0
+        for y in range(b.y0, b.y1 + 1, max(1, (b.y1 - b.y0) // 4)):
+            for x in range(b.x0, b.x1 + 1, max(1, (b.x1 - b.x0) // 12)):
+                total += 1
+                hits += is_lit(*frame.rgb(x, y))
+        return hits > total // 3
+
+    def contrast(self, frame):
+        """How much brighter the middle of the stretch is than the pitch just beyond it."""
+        b = self.band
+        cx, half = (b.x0 + b.x1) // 2, max(4, (b.x1 - b.x0) * 3 // 10)
+        cy, rise = (b.y0 + b.y1) // 2, max(1, (b.y1 - b.y0) // 4)
+        gap = max(6, (b.y1 - b.y0) // 2)
+
+        def bright(y):
+            y = min(max(y, 0), frame.height - 1)
+            xs = range(cx - half, cx + half, max(1, half // 8))
+            return sum(sum(frame.rgb(x, y)) for x in xs) / len(xs)
+
+        inside = (bright(cy - rise) + bright(cy) + bright(cy + rise)) / 3
+        return inside - (bright(b.y0 - gap) + bright(b.y1 + gap)) / 2
+
+    def learn(self, frames, lit_at):
+        """From a ball's frames up to its lit moment: when the stretch showed, and how bright it is
+        hidden and shown."""
+        series = [(f.taken, self.contrast(f)) for f in frames if f.taken < lit_at]
+        if len(series) < 8:
+            raise RuntimeError("too few pictures of the ball's flight to learn from")
+        # The ball takes well under a second from the hand to the stretch.
+        early = sorted(c for t, c in series if t < lit_at - 1.0)
+        if not early:
+            raise RuntimeError("no picture of the pitch from before the ball was bowled")
+        resting = early[len(early) // 2]
+        showing = sorted(c for t, c in series if lit_at - 0.25 < t)[-1]
+        if showing - resting < 6:
+            raise RuntimeError(f"the stretch can't be told from the pitch "
+                               f"({resting:.0f} against {showing:.0f})")
+        half = (resting + showing) / 2
+        # The last time that it was hidden, and the picture after.
+        hidden = max((i for i, (t, c) in enumerate(series) if c <= half), default=None)
+        if hidden is None or hidden + 1 >= len(series):
+            raise RuntimeError("the stretch was never seen to show before it lit")
+        shown = (series[hidden][0] + series[hidden + 1][0]) / 2
+        return resting, showing, shown
+
+
+class Press:
+    """One press at a ball: its kind (seen, early, aimed, late), when the cue was seen and the
+    press sent, the keys or the swipe, and what the bar made of it."""
+
+    def __init__(self, kind, ball, cue="the stretch showed"):
+        self.kind, self.ball, self.cue = kind, ball, cue
+        self.shown = self.sent = None
+        self.picture = self.grade = None
+        self.key = self.aim = None
+
+    def summary(self):
+        after = f"{self.sent - self.shown:.3f} s after {self.cue}" if self.shown else ""
+        how = f" ({self.key}{' with ' + self.aim if self.aim else ''})" if self.key else ""
+        return f"ball {self.ball}: {self.kind} press{how} {after}, the bar says {self.grade}"
+
+
+def bar_colour(r, g, b):
+    """Which stretch of the timing bar a pixel is of: red, orange, green, or none."""
+    if abs(r - 0x68) < 40 and abs(g - 0xD2) < 35 and abs(b - 0x6A) < 40:
+        return "green"
+    if r > 215 and 130 < g < 195 and b < 90:
+        return "orange"
+    if r > 180 and 50 < g < 120 and 50 < b < 120:
+        return "red"
+    return None
+
+
+def read_bar(frame):
+    """Where the timing bar's marker stands against its green: "early", "perfect" or "late",
+    or None when no bar is on the screen. Grass can be as green, so each row with green in it is
+    read until one holds a bar."""
+    for y in range(0, frame.height, 2):
+        if sum(1 for x in range(0, frame.width, 3) if bar_colour(*frame.rgb(x, y)) == "green") < 5:
+            continue
+        grade = read_bar_row([bar_colour(*frame.rgb(x, y)) for x in range(frame.width)])
+        if grade:
+            return grade
+    return None
+
+
+def read_bar_row(colours):
+    """The bar in a row of its colours, if there is one: the runs of its colours about a green,
+    and the marker's gap between them, no wider than a marker with the bar going on beyond."""
+    runs, at = [], 0
+    while at < len(colours):
+        end = at
+        while end + 1 < len(colours) and colours[end + 1] == colours[at]:
+            end += 1
+        runs.append((colours[at], at, end))
+        at = end + 1
+    for here, (colour, a, b) in enumerate(runs):
+        if colour != "green" or b - a < 4:
+            continue
+        first = last = here
+        while first > 1 and (runs[first - 1][0] or runs[first - 1][2] - runs[first - 1][1] < 16
+                             and runs[first - 2][0]):
+            first -= 1
+        while last + 2 < len(runs) and (runs[last + 1][0] or
+                                        runs[last + 1][2] - runs[last + 1][1] < 16
+                                        and runs[last + 2][0]):
+            last += 1
+        bar = runs[first:last + 1]
+        green = [(a, b) for colour, a, b in bar if colour == "green"]
+        marks = [(a + b) / 2 for colour, a, b in bar if colour is None]
+        if not {"orange", "red"} <= {colour for colour, _, _ in bar} or len(marks) != 1:
+            continue
+        left, right, mark = green[0][0], green[-1][1], marks[0]
+        return "early" if mark < left else "late" if mark > right else "perfect"
+    return None
+
+
+def read_press(window, press, pictures, prefix):
+    """Waits for the timing bar of this press, reads its marker, and keeps the picture."""
+    w, h = window.width, window.height
+    top = h // 2
+    limit = time.monotonic() + 4
+    while time.monotonic() < limit:
+        frame = window.grab(0, top, w, h - top)
+        grade = read_bar(frame)
+        if grade:
+            # The word over the bar comes in with it.
+            time.sleep(0.35)
+            whole = window.grab()
+            grade = read_bar(Frame(w, h - top, whole.stride,
+                                   whole.data[top * whole.stride:], whole.taken)) or grade
+            press.grade = grade
+            press.picture = pictures / f"{prefix}-ball{press.ball:02}-{press.kind}-{grade}.png"
+            write_png(press.picture, whole)
+            return
+        time.sleep(0.05)
+    press.grade = "no bar"
+    press.picture = pictures / f"{prefix}-ball{press.ball:02}-{press.kind}-no-bar.png"
+    write_png(press.picture, window.grab())
+
+
+# The deliberately late press: this long after the aimed moment, while the ball is still to be
+# played.
+LATE = 0.09
+# The deliberately early press: this long after the bowler lets go, before the ball is near.
+EARLY = 0.06
+
+
+def sending_time(window):
+    """How long xdotool takes to send an event, which an aimed press starts that much before its
+    moment."""
+    times = []
+    for _ in range(5):
+        start = time.monotonic()
+        window.xdotool("getmouselocation")
+        times.append(time.monotonic() - start)
+    return sorted(times)[2]
+
+
+class Timing:
+    """When a person presses, and what he learns from the bar. The first ball is watched, and
+    pressed as it is seen to come; then one is pressed early on purpose, and the rest aimed, but for
+    one pressed late once an aimed one was perfect, or after three tries. An aimed press that the
+    bar shows early or late moves the next one 35 ms, and half that once it has been both."""
+
+    def __init__(self):
+        self.presses = []
+        self.bias = 0.0  # what the bar has taught about the aimed press
+        self.step, self.last_miss = 0.035, None
+
+    def next_kind(self):
+        kinds = [p.kind for p in self.presses]
+        if not kinds:
+            return "seen"
+        if "early" not in kinds:
+            return "early"
+        perfect = any(p.kind == "aimed" and p.grade == "perfect" for p in self.presses)
+        if "late" not in kinds and (perfect or kinds.count("aimed") >= 3):
+            return "late"
+        return "aimed"
+
+    def learn(self, press):
+        self.presses.append(press)
+        log(press.summary())
+        if press.kind == "aimed" and press.grade in ("early", "late"):
+            if self.last_miss not in (None, press.grade):
+                self.step = max(0.008, self.step / 2)
+            self.last_miss = press.grade
+            self.bias += self.step if press.grade == "early" else -self.step
+
+    def tally(self):
+        """How many presses of each kind there were, and what the bar made of them."""
+        counts = {}
+        for p in self.presses:
+            counts.setdefault(p.kind, {}).setdefault(p.grade, 0)
+            counts[p.kind][p.grade] += 1
+        return ", ".join(f"{kind} {sum(grades.values())} (" +
+                         ", ".join(f"{n} {grade}" for grade, n in sorted(grades.items())) + ")"
+                         for kind, grades in counts.items())
+
+
+# Where a press aims, held on the arrows while it is made, in turn: straight, to the off side
+# and to the leg side; and every third with the loft key in place of the stroke key.
+AIMS = ("", "Left", "", "Right")
+STROKE, LOFT = "Shift_R", "Return"
+
+
+class Batting:
+    """Bats in the window's live match as a person at the keyboard does, watching the perfect
+    stretch (`Crease`), until that many balls are faced or `over()` says the match or the line is
+    done. `timing` may go on from an earlier innings."""
+
+    def __init__(self, window, pictures, prefix, over, timing=None):
+        self.window, self.pictures, self.prefix, self.over = window, pictures, prefix, over
+        self.crease = Crease(window)
+        self.timing = timing or Timing()
+        self.send = sending_time(window)
+        self.lag = 0.0
+        self.unseen = 0  # the times that no ball was seen to come
+
+    @property
+    def presses(self):
+        return self.timing.presses
+
+    def play(self, balls=None, limit=900):
+        """Faces balls; returns how many."""
+        end, faced = time.monotonic() + limit, 0
+        while (balls is None or faced < balls) and not self.over():
+            if time.monotonic() > end:
+                raise RuntimeError(f"the match did not end in {limit} s")
+            press = Press(self.timing.next_kind(), len(self.presses) + 1)
+            if self.face(press):
+                self.timing.learn(press)
+                faced += 1
+            elif not self.over():
+                # A new batsman, such as a left-hander, or another ground: the view has changed,
+                # and the next ball teaches it again.
+                self.unseen += 1
+                log("no ball was seen for a while: the crease is learnt again from the next one")
+                self.crease = Crease(self.window)
+        return faced
+
+    def keys(self, press):
+        """The stroke's key and the arrow held for its direction."""
+        n = press.ball
+        press.aim = AIMS[n % len(AIMS)]
+        press.key = LOFT if n % 3 == 0 else STROKE
+        return press.key, press.aim
+
+    def send_press(self, press, moment):
+        """Holds the aim a moment before and lets it go after, as fingers on arrows do."""
+        key, aim = self.keys(press)
+        if aim:
+            while time.monotonic() < moment - 0.12:
+                time.sleep(0.002)
+            self.window.key(aim, "keydown")
+        while time.monotonic() < moment:
+            time.sleep(0.001)
+        press.sent = self.window.key(key)
+        if aim:
+            self.window.key(aim, "keyup")
+
+    def face(self, press):
+        """One ball: True once the press is sent and its bar read, False when the match ended or
+        no ball was seen to come (the balls come some 12 s apart)."""
+        crease = self.crease
+        history = []
+        limit = time.monotonic() + 25
+        ready, hidden_since, asked = crease.band is None, None, time.monotonic()
+        while True:
+            if time.monotonic() > limit:
+                return False
+            frame = crease.grab()
+            # The first ball's flight is learnt from its pictures; later ones need the last two.
+            keep = 3.5 if crease.band is None else 0.3
+            history = [f for f in history if f.taken > frame.taken - keep] + [frame]
+            if crease.band is None:
+                box = crease.lit_box(frame)
+                if box:
+                    return self.learn_and_press(press, box, history)
+                continue
+            if not crease.facing(frame):
+                hidden_since = None
+                continue
+            showing = crease.contrast(frame) > (crease.resting + crease.showing) / 2
+            if not ready:
+                # A ball of its own: the stretch hidden in the batting view a while first.
+                if showing:
+                    hidden_since = None
+                elif hidden_since is None:
+                    hidden_since = frame.taken
+                ready = hidden_since is not None and frame.taken - hidden_since > 0.3
+                if frame.taken > asked + 1:
+                    asked = frame.taken
+                    if self.over():
+                        return False
+                continue
+            if showing:
+                press.shown = (frame.taken + history[-2].taken) / 2 if len(history) > 1 \
+                    else frame.taken
+                break
+        aimed = press.shown + crease.flight - self.lag - self.send + self.timing.bias
+        moment = {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE}[press.kind]
+        self.send_press(press, moment)
+        read_press(self.window, press, self.pictures, self.prefix)
+        return True
+
+    def learn_and_press(self, press, box, history):
+        """The first ball: where the stretch is is learnt from its lit moment, and when it showed
+        from the pictures before."""
+        crease = self.crease
+        a = crease.area
+        press.kind = "seen"
+        crease.band = Box(box.x0, box.y0, box.x1, box.y1)
+        lit_at = history[-1].taken
+        started = (lit_at + history[-2].taken) / 2 if len(history) > 1 else lit_at
+        log(f"the perfect stretch lies at {Box(a.x0 + box.x0, a.y0 + box.y0, a.x0 + box.x1, a.y0 + box.y1)}")
+        last_lit = lit_at
+        while True:
+            frame = crease.grab()
+            if press.sent is None:
+                press.key, press.aim = STROKE, ""
+                press.sent = self.window.key(STROKE)
+            if crease.is_lit_now(frame):
+                last_lit = frame.taken
+            elif press.sent is not None:
+                break
+        ended = (last_lit + frame.taken) / 2
+        crease.resting, crease.showing, shown = crease.learn(history, lit_at)
+        crease.view = crease.points(history[0])
+        press.shown = shown
+        crease.flight = (started + ended) / 2 - shown
+        # What is seen is a frame's drawing late: so much sooner must a press be sent.
+        changes = sum(1 for a, b in zip(history, history[1:]) if a.data != b.data)
+        self.lag = (history[-1].taken - history[0].taken) / max(1, changes)
+        log(f"the game draws a frame in {self.lag * 1000:.0f} ms; xdotool sends a key in "
+            f"{self.send * 1000:.0f} ms")
+        log(f"the stretch showed {crease.flight:.3f} s before the middle of its lit moment, "
+            f"which lasted about {ended - started:.3f} s; it stands {crease.resting:.0f} and "
+            f"{crease.showing:.0f} against the pitch, hidden and shown")
+        read_press(self.window, press, self.pictures, self.prefix)
+        return True
+
+
+# --- In the nets ---------------------------------------------------------------------------------
+
+
+def is_trail(r, g, b):
+    """The orange trail that the ball leaves as it comes down the pitch in the nets."""
+    return r > 200 and 90 < g < 215 and b < 120 and r - b > 120
+
+
+class Lane:
+    """The strip of the pitch down which the ball comes to the batsman in the nets' batting view,
+    from the bowler's hand to just short of the batsman's gloves, whatever the shape of the
+    window."""
+
+    def __init__(self, window):
+        w, h = window.width, window.height
+        self.window = window
+        self.box = Box(int(w * 0.5), int(h * 0.22), int(w * 0.6), int(h * 0.48))
+
+    def grab(self):
+        b = self.box
+        return self.window.grab(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0)
+
+    @staticmethod
+    def ball(frame, before, step=2):
+        """How far down the lane the ball is, 0 to 1: the lower end of a trail that was not there
+        in the picture before (the bowler's skin moves too, but in a patch, not a streak). None
+        when no ball is coming."""
+        lowest, count = None, 0
+        now, then, stride = frame.data, before.data, frame.stride
+        for y in range(0, frame.height, step):
+            row = y * stride
+            for at in range(row, row + frame.width * 4, step * 4):
+                if is_trail(now[at + 2], now[at + 1], now[at]) and \
+                        not is_trail(then[at + 2], then[at + 1], then[at]):
+                    count += 1
+                    lowest = y
+        return lowest / frame.height if count >= 20 else None
+
+
+# Swipes, in turn: straight up the screen, to the off side and to the leg side.
+SWIPES = (0, -40, 0, 40)
+# The nets forgive more than a match: a swipe let go as soon as the ball is seen is early, and one
+# this long after the aimed moment late.
+NETS_LATE = 0.13
+
+
+class NetsBatting:
+    """Bats in the nets as a person with a mouse does: he watches the ball come down the pitch,
+    and swipes up the screen, letting go as it reaches him. The first ball he swipes at once it is
+    halfway down; after that he swipes the time after its first sight that the first took, less
+    what the bar has taught him, and one early (at once) and one late on purpose."""
+
+    def __init__(self, window, pictures, prefix, timing=None):
+        self.window, self.pictures, self.prefix = window, pictures, prefix
+        self.lane = Lane(window)
+        self.timing = timing or Timing()
+        self.send = sending_time(window)
+        self.flight = None  # from the ball's first sight to the first swipe's release
+
+    def play(self, balls, patience=40):
+        for n in range(balls):
+            press = Press(self.timing.next_kind(), len(self.timing.presses) + 1,
+                          "the ball was seen")
+            if not self.face(press, patience):
+                raise RuntimeError(f"no ball came down the nets' pitch in {patience} s, after "
+                                   f"{n} of {balls}")
+            self.timing.learn(press)
+            if press.kind == "seen" and press.grade in ("early", "late"):
+                self.flight += 0.08 if press.grade == "early" else -0.08
+        return balls
+
+    def face(self, press, patience):
+        lane, limit = self.lane, time.monotonic() + patience
+        history, quiet_since, ready = [], None, False
+        while True:
+            if time.monotonic() > limit:
+                return False
+            frame = lane.grab()
+            # Against the picture of at least 0.15 s before: the ball has moved on from there.
+            older = [f for f in history if f.taken < frame.taken - 0.15]
+            before = older[-1] if older else (history[0] if history else None)
+            history = [f for f in history if f.taken > frame.taken - 0.6] + [frame]
+            at = lane.ball(frame, before) if before else None
+            if not ready:
+                # The last ball gone: nothing on its way for a while first.
+                if at is None:
+                    quiet_since = quiet_since or frame.taken
+                    ready = frame.taken - quiet_since > 1.2
+                else:
+                    quiet_since = None
+                continue
+            if at is not None and at < 0.6:
+                press.shown = (frame.taken + history[-2].taken) / 2 if len(history) > 1 \
+                    else frame.taken
+                break
+        if press.kind == "seen" or self.flight is None:
+            # Watched down to halfway, then the swipe.
+            while at is None or at < 0.5:
+                if time.monotonic() > press.shown + 1.5:
+                    break
+                frame = lane.grab()
+                at = lane.ball(frame, history[0])
+            moment = time.monotonic()
+        else:
+            aimed = press.shown + self.flight - self.send + self.timing.bias
+            moment = {"early": time.monotonic(), "aimed": aimed,
+                      "late": aimed + NETS_LATE}[press.kind]
+        self.swipe(press, moment)
+        if self.flight is None:
+            self.flight = press.sent - press.shown
+            log(f"the first swipe let go {self.flight:.3f} s after the ball was seen")
+        read_press(self.window, press, self.pictures, self.prefix)
+        return True
+
+    def swipe(self, press, moment):
+        """Down below the batsman, up the screen in the ball's turn, and let go at the moment."""
+        w, h = self.window.width, self.window.height
+        turn = math.radians(SWIPES[press.ball % len(SWIPES)])
+        start = (w // 2, int(h * 0.7))
+        length = h * 0.3
+        end = (int(start[0] + math.sin(turn) * length), int(start[1] - math.cos(turn) * length))
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        press.key, press.aim = "swipe", f"{SWIPES[press.ball % len(SWIPES)]:+d} degrees"
+        window = self.window
+        while time.monotonic() < moment - 0.1:
+            time.sleep(0.002)
+        window.xdotool("mousemove", "--window", str(window.id), *map(str, start), "mousedown", "1")
+        while time.monotonic() < moment - 0.05:
+            time.sleep(0.002)
+        window.xdotool("mousemove", "--window", str(window.id), *map(str, middle))
+        while time.monotonic() < moment - self.send:
+            time.sleep(0.001)
+        window.xdotool("mousemove", "--window", str(window.id), *map(str, end))
+        press.sent = time.monotonic()
+        window.xdotool("mouseup", "1")

@@ -3,9 +3,11 @@
 The flow runs in the driver first, at the same size and seed, which notes before each step where
 the controls are and how the screen looks. Then the real game starts in a window, and each step
 waits until the window looks like the driver's picture and is done there with xdotool: a tap clicks
-the control's middle, a key is pressed, a text typed. A picture of the window is kept after every
-tap and at every `shot`, and the run fails at the first step that the window never comes to look
-like. See docs/checks.md.
+the control's middle, a key is pressed, a text typed. `bat` and `nets` are played by a hand that
+sees only the window: it bats at the perfect stretch or the ball's trail, and bowls and sets the
+field as the driver did, with the mouse. A picture of the window is kept after every tap, ball and
+`shot`, and the run fails at the first step that the window never comes to look like. See
+docs/checks.md.
 """
 
 import argparse
@@ -17,9 +19,9 @@ import subprocess
 import sys
 import time
 
-from real_window import (ROOT, Display, DriverFailure, Game, Mismatch, Step, Window, build,
-                         contact_sheet, flatten, learn, log, need, scratch, settled, unquoted,
-                         wait_for, write_png)
+from real_window import (ROOT, Batting, Display, DriverFailure, Game, Line, Mismatch, NetsBatting,
+                         Step, Timing, Window, build, contact_sheet, flatten, learn, log, looks_like,
+                         need, scratch, settled, unquoted, wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -27,8 +29,6 @@ REFUSED = {
     "account": "changes the account on the server behind the game's back",
     "misset": "sets the device's clock wrong behind the game's back",
     "wallet": "reads the server's wallet, which the window does not show as such",
-    "bat": "bats by the driver's own hand, timed on its stepped clock",
-    "nets": "plays net practice by the driver's own hand, timed on its stepped clock",
     "match": "goes into a match past its lobby, which no control does",
     "monkey": "taps at random, which can't be replayed",
     "speed": "paces the driver's clock",
@@ -45,6 +45,12 @@ KEYS = {
 }
 # How long a step's window may take to look like the driver's picture.
 PATIENCE = 90
+# How much of the window may differ in a match or the nets, and after play there.
+MATCH_LIKE = 0.12
+# The nets' speed meter fills this much of its height a second.
+METER_RATE = 1.1
+# Steps that play: they bat or bowl until the window shows what comes after.
+PLAYED = ("bat", "nets-bat", "nets-bowl", "nets-move")
 
 
 class Refused(Exception):
@@ -76,7 +82,7 @@ class Plan:
         self.flags, self.notes = [], []
         problems, kept, self.steps = [], [], {}
         acted = signed_in = False
-        for line in lines:
+        for line in self.expanded(lines):
             try:
                 step = self.read(line, acted)
                 if step == "classic" and "--scene" in self.flags:
@@ -122,6 +128,19 @@ class Plan:
         self.lines = kept
 
     @staticmethod
+    def expanded(lines):
+        """The lines, with `nets bowl N` as N lines of one ball each, so that the window waits for
+        each ball's choice of variation as the driver saw it."""
+        for line in lines:
+            words = line.words
+            if words[:2] == ["nets", "bowl"] and len(words) == 3 and words[2].isdigit():
+                balls = int(words[2])
+                for ball in range(1, balls + 1):
+                    yield Line("nets bowl 1", line.file, line.number, f"ball {ball} of {balls}")
+            else:
+                yield line
+
+    @staticmethod
     def read(line, acted):
         """The step that a line is in the window; None for a line that only the driver needs,
         such as a wait; "drop" for one that changes nothing, such as `screen`."""
@@ -155,6 +174,21 @@ class Plan:
                 return Step(f"tap-{rest[0]}", line, rest[1])
             if len(rest) == 1:
                 return Step("tap", line, rest[0])
+        if command == "bat":
+            if rest[:1] in (["stroke"], ["loft"]):
+                raise Refused("it presses at a point of the ball's flight that the driver chooses, "
+                              "for a picture, which a person can't see")
+            if "random" in rest:
+                raise Refused("it presses anything at any time, which can't be replayed")
+            if rest == ["all"] or (len(rest) == 1 and rest[0].isdigit()):
+                return Step("bat", line, rest[0])
+        if command == "nets" and len(rest) == 2 and rest[1].isdigit():
+            if rest[0] in ("bat", "bowl", "move"):
+                step = Step(f"nets-{rest[0]}", line, rest[1])
+                if rest[0] == "bowl":
+                    # Each ball's picture once the variations are offered.
+                    step.before = ["wait control Choices/Variation(Clone) 30"]
+                return step
         if command == "key" and len(rest) == 2 and rest[0] in ("down", "up", "press"):
             x_key(rest[1])
             return Step(f"key-{rest[0]}", line, rest[1])
@@ -179,6 +213,8 @@ class Player:
         self.launch, self.pictures, self.like = launch, pictures, like
         self.game, self.window = launch()
         self.kept, self.count = [], 0
+        # Each line that batted or bowled, and how: its line and what it did.
+        self.hands = []
 
     def close(self):
         if self.game:
@@ -191,12 +227,20 @@ class Player:
         self.kept.append(path)
         return path
 
-    def do(self, step):
+    def like_for(self, step):
+        """A step in a match or the nets may differ more: play goes on in the window while the
+        driver's picture stands still, and the score is the window's own."""
+        return max(self.like, MATCH_LIKE) if step.in_play else self.like
+
+    def do(self, step, after):
+        """Does the step, knowing the one `after` it, whose picture ends a line of play."""
         if not self.game.running():
             raise RuntimeError("the game has ended")
-        seen = wait_for(self.window, step, PATIENCE, self.like,
+        seen = wait_for(self.window, step, PATIENCE, self.like_for(step),
                         linger=1.5 if step.kind == "shot" else 0)
         window, kind = self.window, step.kind
+        if kind in PLAYED:
+            return self.play(step, after)
         if kind in ("restart", "scene"):
             # As a person does: the window closed, and the game started again on its data; in a
             # scene, as --scene starts it (and once signed in, --classic signs in first).
@@ -235,6 +279,64 @@ class Player:
             return
         log(f"{step.line}")
         self.keep(settled(window), f"{kind}-{slug(step.name)}")
+
+
+    def play(self, step, after):
+        window, kind, prefix = self.window, step.kind, f"{self.count + 1:03}"
+        if kind == "bat":
+            # Until that many balls, or the window shows what the driver's run of the line ended
+            # on: the over's end, the result.
+            like = self.like_for(after)
+            batting = Batting(window, self.pictures, f"{prefix}-bat", lambda: after is not None
+                              and looks_like(window, after, like))
+            faced = batting.play(None if step.name == "all" else int(step.name))
+            self.hands.append((step.line, f"{faced} balls pressed at: {batting.timing.tally()}" +
+                               (f"; {batting.unseen} times no ball was seen for 25 s"
+                                if batting.unseen else "")))
+            self.kept += [p.picture for p in batting.timing.presses if p.picture]
+            self.count += 1
+            return
+        if kind == "nets-bat":
+            balls = int(step.name)
+            batting = NetsBatting(window, self.pictures, f"{prefix}-nets")
+            batting.play(balls)
+            self.hands.append((step.line, f"{balls} balls faced: {batting.timing.tally()} "
+                                          f"(the driver hit {step.record['hit']} of "
+                                          f"{step.record['faced']})"))
+            self.kept += [p.picture for p in batting.timing.presses if p.picture]
+            self.count += 1
+            return
+        record = step.record
+        if kind == "nets-move":
+            drag = record["drag"]
+            window.drag(tuple(drag["from"]), tuple(drag["to"]), drag["seconds"])
+            log(f"{step.line}: dragged {drag['from']} to {drag['to']}")
+            self.keep(settled(window), f"nets-move-{step.name}")
+            return
+        # A ball bowled: the variation that the driver chose, clicked; the spot dragged where it
+        # dragged it; and the meter stopped with a click on the pad once the window has shown it
+        # filling to the same pace, at the meter's rate from the moment that the spot is let go.
+        x, y = record["tapped"]
+        window.click(x, y)
+        before = window.grab(x - 40, y - 15, 80, 30)
+        gone = time.monotonic() + 5
+        while time.monotonic() < gone:
+            now = window.grab(x - 40, y - 15, 80, 30)
+            if now.data != before.data:
+                break
+            time.sleep(0.05)
+        # The spot is offered as the row goes.
+        time.sleep(0.5)
+        spot = record["spot"]
+        window.drag(tuple(spot["from"]), tuple(spot["to"]), spot["seconds"])
+        let_go = time.monotonic()
+        # The click is taken a frame late, as the let-go was.
+        while time.monotonic() < let_go + record["meter"] / METER_RATE:
+            time.sleep(0.002)
+        window.click(*record["bowlPad"])
+        log(f"{step.line}: {record['variation']}, the spot dragged to {spot['to']}, the meter "
+            f"stopped at {record['meter']:.2f} of its height")
+        self.keep(settled(window, longest=1.0, still=0.2), f"nets-bowl-{record['variation']}")
 
 
 def stop(number, _):
@@ -285,6 +387,8 @@ def main():
 
     began = time.monotonic()
     steps = [plan.steps[at] for at in sorted(plan.steps)]
+    for before, step in zip([None] + steps, steps):
+        step.in_play = step.kind in PLAYED or (before is not None and before.kind in PLAYED)
     work = scratch(f"window-flow-{name}-")
     display = player = learnt = None
     done, failed = 0, None
@@ -306,6 +410,8 @@ def main():
             unlearnt, steps = why, steps[:why.learnt]
             log(f"{why}\nThe window plays the {len(steps)} steps before that.")
         learnt = time.monotonic()
+        if end is not None:
+            end.in_play = bool(steps) and steps[-1].kind in PLAYED
         display = Display(options.display, options.size)
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
@@ -326,12 +432,13 @@ def main():
             return game, window
 
         player = Player(launch, pictures, options.like)
-        for step in steps:
-            player.do(step)
+        for at, step in enumerate(steps):
+            player.do(step, (steps + [end])[at + 1] if at + 1 < len(steps) or not unlearnt
+                      else None)
             done += 1
         if unlearnt:
             raise unlearnt
-        wait_for(player.window, end, PATIENCE, options.like)
+        wait_for(player.window, end, PATIENCE, player.like_for(end))
         player.keep(settled(player.window), "end")
         done += 1
     except Mismatch as why:
@@ -351,6 +458,8 @@ def main():
         if display:
             display.close()
     took = time.monotonic() - began
+    for line, what in (player.hands if player else []):
+        log(f"{line}: {what}")
     if options.sheet and player and player.kept:
         contact_sheet(player.kept, pathlib.Path(options.sheet))
     total = len(plan.steps) + 1

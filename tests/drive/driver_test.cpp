@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -134,4 +136,35 @@ TEST_F(MonkeyTest, InAPlaceItLearnsToStayAndToComeBack) {
         InnerShare(fmt::format("monkey 600 in {}/Inner", engine::scenes::Current()), 600);
     EXPECT_LT(around, 0.6f) << in;
     EXPECT_GT(in, 0.85f) << around;
+}
+
+class NetsTest : public GameTest {
+protected:
+    NetsTest() { options.game.firstScene = "NetPracticeScene"; }
+};
+
+/// What `nets bowl` prints is what a hand in a window does again: the variation, and the point on
+/// it, counted from the top left as in a screenshot, and the stop of the meter on the pad.
+TEST_F(NetsTest, EachBallBowledIsPrintedWithThePointsThatPressedIt) {
+    Drive("wait 0.5\ntap \"I BOWL\"\ntap \"PLAY\"\nwait control Choices/Variation(Clone) 30");
+    const engine::json::Value offer = engine::json::Parse(Drive("screen"));
+    const engine::json::Value ball = engine::json::Parse(Drive("nets bowl 1"));
+    const auto& tapped = ball["tapped"].AsArray();
+    int found = 0;
+    for (const engine::json::Value& control : offer["controls"].AsArray()) {
+        if (control["text"].AsString() != ball["variation"].AsString()) continue;
+        ++found;
+        EXPECT_GE(tapped[0].AsInt(), control["x"].AsInt());
+        EXPECT_LE(tapped[0].AsInt(), control["x"].AsInt() + control["w"].AsInt());
+        EXPECT_GE(tapped[1].AsInt(), control["y"].AsInt());
+        EXPECT_LE(tapped[1].AsInt(), control["y"].AsInt() + control["h"].AsInt());
+    }
+    EXPECT_EQ(found, 1) << ball.Dump() << "\n" << offer.Dump();
+    const auto& pad = ball["bowlPad"].AsArray();
+    EXPECT_TRUE(
+        engine::ui::Rect::Of(engine::FindNode("BowlPad", engine::Inactive::Include))
+            ->Contains(engine::Vec2(pad[0].AsFloat(), engine::Screen::Height() - pad[1].AsFloat())))
+        << ball.Dump();
+    EXPECT_GT(ball["meter"].AsFloat(), 0.25f);
+    EXPECT_LT(ball["meter"].AsFloat(), 1.0f);
 }

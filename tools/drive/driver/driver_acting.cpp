@@ -4,12 +4,14 @@
 #include "drive/driver/nets.h"
 #include "drive/driver/outbox.h"
 #include "drive/driver/sight.h"
+#include "engine/core/json.h"
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
 
 namespace drive {
 namespace {
 
+namespace json = engine::json;
 using engine::Vec2;
 
 constexpr int kFinger = 0;
@@ -27,6 +29,16 @@ engine::input::InputSystem& Input() {
 Vec2 ReadPoint(Arguments& arguments) {
     const float x = arguments.Number();
     return {x, engine::Screen::Height() - arguments.Number()};
+}
+
+json::Value Pair(Vec2 point) {
+    return json::Array{engine::math::RoundToInt(point.x), engine::math::RoundToInt(point.y)};
+}
+
+/// A drag as a script would give it: `drag`'s numbers.
+json::Value Drawn(const Nets::Drag& drag) {
+    return json::Object{
+        {"from", Pair(drag.from)}, {"to", Pair(drag.to)}, {"seconds", drag.seconds}};
 }
 
 }  // namespace
@@ -94,9 +106,15 @@ void Driver::PlayNets(Arguments& arguments) {
         const int hit = nets.Bat(count);
         output << fmt::format("{{\"faced\":{},\"hit\":{}}}", count, hit) << std::endl;
     } else if (action == "bowl") {
-        nets.Bowl(count);
+        for (const Nets::Delivery& ball : nets.Bowl(count)) {
+            Answer(json::Object{{"variation", ball.variation},
+                                {"tapped", Pair(ball.tapped)},
+                                {"spot", Drawn(ball.spot)},
+                                {"meter", ball.meter},
+                                {"bowlPad", Pair(ball.bowlPad)}});
+        }
     } else if (action == "move") {
-        nets.MoveFielder(count);
+        Answer(json::Object{{"moved", count}, {"drag", Drawn(nets.MoveFielder(count))}});
     } else {
         throw Failure("nets bat, bowl or move");
     }

@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/objects.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/bowling/bowling_option.h"
@@ -48,6 +49,11 @@ Vec2 ScreenCentre() {
     return engine::Screen::Size() * 0.5f;
 }
 
+/// The input's y counts up from the bottom; a screenshot's down from the top.
+Vec2 Pictured(Vec2 point) {
+    return {point.x, engine::Screen::Size().y - point.y};
+}
+
 }  // namespace
 
 void Nets::Swipe(Vec2 from, Vec2 to, int frames) {
@@ -59,12 +65,6 @@ void Nets::Swipe(Vec2 from, Vec2 to, int frames) {
     }
     Input().PointerUp(kFinger, to);
     game.Step();
-}
-
-void Nets::TapControl(std::string_view name) {
-    const auto found = sight::ControlName{std::string(name)}.Find();
-    if (!found) throw Failure(fmt::format("{} cannot be pressed; {}", name, sight::Summary()));
-    TapPoint(found->point);
 }
 
 void Nets::TapPoint(Vec2 point) {
@@ -103,8 +103,10 @@ int Nets::Bat(int balls) {
     return hit;
 }
 
-void Nets::Bowl(int balls) {
+std::vector<Nets::Delivery> Nets::Bowl(int balls) {
+    std::vector<Delivery> bowled;
     for (int ball = 0; ball < balls; ++ball) {
+        Delivery& delivery = bowled.emplace_back();
         const auto options = Find<game::BowlingOptionSelector>();
         if (!game.RunUntil([&] { return options->IsShown() && options->OptionCount() > 0; },
                            kDeliveryPatience))
@@ -112,7 +114,11 @@ void Nets::Bowl(int balls) {
         game.RunFor(0.3f);
         const auto& buttons = options->Options();
         const auto choice = buttons[chance.Range(0, static_cast<int>(buttons.size()))];
-        TapPoint(engine::ui::Rect::Of(choice->node)->ScreenBox().At(Vec2(0.5f)));
+        const Vec2 middle = engine::ui::Rect::Of(choice->node)->ScreenBox().At(Vec2(0.5f));
+        if (const auto label = choice->node->GetInChildren<engine::ui::Label>())
+            delivery.variation = label->Text();
+        delivery.tapped = Pictured(middle);
+        TapPoint(middle);
 
         // The spot: held on the pad and dragged towards a length, then let go.
         const auto spot = Find<game::PitchIndicator>();
@@ -124,6 +130,7 @@ void Nets::Bowl(int balls) {
         Input().PointerDown(kFinger, from);
         game.Step();
         const int frames = static_cast<int>(0.8f / game.FrameSeconds());
+        delivery.spot = {Pictured(from), Pictured(to), 0.8f};
         for (int i = 1; i <= frames; ++i) {
             Input().PointerMove(kFinger, from + (to - from) * (static_cast<float>(i) / frames));
             game.Step();
@@ -138,12 +145,17 @@ void Nets::Bowl(int balls) {
         const float stopAt = chance.Range(0.3f, 0.95f);
         if (!game.RunUntil([&] { return meter->Value() >= stopAt; }, kDeliveryPatience))
             throw Failure("the speed meter does not fill");
-        TapControl("BowlPad");
+        const auto pad = sight::ControlName{"BowlPad"}.Find();
+        if (!pad) throw Failure("BowlPad cannot be pressed; " + sight::Summary());
+        delivery.meter = meter->Value();
+        delivery.bowlPad = Pictured(pad->point);
+        TapPoint(pad->point);
         AwaitDeliveryEnd();
     }
+    return bowled;
 }
 
-void Nets::MoveFielder(int number) {
+Nets::Drag Nets::MoveFielder(int number) {
     const auto markers = engine::FindAllByType<game::FielderMarker>(engine::Inactive::Skip);
     if (number < 1 || number > std::ssize(markers))
         throw Failure(fmt::format("there is no marker {} on the screen", number));
@@ -168,6 +180,7 @@ void Nets::MoveFielder(int number) {
     game.Step(2);
     if (marker->GetFielder()->isInField == wasInside)
         throw Failure(fmt::format("fielder {} did not cross the ring", number));
+    return {Pictured(from2), Pictured(to2), 0.6f};
 }
 
 }  // namespace drive

@@ -263,13 +263,14 @@ void MatchManager::OverThrow(Ref<Ball>) {
 }
 
 void MatchManager::SetBallResult() {
+    const int runs = RunsOfFieldedBall(*battingController);
     const PathType path = CurrentPathType();
     const bool isCatch = path == PathType::BowlerCatch || path == PathType::FielderCatch;
     // A catch costs the out value, which the statistics tell apart from the runs made.
-    if (isCatch && IsOnlineMode()) {
-        if (gameStatus != GameStatus::GameEnded) scoreController->AddOutValue();
+    if (isCatch && IsOnlineMode() && gameStatus != GameStatus::GameEnded) {
+        scoreController->AddOutValue();
     } else {
-        AddRuns(RunsOfFieldedBall(*battingController));
+        AddRuns(runs);
     }
     RecordAndGoOn(kAfterReturn, {BallResult::None});
 }
