@@ -132,8 +132,8 @@ TEST_F(RewardTest, ThePrizeBoxOpensOnAWinAndBreaksOnALoss) {
     }
 }
 
-// Nothing in play opens these three; each has a scene of its own for a look. With ORVANTA_STRIPS
-// set to a folder, the test leaves a picture of each there.
+// Nothing in play opens these three; each has a scene of its own for a look, which plays it. With
+// ORVANTA_STRIPS set to a folder, the test leaves a picture of each there.
 TEST_F(RewardTest, EachUnusedRewardScreenPlaysInAScene) {
     const char* const pictures = std::getenv("ORVANTA_STRIPS");
     if (pictures) options.drawing = drive::SteppedGame::Drawing::ShotsOnly;
@@ -143,24 +143,19 @@ TEST_F(RewardTest, EachUnusedRewardScreenPlaysInAScene) {
             files::Write(fmt::format("{}/{}.png", pictures, name), Game().TakeShot()->EncodePng());
     };
 
+    // Each scene plays its screen with figures of its own as it opens.
     Drive("scene Staged/LevelUpScreen");
-    The<LevelUpScreen>()->SetUpAnimation(1200, 900, 1, {100, 1500, 3525, 5288});
-    The<LevelUpScreen>()->LevelUpPlayAnimation();
     RunFor(5);
     EXPECT_EQ(The<LevelUpScreen>()->Level(), 2);
     look("level_up");
 
     Drive("scene Staged/LeagueCredits");
-    const auto credits = The<LeagueCredits>();
-    credits->SetUpOneSlot(0, {"3", "2"}, {"MATCHES", "WINS"});
-    credits->SetUpOneSlot(1, {"146", "12"}, {"RUNS", "SIXES"});
-    credits->totalCredits = 240;
-    credits->LeagueCreditsPlayAnimation();
     EXPECT_TRUE(RunUntil([] { return TextAt("Total/Text") == "240"; }, 12));
+    EXPECT_TRUE(Shows("146"));
+    EXPECT_TRUE(Shows("DIRECT HITS")) << "its last row is filled too";
     look("league_credits");
 
     Drive("scene Staged/PrizeBox");
-    The<VictoryUTBoxAnim>()->ShowLootBoxAnim(true, 2.5f);
     RunFor(6);
     EXPECT_TRUE(Shows("YOU WON!"));
     look("prize_box");

@@ -124,6 +124,7 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     Drive("tap Stage/Lost");
     EXPECT_TRUE(Visible("Frame/Body/Failed"));
     EXPECT_FALSE(Visible("Frame/Body/Completed"));
+    EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), "29 RUNS, 38 NEEDED") << "as a match's end says";
     // Signed in, the top bar still leaves out the online level, which a challenge does not move.
     EXPECT_TRUE(Visible("ChallengeEnd/TopBar/Nickname"));
     EXPECT_FALSE(Visible("ChallengeEnd/TopBar/Level"));

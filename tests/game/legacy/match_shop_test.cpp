@@ -72,6 +72,15 @@ protected:
     Ref<Shop> shop;
 };
 
+// Opened by itself, as `--scene` does, the stage has no match to wake the shop in: it goes on to
+// the road whose match has it, where it would otherwise stand on an empty screen.
+TEST_F(MatchShopTest, TheStageOpenedAloneLeadsToTheRoadWhoseMatchHasTheShop) {
+    SignIn();
+    Drive(
+        "scene Staged/MatchShop\nwait scene SceneTeamSel_TestSeries 30\nwait text \"TEST SERIES\"");
+    EXPECT_TRUE(FindByType<KitShopRoadStage>());
+}
+
 TEST_F(MatchShopTest, AnItemIsPaidForOnceAndWornByTheStriker) {
     EnterMatch();
     Drive("tap KitShop/KitButton");

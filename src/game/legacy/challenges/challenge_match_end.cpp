@@ -31,7 +31,7 @@ bool ChallengeMatchEnd::Take(int made) {
     // The score mode takes runs off for each wicket, so that the score is no count of runs: it
     // is called a score, and the runs made and what the wickets took are told beside it.
     const std::string cost = WicketsCost();
-    runs->SetText(cost.empty() ? fmt::format("{} RUNS, {} NEEDED", made, target)
+    runs->SetText(cost.empty() ? RunsLine(made, target)
                                : fmt::format("SCORE {}, {} NEEDED", made, target));
     if (costs) {
         costs->SetText(cost);
@@ -48,6 +48,10 @@ std::string ChallengeMatchEnd::WicketsCost() {
     const Ref<MatchManager>& match = MatchManager::Instance;
     const std::optional<MatchStatistics> mine = match ? match->UserMatchStatistics() : std::nullopt;
     return mine ? score_texts::WicketsCost(*mine, match->scoreController->VEKWicket()) : "";
+}
+
+std::string ChallengeMatchEnd::RunsLine(int made, int target) {
+    return fmt::format("{} RUNS, {} NEEDED", made, target);
 }
 
 void ChallengeMatchEnd::LeaveRoad() {

@@ -22,6 +22,8 @@ class ChallengeMatchEnd : public Behaviour, public MatchEndScreen {
 public:
     /// The text of a challenge that was not met.
     static constexpr auto kFailedText = "FAILED";
+    /// The runs made against the runs asked for: "29 RUNS, 38 NEEDED".
+    static std::string RunsLine(int made, int target);
 
     /// True, with the end screen up, when the match that has just ended was a challenge's;
     /// false, and nothing shown, for any other match.

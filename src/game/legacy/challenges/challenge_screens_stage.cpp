@@ -2,6 +2,7 @@
 
 #include "game/foundation/players/xml_game_players.h"
 #include "game/legacy/challenges/begin_challenge_screen.h"
+#include "game/legacy/challenges/challenge_match_end.h"
 #include "game/legacy/challenges/end_challenge_screen.h"
 #include "platform/storage/prefs.h"
 
@@ -28,8 +29,10 @@ void ChallengeScreensStage::ShowStagedBegin() {
 
 void ChallengeScreensStage::ShowEnd(bool success) {
     stage->SetActive(false);
+    const int made = success ? runsWon : runsLost;
     end->SetMessage(success ? "SUCCESS" : "FAILED");
-    end->SetChallengeRewards(challengeNumber, success ? runsWon : runsLost, difficulty);
+    runsLine->SetText(ChallengeMatchEnd::RunsLine(made, target));
+    end->SetChallengeRewards(challengeNumber, made, difficulty);
     end->Show(true);
 }
 

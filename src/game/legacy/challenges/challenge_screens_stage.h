@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ui/label.h"
 #include "game/legacy/challenges/challenge_start.h"
 
 namespace game {
@@ -28,13 +29,15 @@ private:
     void GiveEnergyBack();
 
     Ref<EndChallengeScreen> end;
+    /// The end's line of the runs made against the runs asked for.
+    Ref<ui::Label> runsLine;
     /// The stage's own buttons, out of the way while a screen is up.
     Ref<Node> stage;
     int runsWon = 0, runsLost = 0;
     /// The player's energy while the stage shows none.
     std::optional<int> heldEnergy;
 
-    REFLECT_DERIVED(ChallengeScreensStage, ChallengeStart, end, stage, runsWon, runsLost,
+    REFLECT_DERIVED(ChallengeScreensStage, ChallengeStart, end, runsLine, stage, runsWon, runsLost,
                     ShowStagedBegin, ShowEnd, ShowOutOfEnergy);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/objects.h"
+#include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
 #include "game/legacy/match_shop/game_scene_store_manager.h"
 #include "game/match/director/match_manager.h"
@@ -11,10 +12,20 @@ namespace game {
 
 REGISTER(MatchShopStage);
 
+namespace {
+
+constexpr auto kShopRoad = "Staged/KitShopMatch";
+
+}  // namespace
+
 void MatchShopStage::Start() {
     shop = FindByType<GameSceneStoreManager>(Inactive::Include);
-    if (!shop || !MatchManager::Instance)
-        return log::Error("The kit shop is staged over a match, and there is none");
+    // Opened by itself, it has no match to wake the shop in: the test series' road, whose match
+    // has this stage, is where a player meets the shop.
+    if (!shop || !MatchManager::Instance) {
+        log::Info("The kit shop is staged over a match, and there is none: to {}", kShopRoad);
+        return scenes::Load(kShopRoad);
+    }
     for (Ref<Node> sleeper = shop->node; sleeper; sleeper = sleeper->Parent())
         sleeper->SetActive(true);
     DecideButton();
