@@ -592,6 +592,11 @@ class Box:
         return f"{self.x0},{self.y0} to {self.x1},{self.y1}"
 
 
+# The share of the batting view, about the stretch, that may differ from the view before a ball:
+# more than this is another camera, such as a replay's.
+FACING = 0.2
+
+
 class Crease:
     """Watches the pitch for the perfect stretch and presses the stroke key."""
 
@@ -610,9 +615,6 @@ class Crease:
         return [frame.rgb(x, y) for y in range(0, frame.height, step)
                 for x in range(0, frame.width, step) if not b.y0 - 20 <= y <= b.y1 + 20]
 
-    def facing(self, frame):
-        """Whether the window shows the batting view, as it was before the first ball."""
-        return unlike(self.points(frame), self.view) < 0.2
 
     def grab(self):
         a = self.area
@@ -663,8 +665,8 @@ class Crease:
         series = [(f.taken, self.contrast(f)) for f in frames if f.taken < lit_at]
         if len(series) < 8:
             raise RuntimeError("too few pictures of the ball's flight to learn from")
-        # The ball takes well under a second from the hand to the stretch.
-        early = sorted(c for t, c in series if t < lit_at - 1.0)
+        # The stretch shows about half a second before it lights.
+        early = sorted(c for t, c in series if t < lit_at - 0.7)
         if not early:
             raise RuntimeError("no picture of the pitch from before the ball was bowled")
         resting = early[len(early) // 2]
@@ -904,8 +906,15 @@ class Batting:
         history = []
         limit = time.monotonic() + 25
         ready, hidden_since, asked = crease.band is None, None, time.monotonic()
+        # What the wait saw, to tell when no ball is seen: how like the batting view the window
+        # came at best, and how often the stretch stood out in it.
+        closest, shown_in_view, in_view = 1.0, 0, 0
         while True:
             if time.monotonic() > limit:
+                if crease.band is not None:
+                    log(f"waiting for a ball: the window came within {closest:.0%} of the "
+                        f"batting view, and showed the stretch in {shown_in_view} of the "
+                        f"{in_view} pictures of it")
                 return False
             frame = crease.grab()
             # The first ball's flight is learnt from its pictures; later ones need the last two.
@@ -916,10 +925,14 @@ class Batting:
                 if box:
                     return self.learn_and_press(press, box, history)
                 continue
-            if not crease.facing(frame):
+            share = unlike(crease.points(frame), crease.view)
+            closest = min(closest, share)
+            if share >= FACING:
                 hidden_since = None
                 continue
             showing = crease.contrast(frame) > (crease.resting + crease.showing) / 2
+            in_view += 1
+            shown_in_view += showing
             if not ready:
                 # A ball of its own: the stretch hidden in the batting view a while first.
                 if showing:
@@ -935,6 +948,9 @@ class Batting:
             if showing:
                 press.shown = (frame.taken + history[-2].taken) / 2 if len(history) > 1 \
                     else frame.taken
+                # The view as it is now, with the score and the labels that the balls before
+                # have left, for the next ball to be told by.
+                crease.view = crease.points(history[0])
                 break
         aimed = press.shown + crease.flight - self.lag - self.send + self.timing.bias
         moment = {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE}[press.kind]
@@ -963,7 +979,15 @@ class Batting:
             elif press.sent is not None:
                 break
         ended = (last_lit + frame.taken) / 2
-        crease.resting, crease.showing, shown = crease.learn(history, lit_at)
+        try:
+            crease.resting, crease.showing, shown = crease.learn(history, lit_at)
+        except RuntimeError as why:
+            # Watched too late in the ball's flight, such as a first ball that comes as a panel
+            # closes: pressed all the same, and the next ball teaches it.
+            log(f"the ball could not be learnt from ({why}): the next one is watched for it")
+            crease.band = None
+            read_press(self.window, press, self.pictures, self.prefix)
+            return True
         crease.view = crease.points(history[0])
         press.shown = shown
         crease.flight = (started + ended) / 2 - shown

@@ -278,6 +278,12 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
+        if after is not None and after.kind in PLAYED:
+            # Play may begin at once, such as a match's first ball: no waiting for the window to
+            # come to rest, where the ball would go by unwatched.
+            time.sleep(0.3)
+            self.keep(window.grab(), f"{kind}-{slug(step.name)}")
+            return
         self.keep(settled(window), f"{kind}-{slug(step.name)}")
 
 
@@ -295,6 +301,9 @@ class Player:
                                 if batting.unseen else "")))
             self.kept += [p.picture for p in batting.timing.presses if p.picture]
             self.count += 1
+            if after is not None and looks_like(window, after, like):
+                # What the line ended on, with the window's own score.
+                self.keep(window.grab(), f"bat-{step.name}-ends")
             return
         if kind == "nets-bat":
             balls = int(step.name)

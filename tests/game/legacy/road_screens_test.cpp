@@ -361,9 +361,12 @@ TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlaye
     Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
     EXPECT_EQ(screen->curStadiumId, "22");
     EXPECT_EQ(screen->stadiumIndex, 1);
-    Drive(
-        "tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\n"
-        "tap \"JAIPUR\"\nwait 0.5");
+    // Bought, the marked one is the player's: it goes on, and is no longer offered for rent.
+    Drive("tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\nwait 0.5");
+    EXPECT_TRUE(FindNode("StadiumPanel/Next", Inactive::Include)->ActiveInHierarchy());
+    EXPECT_FALSE(FindNode("StadiumPanel/Rent", Inactive::Include)->ActiveInHierarchy());
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
+    Drive("tap \"JAIPUR\"\nwait 0.5");
     EXPECT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), GameData::FREE_STADIUM_ID);
     Drive("tap \"DUBAI\"\nwait 0.5");

@@ -161,6 +161,9 @@ void SelectStadiumManager::OnUnlockYesClicked() {
     scrollController->UpdateUnlockStatusToList(curUnlockStadiumId);
     scrollController->myScroller->RefreshActiveCellViews();
     stadiumStoreManager->DisableUnlockButton();
+    // The ground under the mark may be the one just bought: it is looked at again, so that it
+    // goes on with NEXT and is no longer offered for rent.
+    oldIndex = -1;
 }
 
 void SelectStadiumManager::RentStadium() {
