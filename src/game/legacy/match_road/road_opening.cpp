@@ -77,8 +77,15 @@ void RoadOpening::AskForTicket() {
             }
             isOver = true;
             MatchMaker::SetUpBotMatch(DataBankManager::Instance()->Pot(), *ticket, false, 0);
-            scenes::Load(scene_names::kLoadingMatch);
+            StartRoutine(GoIntoMatch());
         }));
+}
+
+Routine RoadOpening::GoIntoMatch() {
+    // The answers come at once: the sides stay up long enough to be read, as the live game's
+    // opponent does once found.
+    co_await RealSeconds(kSidesShownSeconds);
+    scenes::Load(scene_names::kLoadingMatch);
 }
 
 void RoadOpening::OnJoinFailed(platform::JoinError, const std::string& message) {

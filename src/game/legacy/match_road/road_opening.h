@@ -17,6 +17,8 @@ class RoadOpening : public platform::RoomBehaviour {
 public:
     static constexpr auto kCannotStart =
         "THE MATCH CAN'T BE STARTED JUST NOW. PLEASE TRY AGAIN IN A MOMENT.";
+    /// How long the two sides stand once the match is ready.
+    static constexpr float kSidesShownSeconds = 2.5f;
 
     void OnRoomServiceConnected() override;
     void OnLobbyJoined() override;
@@ -31,6 +33,7 @@ private:
     void Start() override;
     void ShowSides();
     void AskForTicket();
+    Routine GoIntoMatch();
     /// The notice, whose OK ends the road at its home.
     void Fail();
 
