@@ -633,7 +633,11 @@ class Crease:
         ys.sort()
         # The middle of the points, so that a stray green pixel does not stretch it.
         cut = len(xs) // 20
-        return Box(xs[cut], ys[cut], xs[-1 - cut], ys[-1 - cut])
+        box = Box(xs[cut], ys[cut], xs[-1 - cut], ys[-1 - cut])
+        # A band across the pitch, not a patch of green elsewhere (a word, a button, grass).
+        if box.x1 - box.x0 < max(3 * (box.y1 - box.y0), frame.width // 8):
+            return None
+        return box
 
     def is_lit_now(self, frame):
         b = self.band
