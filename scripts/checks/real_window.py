@@ -665,8 +665,9 @@ class Crease:
         series = [(f.taken, self.contrast(f)) for f in frames if f.taken < lit_at]
         if len(series) < 8:
             raise RuntimeError("too few pictures of the ball's flight to learn from")
-        # The stretch shows about half a second before it lights.
-        early = sorted(c for t, c in series if t < lit_at - 0.7)
+        # The stretch shows about half a second before it lights; a second before that the window
+        # may still show something else, such as a panel going.
+        early = sorted(c for t, c in series if lit_at - 1.6 < t < lit_at - 0.7)
         if not early:
             raise RuntimeError("no picture of the pitch from before the ball was bowled")
         resting = early[len(early) // 2]
@@ -908,7 +909,7 @@ class Batting:
         ready, hidden_since, asked = crease.band is None, None, time.monotonic()
         # What the wait saw, to tell when no ball is seen: how like the batting view the window
         # came at best, and how often the stretch stood out in it.
-        closest, shown_in_view, in_view = 1.0, 0, 0
+        closest, shown_in_view, in_view, showing_since = 1.0, 0, 0, None
         while True:
             if time.monotonic() > limit:
                 if crease.band is not None:
@@ -937,8 +938,16 @@ class Batting:
                 # A ball of its own: the stretch hidden in the batting view a while first.
                 if showing:
                     hidden_since = None
+                    showing_since = showing_since or frame.taken
+                    if frame.taken - showing_since > 4:
+                        # Never hidden: the pitch was learnt wrong. The next ball teaches it.
+                        log("the stretch seems never to hide: it is learnt again from the next "
+                            "ball")
+                        crease.band = None
+                        return self.face(press)
                 elif hidden_since is None:
                     hidden_since = frame.taken
+                    showing_since = None
                 ready = hidden_since is not None and frame.taken - hidden_since > 0.3
                 if frame.taken > asked + 1:
                     asked = frame.taken
@@ -988,7 +997,9 @@ class Batting:
             crease.band = None
             read_press(self.window, press, self.pictures, self.prefix)
             return True
-        crease.view = crease.points(history[0])
+        # The batting view as the bowler ran in, just before the stretch showed.
+        before = [f for f in history if f.taken < shown - 0.1]
+        crease.view = crease.points(before[-1] if before else history[0])
         press.shown = shown
         crease.flight = (started + ended) / 2 - shown
         # What is seen is a frame's drawing late: so much sooner must a press be sent.
