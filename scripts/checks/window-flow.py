@@ -236,6 +236,15 @@ class Player:
         """Does the step, knowing the one `after` it, whose picture ends a line of play."""
         if not self.game.running():
             raise RuntimeError("the game has ended")
+        if step.kind == "bat":
+            # The hand watches the window itself: the first ball may come before the window looks
+            # as the driver's picture did, 1 s after the tap before, and must not go by unwatched.
+            try:
+                wait_for(self.window, step, 2, self.like_for(step))
+            except Mismatch:
+                log(f"{step.line}: the window plays on before it looked like the driver's "
+                    "picture")
+            return self.play(step, after)
         seen = wait_for(self.window, step, PATIENCE, self.like_for(step),
                         linger=1.5 if step.kind == "shot" else 0)
         window, kind = self.window, step.kind
