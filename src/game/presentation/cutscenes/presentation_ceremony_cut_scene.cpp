@@ -68,7 +68,8 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(
     stageCopy->SetActive(true);
     TakeStageParts(stageCopy);
     Borrow();
-    const MatchTeam& side = SideOf(manOfTheMatch, winningTeam);
+    const MatchTeam* losers = LosersOf(manOfTheMatch, winningTeam);
+    const MatchTeam& side = losers ? *losers : winningTeam;
     SetCostume(side);
     SetFaceTexture(manOfTheMatch);
     SetPlayerInfo(manOfTheMatch, side, topScorer);
@@ -100,18 +101,18 @@ void PresentationCeremonyCutScene::TakeStageParts(const Ref<Node>& stageNode) {
 
 // ---- The stage's player.
 
-const MatchTeam& PresentationCeremonyCutScene::SideOf(const MatchPlayer& player,
-                                                      const MatchTeam& winners) const {
+const MatchTeam* PresentationCeremonyCutScene::LosersOf(const MatchPlayer& player,
+                                                        const MatchTeam& winners) const {
     const auto playsFor = [&player](const MatchTeam& team) {
         return std::ranges::any_of(
             *team.players, [&player](const MatchPlayer& one) { return one.id == player.id; });
     };
-    if (playsFor(winners)) return winners;
+    if (playsFor(winners)) return nullptr;
     for (const MatchTeam* side :
          {&battingController->battingTeam, &bowlingController->bowlingTeam}) {
-        if (side->id != winners.id && playsFor(*side)) return *side;
+        if (side->id != winners.id && playsFor(*side)) return side;
     }
-    return winners;
+    return nullptr;
 }
 
 void PresentationCeremonyCutScene::SetCostume(const MatchTeam& side) {

@@ -62,9 +62,9 @@ public:
     /// Dresses the side as its figures are dressed, and the stage's player in the same kit: the
     /// cap and the hat are dyed with it.
     void SetCostume(const MatchTeam& side);
-    /// The side of the match that the player played for: the winners', unless he is in the
-    /// other one.
-    const MatchTeam& SideOf(const MatchPlayer& player, const MatchTeam& winners) const;
+    /// The other side of the match than the winners, if the player played for it; else none, and
+    /// he played for the winners.
+    const MatchTeam* LosersOf(const MatchPlayer& player, const MatchTeam& winners) const;
     /// His face, and a hat for a captain or a cap for anyone else.
     void SetFaceTexture(const MatchPlayer& player);
     /// His name and innings, and the flag of the side he played for.
