@@ -13,9 +13,10 @@ MatchStatistics MatchStatistics::Of(const Score::Team& team,
                          .ballsBowled = team.totalBallsBowled,
                          .wicketsTaken = team.totalWicketsTaken};
     for (const auto& [id, card] : team.batsmenScore) {
-        const auto cost = wicketCosts.find(id);
-        const int runs = card.runs - (cost != wicketCosts.end() ? cost->second : 0);
-        side.wicketsCost += card.runs - runs;
+        const auto found = wicketCosts.find(id);
+        const int cost = found != wicketCosts.end() ? found->second : 0;
+        const int runs = card.runs - cost;
+        side.wicketsCost += cost;
         side.fours += card.fours;
         side.sixes += card.sixes;
         side.fifties += runs / 50 == 1;
