@@ -193,6 +193,27 @@ TEST_F(Matches, AScoreComesNoSoonerThanItsMatchCanBePlayed) {
               false);
 }
 
+TEST_F(Matches, AWalkOutOnABotIsALossAndWaitsForItsMatchLikeAnyOther) {
+    // A bot never leaves, so a report that it did can only come from a player who walked out.
+    const ApiClient member = Member();
+    const Form walkedOut{
+        {"isAbandoned", 1}, {"win_status", 1}, {"runs", R"(["6","6"])"}, {"six", 2}};
+    const std::string tournament = OngoingPot(member, "Daily Dash");
+    for (const std::string& pot : {std::string(kStadium), std::string("quick-duel"), tournament}) {
+        SCOPED_TRACE(pot);
+        const int coins = Coins(member), points = Points(member);
+        const Json ticket = Authorise(member, {{"pot_id", pot}, {"is_bot", "1"}}).Ok();
+        EXPECT_THAT(member.Upload(pot, ticket, walkedOut), IsRefusedWith("sooner"));
+        Advance(kMatchTime);
+        const Json result = member.Upload(pot, ticket, walkedOut).Ok();
+        EXPECT_EQ(result["userScoreData"]["win_status"], false);
+        EXPECT_LE(Coins(member), coins);
+        EXPECT_LE(Points(member), points);
+        // In the tournament: twelve runs and two sixes, and nothing for a victory.
+        EXPECT_EQ(result["userScoreData"]["points"], pot == tournament ? 12 + 2 * 4 : 0);
+    }
+}
+
 TEST_F(Matches, APrivateBattleTakesItsStakeFromTheHost) {
     const ApiClient host = Member(), joiner = Member();
     const int points = Points(host);
