@@ -7,8 +7,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/survey.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/batsman/hit_trigger.h"
 #include "game/bowling_fielding/bowling/bowling.h"
 #include "game/bowling_fielding/bowling/bowling_option_selector.h"
+#include "game/bowling_fielding/bowling/bowling_side_controller.h"
+#include "game/bowling_fielding/bowling/pitch_indicator.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 #include "game/bowling_fielding/fielders/fielder.h"
@@ -313,6 +316,34 @@ TEST_F(NetPractice, ALeftHandersSwipeAt30PlaysTheShotOf330AndKeepsItsAngle) {
     // A second swipe of the same delivery changes nothing.
     batting->PlayShot(180);
     EXPECT_EQ(batting->Striker()->Selected().shotAngle, 30);
+}
+
+// The contact check took one reach for every stroke, where each stroke's hit trigger has its own.
+TEST_F(NetPractice, AStrokeMeetsTheBallOnlyWithinTheReachOfItsOwnHitTrigger) {
+    Start();
+    const auto triggers = engine::FindAllByType<HitTrigger>(Inactive::Include);
+    ASSERT_FALSE(triggers.empty());
+    const auto faceOne = [&](float reach) {
+        for (const Ref<HitTrigger>& trigger : triggers) trigger->grabRange = reach;
+        EXPECT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
+        batting->PlayShot(180);
+        EXPECT_TRUE(RunUntil([&] { return manager->IsBeginPending(); }, 5));
+        const bool played = manager->BallWasPlayed();
+        EXPECT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 3));
+        return played;
+    };
+    EXPECT_FALSE(faceOne(0));
+    EXPECT_TRUE(faceOne(1e6f));
+}
+
+TEST_F(NetPractice, ThePitchSpotKnowsTheSideThatTheBowlerRunsInFrom) {
+    Start("tap \"I BOWL\"\ntap \"RIGHT OF STUMPS\"\n");
+    const auto spot = The<PitchIndicator>();
+    ASSERT_TRUE(spot->GetBowlingSide());
+    EXPECT_EQ(spot->GetBowlingSide()->GetBowlingSide(), BowlingSide::Right);
+    Drive("tap \"SIDE\"");
+    ASSERT_TRUE(spot->GetBowlingSide());
+    EXPECT_EQ(spot->GetBowlingSide()->GetBowlingSide(), BowlingSide::Left);
 }
 
 TEST_F(NetPractice, TheKeeperIsOutOfSightBehindTheBatsmanAndInSightFromTheBowlersEnd) {

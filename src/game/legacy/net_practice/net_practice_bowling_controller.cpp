@@ -89,6 +89,7 @@ void NetPracticeBowlingController::BowlingSideChanged(BowlingSide chosenSide) {
     // The marker of the other side is the one to tap.
     chosen->Enable(false);
     Side(chosenSide == BowlingSide::Left ? BowlingSide::Right : BowlingSide::Left)->Enable(true);
+    ballPitchIndicator->SetBowlingSide(chosen);
     bowlingDirectionPointer->SetBallReleasePoint(chosen->BallReleasePoint());
     bowler->UpdatePosition(chosen);
 }
