@@ -25,6 +25,7 @@
 #include "game/legacy/net_practice/net_practice_keys.h"
 #include "game/legacy/net_practice/net_practice_manager.h"
 #include "game/legacy/net_practice/net_practice_run_up_inset.h"
+#include "platform/storage/prefs.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
 
@@ -344,6 +345,42 @@ TEST_F(NetPractice, ThePitchSpotKnowsTheSideThatTheBowlerRunsInFrom) {
     Drive("tap \"SIDE\"");
     ASSERT_TRUE(spot->GetBowlingSide());
     EXPECT_EQ(spot->GetBowlingSide()->GetBowlingSide(), BowlingSide::Left);
+}
+
+// The nets took Space and Shift where the match takes right Shift and Enter, and the settings'
+// choice of keys did not reach them.
+TEST_F(NetPractice, TheMatchsKeysPlayAStrokeAndALoftAsTheSettingsHaveThem) {
+    const auto pressAtTheNextBall = [&](std::string_view key) {
+        EXPECT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
+        Drive(fmt::format("key press {}", key));
+        const auto& shot = batting->Striker()->Selected();
+        const std::optional<bool> lofted =
+            shot.shot ? std::optional(Controller::IsLoftDrive(shot.shot->playType) ||
+                                      batting->GetPlayType(180, true, false) == shot.shot->playType)
+                      : std::nullopt;
+        EXPECT_TRUE(RunUntil([&] { return manager->IsBeginPending(); }, 5));
+        EXPECT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 3));
+        return lofted;
+    };
+    Start();
+    EXPECT_TRUE(Shows("arrows and R Shift"));
+    EXPECT_EQ(pressAtTheNextBall("RightShift"), false);
+    EXPECT_EQ(pressAtTheNextBall("Return"), true);
+    EXPECT_EQ(pressAtTheNextBall("Space"), std::nullopt) << "Space only takes the bowling spot";
+}
+
+TEST_F(NetPractice, AStrokeKeyChosenInTheSettingsPlaysInTheNets) {
+    Drive("wait 0.1");
+    platform::Prefs::SetString("stroke", "K");
+    // The keys are read as the scene opens, as the settings are never open in the nets.
+    const auto keys = The<NetPracticeKeys>();
+    keys->node->SetActive(false);
+    keys->node->SetActive(true);
+    Start();
+    EXPECT_TRUE(Shows("arrows and K"));
+    ASSERT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
+    Drive("key press K");
+    EXPECT_NE(batting->Striker()->Selected().shot, nullptr);
 }
 
 TEST_F(NetPractice, TheKeeperIsOutOfSightBehindTheBatsmanAndInSightFromTheBowlersEnd) {
