@@ -25,6 +25,7 @@
 #include "game/legacy/net_practice/net_practice_keys.h"
 #include "game/legacy/net_practice/net_practice_manager.h"
 #include "game/legacy/net_practice/net_practice_run_up_inset.h"
+#include "game/match/indicators/shot_indicator.h"
 #include "platform/storage/prefs.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
@@ -381,6 +382,44 @@ TEST_F(NetPractice, AStrokeKeyChosenInTheSettingsPlaysInTheNets) {
     ASSERT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
     Drive("key press K");
     EXPECT_NE(batting->Striker()->Selected().shot, nullptr);
+}
+
+// A drag on the pitch did nothing in a real window, though the arrows moved the spot: each frame's
+// step was its pixels times the frame's time, so that at a few frames a second it left the pitch
+// and was dropped.
+class SpotDrag : public NetPractice, public testing::WithParamInterface<float> {
+protected:
+    SpotDrag() { options.framesPerSecond = GetParam(); }
+};
+
+TEST_P(SpotDrag, ADragMovesTheBowlingSpotTheWayThePointerGoesAtAnyFrameRate) {
+    Start("tap \"I BOWL\"\n");
+    Drive("wait control \"DOOSRA\"\ntap \"DOOSRA\"\nwait 0.5");
+    const auto spot = The<PitchIndicator>();
+    ASSERT_TRUE(spot->IsChoosing());
+    const Vec3 before = spot->SpotPosition();
+    // Up the screen, from the bowler's end, is down the pitch towards the batsman: +z.
+    Drive("drag 640 520 680 380 0.4");
+    const Vec3 after = spot->SpotPosition();
+    EXPECT_NEAR(after.z - before.z, 16, 4) << before.z << " to " << after.z;
+    EXPECT_NEAR(after.x - before.x, 4.7f, 2) << before.x << " to " << after.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SpotDrag, testing::Values(70.0f, 7.0f),
+                         [](const auto& rate) { return fmt::format("At{}", int(rate.param)); });
+
+// The bar of the computer's timing lay over "CHOOSE THE BALL" for a second of the next delivery.
+TEST_F(NetPractice, TheComputersTimingBarGivesWayToTheNextBallsVariations) {
+    Start("tap \"I BOWL\"\n");
+    const auto options = The<BowlingOptionSelector>();
+    ASSERT_TRUE(options->IsShown());
+    const Ref<Node> bar = FindNode("TimingBar/Bar", Inactive::Include);
+    The<ShotIndicator>()->ShowIndicator(ActionTime::Perfect, false);
+    ASSERT_TRUE(bar->ActiveSelf());
+    manager->BallPlayed(StrikeResult::bp4_rolling);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 3));
+    EXPECT_TRUE(options->IsShown());
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 TEST_F(NetPractice, TheKeeperIsOutOfSightBehindTheBatsmanAndInSightFromTheBowlersEnd) {

@@ -74,6 +74,8 @@ public:
     void Nudge(Vec3 offset);
     /// For keys and the gamepad: takes the spot and line as they are.
     void Confirm();
+    /// Where the spot is now.
+    Vec3 SpotPosition() const { return indicator->Position(); }
     bool IsChoosing() const { return !autoSelect && !selected && node->ActiveInHierarchy(); }
 
 private:

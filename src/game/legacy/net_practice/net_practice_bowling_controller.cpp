@@ -136,6 +136,7 @@ void NetPracticeBowlingController::AutoBowl() {
 
 void NetPracticeBowlingController::StartManualBowling() {
     speedIndicator->Show(false);
+    if (timingBar) timingBar->SetActive(false);
     lastBowling = bowler->GetBowling();
     bowlingOptionSelector->Reset();
     bowlingOptionSelector->AddOptions(lastBowling->GetBowlingOptions());
