@@ -261,7 +261,7 @@ TEST_F(NetPractice, ChoosingPlayersInTheWaitCancelsItAndBowlsTheNewDeliveryAtOnc
     RunFor(0.3f);
     EXPECT_TRUE(Shows("4 RUNS"));
 
-    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"FAST\"\ntap \"PLAY\"\n");
+    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"FAST\"\ntap \"DONE\"\n");
     EXPECT_FALSE(manager->IsBeginPending());
     EXPECT_FALSE(manager->BallWasPlayed());
     EXPECT_TRUE(bowler->IsReleasing());
@@ -283,9 +283,9 @@ TEST_F(NetPractice, TheLoftSwitchAndItsHintGiveWayToTheSelector) {
     EXPECT_FALSE(Shows(kHint));
     Drive("tap \"PLAY\"");
     EXPECT_TRUE(Shows(kHint));
-    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\nwait control \"PLAY\"");
+    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\nwait control \"DONE\"");
     EXPECT_FALSE(Shows(kHint));
-    Drive("tap \"PLAY\"\ntap \"RESUME\"");
+    Drive("tap \"DONE\"\ntap \"RESUME\"");
     EXPECT_TRUE(Shows(kHint));
 }
 
@@ -298,7 +298,7 @@ TEST_F(NetPractice, BattingAgainTakesAwayTheVariationsOfTheBowlerBefore) {
     // The old fault: the row stayed, and a press on it chose a variation of the old bowler for
     // the computer's, which has none such.
     Drive(
-        "tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"PLAY\"\n"
+        "tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"DONE\"\n"
         "tap \"RESUME\"\n");
     EXPECT_FALSE(options->IsShown());
     EXPECT_EQ(options->OptionCount(), 0);
