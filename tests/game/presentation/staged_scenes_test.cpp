@@ -1094,22 +1094,22 @@ TEST_P(Ceremony, ThePlayerOfTheMatchWearsTheKitOfTheSideHePlayedFor) {
     batting = before;
 }
 
-TEST_P(Ceremony, ASideDressedAtRandomKeepsItsKitFromTheAwardToTheDressingRoom) {
+TEST_P(Ceremony, ASideKeepsTheKitThatItFirstWoreFromTheAwardToTheDressingRoom) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
-    // The older records bring no kit, so that each dressing would draw one.
-    const auto withoutKits = [](MatchTeam team) {
+    const auto inKit = [](MatchTeam team, const char* jersey) {
         std::vector<MatchPlayer> side = *team.players;
-        for (MatchPlayer& player : side) player.jersey = "";
+        for (MatchPlayer& player : side) player.jersey = jersey;
         team.players = MakePlayerList(std::move(side));
         return team;
     };
-    winners = withoutKits(winners);
-    losers = withoutKits(losers);
-    // The player of the match is one of the user's side, which lost the world T20 final.
+    // The player of the match is one of the user's side, which lost the world T20 final. The
+    // match's records of it bring no kit and draw one at random; the squad that its dressing room
+    // dresses names another.
+    winners = inKit(winners, "");
     MatchTeam& batting = Director().battingController->battingTeam;
     const MatchTeam before = batting;
-    batting = losers;
-    MakeTheUsers(losers);
+    batting = inKit(losers, "");
+    MakeTheUsers(inKit(losers, "NED"));
     constexpr int kWorldT20 = 9;
     platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, kWorldT20);
     Director().matchFormat = kWorldT20;
@@ -1118,7 +1118,7 @@ TEST_P(Ceremony, ASideDressedAtRandomKeepsItsKitFromTheAwardToTheDressingRoom) {
     Stage(
         "kept kit",
         [&](auto done) {
-            ceremony->StartPresentationCeremony(winners, losers.players->at(2), card, true, done);
+            ceremony->StartPresentationCeremony(winners, batting.players->at(2), card, true, done);
             Step();
             worn = ceremony->Stage()
                        ->FindDescendant("Costume_LOD0")

@@ -13,6 +13,7 @@
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/fielders/fielder.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
@@ -134,22 +135,12 @@ void PresentationCeremonyCutScene::SetCostume(const MatchTeam& side) {
 
 void PresentationCeremonyCutScene::DressSide(const MatchTeam& side) {
     if (std::exchange(dressedSide, side.id) == side.id) return;
-    const auto drawn = sideKits.find(side.id);
-    if (drawn == sideKits.end()) {
-        fielderController->AssignCostumeToTeam(side);
-        if (const Asset<Material> kit = fielderController->SideKit())
-            sideKits.emplace(side.id, kit.Name());
-        return;
-    }
-    // Records without a kit of their own would draw another at random: the side comes back in
-    // the one that it wore before, and that its player of the match wears.
-    std::vector<MatchPlayer> players = *side.players;
-    for (MatchPlayer& player : players) {
-        if (player.jersey.empty()) player.jersey = drawn->second;
-    }
-    MatchTeam dressed = side;
-    dressed.players = MakePlayerList(std::move(players));
-    fielderController->AssignCostumeToTeam(dressed);
+    fielderController->AssignCostumeToTeam(side);
+    // Records without a kit of their own draw one at random at each dressing: the side comes back
+    // in the one that it wore first, and that its player of the match wears.
+    const auto [first, isFirst] = sideKits.try_emplace(side.id, fielderController->SideKit());
+    if (isFirst || !first->second) return;
+    for (const Ref<Fielder>& fielder : fielderController->fielders) fielder->Wear(first->second);
 }
 
 void PresentationCeremonyCutScene::SetFaceTexture(const MatchPlayer& player) {

@@ -151,8 +151,8 @@ private:
     Ref<Node> stageCopy, bikeCopy, dressingRoomCopy;
     /// The id of the side that the fielders wear the kit of, since the ceremony dressed them.
     std::string dressedSide;
-    /// The jersey that each side was first dressed in, by its id, for its later appearances.
-    std::map<std::string, std::string, std::less<>> sideKits;
+    /// The kit that each side was first dressed in, by its id, for its later appearances.
+    std::map<std::string, Asset<Material>, std::less<>> sideKits;
     CutSceneStage stage;
     Borrowed borrowed;
 
