@@ -58,7 +58,8 @@ TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
     // As the game's own `--scene` does: the stage opens before anybody has signed in.
     app::StartIn(GetParam(), options.game);
     ASSERT_EQ(options.game.firstScene, GetParam());
-    SignIn();
+    // A new player, whose first lessons are due.
+    SignIn(0);
     Drive("wait scene GameScene 90");
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     ASSERT_TRUE(stage) << "the stage went before the match";

@@ -153,6 +153,7 @@ void BroadcastStage::PlayAct() {
     ended = false;
     panel->SetActive(false);
     startedAt = Time::Now();
+    log::Info("The staged {} begins", title);
     Begin(Variant(), WhileAlive(this, &BroadcastStage::Finish));
 }
 

@@ -96,14 +96,16 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
     BattingController& batting = *Director().battingController;
     const Asset<Sprite> flag = batting.GetFlag();
     const MatchPlayer striker = batting.striker->GetProfile();
+    // The walk-off's variants are the runs that he walks off with.
+    const int innings = act == Act::BatsmanWalkOff && !variants.empty() ? variant : runs;
     Score::BatsmanScore card{.id = striker.id,
                              .name = striker.name,
                              .country = batting.GetCountryName(),
-                             .runs = runs,
+                             .runs = innings,
                              .balls = balls,
                              .sixes = sixes,
                              .fours = fours};
-    card.strikeRate = balls > 0 ? 100.0f * static_cast<float>(runs) / balls : 0;
+    card.strikeRate = balls > 0 ? 100.0f * static_cast<float>(innings) / balls : 0;
     card.wicketBy = "c & b " + Director().bowlingController->bowler->GetProfile().name;
     const int format = Director().matchFormat;
     // A duel's format (that of every live match) ends a replay and the cheerleaders at once; the
@@ -135,7 +137,6 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             The<BatsmanEnterCutScene>().StageBatsmenEnterScene(flag, striker, done);
             break;
         case Act::BatsmanWalkOff:
-            card.runs = variants.empty() ? runs : variant;
             The<BatsmanExitCutScene>().StartBatsmenExitScene(flag, card, done);
             break;
         case Act::Fifty:

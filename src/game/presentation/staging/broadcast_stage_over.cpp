@@ -16,6 +16,7 @@
 #include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/stumps/stump_controller.h"
+#include "game/offline_modes/tutorial/tutorial_manager.h"
 #include "game/presentation/replays/hawk_eye_view.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/session/store/data_bank_manager.h"
@@ -109,6 +110,10 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
 }
 
 void BroadcastStage::Update() {
+    // A new player's first lessons are given at home and in his first matches: the stage is
+    // neither, and its scenes stand under no lesson. They wait for his next visit home.
+    if (setOff && TutorialManager::Instance && TutorialManager::Instance->IsTutorialRunning())
+        TutorialManager::Instance->Close();
     if (!inMatch || !InMatch()) return;
     const MatchManager& director = *MatchManager::Instance;
     // The director clears the over's deliveries and strokes as it ends: they are kept here.
