@@ -28,6 +28,8 @@ namespace {
 
 /// Where the sign-in chain begins, for a stage opened before anybody has signed in.
 constexpr auto kStartUp = "StartUp";
+/// Set once a player's first match is over; until then his matches begin with a batting lesson.
+constexpr auto kFirstMatchPlayed = "MatchMakingFirstTime";
 
 /// The scenes between the home and the match, where the stage goes along.
 bool OnTheRoad(const std::string& scene) {
@@ -95,8 +97,6 @@ void BroadcastStage::OnSceneLoaded(const std::string& scene, scenes::Mode mode) 
 }
 
 void BroadcastStage::SetOff() {
-    waiting->SetActive(true);
-    waitingText->SetText("TAKING THE FIELD");
     ServerManager::Instance->GetHomeScreenData(WhileAlive(this, &BroadcastStage::OnHomeData));
 }
 
@@ -118,6 +118,8 @@ void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
     pot.stadium = ground;
     pot.match_time = night ? "night" : "day";
     store.EncryptSessionTournamentData(pot);
+    // The staged match is not his first: the lesson that holds its first ball waits for his own.
+    Store(kFirstMatchPlayed, 1);
     setOff = true;
     menu::LeaveFor(scene_names::kMatchmaking, true);
 }
@@ -129,7 +131,6 @@ void BroadcastStage::Fail() {
 }
 
 Routine BroadcastStage::Play() {
-    waitingText->SetText("THE SIDES ARE WALKING OUT");
     // Between the intro and the first over: the live match's own pause, where every scene fits.
     co_await Until([] {
         return MatchManager::Instance && MatchManager::Instance->bowlerSelector->node->ActiveSelf();
@@ -137,6 +138,8 @@ Routine BroadcastStage::Play() {
     if (!MatchManager::Instance) co_return;
     replays = FindByType<ReplayController>(Inactive::Include);
     if (!over.empty()) {
+        // The over that the scene shows again is a real one: the line says why it is bowled.
+        waiting->SetActive(true);
         waitingText->SetText("FIRST, AN OVER");
         co_await BowlTheOver();
     }

@@ -157,7 +157,7 @@ private:
     int runs = 0, balls = 0, fours = 0, sixes = 0;
 
     Ref<PracticeMode_TeamManager> practiceTeam;
-    /// Shown from the sign-in to the scene's start, and its label says what is under way.
+    /// Shown while the over before the scene is bowled, and its label says so.
     Ref<Node> waiting;
     Ref<ui::Label> waitingText;
     /// The panel after the scene, with its heading.

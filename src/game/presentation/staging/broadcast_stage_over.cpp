@@ -110,8 +110,8 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
 }
 
 void BroadcastStage::Update() {
-    // A new player's first lessons are given at home and in his first matches: the stage is
-    // neither, and its scenes stand under no lesson. They wait for his next visit home.
+    // A new player's first lessons are given at home: the stage passes through it, and its scenes
+    // stand under none of them. They wait for his next visit home.
     if (setOff && TutorialManager::Instance && TutorialManager::Instance->IsTutorialRunning())
         TutorialManager::Instance->Close();
     if (!inMatch || !InMatch()) return;
