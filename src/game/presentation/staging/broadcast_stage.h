@@ -114,6 +114,9 @@ private:
     Routine WatchUntil(std::function<bool()> isOver, std::function<void()> then);
     Routine OlderTossEnds(std::function<void()> done);
     void NameTheSides();
+    /// The card of an innings of those runs, with balls, fours and sixes that fit them.
+    static Score::BatsmanScore InningsOf(Score::BatsmanScore card, int runs);
+    static std::string BowlersName();
     void BeginCeremony(int format, const Score::BatsmanScore& card, std::function<void()> done);
     void BeginEdgeReview(std::function<void()> done);
     Routine ReviewTheEdge(std::function<void()> done);

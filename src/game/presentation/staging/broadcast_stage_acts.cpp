@@ -96,17 +96,17 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
     BattingController& batting = *Director().battingController;
     const Asset<Sprite> flag = batting.GetFlag();
     const MatchPlayer striker = batting.striker->GetProfile();
-    // The walk-off's variants are the runs that he walks off with.
-    const int innings = act == Act::BatsmanWalkOff && !variants.empty() ? variant : runs;
     Score::BatsmanScore card{.id = striker.id,
                              .name = striker.name,
                              .country = batting.GetCountryName(),
-                             .runs = innings,
+                             .runs = runs,
                              .balls = balls,
                              .sixes = sixes,
                              .fours = fours};
-    card.strikeRate = balls > 0 ? 100.0f * static_cast<float>(innings) / balls : 0;
-    card.wicketBy = "c & b " + Director().bowlingController->bowler->GetProfile().name;
+    // The walk-off's variants are the runs he walks off with, and his other figures fit them.
+    if (act == Act::BatsmanWalkOff && !variants.empty()) card = InningsOf(card, variant);
+    card.strikeRate = card.balls > 0 ? 100.0f * static_cast<float>(card.runs) / card.balls : 0;
+    card.wicketBy = "c & b " + BowlersName();
     const int format = Director().matchFormat;
     // A duel's format (that of every live match) ends a replay and the cheerleaders at once; the
     // older modes' scenes are given the format that they belong to, and the match has its own
@@ -232,6 +232,25 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         }
         case Act::RainBreak: BeginRainBreak(done); break;
     }
+}
+
+Score::BatsmanScore BroadcastStage::InningsOf(Score::BatsmanScore card, int runs) {
+    constexpr int kDuckBalls = 3, kStrikeRate = 130, kRunsASix = 35, kRunsAFour = 8;
+    card.runs = runs;
+    card.balls = runs == 0 ? kDuckBalls : std::max(1, runs * 100 / kStrikeRate);
+    card.sixes = runs / kRunsASix;
+    card.fours = (runs - 6 * card.sixes) / kRunsAFour;
+    return card;
+}
+
+std::string BroadcastStage::BowlersName() {
+    // Before the first over's bowler is chosen, the one at the mark has no name of his own yet.
+    const BowlingController& bowling = *Director().bowlingController;
+    if (const std::string& name = bowling.bowler->GetProfile().name; !name.empty()) return name;
+    for (const MatchPlayer& player : *bowling.bowlingTeam.players) {
+        if (!player.name.empty()) return player.name;
+    }
+    return "";
 }
 
 void BroadcastStage::NameTheSides() {
