@@ -2,6 +2,7 @@
 // recorded, the hawk-eye the over's six deliveries and the wagon wheel its boundaries.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/enums.h"
 #include "engine/scene/objects.h"
@@ -93,8 +94,15 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
         return !InMatch() || MatchManager::Instance->CurrentState() == BallState::BallDelivered;
     });
     if (delivery.stroke && InMatch()) {
-        co_await Until(
-            [] { return !InMatch() || MatchManager::Instance->ball->Position().z >= 0; });
+        // On time, at the middle of the pitch: on the frame nearest to it, whatever the frame rate
+        // (a frame late at a slow one is a stroke too late, and the ball takes the stumps).
+        co_await Until([last = std::optional<float>()]() mutable {
+            if (!InMatch()) return true;
+            const float z = MatchManager::Instance->ball->Position().z;
+            const float step = last ? z - *last : 0;
+            last = z;
+            return z >= -step / 2;
+        });
         if (!InMatch()) co_return;
         BattingJoystickPad& pad = *FieldingManager::_instance->battingJoystickPad;
         pad.shotType = delivery.loft ? ShotType::Loft : ShotType::Stroke;
