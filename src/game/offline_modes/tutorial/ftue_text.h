@@ -30,7 +30,12 @@ constexpr Line KitBagDetails =
     "cards.";
 constexpr Line UnlockKitbag =
     "Press the kit bag to open it\nand unlock your well-deserved rewards.";
+constexpr Line TimerStarted = "Your kit bag is unlocking.\nTap it to see the time left.";
 constexpr Line SkipByGems = "You can skip the timer\nto unlock the kit bag using gems";
+/// In place of the one above, for a newcomer whose gems do not reach the price.
+constexpr Line SkipByGemsLater =
+    "You can skip the timer\nto unlock the kit bag using gems.\nEarn them with rewards, missions "
+    "and spins.";
 constexpr Line CheckoutOtherFeatures =
     "Make sure to claim your daily rewards,\ncomplete missions, and spin the wheel everyday\nto "
     "earn additional gems, coins, and even 2x cards!";
