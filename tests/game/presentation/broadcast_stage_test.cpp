@@ -9,6 +9,9 @@
 #include "engine/core/files.h"
 #include "engine/core/paths.h"
 #include "engine/core/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
 #include "game/presentation/staging/broadcast_stage.h"
@@ -50,6 +53,42 @@ TEST(BroadcastStage, TheSceneListNamesEveryStagedScene) {
     for (const char* name : {"Staged/Toss", "Staged/CatchReplay", "Staged/RainBreak", "GameScene"})
         EXPECT_NE(std::ranges::find(printed, name), printed.end()) << name;
 }
+
+class RainBreakStage : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// The revised target after the rain: each side's name and flag, its score on its own half, and
+// the target clear of the button that plays on, at every shape.
+TEST_P(RainBreakStage, TheRevisedTargetNamesBothSidesAndNothingCoversAnother) {
+    options.size = GetParam();
+    app::StartIn("Staged/RainBreak", options.game);
+    SignIn();
+    Drive("wait control \"Play on\" 120");
+    const auto box = [](std::string_view part) {
+        return ui::Rect::Of(FindNode(fmt::format("Rain/Revised/Panel/{}", part)))->ScreenBox();
+    };
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("Rain/Revised/Panel/{}", part))->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(text("Team1"), "INDIA");
+    EXPECT_EQ(text("Team2"), "AUSTRALIA");
+    EXPECT_EQ(text("Score2"), "YET TO BAT");
+    for (const char* flag : {"Flag1", "Flag2"})
+        EXPECT_TRUE(
+            FindNode(fmt::format("Rain/Revised/Panel/{}", flag))->Get<ui::Image>()->GetSprite())
+            << flag;
+    const std::pair<const char*, const char*> apart[] = {
+        {"Score1", "Score2"}, {"Team1", "Score1"}, {"Team2", "Score2"}, {"Target", "Resume"}};
+    for (const auto& [one, other] : apart)
+        EXPECT_FALSE(box(one).Overlaps(box(other))) << one << " and " << other;
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                                         glm::ivec2(1680, 720)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 class StagedBroadcast : public GameTest, public testing::WithParamInterface<std::string> {};
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,10 @@
 #include "game/match/score/score.h"
 #include "game/prelude.h"
 #include "game/presentation/replays/replay_controller.h"
+
+namespace engine {
+struct Sprite;
+}  // namespace engine
 
 namespace engine::ui {
 class Label;
@@ -120,6 +125,13 @@ private:
     void BeginCeremony(int format, const Score::BatsmanScore& card, std::function<void()> done);
     void BeginEdgeReview(std::function<void()> done);
     Routine ReviewTheEdge(std::function<void()> done);
+    /// The two sides of the staged match, by name and flag, and the user's score.
+    struct Sides {
+        std::string user, computer;
+        Asset<Sprite> userFlag, computerFlag;
+        std::string score;
+    };
+    static Sides TheSides();
     void BeginRainBreak(std::function<void()> done);
     Routine RainStops(std::string target, std::function<void()> done);
     int Variant() const;
@@ -138,6 +150,7 @@ private:
     /// Seconds left of the staged rain break, and its rain, 0 to 1.
     static constexpr double kRainLeft = 10;
     static constexpr float kRainIntensity = 0.8f;
+    static constexpr auto kYetToBat = "YET TO BAT";
 
     Act act = Act::Toss;
     /// What the act is given each time it is played, in turn: the kind of scene between balls, the

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/scene/objects.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
@@ -340,16 +341,25 @@ void BroadcastStage::BeginRainBreak(std::function<void()> done) {
     director.stadiumManager->StartRain(kRainIntensity);
     director.SetMatchLighting(true);
     director.HideAllGroundCharacters();
-    const BattingController& batting = *director.battingController;
-    const MatchTeam& bowling = director.bowlingController->bowlingTeam;
-    const ScoreController& score = *director.scoreController;
+    const Sides sides = TheSides();
     RainStatsMenu& rain = The<RainStatsMenu>();
     rain.Show(true);
     rain.SetHeader(director.totalOvers, "Practice", "Medium");
-    rain.SetTeam(batting.GetTeam().name, batting.GetFlag(),
-                 fmt::format("{}/{}", score.RunsTaken(), score.Wickets()), bowling.name,
-                 bowling.flag, "Yet to bat");
+    rain.SetTeam(sides.user, sides.userFlag, sides.score, sides.computer, sides.computerFlag,
+                 kYetToBat);
     playing = StartRoutine(RainStops(resultLine, std::move(done)));
+}
+
+BroadcastStage::Sides BroadcastStage::TheSides() {
+    // The practice match's sides play in India's and Australia's kits, and go by their names.
+    XMLGamePlayers& database = *Director().xmlGamePlayers;
+    database.GetTeamsList();
+    const ScoreController& score = *Director().scoreController;
+    return {.user = text::Upper(database.GetTeamNameFromId("ODI", "IND")),
+            .computer = text::Upper(database.GetTeamNameFromId("ODI", "AUS")),
+            .userFlag = XMLGamePlayers::GetTeamFlag("ODI", "IND"),
+            .computerFlag = XMLGamePlayers::GetTeamFlag("ODI", "AUS"),
+            .score = fmt::format("{}/{}", score.RunsTaken(), score.Wickets())};
 }
 
 Routine BroadcastStage::RainStops(std::string target, std::function<void()> done) {
@@ -357,8 +367,11 @@ Routine BroadcastStage::RainStops(std::string target, std::function<void()> done
     if (!MatchManager::Instance) co_return;
     // The break gives the players back; the covers come off under the revised target, which
     // stands until the player plays on.
+    const Sides sides = TheSides();
     RainDLS& revised = The<RainDLS>();
     revised.Show(true);
+    revised.SetTeam(sides.user, sides.userFlag, sides.score, sides.computer, sides.computerFlag,
+                    kYetToBat);
     revised.SetTargetInfo(target);
     revised.BringRainCover();
     co_await NextFrame();
