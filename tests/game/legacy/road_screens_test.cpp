@@ -351,27 +351,45 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
     EXPECT_THAT(shown("Advice/Classic"), testing::EndsWith("Set up the next one from the home."));
 }
 
-TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {
+// A tap on a ground beside the mark only brings it there; a tap on the marked one offers it, by
+// its name and price, so that the ground bought is the one the player looked at.
+TEST_F(ClassicRoadTest, ATapBringsAGroundUnderTheMarkAndATapThereOffersItByName) {
     SignIn();
     MyXMLPrefs::SavePrefsCoins(GameData::STADIUM_COINS_COST);
     Drive("scene SceneStadiumSelection\nwait text \"SELECT STADIUM\"\nwait 1");
     const Ref<SelectStadiumManager> screen = FindByType<SelectStadiumManager>();
     ASSERT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
-    // One not owned is offered, and marked; once bought, a tap chooses it.
-    Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
+    Drive("tap \"DUBAI\"\nwait 1");
+    EXPECT_FALSE(FindNode("UnlockPopup", Inactive::Include)->ActiveInHierarchy());
     EXPECT_EQ(screen->curStadiumId, "22");
     EXPECT_EQ(screen->stadiumIndex, 1);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), GameData::STADIUM_COINS_COST);
+    Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
+    const auto shown = [](std::string_view path) {
+        return FindNode(path)->Get<ui::Label>()->Text();
+    };
+    EXPECT_THAT(shown("UnlockPopup/Frame/Body/Message"), testing::HasSubstr("DUBAI"));
+    EXPECT_EQ(shown("UnlockPopup/Frame/Body/Price/Text"), "50000");
     // Bought, the marked one is the player's: it goes on, and is no longer offered for rent.
     Drive("tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\nwait 0.5");
     EXPECT_TRUE(FindNode("StadiumPanel/Next", Inactive::Include)->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("StadiumPanel/Rent", Inactive::Include)->ActiveInHierarchy());
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
-    Drive("tap \"JAIPUR\"\nwait 0.5");
+    Drive("tap \"JAIPUR\"\nwait 1");
     EXPECT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), GameData::FREE_STADIUM_ID);
-    Drive("tap \"DUBAI\"\nwait 0.5");
-    EXPECT_EQ(screen->curStadiumId, "22");
-    EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
+    // Short of coins, the screen says where they come from, since none are sold; with them, the
+    // rent is asked by name too.
+    Drive(
+        "tap \"DUBAI\"\nwait 1\ntap \"CHENNAI\"\nwait 1\ntap StadiumPanel/Rent\n"
+        "wait text \"NOT ENOUGH COINS\"");
+    EXPECT_THAT(shown("NotEnoughPopup/Frame/Body/Message"),
+                testing::Not(testing::HasSubstr("STORE")));
+    EXPECT_THAT(shown("NotEnoughPopup/Frame/Body/Message"), testing::HasSubstr("SPIN"));
+    Drive("tap NotEnoughPopup/Frame/Close");
+    MyXMLPrefs::SavePrefsCoins(5000);
+    Drive("tap StadiumPanel/Rent\nwait text \"RENT STADIUM\"");
+    EXPECT_THAT(shown("RentPopup/Frame/Body/Message"), testing::HasSubstr("CHENNAI"));
 }
 
 }  // namespace
