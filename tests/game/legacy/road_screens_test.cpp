@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "classic_test.h"
 #include "crypto/xml_encryption.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -349,6 +351,33 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
     EXPECT_THAT(shown("Advice/Classic"),
                 testing::StartsWith(score_texts::WicketsCost(made, wickets) + " The match is in"));
     EXPECT_THAT(shown("Advice/Classic"), testing::EndsWith("Set up the next one from the home."));
+}
+
+// A newcomer's first classic match ends with the coach pointing at HOME, the one button of its
+// result: at every shape his box stands clear of it.
+TEST_F(ClassicTest, AtTheFirstResultTheCoachLeavesHomeClear) {
+    OpenSignedIn();
+    Drive(
+        "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nwait control StadiumPanel/Next\ntap StadiumPanel/Next\n"
+        "wait scene SceneLoadingSquad\nwait text \"PLAYING XI\"\ntap \"PLAY\"\n"
+        "wait scene GameScene 60\nwait control \"Ready\" 60\ntap \"Ready\"\n"
+        "wait text \"use the direction wheel\" 120\ntap Tutorial/Anywhere\nwait 0.5\n"
+        "tap Tutorial/Anywhere\nwait 0.5\ntap Tutorial/Anywhere\nwait text \"The 2x button\"\n"
+        "tap Tutorial/Anywhere\nbat all\nwait text \"return to the home\" 120\nwait 1");
+    const int width = Screen::Width(), height = Screen::Height();
+    for (const auto [shapeWidth, shapeHeight] :
+         {std::pair{2560, 1080}, {1920, 1080}, {1440, 1080}}) {
+        Screen::Resize(shapeWidth, shapeHeight);
+        Drive("wait 0.5");
+        const ui::Box box = ui::Rect::Of(FindNode("Tutorial/Coach/Box"))->ScreenBox();
+        const ui::Box home = ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox();
+        EXPECT_FALSE(box.Overlaps(home)) << shapeWidth << "x" << shapeHeight;
+        EXPECT_FALSE(ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox().Overlaps(home));
+    }
+    Screen::Resize(width, height);
+    Drive("tap Tutorial/Target\nwait scene SceneHome 60");
 }
 
 // A tap on a ground beside the mark only brings it there; a tap on the marked one offers it, by
