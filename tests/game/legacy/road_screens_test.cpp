@@ -6,7 +6,6 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -405,18 +404,26 @@ TEST_F(ClassicTest, AtTheFirstResultTheCoachLeavesHomeClear) {
         "wait text \"use the direction wheel\" 120\ntap Tutorial/Anywhere\nwait 0.5\n"
         "tap Tutorial/Anywhere\nwait 0.5\ntap Tutorial/Anywhere\nwait text \"The 2x button\"\n"
         "tap Tutorial/Anywhere\nbat all\nwait text \"return to the home\" 120\nwait 1");
-    const int width = Screen::Width(), height = Screen::Height();
-    for (const auto [shapeWidth, shapeHeight] :
-         {std::pair{2560, 1080}, {1920, 1080}, {1440, 1080}}) {
-        Screen::Resize(shapeWidth, shapeHeight);
-        Drive("wait 0.5");
+    AtEachShape([](const std::string& shape) {
         const ui::Box box = ui::Rect::Of(FindNode("Tutorial/Coach/Box"))->ScreenBox();
         const ui::Box home = ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox();
-        EXPECT_FALSE(box.Overlaps(home)) << shapeWidth << "x" << shapeHeight;
-        EXPECT_FALSE(ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox().Overlaps(home));
-    }
-    Screen::Resize(width, height);
+        EXPECT_FALSE(box.Overlaps(home)) << shape;
+        EXPECT_FALSE(ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox().Overlaps(home)) << shape;
+    });
     Drive("tap Tutorial/Target\nwait scene SceneHome 60");
+}
+
+// On the set-up, the back key takes the fee's question away unanswered: nothing is paid.
+TEST_F(ClassicTest, TheBackKeyTakesTheMatchFeeQuestionAwayUnpaid) {
+    OpenSignedIn();
+    MyXMLPrefs::SavePrefsCoins(kCoins);
+    Drive(
+        "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 1\n"
+        "tap PlayerSide/Type/Next\ntap PlayerSide/Type/Next\nwait text \"Metro Premier League\"\n"
+        "wait 1\ntap NextButton\nwait text \"MATCH FEE\"\nkey press Escape\nwait 0.5");
+    EXPECT_FALSE(Visible("PanelMatchFeePopup"));
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(scenes::Current(), "SceneTeamSel_QuickMatch");
 }
 
 // A tap on a ground beside the mark only brings it there; a tap on the marked one offers it, by
