@@ -48,6 +48,7 @@ void CharacterTutorial::Place() {
     const bool onRight = shown.side == CharacterSide::Right;
     const auto height = static_cast<size_t>(shown.height);
     PutInCorner(*character, onRight, characterInsets.at(height));
+    character->node->SetLocalScale(Vec3(characterScales.at(height)));
     PutInCorner(*dialogBox, onRight, {boxInsets.at(height), boxHeights.at(height)});
     // At the foot the box stands beside a bottom row of buttons; with one button in the middle of
     // the row it would stand on it. Measured at its full size, whatever its pop has reached.
