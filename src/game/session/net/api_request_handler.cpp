@@ -125,8 +125,13 @@ Routine Run(Exchange exchange) {
         {exchange.method.name, exchange.url, SharedHeaders(), std::move(exchange.body)});
     if (exchange.flags.showLoadingScreen) ServerManager::Instance->ShowSceneLoadingPanel();
 
+    // The network is checked once a second and the request given up after a minute of them, but
+    // a finished transfer is taken up in the frame that sees it: waiting out the second would
+    // keep every reply, even from this machine, up to a second.
     for (int polls = 0; !transfer->done && polls < kMostPolls; ++polls) {
-        co_await RealSeconds(kPollSeconds);
+        const double pollEnds = Time::RealNow() + kPollSeconds;
+        co_await Until([&] { return transfer->done || Time::RealNow() >= pollEnds; });
+        if (transfer->done) break;
         if (exchange.flags.canShowNoInternetPopup && !ServerManager::IsInternetAvailable()) {
             ServerManager::Instance->ShowNoInternetPopup();
             co_return;
