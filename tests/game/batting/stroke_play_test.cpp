@@ -1,5 +1,7 @@
 // Strokes in the real match scene, played through the controls.
 
+#include <set>
+
 #include "drive/driver/batter.h"
 #include "drive/driver/sight.h"
 #include "engine/animation/animator.h"
@@ -16,6 +18,7 @@
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/util/find.h"
+#include "game/match/stumps/stump_controller.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/match_test.h"
 
@@ -144,20 +147,42 @@ TEST_P(PressTimingTest, APressBetweenFramesIsGradedByWhenItCame) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, PressTimingTest, testing::Values(20.0f, 30.0f, 60.0f, 120.0f),
                          [](const auto& info) { return fmt::format("{}", info.param); });
 
-TEST_F(StrokePlayTest, ABallThatGoesByTakesNoPressAndTheNextDoes) {
+// A press once the ball is within the leave distance is no stroke. The bar says so, as too late
+// with its marker in the late red, whether the press comes before the ball has gone by, after the
+// BALL MISSED of a ball that went by or hit him, or after he was bowled; and it says it once a
+// ball.
+TEST_F(StrokePlayTest, APressAfterTheBallWasLeftIsNoStrokeAndTheBarSaysTooLate) {
     TakeGuard(false, "medfast");
-    ui::Control& stroke = *Side().battingJoystickController->Btn_Stroke;
-    for (int ball = 0; ball < 3; ++ball) {
+    const auto marker = [] {
+        return FindNode("TimingBar/Bar/Scale/Marker", Inactive::Include)->LocalPosition().x;
+    };
+    const auto stumpsHit = [] { return Side().stumpController->stumpHit; };
+    const auto noStroke = [] { return !Striker().GetSelectedShot().pressedAtZ; };
+    std::set<std::string> seen;
+    for (int ball = 0; ball < 24 && seen.size() < 3; ++ball) {
         ASSERT_TRUE(Hands().AwaitDelivery());
-        EXPECT_TRUE(stroke.IsUsable()) << ball;
-        ASSERT_TRUE(RunUntil([] { return Side().IsDecidedUnplayed(); }, 5));
-        Step();
-        EXPECT_FALSE(stroke.IsUsable()) << ball;
-        EXPECT_FALSE(Hands().Press("StrokeButton", 1));
+        ASSERT_TRUE(RunUntil([] { return Striker().HasLeft(); }, 5));
+        EXPECT_GT(Director().ball->Position().z, Batsman::TimingThresholds()[5]);
+        std::string when = "left";
+        if (ball % 2 == 1) {
+            ASSERT_TRUE(RunUntil([&] { return Shows("BALL MISSED") || stumpsHit(); }, 3));
+            when = stumpsHit() ? "bowled" : "missed";
+        }
+        SCOPED_TRACE(when);
+        seen.insert(when);
+        EXPECT_TRUE(Hands().Press("StrokeButton", 1));
+        RunFor(0.3f);
+        EXPECT_TRUE(noStroke());
+        EXPECT_TRUE(Shows("TOO LATE"));
+        EXPECT_GE(marker(), 50);
+        RunFor(0.3f);
+        EXPECT_FALSE(Shows("BALL MISSED")) << "the ball's own does not take the place of the press";
         Drive("key press RightShift");
-        EXPECT_FALSE(Striker().HasPlayed());
+        Step();
+        EXPECT_TRUE(noStroke());
         Hands().AwaitOutcome();
     }
+    EXPECT_EQ(seen.size(), 3);
     ASSERT_TRUE(Hands().AwaitDelivery());
     EXPECT_TRUE(Connects(Hands().Sensible()));
 }
