@@ -201,9 +201,6 @@ TEST_F(RequestRunnerTest, ARefusedSessionIsForgottenAndLeadsToTheLogin) {
 TEST_F(RequestRunnerTest, TheNoInternetPopupStaysUntilTheNetworkIsBack) {
     platform::Services::GetDevice().SetNetworkCut(true);
     EXPECT_THAT(Outcome("GET", {}), ElementsAre("{}"));
-    // The once-a-second look at the network finds it gone while the answer is still awaited.
-    server.Answer({.manner = Manner::Silence});
-    answers = false;
     EXPECT_THAT(Outcome("GET", {.canShowNoInternetPopup = true, .showLoadingScreen = true}),
                 IsEmpty());
     The<NoInternetPopup>()->Close();
