@@ -73,7 +73,17 @@ void HomeScreenIndicatorController::OfferPopups(const IndicatorStatus& status) {
     downloadedPopup->Initialize(status.banners);
     if (isPopupOpened || downloadedPopup->IsPopupShown()) return;
     isPopupOpened = true;
-    if (status.isPendingRewards) OpenDailyRewards();
+    if (status.isPendingRewards) dailyOffer = StartRoutine(OfferDailyRewardsAtRest());
+}
+
+// The first answers come while the home slides in: the rewards wait until it has come to rest,
+// unless the player has gone to another page meanwhile.
+Routine HomeScreenIndicatorController::OfferDailyRewardsAtRest() {
+    co_await Until([] {
+        const auto home = HomeScreenUiController::Instance;
+        return !home || !home->IsRunning() || home->IsAtRest();
+    });
+    OpenDailyRewards();
 }
 
 int HomeScreenIndicatorController::TimeLeftText(std::string_view end) {

@@ -42,6 +42,7 @@ private:
     void DailyRewardTimerFun(std::string_view time, bool isRewardReady);
     void GetObjectiveTimerFun(std::string_view time);
     Routine CountToDailyReward(DateTime end);
+    Routine OfferDailyRewardsAtRest();
     static Routine CountDown(Ref<Node> holder, Ref<ui::Label> label, DateTime end);
 
     static inline Ref<HomeScreenIndicatorController> instance;
@@ -55,7 +56,7 @@ private:
     /// The daily rewards open by themselves once in a visit.
     bool isPopupOpened = false;
     int nextSpinTimeApi = 86400;
-    RoutineHandle dailyCountdown, missionCountdown;
+    RoutineHandle dailyCountdown, missionCountdown, dailyOffer;
 
     REFLECT(HomeScreenIndicatorController, go_Indicator_Notification, go_Indicator_DailyReward,
             go_Indicator_Mission, go_Indicator_Spin, txt_NotifiacationCount, dailyRewardTimerText,
