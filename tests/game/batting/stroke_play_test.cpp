@@ -10,6 +10,7 @@
 #include "game/batting/ai/ai_batsman.h"
 #include "game/batting/ai/ai_batting_controller.h"
 #include "game/batting/ball/ball_path.h"
+#include "game/batting/ball/ball_waypoint_target.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -186,6 +187,44 @@ TEST_F(StrokePlayTest, APressAfterTheBallWasLeftIsNoStrokeAndTheBarSaysTooLate) 
     ASSERT_TRUE(Hands().AwaitDelivery());
     EXPECT_TRUE(Connects(Hands().Sensible()));
 }
+
+// The loading tip says to swing when the ball is halfway down the pitch. A press then is perfect,
+// and one when a player sees it there is not too late: a window at 30 frames a second shows the
+// ball about 0.1 s after it was there (window-match's perfect presses came that long before it
+// saw the ball over the perfect stretch). For pace and spin alike.
+class HalfwayTest : public StrokePlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Along the pitch, in units a second of game time, until it pitches.
+    static float BallSpeed() {
+        const BallPath& path = *Director().ball->ballPath;
+        const BallWaypointTarget& pitch = *path.GetWayPoint(1);
+        return (pitch.Position().z - path.BallOrigin().z) * pitch.speed / pitch.reachTime;
+    }
+};
+
+TEST_P(HalfwayTest, APressAtHalfwayIsPerfectAndOneAsItIsSeenThereIsNotTooLate) {
+    constexpr float kSeenLate = 0.1f;  // Real seconds.
+    TakeGuard(false, GetParam());
+    for (const float late : {0.0f, kSeenLate, 0.0f, kSeenLate}) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        const float halfway = (Director().ball->Position().z + Striker().node->Position().z) / 2;
+        drive::Batter::Intent intent = Hands().Sensible();
+        intent.pressAtZ = halfway + late * Time::Scale() * BallSpeed();
+        Hands().Play(intent);
+        const ActionTime grade = Striker().GetSelectedShot().actionTime;
+        SCOPED_TRACE(fmt::format("pressed at z {:.1f}, halfway {:.1f}: {}", intent.pressAtZ,
+                                 halfway, enums::Name(grade)));
+        if (late == 0) {
+            EXPECT_EQ(grade, ActionTime::Perfect);
+        } else {
+            EXPECT_TRUE(grade == ActionTime::Okay || grade == ActionTime::Late);
+        }
+        Hands().AwaitOutcome();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bowlers, HalfwayTest,
+                         testing::Values("fast", "medfast", "legspin", "offspin"));
 
 TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
     TakeGuard(false, "medfast");
