@@ -126,6 +126,35 @@ TEST_F(Accounts, DetailsAreMergedAndOnlyKnownOnesKept) {
                 IsRefusedWith("taken"));
 }
 
+TEST_F(Accounts, ANameHoldsOnlyWhatShowsAndCannotCopyAnotherUnseen) {
+    const std::string details = "v1/user/updateDetails";
+    const ApiClient owner = Guest(), other = Guest();
+    owner.Post(details, {{"nickName", "Asha Rao"}}).Ok();
+    const char* const refused[] = {
+        "Player\x7f",       "Play\u009b31m",    "Zero\u200bWidth",
+        "Soft\u00adHyphen", "\ufeffByteOrder",  "Tagged\U000e0041",
+        "Line\u2028Break",  "Word\u2060Joiner", "\u200d\u200d\u200d\u200d\u200d",
+        "Tab\tName",
+    };
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(other.Post(details, {{"nickName", name}}), IsRefusedWith("ordinary"));
+    }
+    // The joiners, marks and spaces that stay allowed are not seen, and cannot make a copy.
+    for (const char* copy :
+         {"Asha\u200d Rao", "Asha\u00a0Rao", "Asha  Rao", "\u200eAsha Rao", "asha\u2009rao"}) {
+        SCOPED_TRACE(copy);
+        EXPECT_THAT(other.Post(details, {{"nickName", copy}}), IsRefusedWith("taken"));
+    }
+    for (const char* name : {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", "\u202eAsha Rao 2",
+                             "Fan \U0001f468\u200d\U0001f469\u200d\U0001f467"}) {
+        SCOPED_TRACE(name);
+        other.Post(details, {{"nickName", name}}).Ok();
+        EXPECT_EQ(User(other)["nickName"], name);
+        Advance(std::chrono::days(7));
+    }
+}
+
 TEST_F(Accounts, BadInputGetsAnErrorEnvelopeAndChangesNothing) {
     const ApiClient guest = Guest();
     const Json before = User(guest);

@@ -193,6 +193,27 @@ TEST_F(Matches, AScoreComesNoSoonerThanItsMatchCanBePlayed) {
               false);
 }
 
+TEST_F(Matches, AWalkOutOnABotIsALossAndWaitsForItsMatchLikeAnyOther) {
+    // A bot never leaves, so a report that it did can only come from a player who walked out.
+    const ApiClient member = Member();
+    const Form walkedOut{
+        {"isAbandoned", 1}, {"win_status", 1}, {"runs", R"(["6","6"])"}, {"six", 2}};
+    const std::string tournament = OngoingPot(member, "Daily Dash");
+    for (const std::string& pot : {std::string(kStadium), std::string("quick-duel"), tournament}) {
+        SCOPED_TRACE(pot);
+        const int coins = Coins(member), points = Points(member);
+        const Json ticket = Authorise(member, {{"pot_id", pot}, {"is_bot", "1"}}).Ok();
+        EXPECT_THAT(member.Upload(pot, ticket, walkedOut), IsRefusedWith("sooner"));
+        Advance(kMatchTime);
+        const Json result = member.Upload(pot, ticket, walkedOut).Ok();
+        EXPECT_EQ(result["userScoreData"]["win_status"], false);
+        EXPECT_LE(Coins(member), coins);
+        EXPECT_LE(Points(member), points);
+        // In the tournament: twelve runs and two sixes, and nothing for a victory.
+        EXPECT_EQ(result["userScoreData"]["points"], pot == tournament ? 12 + 2 * 4 : 0);
+    }
+}
+
 TEST_F(Matches, APrivateBattleTakesItsStakeFromTheHost) {
     const ApiClient host = Member(), joiner = Member();
     const int points = Points(host);
@@ -322,32 +343,104 @@ TEST_F(Matches, OfEqualPointsTheEarlierRanksHigher) {
     EXPECT_EQ(Guest().Get(place)["userPosition"], 0);
 }
 
-TEST_F(Matches, AWorldCupRunKeepsItsProgressAndPaysOnce) {
-    const ApiClient guest = Guest();
-    const int coins = Coins(guest), gems = Gems(guest);
-    const std::string fee = "v2/nonvrd/user/world-cup-medium/cricketLeagues?type=";
-    const auto enter = [&] { return guest.Get(fee + "ENTRY")["leaguesDetails"]["_id"].AsString(); };
-    const auto update = [&](const std::string& run, const Form& form) {
+class WorldCup : public ServerTest {
+protected:
+    std::string Enter(const char* league = "world-cup-medium") {
+        return guest.Get(Fee(league) + "ENTRY")["leaguesDetails"]["_id"].AsString();
+    }
+
+    ApiClient::Reply Simulate(const std::string& run) {
+        return guest.Get(Fee("world-cup-medium") + "SIM&leaguesDetailId=" + run);
+    }
+
+    platform::HttpRequest Update(const std::string& run, const Form& form) const {
         return guest.Request("POST", "v2/nonvrd/user/" + run + "/updateDetail", guest.Body(form));
-    };
-    const Form champion{{"isCompleted", true}, {"position", 1}};
-    enter();  // Never saved, and so given back.
-    const std::string left = enter();
-    guest.Send(update(left, {{"leaguesData", "{}"}})).Ok();
-    const std::string run = enter();
-    guest.Send(update(left, champion)).Ok();
-    guest.Get(fee + "SIM&leaguesDetailId=" + run).Ok();
+    }
+
+    ApiClient::Reply Save(const std::string& run, const std::string& progress) {
+        return guest.Send(Update(run, {{"leaguesData", progress}, {"isCompleted", false}}));
+    }
+
+    /// As the game does at each of the player's matches.
+    void SaveEach(const std::string& run, int matches) {
+        for (int match = 0; match < matches; ++match)
+            Save(run, fmt::format("match {}", match)).Ok();
+    }
+
+    static Form Finish(int place) { return {{"isCompleted", true}, {"position", place}}; }
+
+    static std::string Fee(const char* league) {
+        return fmt::format("v2/nonvrd/user/{}/cricketLeagues?type=", league);
+    }
+
+    /// The player's own matches to the final, and the least that each takes.
+    static constexpr int kMatchesToFinal = 11;
+    static constexpr std::chrono::milliseconds kLeastMatch = 15s, kLeastSimulation = 1500ms;
+
+    const ApiClient guest = Guest();
+};
+
+TEST_F(WorldCup, ARunKeepsItsProgressAndPaysOnce) {
+    const int coins = Coins(guest), gems = Gems(guest);
+    Enter();  // Never saved, and so given back.
+    const std::string left = Enter();
+    Save(left, "{}").Ok();
+    const std::string run = Enter();
+    guest.Send(Update(left, Finish(1))).Ok();
+    Simulate(run).Ok();
     EXPECT_EQ(Coins(guest), coins - 500);
     EXPECT_EQ(Gems(guest), gems - 3) << "the run that was left pays nothing";
 
-    guest.Send(update(run, {{"leaguesData", R"({"round":2})"}, {"isCompleted", false}})).Ok();
+    Save(run, R"({"round":2})").Ok();
     const Json saved = guest.Get("v2/nonvrd/user/leagues/list").Ok();
     EXPECT_EQ(saved["leaguesData"], R"({"round":2})");
     EXPECT_EQ(saved["_id"], "world-cup-medium");
 
-    EXPECT_EQ(Race(guest, update(run, champion)), 8);
+    SaveEach(run, kMatchesToFinal);
+    Advance(kMatchesToFinal * kLeastMatch);
+    EXPECT_EQ(Race(guest, Update(run, Finish(1))), 8);
     EXPECT_EQ(Gems(guest), gems - 3 + 90);
     EXPECT_EQ(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"], "");
+}
+
+TEST_F(WorldCup, APlaceIsPaidOnlyOnceItsMatchesCouldHaveBeenPlayedAndSaved) {
+    const int coins = Coins(guest);
+    const std::string run = Enter();
+    const auto finish = [&](int place) { return guest.Send(Update(run, Finish(place))); };
+    EXPECT_THAT(finish(2), IsRefusedWith("sooner"));
+
+    // Saved at each match, but quicker than they can be played; and then played, but one save
+    // short, as the same progress sent twice is no progress.
+    SaveEach(run, kMatchesToFinal);
+    Advance(kMatchesToFinal * kLeastMatch - 1s);
+    EXPECT_THAT(finish(2), IsRefusedWith("sooner"));
+    const std::string other = Enter();
+    SaveEach(other, kMatchesToFinal - 1);
+    Save(other, "match 9").Ok();
+    Advance(kMatchesToFinal * kLeastMatch);
+    EXPECT_THAT(guest.Send(Update(other, Finish(1))), IsRefusedWith("sooner"));
+    EXPECT_EQ(Coins(guest), coins - 2 * 250);
+
+    // A place of the group stage takes fewer matches, and giving up takes none.
+    const std::string third = Enter();
+    SaveEach(third, kMatchesToFinal - 1);
+    Advance((kMatchesToFinal - 1) * kLeastMatch);
+    guest.Send(Update(third, Finish(3))).Ok();
+    EXPECT_EQ(Coins(guest), coins - 3 * 250 + 600);
+    guest.Send(Update(Enter(), Finish(4))).Ok();
+}
+
+TEST_F(WorldCup, ASimulatedMatchIsQuickButPaidFor) {
+    const int gems = Gems(guest);
+    const std::string run = Enter();
+    for (int match = 0; match < kMatchesToFinal - 1; ++match) Simulate(run).Ok();
+    SaveEach(run, kMatchesToFinal);
+    // One match played, and ten simulated.
+    Advance(kLeastMatch + (kMatchesToFinal - 1) * kLeastSimulation - 1s);
+    EXPECT_THAT(guest.Send(Update(run, Finish(1))), IsRefusedWith("sooner"));
+    Advance(1s);
+    guest.Send(Update(run, Finish(1))).Ok();
+    EXPECT_EQ(Gems(guest), gems - 10 * 3 + 90);
 }
 
 }  // namespace

@@ -360,6 +360,27 @@ TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
     EXPECT_TRUE(host.InRoom());
 }
 
+TEST_F(Rooms, ANicknameKeepsToWhatAnAccountsNameMayHold) {
+    const std::pair<std::string, bool> names[] = {
+        {"Asha Rao", true},
+        {"", true},  // Before the profile has come.
+        {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", true},
+        {std::string("a\0b", 3), false},
+        {"Player\x7f", false},
+        {"Play\u009b31m", false},
+        {"Zero\u200bWidth", false},
+        {"<b>Bold</b>", false},
+        {std::string(21, 'x'), false},
+    };
+    for (const auto& [name, sound] : names) {
+        SCOPED_TRACE(name);
+        Player& player = Connected();
+        player.SetNickName(name);
+        player.CreateRoom("lobby", Options());
+        EXPECT_THAT(Next(player), HasSubstr(sound ? "joined 1 master" : "disconnected"));
+    }
+}
+
 TEST_F(Rooms, ASeatOutlastsALongStallOfTheMainThread) {
     Player& host = Host();
     std::this_thread::sleep_for(14s);  // Longer than the server waits for a heartbeat.

@@ -19,8 +19,20 @@ namespace app {
 
 using platform::Services;
 
+namespace {
+
+/// A scripted game's clock runs ahead of the system's, and its embedded server follows it. A game
+/// started again in the same process goes on from where the last one stopped, as time would, so
+/// that its server never sees time go back.
+std::atomic<int64_t> lastScriptedCalendar = 0;
+
+}  // namespace
+
 Application::Application(const Options& options)
-    : calendar(engine::DateTime::SystemNow().milliseconds) {
+    : calendar(options.scripted ? std::max(engine::DateTime::SystemNow().milliseconds,
+                                           lastScriptedCalendar.load())
+                                : engine::DateTime::SystemNow().milliseconds),
+      scripted(options.scripted) {
     if (!std::filesystem::is_directory(engine::paths::Content())) {
         throw std::runtime_error(fmt::format("the content is missing from {}: build it with ./run",
                                              engine::paths::Content().string()));
@@ -51,7 +63,9 @@ Application::Application(const Options& options)
     if (!options.firstScene.empty()) engine::scenes::Load(options.firstScene);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    if (scripted) lastScriptedCalendar = calendar.load();
+}
 
 void Application::StartServer(const Options& options, const std::filesystem::path& folder) {
     server::ServerOptions serving{.dataDir = folder,

@@ -59,6 +59,7 @@ private:
 
     /// The game's calendar time in milliseconds, for the server's thread.
     std::atomic<int64_t> calendar;
+    bool scripted = false;
     double deviceClockError = 0;  ///< Seconds.
     // The server outlives the world, whose last words may be for it.
     std::unique_ptr<server::Server> server;

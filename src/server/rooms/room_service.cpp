@@ -4,6 +4,7 @@
 
 #include "protocol/lobbies.h"
 #include "server/api/secrets.h"
+#include "server/rules/player_names.h"
 
 namespace server {
 namespace {
@@ -180,8 +181,8 @@ void RoomService::RemoveRooms(const std::unordered_set<const HostedRoom*>& ended
 
 bool RoomService::Join(RoomVisitor& visitor, RoomMessage message) {
     const bool searching = std::ranges::count(searches, &visitor, &Search::visitor) > 0;
-    if (searching || !message.player || message.player->nickName.size() > kMaxNameBytes)
-        return false;
+    // Other players' screens show the nickname: it keeps to what an account's name may hold.
+    if (searching || !message.player || !IsSoundName(message.player->nickName)) return false;
     if (!message.options) message.options.emplace();
     expectedHosts.remove_if([&](const ExpectedHost& host) { return host.visitor == &visitor; });
     if (message.kind != Kind::Rejoin && !MakeRoomForSeat(visitor)) {

@@ -89,6 +89,10 @@ void CheckConsistency(const Rulebook& rules) {
     Check(!economy.dailyRewards.empty(), "dailyRewards is empty");
     Check(economy.stadiumSeason.hours > 0 && economy.worldCupSeason.hours > 0,
           "a season needs its hours");
+    const auto& cupMatches = economy.worldCupPlaceMatches;
+    Check(cupMatches.front() > 0 && cupMatches.back() >= 0 &&
+              std::ranges::is_sorted(cupMatches, std::greater()),
+          "worldCupPlaceMatches: a better place takes no fewer matches, and first some");
 }
 
 }  // namespace

@@ -155,11 +155,14 @@ struct Economy {
     Shop shop;
     Season stadiumSeason, worldCupSeason;
     std::array<int, 4> worldCupPlaceMultiples{};  ///< Season points, as multiples of the fee.
+    /// The player's own matches that each place of a World Cup takes: the group's, then a
+    /// semi-final, then the final. Fourth is also where a run that was given up ends.
+    std::array<int, 4> worldCupPlaceMatches{};
     int interestSlots = 0;
 
     REFLECT(Economy, newcomer, member, slotBags, tradeableBags, levelUpBag, freePack, dailyRewards,
             spinEveryHours, spinSlots, missions, shop, stadiumSeason, worldCupSeason,
-            worldCupPlaceMultiples, interestSlots);
+            worldCupPlaceMultiples, worldCupPlaceMatches, interestSlots);
 };
 
 /// What the server reads of config.json.

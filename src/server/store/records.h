@@ -91,8 +91,11 @@ struct CupRun {
     std::string userId, leagueId;
     std::string progress;  ///< The client's own text.
     bool closed = false;
+    std::optional<DateTime> enteredAt;  ///< None in a run entered before it was kept.
+    int saves = 0;                      ///< Of progress that had changed.
+    int simulations = 0;                ///< Of the player's matches, each paid for.
 
-    REFLECT(CupRun, userId, leagueId, progress, closed);
+    REFLECT(CupRun, userId, leagueId, progress, closed, enteredAt, saves, simulations);
 };
 
 /// A client's account of a score upload that failed. Keyed by its id.

@@ -1,5 +1,7 @@
 #include "server/store/store.h"
 
+#include "server/rules/player_names.h"
+
 namespace server {
 
 void Store::Commit() {
@@ -50,18 +52,19 @@ Account& Store::AddAccount(Account account) {
 
 void Store::WriteAccount(const Account& account, const std::string& text) {
     database.Run(
-        "INSERT INTO accounts VALUES (?, NULLIF(?, ''), NULLIF(?, ''), NULLIF(?, ''), ?, ?, ?) "
+        "INSERT INTO accounts (id, email, device_hash, token_hash, nick_name, interested, "
+        "record, name_key) VALUES (?, NULLIF(?, ''), NULLIF(?, ''), NULLIF(?, ''), ?, ?, ?, ?) "
         "ON CONFLICT (id) DO UPDATE SET email = excluded.email, "
         "device_hash = excluded.device_hash, token_hash = excluded.token_hash, "
         "nick_name = excluded.nick_name, interested = excluded.interested, "
-        "record = excluded.record",
+        "record = excluded.record, name_key = excluded.name_key",
         {account.id, account.email, account.deviceHash, account.tokenHash, account.nickName,
-         std::int64_t{account.interested}, text});
+         std::int64_t{account.interested}, text, NameKey(account.nickName)});
 }
 
 bool Store::IsNameTaken(std::string_view nickName, std::string_view exceptUserId) {
-    return database.Number("SELECT 1 FROM accounts WHERE nick_name = ? AND id != ? LIMIT 1",
-                           {nickName, exceptUserId});
+    return database.Number("SELECT 1 FROM accounts WHERE name_key = ? AND id != ? LIMIT 1",
+                           {NameKey(nickName), exceptUserId});
 }
 
 Account* Store::NewestAccount() {

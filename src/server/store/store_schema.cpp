@@ -43,6 +43,13 @@ constexpr const char* kMigrations[] = {R"sql(
                                        R"sql(
     CREATE INDEX failure_reports_by_user ON records (json_extract(record, '$.userId'))
         WHERE kind = 'failure_report';
+)sql",
+                                       R"sql(
+    -- Names are told apart as they show (NameKey). Older names stand for themselves until their
+    -- account is next written.
+    ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '' COLLATE NOCASE;
+    UPDATE accounts SET name_key = nick_name;
+    CREATE INDEX accounts_by_name_key ON accounts (name_key);
 )sql"};
 
 }  // namespace

@@ -405,7 +405,8 @@ TEST_F(RealServerTest, AWorldCupIsPaidForMirroredAndRanked) {
     Ok(&Op::WorldCupSetPlayerData, league, R"({"round":2})", std::nullopt);
     EXPECT_EQ(Ok(&Op::WorldCupGetPlayerData)["leaguesData"], R"({"round":2})");
 
-    Ok(&Op::WorldCupSetPlayerData, league, "{}", 1);
+    // Fourth place, where a run that is given up ends, takes no matches.
+    Ok(&Op::WorldCupSetPlayerData, league, "{}", 4);
     EXPECT_EQ(Ok<LeaderboardInfo>(&Op::WorldCupLeaderboard, true).top_10.size(), 1);
     EXPECT_THAT(Ok<LeaderboardInfo>(&Op::WorldCupLeaderboard, false).top_10, IsEmpty());
     EXPECT_EQ(Ok<TournamentUserStats>(&Op::WorldCupLeaderboardStats, true, Store().GetMyUserId())

@@ -1,4 +1,7 @@
+#include "game/batting/ball/ball.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/bowling_fielding/fielding/vek_fielder_controller.h"
 #include "game/bowling_fielding/selection/bowler_selector_item.h"
 #include "game/match/stumps/stump_controller.h"
 #include "live_ball_test.h"
@@ -79,6 +82,33 @@ TEST_F(FieldingSide, AHandOverSendsSomebodyAfterTheBall) {
     EXPECT_TRUE(std::ranges::any_of(Fielding().allFielders, [](const auto& fielder) {
         return !fielder->isBowler && fielder->CanCatchBall;
     }));
+}
+
+TEST_F(FieldingSide, ACatchClipMeetingABallBoundForTheRopeLeavesItInFlight) {
+    Face(kHalfVolley, std::nullopt);
+    using enum FielderAnimation;
+    const struct {
+        FielderAnimation clip;
+        BallpathType path;
+        bool taken;
+    } cases[] = {{Catch_UpperHand, BallpathType::Four, false},
+                 {Catch_And_Celebrate, BallpathType::Four, false},
+                 {Catch_Jump, BallpathType::Four, false},
+                 {Catch_And_Celebrate, BallpathType::Single, true}};
+    Ball& ball = *Director().ball;
+    for (const auto& [clip, path, taken] : cases) {
+        SCOPED_TRACE(fmt::format("{} on a {}", enums::Name(clip), enums::Name(path)));
+        const auto fielder = *std::ranges::find_if(
+            Fielding().allFielders, [](const auto& fielder) { return !fielder->isBowler; });
+        fielder->isCatchMiss = fielder->isDiveCatchMiss = false;
+        ball.node->SetParent(nullptr);
+        Fielding()._currBallPathType = path;
+        fielder->SetAnimation(clip);
+        fielder->AssignBallToFieldersHand();
+        const Ref<Node> holder = ball.node->Parent();
+        EXPECT_EQ(holder == fielder->leftHandObj || holder == fielder->rightHandObj, taken);
+    }
+    ball.node->SetParent(nullptr);
 }
 
 TEST_F(FieldingSide, TheUserChangesTheBowlerAndTheCountdownConfirmsHim) {

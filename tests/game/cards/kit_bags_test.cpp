@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "card_panels_test.h"
 #include "engine/ui/layout.h"
 #include "game/cards/kit_bags/local/kit_bag_slot_ui_manager.h"
@@ -158,6 +160,22 @@ TEST_F(KitBags, TheTradeableOpenerTakesATapToEachItemAndTwoMore) {
     Settle();
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(Showing("KitbagOpener/Panel"));
+}
+
+TEST_F(KitBags, TheRaysStandStillThroughTheIntroAndThenTurnInStepsOf22Degrees) {
+    const Ref<KitbagController> opener = The<KitbagController>();
+    Answer(KitBagOpeningResult{"bag", {{KitBagSlotItemType::CoinReward}}});
+    opener->Open_Kitbag(std::string("bag"));
+    Settle();
+    const Ref<Node> rays = NodeAt("Stand/BackLight/Rays");
+    const float start = rays->LocalEulerAngles().z;
+    const auto turned = [&] { return std::remainder(rays->LocalEulerAngles().z - start, 360.0f); };
+    ASSERT_TRUE(RunUntil([&] { return opener->canOpenSlotNow; }));
+    EXPECT_NEAR(turned(), 0, 0.01f) << "through the intro";
+    RunFor(2);
+    EXPECT_NEAR(turned(), 22, 1);
+    RunFor(2);
+    EXPECT_NEAR(turned(), 44, 1);
 }
 
 TEST_F(KitBags, ALocalSlotSkipsAnHourOrOpensWithLessToGo) {

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "game/home/navigation/tab_button.h"
 #include "game/home/rewards/daily/daily_login_reward.h"
 #include "game/home/rewards/daily/daily_login_reward_panel.h"
@@ -171,6 +172,12 @@ TEST_F(ClaimsTest, TheStoreShowsOnlyTheSectionsThatHaveItems) {
         EXPECT_EQ(At("GemGrid")->ChildCount(), inGrid);
         EXPECT_EQ(At("Content/Gems")->ChildCount(), packs - inGrid);
         EXPECT_EQ(At("Content/Coins")->ChildCount(), 0);
+        // The grid's small cards and the row's large ones each have their own plate.
+        for (const auto& [shelf, plate] :
+             {std::pair{"GemGrid", "UI/Plates/Aqua"}, {"Content/Gems", "UI/Plates/Teal"}}) {
+            for (const Ref<Node>& card : At(shelf)->Children())
+                EXPECT_EQ(card->Get<ui::Image>()->GetSprite().Path(), plate) << shelf;
+        }
     }
 
     store->OnList(Reply(ShopResponseData{}));

@@ -1,4 +1,5 @@
 #include "classic_test.h"
+#include "engine/core/text.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
 #include "game/foundation/config/game_data.h"
@@ -12,6 +13,7 @@
 #include "game/legacy/home/update_check.h"
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
+#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/store/data_bank_manager.h"
 
 namespace game {
@@ -194,6 +196,22 @@ TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {
     // The level is the account's, shown from 1.
     EXPECT_EQ(TextAt("TopBar/Level/Text"),
               std::to_string(DataBankManager::Instance()->Get_XPLevel_NVRD() + 1));
+}
+
+// VERSUS and ONLINE MATCH lead to the live game's matchmaking, which stores the account's nickname
+// under the key that also holds this game's name: the guest came back as PLAYER948030.
+TEST_F(ClassicHomeTest, AGuestIsStillTheGuestAfterAMatchOfTheLiveGame) {
+    OpenSignedIn();
+    const std::string nickname = DataBankManager::Instance()->GetMyNickName();
+    ASSERT_NE(text::Upper(nickname), "GUEST");
+    Prefs::SetString(match_prefs::kUserName, nickname);
+    Drive("tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 0.5");
+    EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
+    Drive("scene SceneHome\nwait 0.5");
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
+    EXPECT_TRUE(ClassicPlayer::IsGuest());
+    EXPECT_EQ(Prefs::GetString(ClassicPlayer::kNameKey), ClassicPlayer::kGuestMark)
+        << "the home gives the key its name back";
 }
 
 TEST_F(ClassicHomeTest, AScreenOpenedWithoutASignInHasNoEmptyLevelAndAStoredNameIsShownAsItIs) {

@@ -3,10 +3,22 @@
 #include "crypto/xml_encryption.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/fielders/fielder.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
@@ -20,6 +32,7 @@
 #include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_texts.h"
+#include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -191,6 +204,29 @@ TEST_F(RoadScreensTest, ASwapAndAnEditAreSavedAndRebuildTheSide) {
     EXPECT_EQ(Saved("ODI", "ENG").at(4).name, "ZUBIN ASHCROFT");
 }
 
+// The dressing room showed every batsman right-handed, whichever hand was chosen or saved.
+TEST_F(RoadScreensTest, TheEditedPlayersFigureTakesTheHandThatIsChosen) {
+    Choose("ODI", "ENG", "ODI", "AUS");
+    const Ref<SquadManager> squad = OpenSquad();
+    const auto batsLeft = [&] { return squad->BatsmanModel->LocalScale().x < 0; };
+    const MatchPlayer opener = squad->PlayerTeamSquad.front();
+    ASSERT_EQ(opener.battingStyle, "Right");
+    squad->OnPlayerSelected(opener);
+    squad->ShowCustomize();
+    ASSERT_TRUE(squad->BatsmanModel->ActiveSelf());
+    EXPECT_FALSE(batsLeft());
+    squad->BattingStyle_Left->SetOn(true);
+    EXPECT_TRUE(batsLeft()) << "as soon as he is made a left-hander";
+    squad->UpdateNewPlayerInfo();
+    EXPECT_EQ(Saved("ODI", "ENG").front().battingStyle, "Left");
+
+    // A saved left-hander is shown so the next time, and another player as he is.
+    squad->OnPlayerSelected(squad->PlayerTeamSquad.front());
+    EXPECT_TRUE(batsLeft());
+    squad->OnPlayerSelected(squad->PlayerTeamSquad.at(1));
+    EXPECT_FALSE(batsLeft());
+}
+
 TEST_F(RoadScreensTest, ATestPlayerKeepsHisShirtWhenEdited) {
     Choose("TEST", "ENG", "TEST", "AUS");
     const Ref<SquadManager> squad = OpenSquad();
@@ -302,10 +338,13 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     EXPECT_TRUE(FindNode("Advice/Classic")->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("Advice/Text", Inactive::Include)->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("Buttons/Again", Inactive::Include)->ActiveInHierarchy());
-    EXPECT_FALSE(ClassicPlayer::IsGuest()) << "the live match names him as the account does";
+    EXPECT_NE(Prefs::GetString(ClassicPlayer::kNameKey), ClassicPlayer::kGuestMark)
+        << "the live match stores the account's name";
+    EXPECT_TRUE(ClassicPlayer::IsGuest()) << "which names nobody in this game";
     Drive("tap Buttons/Home\nwait scene SceneHome 60");
     EXPECT_FALSE(LegacyMatchRoad::IsOn()) << "the road ends at home";
-    EXPECT_TRUE(ClassicPlayer::IsGuest()) << "and the home names him as it did";
+    EXPECT_EQ(Prefs::GetString(ClassicPlayer::kNameKey), ClassicPlayer::kGuestMark)
+        << "and the home has its name back";
 }
 
 TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
@@ -372,6 +411,118 @@ TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlaye
     Drive("tap \"DUBAI\"\nwait 0.5");
     EXPECT_EQ(screen->curStadiumId, "22");
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
+}
+
+/// The picture that a figure's part wears.
+std::string Wears(const Ref<Node>& figure, std::string_view part) {
+    const std::vector<Ref<Renderer>> parts = Outfit(figure).Parts(part);
+    if (parts.empty() || !parts.front()->SharedMaterial()) return "";
+    return parts.front()->SharedMaterial()->texture.Path();
+}
+
+std::vector<std::string> Names(const std::vector<MatchPlayer>& players) {
+    std::vector<std::string> names;
+    for (const MatchPlayer& player : players) names.push_back(player.name);
+    return names;
+}
+
+std::string FlagAt(std::string_view path) {
+    return FindNode(path, Inactive::Include)->Get<ui::Image>()->GetSprite().Path();
+}
+
+/// A quick match of BANGLADESH against PAKISTAN, whose squads the player has changed: two
+/// batsmen swapped, and the new opener renamed and made a left-hander.
+class SquadRoadTest : public GameTest {
+protected:
+    void SetUpMatch() {
+        SignIn();
+        ClassicPlayer::StoreGuest();
+        Drive(
+            "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+            "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap MatchSettingNextButton\n"
+            "wait scene SceneStadiumSelection");
+        Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "BAN");
+        Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "PAK");
+        Drive("scene SceneLoadingSquad\nwait text \"PLAYING XI\"");
+        const Ref<XMLGamePlayers> database = FindByType<XMLGamePlayers>(Inactive::Include);
+        const std::vector<MatchPlayer> before = *database->MyTeamFullSquad;
+        const MatchPlayer opener = before.at(0), third = before.at(2);
+        database->UpdatePlayerBattingOrder(true, "BAN", opener, third.battingOrder);
+        database->UpdatePlayerBattingOrder(true, "BAN", third, opener.battingOrder);
+        MatchPlayer edited = third;
+        edited.name = "Zed Lefthand";
+        edited.battingStyle = "Left";
+        database->SaveEditedPlayerInfo(true, "BAN", third, edited, false);
+        mine = *database->LoadTeamSquadFromTeamType("ODI", "BAN");
+        theirs = *database->LoadOpponentSquadFromTeamType("ODI", "PAK");
+        // The live match's own settings name other teams before it starts.
+        Drive("tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60");
+        match = FindByType<MatchManager>();
+    }
+
+    std::vector<MatchPlayer> mine, theirs;
+    Ref<MatchManager> match;
+};
+
+TEST_F(SquadRoadTest, TheMatchIsPlayedByTheSquadsAsThePlayerLeftThem) {
+    SetUpMatch();
+    ASSERT_EQ(mine.front().name, "ZED LEFTHAND");
+    const std::vector<MatchPlayer> elevenOfMine(mine.begin(), mine.begin() + 11),
+        elevenOfTheirs(theirs.begin(), theirs.begin() + 11);
+
+    const XMLGamePlayers& sides = *match->xmlGamePlayers;
+    EXPECT_EQ(sides.MyTeam.id, "BAN");
+    EXPECT_EQ(sides.OpponentTeam.id, "PAK") << "the computer's own side of the database";
+    EXPECT_EQ(Names(*sides.MyTeam.players), Names(elevenOfMine)) << "in the order left";
+    EXPECT_EQ(Names(*sides.OpponentTeam.players), Names(elevenOfTheirs));
+    for (const MatchPlayer& player : *sides.MyTeam.players)
+        EXPECT_EQ(player.jersey, "costumes/odi/BAN/gencostume_rh") << player.name;
+    for (const MatchPlayer& player : *sides.OpponentTeam.players)
+        EXPECT_EQ(player.jersey, "costumes/odi/PAK/gencostume_rh") << player.name;
+
+    // At the crease: the renamed left-hander opens, in his side's kit.
+    const Ref<BattingController> batting = match->battingController;
+    const Ref<Batsman> striker = batting->striker;
+    EXPECT_EQ(striker->GetProfile().name, "ZED LEFTHAND");
+    EXPECT_TRUE(striker->isLeftHand);
+    EXPECT_EQ(Wears(striker->goBatsman, "Costume"), "costumes/odi/BAN/gencostume_rh");
+    EXPECT_EQ(Wears(striker->goBatsman, "Pads"), "costumes/odi/BAN/batkeeper_props");
+    const Ref<Batsman> partner = batting->nonStriker;
+    EXPECT_EQ(partner->GetProfile().name, mine.at(1).name);
+    EXPECT_FALSE(partner->isLeftHand);
+    EXPECT_EQ(Wears(partner->goBatsman, "Costume"), "costumes/odi/BAN/gencostume_rh");
+    const Ref<FielderController> field = match->fielderController;
+    EXPECT_EQ(Wears(field->keeper->node, "Costume"), "costumes/odi/PAK/gencostume_rh");
+    EXPECT_EQ(Wears(field->keeper->node, "Pads"), "costumes/odi/PAK/batkeeper_props");
+
+    // Both sides under their own flags, and the guest under his name.
+    EXPECT_EQ(FlagAt("PlayerPanel/Flag"), "sprites/teamtypes/odi/BAN");
+    EXPECT_EQ(FlagAt("OpponentPanel/Flag"), "sprites/teamtypes/odi/PAK");
+    EXPECT_EQ(FindNode("PlayerPanel/Name", Inactive::Include)->Get<ui::Label>()->Text(), "GUEST");
+    EXPECT_EQ(match->Get_StadiumAddress(), LegacyMatchRoad::kGround.address_Stadium)
+        << "the ground that the test series names";
+
+    Drive("tap \"Ready\"\nwait 3");
+    EXPECT_EQ(match->bowlingController->bowler->GetProfile().teamId, "PAK");
+}
+
+TEST_F(SquadRoadTest, EverySideOfTheDatabaseShowsItsOwnFlagInTheMatch) {
+    SetUpMatch();
+    const Ref<MultiplayerGameManager> online = FindByType<MultiplayerGameManager>();
+    XMLGamePlayers& database = *match->xmlGamePlayers;
+    int sides = 0;
+    for (const auto& [type, teams] : database.GetTeamsList()) {
+        for (const auto& [id, team] : teams) {
+            const std::string flag = fmt::format("sprites/teamtypes/{}/{}", text::Lower(type), id);
+            ASSERT_TRUE(Asset<Sprite>::Find(flag)) << "a badge of " << team.name;
+            online->SetPlayerTeamData(type, id);
+            online->SetOpponentTeamData(type, id);
+            EXPECT_EQ(FlagAt("PlayerPanel/Flag"), flag) << team.name;
+            EXPECT_EQ(FlagAt("OpponentPanel/Flag"), flag) << team.name;
+            ++sides;
+        }
+    }
+    EXPECT_GT(sides, 100);
 }
 
 }  // namespace

@@ -29,6 +29,24 @@ TEST(ShareRegionTest, ThePartsOfATallScreenThatAreShared) {
     EXPECT_EQ(ShareRegion::Fixtures(5, 50).width, 4);  // 3.5
 }
 
+// The phone's texts leave two blanks after the link's colon, every other platform's one.
+TEST(ShareTextTest, ThePhoneLeavesTwoBlanksBeforeTheLink) {
+    // The blanks between the colon and the link, or the end.
+    const auto gapAfterColon = [](const std::string& text) {
+        const std::string rest = text.substr(text.find("Here is the link:") + 17);
+        return std::min(rest.find_first_not_of(' '), rest.size());
+    };
+    for (const auto& [system, gap] :
+         {std::pair("IPhonePlayer", 2), {"Android", 1}, {"LinuxPlayer", 1}}) {
+        const std::string shot = TakeScreenShotAndShare::ScreenshotText(system);
+        EXPECT_TRUE(shot.starts_with("Hey! Let's Play 1v1 Cricket now. Download ")) << shot;
+        EXPECT_EQ(gapAfterColon(shot), gap) << system;
+        const std::string fixtures = TakeScreenShotAndShare::FixturesText(system);
+        EXPECT_TRUE(fixtures.starts_with("Hey! Check out my tournament results!")) << fixtures;
+        EXPECT_EQ(gapAfterColon(fixtures), gap) << system;
+    }
+}
+
 using ShareButtonTest = GameTest;
 
 // The phone's own share icon is for the phone; every desktop, a Mac too, has the plain one.

@@ -3,6 +3,7 @@
 
 #include "classic_test.h"
 #include "engine/ui/group.h"
+#include "game/cards/effects/shine_sweep.h"
 #include "game/legacy/spin_wheel/spin_odds.h"
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
@@ -72,6 +73,9 @@ using SpinWheelTest = ClassicTest;
 
 TEST_F(SpinWheelTest, TheWheelStopsOnTheSegmentThatPays) {
     Open();
+    // The watch-video button's shine runs while spins are left, and stops with the last.
+    const Ref<ShineSweep> shine = At("SpinPanel/Frame/Side/Used")->Get<ShineSweep>();
+    EXPECT_TRUE(shine->play);
     Drive("tap Extras/Spin\ntap SpinPanel/Frame/Side/FreeSpin");
     const Ref<SpinWheelManager> wheel = The<SpinWheelManager>();
     ASSERT_TRUE(wheel->IsWheelSpinning());
@@ -101,6 +105,7 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheSegmentThatPays) {
     const Ref<ui::Group> used = At("SpinPanel/Frame/Side/Used")->Get<ui::Group>();
     EXPECT_FLOAT_EQ(used->Alpha(), 0.75f);
     EXPECT_FALSE(used->Interactable());
+    EXPECT_FALSE(shine->play);
     EXPECT_EQ(Prefs::GetInt(SpinOdds::kSpinCountKey), 1);
     EXPECT_EQ(Prefs::GetInt(SpinWheelHandler::kTotalSpinCountKey), 1);
     EXPECT_EQ(Prefs::GetString(SpinOdds::kRecordKey), std::to_string(segment));

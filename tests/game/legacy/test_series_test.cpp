@@ -2,9 +2,11 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/quick_match/test_series_manager.h"
 #include "game/match/saved/match_state_saver.h"
@@ -69,6 +71,9 @@ TEST_F(TestSeriesTest, LeavingForwardUntouchedStoresThirtyOversHardAndTheFixedGr
     screen->OnMatchSettingsNextButtonClicked();
     EXPECT_FALSE(screen->PanelMatchSettings->ActiveSelf());
     EXPECT_TRUE(screen->PanelStadiumSelection->ActiveSelf());
+    // It named a ground of this game's own, and the test was played at the road's.
+    EXPECT_EQ(screen->groundName->Text(), LegacyMatchRoad::kGround.key_stadium);
+    EXPECT_EQ(screen->groundPicture->GetSprite().Path(), "sprites/stadiums/chennai");
     screen->OnStadiumSelectionBackButtonClicked();
     EXPECT_TRUE(screen->PanelMatchSettings->ActiveSelf());
     EXPECT_FALSE(screen->PanelStadiumSelection->ActiveSelf());

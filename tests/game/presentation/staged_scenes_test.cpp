@@ -10,6 +10,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -24,6 +25,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/ground.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
@@ -1071,16 +1073,17 @@ TEST_P(Ceremony, ThePlayerOfTheMatchWearsTheKitOfTheSideHePlayedFor) {
             Step();
             const Ref<Node> stage = ceremony->Stage();
             ASSERT_TRUE(stage);
-            const auto worn = [&stage](const char* part) {
-                const Ref<Node> node = stage->FindDescendant(part);
-                return node ? node->GetInChildren<Renderer>(Inactive::Include)
-                                  ->SharedMaterial()
-                                  .Name()
-                            : std::string("no ") + part;
-            };
-            EXPECT_EQ(worn("Costume_LOD0"), kit);
-            EXPECT_EQ(worn("Costume_LOD1"), kit);
-            EXPECT_EQ(worn("Cap"), kit) << "his cap is dyed with it";
+            // The picture of the kit on his jersey, and on his cap and hat, the stage's props.
+            const PresentationStage& parts = *stage->Get<PresentationStage>();
+            const std::string picture = JerseyMaterial(kit)->texture.Path();
+            for (const auto* renderers :
+                 {&parts.GetAllCostumeRenderers(), &parts.GetAllPropsRenderers()}) {
+                EXPECT_FALSE(renderers->empty());
+                for (const Ref<Renderer>& renderer : *renderers) {
+                    EXPECT_EQ(renderer->SharedMaterial()->texture.Path(), picture)
+                        << renderer->node->Path();
+                }
+            }
             EXPECT_EQ(
                 FindNode("Ceremony/Set/Canvas/Award/Card/Flag")->Get<ui::Image>()->GetSprite(),
                 flag);

@@ -1,5 +1,12 @@
+#include <set>
+
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/foundation/players/match_player.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/presentation/edge_review/ultra_edge_batsman.h"
+#include "support/services_test.h"
 
 namespace game {
 namespace {
@@ -40,6 +47,49 @@ TEST(UltraEdgeBatsman, OnlyTwoSpellingsBatLeftHanded) {
     for (const auto& [style, isLeft] :
          {std::pair{"LEFT", true}, {"Left", true}, {"left", false}, {"Right", false}, {"", false}})
         EXPECT_EQ(UltraEdgeBatsman::IsLeftHanded({.battingStyle = style}), isLeft) << style;
+}
+
+class UltraEdgeDress : public ServicesTest {
+protected:
+    UltraEdgeDress() {
+        StartServices();
+        Build("<Node name='Database'><XMLGamePlayers/></Node>");
+    }
+
+    /// The picture that the part wears, by its path.
+    static std::string Worn(const Ref<Node>& model, std::string_view part) {
+        const Ref<Node> node = model->FindDescendant(part);
+        return node ? node->Get<Renderer>()->SharedMaterial()->texture.Path()
+                    : "no " + std::string(part);
+    }
+};
+
+// Every side of the team database, batting either way round, wears its own kit and props in the
+// review: the jersey, and the helmet and pads in its colours, on both levels of detail.
+TEST_F(UltraEdgeDress, EverySideOfTheDatabaseWearsItsKitWithEitherHand) {
+    std::set<std::string> types;
+    for (const auto& [teamType, teams] : The<XMLGamePlayers>()->GetTeamsList()) {
+        types.insert(teamType);
+        for (const auto& [teamId, team] : teams) {
+            for (const char* hand : {"Right", "Left"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", teamType, teamId, hand));
+                Build(R"(<Node prefab="Match/OlderModes/EdgeBatsman"/>)");
+                const Ref<Node> model = FindNode("EdgeBatsman", Inactive::Include);
+                model->Get<UltraEdgeBatsman>()->SetPlayer(
+                    {.battingStyle = hand, .teamType = teamType, .teamId = teamId});
+                const auto costume = UltraEdgeBatsman::CostumeOf(teamType, false);
+                ASSERT_TRUE(costume) << "a team type without a kit";
+                const std::string kit = fmt::format("costumes/{}{}/", costume->folder, teamId);
+                for (const char* part : {"Costume_LOD0", "Costume_LOD1"})
+                    EXPECT_EQ(Worn(model, part), kit + "gencostume_rh") << part;
+                for (const char* part : {"Helmet_LOD0", "Helmet_LOD1", "Pads_LOD0", "Pads_LOD1"})
+                    EXPECT_EQ(Worn(model, part), kit + "batkeeper_props") << part;
+                DestroyNow(model);
+            }
+        }
+    }
+    for (const char* type : {"ODI", "TEST", "STREET", "SCHOOL", "CLUB", "STATE", "GWK"})
+        EXPECT_TRUE(types.contains(type)) << type;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
 
+#include "engine/core/files.h"
 #include "engine/core/json_records.h"
+#include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "game/offline_modes/world_cup/custom_match_making_manager.h"
 
@@ -117,6 +119,22 @@ TEST(WorldCupRunTest, ThePositionFollowsTheLastMatchWon) {
         EXPECT_EQ(run.GetPlayerPosition(), position) << wins << " wins";
     }
     EXPECT_EQ(TournamentRun().GetPlayerPosition(), 4);
+}
+
+TEST(WorldCupRunTest, EachPlaceTakesTheMatchesThatTheServerWaitsFor) {
+    // The server pays a place only once the player's matches that it takes could have been played.
+    const json::Value economy =
+        json::Parse(files::Read(engine::paths::Content() / "data/economy.json").value());
+    const json::Value& matches = economy["worldCupPlaceMatches"];
+    for (const CricketTeam& team : WorldCupData::Get().tournamentTeams) {
+        for (const int wins : {11, 10, 9}) {
+            TournamentRun run = NewRun(team.teamName);
+            int played = 0;
+            for (; run.currentMatch; ++played) Decide(run, played < wins);
+            EXPECT_EQ(played, matches.AsArray().at(run.GetPlayerPosition() - 1).AsInt())
+                << team.teamName;
+        }
+    }
 }
 
 TEST(WorldCupRunTest, AnAbandonedMatchIsLostWithoutARun) {

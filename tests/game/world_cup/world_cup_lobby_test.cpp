@@ -45,7 +45,9 @@ protected:
         Restart();
         return DataBankManager::Instance()->User().nonVrdWallet.gems;
     }
+    /// As long as a match takes to play, or the server would take the cup for a script's.
     void WinCurrentMatch() {
+        Time::SetUtc(Time::Utc().AddSeconds(kMatchSeconds));
         MatchScoreCard& card = *Cup().currentMatch;
         card.SetUserBattleGame("ENGLAND");
         card.AddScoreForSecondInnings(6, false);
@@ -53,6 +55,8 @@ protected:
         Cup().UserMatchCompleted();
         RunFor(2);
     }
+
+    static constexpr double kMatchSeconds = 90;
 
     TemporaryFolder folder;
 };

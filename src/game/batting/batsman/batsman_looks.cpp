@@ -5,6 +5,7 @@
 #include "game/cards/appearance/character_customizer.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/cards/appearance/premium_assets_data.h"
+#include "game/cards/appearance/team_kit.h"
 #include "game/foundation/assets/bat_asset_loader.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
@@ -44,6 +45,8 @@ void Batsman::SetFaceTexture(const MatchPlayer& profile) {
 
 void Batsman::SetCostume(TeamRole role) {
     if (role != TeamRole::Batting) return;
+    // A side of the team database bats in its own kit, whoever holds the cards.
+    if (TeamKit::IsCostume(playerProfile.jersey)) return Wear(playerProfile.jersey);
     isPremiumPlayer = DataBankManager::Instance()->isPremiumPlayer(characterCustomizer->playerId);
     if (isPremiumPlayer) return WearPremiumKit();
     // A country's batsman wears his country's helmet and pads with its shirt.

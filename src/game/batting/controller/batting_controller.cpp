@@ -12,6 +12,7 @@
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
+#include "game/cards/appearance/team_kit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
@@ -112,6 +113,10 @@ Ref<Batsman> BattingController::MarkedNonStriker() const {
 void BattingController::BatsmenSelected(const MatchPlayer& strikerProfile,
                                         const MatchPlayer& nonStrikerProfile) {
     PartnerOf(MarkedNonStriker())->SetProfile(strikerProfile);
+    // A side of the team database is its own players at both ends from the first ball, where the
+    // cards' man at the other end only wears the team's jersey until the ball is played.
+    if (TeamKit::IsCostume(nonStrikerProfile.jersey))
+        MarkedNonStriker()->SetProfile(nonStrikerProfile);
     MarkedNonStriker()->SetCostume(team);
     aiBattingController->BatsmenSelected(batsman1->aiBatsman, batsman2->aiBatsman);
     matchManager->BatsmenSelected(strikerProfile, nonStrikerProfile, controlType);

@@ -70,9 +70,12 @@ void BowlingController::SelectBowler() {
 void BowlingController::BowlerSelected(MatchPlayer player) {
     bowlerSelector->ShowOversDescription(true);
     bowlerSelector->Show(false);
-    if (const auto card =
-            DataBankManager::Instance()->PlayerCardWithFormattedId(std::to_string(player.id)))
-        player.char_type = card->char_type;
+    // A player of the team database holds no card, and his id may be a card's.
+    const auto card =
+        player.unique_id.empty()
+            ? std::nullopt
+            : DataBankManager::Instance()->PlayerCardWithFormattedId(std::to_string(player.id));
+    if (card) player.char_type = card->char_type;
     SetBowlerCharacter(player.char_type == CharType::Female);
     SetBowlerProfile(player);
     matchManager->BowlerSelected(player, GetBowlingType(), controlType, false);

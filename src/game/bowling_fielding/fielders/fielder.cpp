@@ -124,7 +124,7 @@ void Fielder::SetWorldCupJerseyOpp(const std::string& teamName) {
 
 void Fielder::Wear(const Asset<Material>& jersey) {
     jerseys::Apply(costumeRenderers, jersey);
-    if (IsKeeper()) Outfit(node).SetProps(GameData::PropsFolder(jersey.Name()));
+    if (IsKeeper()) Outfit(node).SetPropsOf(jersey);
 }
 
 void Fielder::DecideOnFakeShadow() {

@@ -58,6 +58,14 @@ bool ThrowsByItself(FielderAnimation clip) {
            (clip >= Pick_Side_Run && clip <= Pick_One_Hand_L);
 }
 
+/// A clip that reaches for a catch, and so can be beaten by a ball on its way over the rope or miss
+/// with a dive. The in-field and card catches, from `InfieldDiveCatch` on, always take it.
+bool ReachesForACatch(FielderAnimation clip) {
+    if (clip >= InfieldDiveCatch) return false;
+    const std::string name = text::Lower(enums::Name(clip));
+    return text::Contains(name, "catch") || text::Contains(name, "dive");
+}
+
 }  // namespace
 
 Ref<Node> VEK_FielderController::TakingHand() const {
@@ -154,8 +162,7 @@ void VEK_FielderController::GoForBallAfterCatchDrop() {
 bool VEK_FielderController::MissesTheBall() {
     FieldingManager& manager = *_fieldingManager;
     const FielderAnimation clip = Animation();
-    const bool lunge = clip == Catch_Dive || clip == Catch_Jump;
-    if (!lunge || isCatchMiss || isDiveCatchMiss) return false;
+    if (!ReachesForACatch(clip) || isCatchMiss || isDiveCatchMiss) return false;
     CanCatchBall = clip != Catch_Dive;
     if (IsBoundaryBall()) return true;
     if (CanCatchBall) return false;

@@ -3,11 +3,19 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/model.h"
+#include "game/cards/appearance/team_kit.h"
 #include "game/foundation/config/game_data.h"
 
 namespace game {
 
 Asset<Material> JerseyMaterial(std::string_view name, CharType type) {
+    // A side of the team database plays in its own kit, cut as the default jersey.
+    if (TeamKit::IsCostume(name)) {
+        const Asset<Material> plain = Asset<Material>::Find("Materials/Jersey/Male/Default");
+        if (const auto costume = Asset<Texture>::Find(name)) return Retextured(plain, costume);
+        log::Error("There is no kit {}", name);
+        return plain;
+    }
     const std::string folder = "Materials/Jersey/" + enums::Name(type);
     if (const auto jersey = Asset<Material>::Find(fmt::format("{}/{}", folder, name)))
         return jersey;
@@ -54,7 +62,13 @@ void Outfit::SetProps(const std::string& folder) const {
 
 void Outfit::WearKit(const Asset<Material>& jersey) const {
     SetJersey(jersey);
-    SetProps(GameData::PropsFolder(jersey.Name()));
+    SetPropsOf(jersey);
+}
+
+void Outfit::SetPropsOf(const Asset<Material>& jersey) const {
+    const Asset<Texture> sideProps = jersey ? TeamKit::PropsOf(jersey->texture) : nullptr;
+    if (!sideProps) return SetProps(GameData::PropsFolder(jersey.Name()));
+    for (const char* part : {"Helmet", "Pads", "Gloves"}) SetTexture(part, sideProps);
 }
 
 void Outfit::HoldBat(const Ref<Node>& bat) const {

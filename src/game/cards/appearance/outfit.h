@@ -29,6 +29,9 @@ public:
     /// A side's kit: the jersey, and the helmet and pads of its colour, taken from the jersey that
     /// is worn, so that one that falls back to the default gets the default's.
     void WearKit(const Asset<Material>& jersey) const;
+    /// The helmet and pads of that jersey's colour; a side of the team database's costume also
+    /// colours the gloves.
+    void SetPropsOf(const Asset<Material>& jersey) const;
     /// In place of the plain bat; unset brings that back.
     void HoldBat(const Ref<Node>& bat) const;
 

@@ -90,6 +90,10 @@ public:
 
     /// Builds both sides. Throws if a card of the user's or the bot's is unknown or malformed.
     void LoadAllPlayers();
+    /// Builds both sides from the team database of that format instead, as the squads left them:
+    /// the stored team types and ids, each side's first eleven in batting order, in its own kit.
+    void LoadStoredSides(int format);
+    static constexpr int kElevenSize = 11;
     void SetRootName();
     void LoadCricketUISprites();
     void LoadPlayerTeamToList(const std::string& teamType);
@@ -167,8 +171,12 @@ private:
     OppoTeamData _oppoCardsPack;
     Asset<Sprite> spriteWicketKeeperBatsman, spriteBatsman, spriteBowler, spriteAllRounder;
     bool isChecked = false;
+    int databaseFormat = 0;
 
     std::string ResourceName() const;
+    /// The format whose database is read: the stored one, unless `LoadStoredSides` was given one.
+    int DatabaseFormat() const;
+    static void DressAndRate(Player& player);
     xml::Element* FindTeam(std::string_view teamType, std::string_view teamId);
     std::vector<xml::Element*> TeamGroups();
     /// Throws unless the document has the root, the elements and the numbers that the queries

@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/cards/appearance/team_kit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "platform/storage/data_files.h"
@@ -18,10 +19,12 @@ namespace game {
 namespace {
 
 using crypto::XmlEncryption;
+using platform::Prefs;
 
 constexpr auto kKeyName = "yBVIHak";
 constexpr auto kAuctionTeams = "ZOV_AFTER_AUCTION_TEAMS";
 constexpr auto kYes = "Yes", kNo = "No";
+constexpr auto kDefaultTeamType = "ODI";
 
 std::string PassPhrase() {
     return protocol::Settings::Current().filePassPhrase;
@@ -95,8 +98,12 @@ xml::Element* PlayerIn(xml::Element* team, int playerId) {
 
 }  // namespace
 
+int XMLGamePlayers::DatabaseFormat() const {
+    return databaseFormat != 0 ? databaseFormat : GameData::MatchFormat();
+}
+
 std::string XMLGamePlayers::ResourceName() const {
-    switch (GameData::MatchFormat()) {
+    switch (DatabaseFormat()) {
         case GameData::kFormatChallenges: return ChallengesXMLFile;
         case GameData::kFormatAuction: return kAuctionTeams;
         case GameData::kFormatCareer: return MyCareerXMLFile;
@@ -106,8 +113,7 @@ std::string XMLGamePlayers::ResourceName() const {
 
 std::string XMLGamePlayers::SavedCopyName() const {
 #ifdef __ANDROID__
-    if (GameData::MatchFormat() == GameData::kFormatAuction)
-        return std::string(kAuctionTeams) + ".xml";
+    if (DatabaseFormat() == GameData::kFormatAuction) return std::string(kAuctionTeams) + ".xml";
 #endif
     return ResourceName();
 }
@@ -215,7 +221,7 @@ xml::Element* XMLGamePlayers::FindTeam(std::string_view teamType, std::string_vi
 
 void XMLGamePlayers::CheckLayout() {
     // By the format rather than by `xmlRootName`, which a screen may not have set yet.
-    const char* root = GameData::MatchFormat() == GameData::kFormatAuction ? "teams" : "groups";
+    const char* root = DatabaseFormat() == GameData::kFormatAuction ? "teams" : "groups";
     if (xmlDoc.name != root) throw std::runtime_error(fmt::format("the document is no <{}>", root));
     std::set<std::string> types;
     for (xml::Element* group : TeamGroups()) {
@@ -354,6 +360,45 @@ PlayerList XMLGamePlayers::LoadTeamSquadFromTeamType(const std::string& teamType
 PlayerList XMLGamePlayers::LoadOpponentSquadFromTeamType(const std::string& teamType,
                                                          const std::string& teamId) {
     return ReadDatabaseSide(teamType, teamId, false);
+}
+
+void XMLGamePlayers::LoadStoredSides(int format) {
+    databaseFormat = format;
+    isAuctionMode = format == GameData::kFormatAuction;
+    xmlRootName = isAuctionMode ? "teams" : "groups/teams";
+    LoadCricketUISprites();
+    const auto stored = [](const char* typeKey, const char* idKey) {
+        return std::pair(Prefs::GetString(typeKey, kDefaultTeamType), Prefs::GetString(idKey));
+    };
+    const auto [myType, myId] =
+        stored(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, GameData::PREFS_LAST_SEL_PLAYER_TEAM);
+    const auto [theirType, theirId] =
+        stored(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, GameData::PREFS_LAST_SEL_OPPONENT_TEAM);
+    ReadDatabaseSide(myType, myId, true);
+    ReadDatabaseSide(theirType, theirId, false);
+    for (const PlayerList& squad : {MyTeamFullSquad, OpponentTeamFullSquad}) {
+        for (Player& player : *squad) DressAndRate(player);
+    }
+    // The captains and keepers were read before the kits were given.
+    playerTeamCaptain = opponentTeamCaptain = {};
+    playerTeamWicketKeeper = opponentTeamWicketKeeper = {};
+    const auto eleven = [](const PlayerList& squad) {
+        const auto end = squad->begin() + std::min<std::ptrdiff_t>(kElevenSize, std::ssize(*squad));
+        return std::vector<Player>(squad->begin(), end);
+    };
+    MyTeamPlayers = MyTeam.players = GetPlayingXI(eleven(MyTeamFullSquad), true);
+    OpponentTeamPlayers = OpponentTeam.players = GetPlayingXI(eleven(OpponentTeamFullSquad), false);
+}
+
+void XMLGamePlayers::DressAndRate(Player& player) {
+    if (const std::optional<std::string> kit = TeamKit::Costume(player.teamType, player.teamId))
+        player.jersey = *kit;
+    // The database rates a player by one batting and one bowling skill, which stand for him
+    // against every kind of bowling and with every kind of ball.
+    player.bat_Spin = player.bat_Slow = player.bat_Medium = player.bat_Fast = player.bat_Swing =
+        player.battingSkill;
+    player.bow_Spin = player.bow_Slow = player.bow_Medium = player.bow_Fast = player.bow_Swing =
+        player.bowlingSkill;
 }
 
 bool XMLGamePlayers::SaveXml() {

@@ -123,7 +123,7 @@ void StorePanel::SetShopValues(const Section& section,
         const bool inGrid = usesGrid && i < kGridCards;
         const Ref<ShopCard> card = cardsPool.Pop();
         card->node->SetParent(inGrid ? shopGridParent : section.cards, Keep::Local);
-        card->SetCardData(section.id, items[i], section.background,
+        card->SetCardData(section.id, items[i], inGrid ? section.bgSmall : section.bgLarge,
                           inGrid ? ShopLayout::GridLayoutCards : ShopLayout::HorizontalLayoutCards,
                           i);
     }

@@ -29,9 +29,10 @@ public:
         /// In the row, before its cards.
         Ref<ui::Rect> header;
         Ref<Node> cards;
-        Asset<Sprite> background;
+        /// Under the cards of the row, and of the gems' grid.
+        Asset<Sprite> bgLarge, bgSmall;
 
-        REFLECT(Section, id, tab, header, cards, background);
+        REFLECT(Section, id, tab, header, cards, bgLarge, bgSmall);
     };
 
     static inline Ref<StorePanel> Instance;

@@ -22,7 +22,9 @@ void UserManagerHome::Awake() {
 }
 
 void UserManagerHome::Start() {
-    username = Prefs::GetString(ClassicPlayer::kNameKey);
+    // A live match met on the way here (VERSUS, ONLINE MATCH) stored the account's nickname.
+    ClassicPlayer::GiveNameBack();
+    username = ClassicPlayer::StoredName();
     isGuestUser = ClassicPlayer::IsGuest();
     txtUserName->SetText(ClassicPlayer::DisplayName());
 }

@@ -28,6 +28,8 @@ namespace {
 class Road final : public MatchRoad {
 public:
     bool IsOn() const override { return LegacyMatchRoad::IsOn(); }
+    int Format() const override { return LegacyMatchRoad::Format(); }
+    std::string PlayerName() const override { return ClassicPlayer::DisplayName(); }
     void MatchEnded(MatchOutcome outcome) override { LegacyMatchRoad::MatchEnded(outcome); }
     std::string HomeScene() override { return LegacyMatchRoad::HomeScene(); }
 };
@@ -74,6 +76,7 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     pot.tournament_category = "PRACTICE";
     // The live match's settings take the tournament's overs: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
+    pot.stadium = std::string(kGround.key_stadium);
     store.EncryptSessionTournamentData(pot);
     Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
     if (!IsOn()) Prefs::SetString(kRoadNameKey, Prefs::GetString(ClassicPlayer::kNameKey));
@@ -115,6 +118,14 @@ void LegacyMatchRoad::StoreSides() const {
                            GameData::PREFS_LAST_SEL_PLAYER_TEAM));
     StoreSide("COMPUTER", side(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE,
                                GameData::PREFS_LAST_SEL_OPPONENT_TEAM));
+}
+
+void LegacyMatchRoad::StoreSidesForMatch() {
+    const Side user = UserSide(), computer = ComputerSide();
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, user.type);
+    Prefs::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, user.id);
+    Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, computer.type);
+    Prefs::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, computer.id);
 }
 
 LegacyMatchRoad::Side LegacyMatchRoad::UserSide() {

@@ -5,6 +5,7 @@
 #include "engine/scene/behaviour.h"
 #include "game/match/director/match_records.h"
 #include "game/prelude.h"
+#include "game/presentation/stadium/stadiums.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ public:
     /// account's own under the same key; it is given back when the road ends.
     static constexpr auto kRoadNameKey = "S_CLASSIC_MATCH_ROAD_NAME";
 
+    /// Where every match of the road is played, whichever ground the practice tournament names:
+    /// the single-player game's own grounds are not built for a live match.
+    static constexpr StadiumData kGround = Stadiums::stadium_Chennai;
+
     /// One side of the road's match, as the squads named it.
     struct Side {
         std::string type, id, name;
@@ -38,6 +43,9 @@ public:
     /// The player's side and the computer's, of the match under way on the road.
     static Side UserSide();
     static Side ComputerSide();
+    /// Stores the two sides again under the keys that the match reads them from, which the live
+    /// match's settings have taken for teams of their own.
+    static void StoreSidesForMatch();
     /// A match that the single-player game began is under way.
     static bool IsOn();
     /// The format that began the road under way (format 15 for a challenge), or 0 off it.

@@ -85,6 +85,7 @@ Routine RoadOpening::GoIntoMatch() {
     // The answers come at once: the sides stay up long enough to be read, as the live game's
     // opponent does once found.
     co_await RealSeconds(kSidesShownSeconds);
+    LegacyMatchRoad::StoreSidesForMatch();
     scenes::Load(scene_names::kLoadingMatch);
 }
 

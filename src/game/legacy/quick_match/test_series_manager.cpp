@@ -1,9 +1,12 @@
 #include "game/legacy/quick_match/test_series_manager.h"
 
+#include "engine/core/text.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/saved_games/saved_game_checker.h"
 #include "platform/storage/prefs.h"
@@ -22,6 +25,13 @@ std::string RowId(const QMTeamScrollController& list, int row, const std::string
 }  // namespace
 
 REGISTER(TestSeriesManager);
+
+void TestSeriesManager::Init() {
+    TeamSetUpScreen::Init();
+    const std::string_view ground = LegacyMatchRoad::kGround.key_stadium;
+    groundName->SetText(std::string(ground));
+    groundPicture->SetSprite(Asset<Sprite>::Find("sprites/stadiums/" + text::Lower(ground)));
+}
 
 int TestSeriesManager::MatchFormat() const {
     return GameData::kFormatTestSeries;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/legacy/quick_match/team_set_up_screen.h"
 
 namespace game {
@@ -11,7 +13,8 @@ namespace game {
 /// always played at the same ground, pitch, weather and time of day.
 class TestSeriesManager : public TeamSetUpScreen {
 public:
-    /// Where every test is played, whatever the stadium panel shows.
+    /// The single-player game's ground of every test; the road plays it at its own ground, which
+    /// the stadium panel names.
     static constexpr auto kStadium = "1";
     static constexpr int kPitchType = 1, kPitchWeather = 1, kMatchTime = 1;
 
@@ -28,14 +31,20 @@ public:
     /// Stores the whole match set-up for the squad screen and the match.
     void SavePrefsForGameScene();
 
+    /// The stadium panel's name and picture of the ground.
+    Ref<ui::Label> groundName;
+    Ref<ui::Image> groundPicture;
+
 private:
+    void Init() override;
     int MatchFormat() const override;
     std::span<const std::string> TeamTypes() const override;
     std::span<const int> Overs() const override;
     std::span<const int> Difficulties() const override;
 
-    REFLECT_DERIVED(TestSeriesManager, TeamSetUpScreen, OnPlayerSelectionNextButtonClicked,
-                    OnMatchSettingsNextButtonClicked, LoadGame, SavePrefsForGameScene);
+    REFLECT_DERIVED(TestSeriesManager, TeamSetUpScreen, groundName, groundPicture,
+                    OnPlayerSelectionNextButtonClicked, OnMatchSettingsNextButtonClicked, LoadGame,
+                    SavePrefsForGameScene);
 };
 
 }  // namespace game

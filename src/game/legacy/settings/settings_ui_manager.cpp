@@ -339,7 +339,7 @@ void SettingsUIManager::ClearCareerMatchData() {
 }
 
 void SettingsUIManager::CopyToClipBoard() {
-    platform::Services::GetDevice().CopyToClipboard(Prefs::GetString(ClassicPlayer::kNameKey));
+    platform::Services::GetDevice().CopyToClipboard(ClassicPlayer::StoredName());
     ShowToastMsg("USER ID COPIED...");
 }
 

@@ -8,6 +8,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "game/home/popups/generic_popup.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
 #include "platform/storage/data_files.h"
 #include "protocol/settings.h"
 
@@ -19,32 +21,42 @@ namespace {
 
 constexpr auto kProductTitle = "Orvanta Cricket";
 
+std::string_view LinkGap(std::string_view platformName) {
+    return platformName == "IPhonePlayer" ? "  " : " ";
+}
+
+std::string_view ThisPlatform() {
+    return platform::Services::GetDevice().facts.platformName;
+}
+
 }  // namespace
 
 std::filesystem::path TakeScreenShotAndShare::PicturePath() {
     return platform::DataFiles::Path("Cache") / kFileName;
 }
 
-std::string TakeScreenShotAndShare::ScreenshotText() {
+std::string TakeScreenShotAndShare::ScreenshotText(std::string_view platformName) {
     return fmt::format(
-        "Hey! Let's Play 1v1 Cricket now. Download {} and challenge me a match. Here is the link: ",
-        kProductTitle);
+        "Hey! Let's Play 1v1 Cricket now. Download {} and challenge me a match. Here is the "
+        "link:{}",
+        kProductTitle, LinkGap(platformName));
 }
 
-std::string TakeScreenShotAndShare::FixturesText() {
+std::string TakeScreenShotAndShare::FixturesText(std::string_view platformName) {
     return fmt::format(
         "Hey! Check out my tournament results! Come join me now. Download {} and challenge me a "
-        "match. Here is the link: {}",
-        kProductTitle, protocol::Settings::Current().siteUrl);
+        "match. Here is the link:{}{}",
+        kProductTitle, LinkGap(platformName), protocol::Settings::Current().siteUrl);
 }
 
 void TakeScreenShotAndShare::ShareScreenshot(const std::string&) {
-    StartRoutine(
-        Share(ShareRegion::Screenshot(Screen::Width(), Screen::Height()), ScreenshotText()));
+    StartRoutine(Share(ShareRegion::Screenshot(Screen::Width(), Screen::Height()),
+                       ScreenshotText(ThisPlatform())));
 }
 
 void TakeScreenShotAndShare::ShareScreenshotFixtures() {
-    StartRoutine(Share(ShareRegion::Fixtures(Screen::Width(), Screen::Height()), FixturesText()));
+    StartRoutine(Share(ShareRegion::Fixtures(Screen::Width(), Screen::Height()),
+                       FixturesText(ThisPlatform())));
 }
 
 Routine TakeScreenShotAndShare::Share(ShareRegion region, std::string text) {

@@ -20,8 +20,10 @@ public:
     void ShareScreenshotFixtures();
 
     static std::filesystem::path PicturePath();
-    static std::string ScreenshotText();
-    static std::string FixturesText();
+    /// The invitation sent with the picture, as the device's platform has it: the phone's leaves
+    /// two blanks after the link's colon.
+    static std::string ScreenshotText(std::string_view platformName);
+    static std::string FixturesText(std::string_view platformName);
 
 private:
     Routine Share(ShareRegion region, std::string text);

@@ -4,6 +4,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/cards/effects/shine_sweep.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/top_bar/topbar_manager.h"
@@ -115,11 +116,13 @@ void SpinWheelHandler::SetVisibilityOfButtons(bool isShowFreeSpinButton) {
 void SpinWheelHandler::EnableButtonsAfterSpinQuotaOver() {
     watchVideoGroup->SetAlpha(1);
     watchVideoGroup->SetInteractable(true);
+    watchVideoAnimation->play = true;
 }
 
 void SpinWheelHandler::DisableButtonsAfterSpinQuotaOver() {
     watchVideoGroup->SetAlpha(0.75f);
     watchVideoGroup->SetInteractable(false);
+    watchVideoAnimation->play = false;
 }
 
 void SpinWheelHandler::ResetText() {

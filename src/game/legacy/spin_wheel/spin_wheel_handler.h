@@ -19,6 +19,7 @@ class Label;
 namespace game {
 
 class LocalBalance;
+class ShineSweep;
 class SpinWheelManager;
 class TopbarManager;
 
@@ -66,6 +67,8 @@ private:
     Ref<ui::Label> txtSpinCount;
     Ref<Node> obj_SpinPanel, btn_FreeSpin, btn_WatchVideoForSpin, btn_CloseButton;
     Ref<ui::Group> watchVideoGroup;
+    /// Runs while the watch-video button can be pressed, to draw the eye to it.
+    Ref<ShineSweep> watchVideoAnimation;
     Ref<Node> rewardsObj;
     Ref<ui::Image> RewardsImg;
     Ref<ui::Label> RewardsCount;
@@ -74,8 +77,9 @@ private:
 
     REFLECT(SpinWheelHandler, wheelManager, topbarManager, balance, rewardsArray, spinQuota,
             timerText, txtSpinCount, obj_SpinPanel, btn_FreeSpin, btn_WatchVideoForSpin,
-            btn_CloseButton, watchVideoGroup, rewardsObj, RewardsImg, RewardsCount, rewardSprites,
-            OnSpinIconClick, OnCloseSpin, OnFreeSpinClick, OnWatchVideoSpinClick);
+            btn_CloseButton, watchVideoGroup, watchVideoAnimation, rewardsObj, RewardsImg,
+            RewardsCount, rewardSprites, OnSpinIconClick, OnCloseSpin, OnFreeSpinClick,
+            OnWatchVideoSpinClick);
 };
 
 }  // namespace game

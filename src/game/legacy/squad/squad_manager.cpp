@@ -18,6 +18,7 @@
 #include "engine/ui/toggle.h"
 #include "game/cards/appearance/jersey_naming_manager.h"
 #include "game/cards/appearance/outfit.h"
+#include "game/cards/appearance/team_kit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
@@ -39,32 +40,7 @@ constexpr auto kTestTeamType = "TEST";
 constexpr auto kNoShirt = "-";
 constexpr auto kCaptainMark = " (C)";
 constexpr auto kBowlerIdleState = "ui_idle_fast";
-
-struct Kit {
-    std::string folder, costume;
-};
-
-/// The kit folder of a team type, and its costume's file; none for a type without kits.
-std::optional<Kit> KitOf(const std::string& teamType) {
-    using enum GameData::TeamType;
-    const GameData::TeamType* type = GameData::TeamTypes.Find(teamType);
-    if (!type) return std::nullopt;
-    const auto league = [](const char* folder) {
-        return Kit{std::string(GameData::DIR_COSTUMES) + folder, GameData::COSTUME_R};
-    };
-    switch (*type) {
-        case ODI: return league(GameData::DIR_ODI);
-        case Test:
-            return Kit{std::string(GameData::DIR_COSTUMES) + GameData::DIR_TEST, GameData::COSTUME};
-        case MPL: return league(GameData::DIR_MPL);
-        case CSL: return league(GameData::DIR_CSL);
-        case ICL: return league(GameData::DIR_ICL);
-        case SBL: return league(GameData::DIR_SBL);
-        case GWK: return league(GameData::DIR_GWK);
-        case HPL: return league(GameData::DIR_HPL);
-        default: return std::nullopt;
-    }
-}
+constexpr auto kLeft = "Left";
 
 std::string StyleOf(const MatchPlayer& player) {
     static const OrderedMap<std::string, std::string> kBowling{
@@ -359,12 +335,12 @@ void SquadManager::FillPlayerDetails(const MatchPlayer& player) {
 void SquadManager::DressAvatar(const MatchPlayer& player, const Ref<Node>& figure, bool withProps) {
     const Outfit outfit(figure);
     outfit.SetMaterial("Skin", Asset<Material>::Find(GameData::DIR_FACES + player.faceId));
-    if (const std::optional<Kit> kit = KitOf(player.teamType)) {
-        const std::string kitPath = kit->folder + player.teamId + "/";
-        outfit.SetTexture("Costume", Asset<Texture>::Find(kitPath + kit->costume));
+    if (const std::optional<std::string> costume =
+            TeamKit::Costume(player.teamType, player.teamId)) {
+        outfit.SetTexture("Costume", Asset<Texture>::Find(*costume));
         if (withProps) {
             const Asset<Texture> props =
-                Asset<Texture>::Find(kitPath + GameData::COSTUME_BATSMAN_KEEPER_PROPS);
+                Asset<Texture>::Find(TeamKit::Props(player.teamType, player.teamId).value());
             for (const char* part : {"Helmet", "Pads", "Gloves"}) outfit.SetTexture(part, props);
         }
     }
@@ -383,6 +359,7 @@ void SquadManager::SetPlayerAvatar(const MatchPlayer& player, bool isBatsman) {
     BowlerModel->SetActive(!isBatsman);
     if (!isBatsman) BowlerAnimator->Play(kBowlerIdleState);
     DressAvatar(player, isBatsman ? BatsmanModel : BowlerModel, isBatsman);
+    FaceHands(player.battingStyle == kLeft, player.bowlingStyle == kLeft);
 
     const bool isTest = player.teamType == kTestTeamType;
     jerseyNameText->node->SetActive(!isTest);
@@ -392,6 +369,20 @@ void SquadManager::SetPlayerAvatar(const MatchPlayer& player, bool isBatsman) {
     const Color* color = GameData::JerseyTextColors.Find(player.teamId);
     jerseyNameText->SetColor(color ? *color : kWhite);
     jerseyNumText->SetColor(color ? *color : kWhite);
+}
+
+void SquadManager::FaceHands(bool batsLeft, bool bowlsLeft) {
+    // The figures are right-handed: a left-hander is their mirror, as at the crease.
+    const auto mirror = [](const Ref<Node>& figure, bool left) {
+        const Vec3 scale = figure->LocalScale();
+        figure->SetLocalScale({left ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+    };
+    mirror(BatsmanModel, batsLeft);
+    mirror(BowlerModel, bowlsLeft);
+}
+
+void SquadManager::OnHandsChanged() {
+    FaceHands(BattingStyle_Left->IsOn(), BowlingStyle_Left->IsOn());
 }
 
 void SquadManager::OnJerseyNameChanged() {

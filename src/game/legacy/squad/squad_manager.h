@@ -54,6 +54,8 @@ public:
     void ClosePopup();
     void FillPlayerDetails(const MatchPlayer& player);
     void SetPlayerAvatar(const MatchPlayer& player, bool isBatsman);
+    /// The preview follows the hand and the arm as they are chosen, before they are saved.
+    void OnHandsChanged();
     void OnJerseyNameChanged();
     void OnJerseyNumChanged();
     void UpdateNewPlayerInfo();
@@ -117,6 +119,7 @@ private:
     /// False when this correction was made before while the screen is open.
     bool FirstTime(int playerId, int battingOrder);
     void DressAvatar(const MatchPlayer& player, const Ref<Node>& figure, bool withProps);
+    void FaceHands(bool batsLeft, bool bowlsLeft);
 
     Ref<Node> sfx;
     /// The opponent's corrections made since the screen opened: player and batting order.
@@ -134,8 +137,8 @@ private:
             BatsmanModel, BowlerModel, BowlerAnimator, jerseyNamingManager, jerseyNameText,
             jerseyNumText, txtDebug, swapHint, matchRoad, ShowPlayerTeamSquad,
             ShowOpponentTeamSquad, OnOppoTabChanged, OnSwapPlayerClicked, ShowCustomize, ClosePopup,
-            OnJerseyNameChanged, OnJerseyNumChanged, UpdateNewPlayerInfo, SaveCustomization,
-            CloseCustomization, CloseValidationPopup, LoadGame, LoadMatchFormat);
+            OnHandsChanged, OnJerseyNameChanged, OnJerseyNumChanged, UpdateNewPlayerInfo,
+            SaveCustomization, CloseCustomization, CloseValidationPopup, LoadGame, LoadMatchFormat);
 };
 
 }  // namespace game

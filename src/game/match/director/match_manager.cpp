@@ -15,6 +15,7 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/util/find.h"
 #include "game/foundation/util/utility.h"
+#include "game/match/director/match_road.h"
 #include "game/match/hud/waiting_panel.h"
 #include "game/match/stumps/stump_controller.h"
 #include "game/multiplayer/hud/emoji_panel.h"
@@ -50,7 +51,12 @@ constexpr int kLongestMatch = 50;
 
 void MatchManager::Awake() {
     Instance = this;
-    if (IsOnlineMode()) xmlGamePlayers->LoadAllPlayers();
+    if (const MatchRoad* road = MatchRoad::Current()) {
+        // The older formats play their own sides, whatever cards the live match lends.
+        xmlGamePlayers->LoadStoredSides(road->Format());
+    } else if (IsOnlineMode()) {
+        xmlGamePlayers->LoadAllPlayers();
+    }
     Prefs::SetInt(GameData::PREFS_CUR_MATCH_TIME, Prefs::GetInt(GameData::PREFS_MATCH_TIME, 1));
     if (IsWorldCupMode())
         MatchVault::Current().OnBatsmanSelected.Add(this, &MatchManager::UserBatsmanSelected);

@@ -19,6 +19,11 @@ public:
 
     /// A match that the road's mode began is under way.
     virtual bool IsOn() const = 0;
+    /// The format of that mode which began the match, whose team database holds both sides: its
+    /// squads play the match, under the stored team types and ids.
+    virtual int Format() const = 0;
+    /// The player's name in that mode, which the match shows in place of the account's.
+    virtual std::string PlayerName() const = 0;
     /// At the end of each match on the road: its statistics.
     virtual void MatchEnded(MatchOutcome outcome) = 0;
     /// Where the match's way home leads; the road ends with it.

@@ -105,9 +105,11 @@ void MultiplayerGameManager::ReadTotalOvers() {
 void MultiplayerGameManager::FillPanels() {
     const DataBankManager& store = *DataBankManager::Instance();
     const Asset<Sprite> avatar = PlayerInfoAccessTable::Avatar(store.GetProfilePicId());
+    // A match that another mode began names the player as that mode does.
+    const MatchRoad* road = MatchRoad::Current();
     newHud->playerBehaviour->UpdatePlayerDetails(
-        text::Upper(Prefs::GetString(match_prefs::kUserName)), avatar, avatar,
-        Get_Remaining2XShots(), TotalOvers);
+        road ? road->PlayerName() : text::Upper(Prefs::GetString(match_prefs::kUserName)), avatar,
+        avatar, Get_Remaining2XShots(), TotalOvers);
     FillOpponentPanel(IsAgainstBot() ? aiScoring->GetPowerUpCount()
                                      : Get_Remaining2XShots_Opponent());
     UpdateOverBalls(0);

@@ -4,9 +4,11 @@
 #include "engine/core/text.h"
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/special/special_shot_name_animation.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/util/utility.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/director/match_road.h"
 #include "game/match/hud/game_hud_animator.h"
 #include "game/match/hud/game_hud_controller.h"
 #include "game/match/indicators/timing_meter_label_animator.h"
@@ -27,9 +29,16 @@ constexpr auto kSuperOver = "SUPER OVER";
 constexpr auto kFlagFolder = "UI/Flags/New/";
 constexpr float kOpponentShotSeconds = 3;
 
-void ShowSide(ui::Image& flag, const std::string& flagId,
+/// The account's flag; in a match that another mode began, the side's own.
+Asset<Sprite> FlagOf(const std::string& teamType, const std::string& teamId,
+                     const std::string& flagId) {
+    return MatchRoad::Current() ? XMLGamePlayers::GetTeamFlag(teamType, teamId)
+                                : Asset<Sprite>::Find(kFlagFolder + flagId);
+}
+
+void ShowSide(ui::Image& flag, const Asset<Sprite>& picture,
               const std::vector<Ref<ui::Image>>& pictures, int avatar) {
-    flag.SetSprite(Asset<Sprite>::Find(kFlagFolder + flagId));
+    flag.SetSprite(picture);
     flag.SetEnabled(bool(flag.GetSprite()));
     for (const Ref<ui::Image>& picture : pictures)
         picture->SetSprite(PlayerInfoAccessTable::Avatar(avatar));
@@ -75,16 +84,20 @@ void MultiplayerGameManager::SetPlayersData(const MatchPlayer& striker,
     playerNonStriker->SetText(nonStriker.name);
 }
 
-void MultiplayerGameManager::SetPlayerTeamData(const std::string&, const std::string& teamId) {
+void MultiplayerGameManager::SetPlayerTeamData(const std::string& teamType,
+                                               const std::string& teamId) {
     const DataBankManager& store = *DataBankManager::Instance();
     playerTeam->SetText(teamId);
-    ShowSide(*playerFlag, store.GetMyFlagId(), playerProfilePics, store.GetProfilePicId());
+    ShowSide(*playerFlag, FlagOf(teamType, teamId, store.GetMyFlagId()), playerProfilePics,
+             store.GetProfilePicId());
 }
 
-void MultiplayerGameManager::SetOpponentTeamData(const std::string&, const std::string& teamId) {
+void MultiplayerGameManager::SetOpponentTeamData(const std::string& teamType,
+                                                 const std::string& teamId) {
     oppoTeam->SetText(teamId);
-    ShowSide(*oppoFlag, platform::Prefs::GetString(match_prefs::kOppoFlag), oppoProfilePics,
-             DataBankManager::Instance()->Get_OpponentProfileIndex());
+    ShowSide(*oppoFlag,
+             FlagOf(teamType, teamId, platform::Prefs::GetString(match_prefs::kOppoFlag)),
+             oppoProfilePics, DataBankManager::Instance()->Get_OpponentProfileIndex());
 }
 
 void MultiplayerGameManager::ResetGameHudUi() {

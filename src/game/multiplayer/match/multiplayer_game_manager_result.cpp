@@ -24,7 +24,8 @@ LevelOverData BasicResult(int opponentRuns, int dlMethod) {
     const DataBankManager& store = *DataBankManager::Instance();
     const TournamentPointsConfig& points = store.Config().tournamentPoints;
     return {
-        .playerName = store.GetMyNickName(),
+        .playerName =
+            MatchRoad::Current() ? MatchRoad::Current()->PlayerName() : store.GetMyNickName(),
         .opponentName = Prefs::GetString(match_prefs::kOppoName, "USER_12354856"),
         .profileIndex_Player = store.GetProfilePicId(),
         .profileIndex_opponent = store.Get_OpponentProfileIndex(),

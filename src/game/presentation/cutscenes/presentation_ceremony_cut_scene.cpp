@@ -119,13 +119,17 @@ void PresentationCeremonyCutScene::SetCostume(const MatchTeam& side) {
     DressSide(side);
     Asset<Material> kit = fielderController->SideKit();
     if (!kit) kit = JerseyMaterial("");
-    const Ref<Node> player = skinMesh ? skinMesh->node->Parent() : nullptr;
-    if (player) Outfit(player).WearKit(kit);
-    for (const OptionalRef<Node>& headgear : {playerCap, playerHat}) {
-        if (!headgear) continue;
-        for (const Ref<Renderer>& part : headgear->GetAllInChildren<Renderer>(Inactive::Include))
-            part->SetMaterial(kit);
-    }
+    // The picture of the kit that his side's figures wear, on his jersey and on his cap and hat.
+    const Asset<Texture> picture = kit->texture;
+    const auto dress = [&picture](const std::vector<Ref<Renderer>>& renderers,
+                                  std::string_view materialName) {
+        for (const Ref<Renderer>& renderer : renderers) {
+            if (Material* material = Utility::GetMaterial(*renderer, materialName))
+                material->texture = picture;
+        }
+    };
+    dress(costumeRenderers, costumeMaterialName);
+    dress(propsRenderers, propsMaterialName);
 }
 
 void PresentationCeremonyCutScene::DressSide(const MatchTeam& side) {

@@ -27,14 +27,18 @@ constexpr float kCarry = 0.5f;
 /// The league types, each with a kit folder named after its code.
 constexpr std::string_view kLeagues[] = {"GWK", "MPL", "CSL", "ICL", "SBL", "HPL"};
 
-/// A texture that is missing leaves the kit as it is.
-void Retexture(const std::vector<Ref<Renderer>>& renderers, std::string_view materialName,
-               const std::string& path) {
-    const auto texture = Asset<Texture>::Find(path);
+/// On each renderer, the first material of one of those names. A texture that is missing leaves
+/// the kit as it is.
+void Retexture(const std::vector<Ref<Renderer>>& renderers,
+               const std::vector<std::string>& materialNames, const Asset<Texture>& texture) {
     if (!texture) return;
     for (const Ref<Renderer>& renderer : renderers) {
-        if (Material* material = Utility::GetMaterial(*renderer, materialName))
-            material->texture = texture;
+        for (const std::string& name : materialNames) {
+            if (Material* material = Utility::GetMaterial(*renderer, name)) {
+                material->texture = texture;
+                break;
+            }
+        }
     }
 }
 
@@ -75,8 +79,13 @@ void UltraEdgeBatsman::SetCostume(std::string_view teamType, std::string_view te
     if (!costume) return;
     const std::string base =
         fmt::format("{}{}{}/", GameData::DIR_COSTUMES, costume->folder, teamId);
-    Retexture(costumeRenderers, costumeMaterialName, base + costume->texture);
-    Retexture(propsRenderers, propsMaterialName, base + GameData::COSTUME_BATSMAN_KEEPER_PROPS);
+    // The figure is mirrored for a left-hander, so a kit without a left-handed picture of its own
+    // is worn as the match's left-hander wears it: the right-handed one, mirrored.
+    Asset<Texture> kit = Asset<Texture>::Find(base + costume->texture);
+    if (!kit) kit = Asset<Texture>::Find(base + GameData::COSTUME_R);
+    Retexture(costumeRenderers, {costumeMaterialName}, kit);
+    Retexture(propsRenderers, propsMaterialNames,
+              Asset<Texture>::Find(base + GameData::COSTUME_BATSMAN_KEEPER_PROPS));
     switch (costume->print) {
         case Print::Normal:
             // The figure is mirrored for a left-hander, so his print is mirrored back.

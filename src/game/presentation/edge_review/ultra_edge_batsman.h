@@ -38,7 +38,10 @@ public:
     static bool IsLeftHanded(const MatchPlayer& player);
 
     std::vector<Ref<Renderer>> skinRenderers, costumeRenderers, propsRenderers;
-    std::string skinMaterialName, costumeMaterialName, propsMaterialName;
+    std::string skinMaterialName, costumeMaterialName;
+    /// Our figures have a material for each of their props, as "Helmet" and "Pads", where the
+    /// older product's had one for all: each of these names takes the side's props.
+    std::vector<std::string> propsMaterialNames;
     /// The body, whose first material is the face.
     OptionalRef<Renderer> skinMesh;
     /// The name and number on the back.
@@ -96,7 +99,7 @@ private:
     RoutineHandle showings;
 
     REFLECT(UltraEdgeBatsman, skinRenderers, costumeRenderers, propsRenderers, skinMaterialName,
-            costumeMaterialName, propsMaterialName, skinMesh, JerseyName, bat, ball, ballObject,
+            costumeMaterialName, propsMaterialNames, skinMesh, JerseyName, bat, ball, ballObject,
             hitPoint, batBone);
 };
 

@@ -3,11 +3,11 @@
 #include "engine/core/text.h"
 #include "server/api/routes.h"
 #include "server/api/views.h"
+#include "server/rules/player_names.h"
 
 namespace server {
 namespace {
 
-constexpr int kShortestName = 5, kLongestName = 20;
 constexpr int kRenameDays = 7;
 constexpr int kListedNames = 30;
 constexpr int kMaxCounter = 1'000'000;
@@ -24,18 +24,11 @@ constexpr std::string_view kClientCounters[] = {"current_WatchedVideo_For_StoreC
                                                 "curernt_Store_CashCard_Index_3",
                                                 "nonvrd_cash"};
 
-bool IsDisplayable(const std::string& name) {
-    // Angle brackets would be read as markup on other players' screens.
-    return std::ranges::none_of(engine::text::Decode(name), [](char32_t character) {
-        return character < U' ' || character == U'<' || character == U'>' || character == U'\uFFFD';
-    });
-}
-
 void Rename(Call& call, const std::string& name) {
     Account& user = call.User();
     if (name == user.nickName) return;
-    const int length = engine::text::Length(name);
-    Require(kShortestName <= length && length <= kLongestName && IsDisplayable(name),
+    // What shows is what counts: a name of joiners alone would be blank.
+    Require(IsSoundName(name) && engine::text::Length(NameKey(name)) >= kShortestName,
             "Please choose a name of 5 to 20 ordinary characters.");
     Require(!user.renamedAt || call.now >= user.renamedAt->AddDays(kRenameDays),
             "You can change your name once a week.");

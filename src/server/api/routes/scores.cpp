@@ -89,15 +89,6 @@ Report ReadReport(const Fields& form, int overs) {
     return report;
 }
 
-/// A script could report wins as fast as it can send them; a player cannot play them so fast.
-void RequirePlayedLongEnough(const Call& call, const Game& game, const PotRules& pot) {
-    if (call.form.Flag("isAbandoned") || pot.kind == PotKind::Practice) return;
-    const bool byDefault = call.form.Flag("dl_method") && game.seats.size() > 1;
-    const double least = byDefault ? kFastestDefaultSeconds : game.overs * kFastestSecondsPerOver;
-    Require(call.now >= game.startedAt.AddSeconds(least),
-            "This match ended sooner than it can be played. Please play it to its end.");
-}
-
 /// Books one seat's report, once.
 class Settlement {
 public:
@@ -115,6 +106,7 @@ public:
         if (report.abandoned || IsVoid()) {
             RefundSeat(call, game, seat);
         } else if (pot.rules->kind != PotKind::Practice) {
+            RequirePlayedLongEnough();
             BookCareer();
             if (pot.rules->kind == PotKind::Stadium) BookStadiumMatch();
             if (pot.rules->kind == PotKind::Tournament) BookTournamentMatch();
@@ -134,7 +126,8 @@ private:
             // The other said the game never got going and took its stake back: nobody has won it.
             if (other.IsSettled() && other.refunded) report.won = false;
         }
-        if (AgainstBot()) report.abandoned = false;
+        // A bot never leaves: whoever says so walked out on it, and has lost.
+        if (AgainstBot() && std::exchange(report.abandoned, false)) report.won = false;
         if (report.abandoned || IsVoid()) report.won = false;
         seat.won = report.won;
         seat.byDefault = report.won && report.byDefault;
@@ -142,6 +135,17 @@ private:
     }
 
     bool AgainstBot() const { return game.seats.size() == 1; }
+
+    /// A script could report results as fast as it can send them; a player cannot play them so
+    /// fast. Only a stake that goes back comes at once, so every booked result waits, however it
+    /// was reported. A person who left early gives the other a result sooner: after a ball.
+    void RequirePlayedLongEnough() const {
+        const bool leftEarly = report.byDefault || call.form.Flag("isAbandoned");
+        const double least = leftEarly && !AgainstBot() ? kFastestDefaultSeconds
+                                                        : game.overs * kFastestSecondsPerOver;
+        Require(call.now >= game.startedAt.AddSeconds(least),
+                "This match ended sooner than it can be played. Please play it to its end.");
+    }
 
     bool IsVoid() const { return IsVoidFor(game, seat); }
 
@@ -283,7 +287,6 @@ json::Value UploadScore(Call& call) {
 
     const Pot pot = call.RequirePot(game.potId);
     Settlement settlement(call, game, pot);  // Refuses a report that cannot be true.
-    RequirePlayedLongEnough(call, game, *pot.rules);
     // It was taken for interrupted, but had been played to its end. In a duel the other stake
     // went back too, and the match stays void for both.
     if (seat.refunded && !seat.invited && !IsVoidFor(game, seat)) {

@@ -8,6 +8,13 @@ namespace {
 constexpr std::size_t kMaxProgressBytes = 500 << 10;
 constexpr int kLastPlace = 4;
 
+/// The least that the player's own three-over match and a simulated one take, from the game's
+/// save at one to its save at the next. The driver's chase took 153 s, and three wickets falling in
+/// three balls still take some 21 s at about 7 s a ball; its simulations took 4.4 s, of which it
+/// waited 3 s itself (docs/server.md).
+constexpr double kFastestMatchSeconds = 15;
+constexpr double kFastestSimulationSeconds = 1.5;
+
 const Tables::League& RequireLeague(const Call& call, std::string_view id) {
     const auto& leagues = call.rules.tables.cricketLeagues;
     const auto found = std::ranges::find(leagues, id, &Tables::League::_id);
@@ -45,7 +52,8 @@ json::Value Enter(Call& call) {
     }
     Pay(user, {RewardKind::Coins, league.entryFee});
     user.cupRunId = user.NewId();
-    call.store.Put(user.cupRunId, CupRun{.userId = user.id, .leagueId = league._id});
+    call.store.Put(user.cupRunId,
+                   CupRun{.userId = user.id, .leagueId = league._id, .enteredAt = call.now});
     return RunView(user.cupRunId, league);
 }
 
@@ -55,10 +63,15 @@ json::Value PayFee(Call& call) {
     Fields::Check(type == "SIM" || type == "RESTART", "type");
 
     const std::string id = call.query.Text("leaguesDetailId");
-    const CupRun run = RequireOwnRun(call, id);
+    CupRun run = RequireOwnRun(call, id);
     Require(!run.closed, "This World Cup is over.");
     const Tables::League& league = RequireLeague(call, run.leagueId);
-    Pay(call.User(), {RewardKind::Gems, type == "SIM" ? league.simFee : league.restartFee});
+    const bool simulation = type == "SIM";
+    Pay(call.User(), {RewardKind::Gems, simulation ? league.simFee : league.restartFee});
+    if (simulation) {
+        ++run.simulations;
+        call.store.Put(id, run);
+    }
     return RunView(id, league);
 }
 
@@ -81,17 +94,34 @@ void PayPrize(Call& call, const Tables::League& league, int place) {
     AddSeasonPoints(call, WorldCupSeason(call), points, place == 1);
 }
 
+/// Entry and completion are two requests, and the client's word decides the place: a script could
+/// send them as fast as it likes. A place is paid only once the run has lasted as long as the
+/// matches that it takes, and has been saved as they went, as the game saves it at each of them.
+/// A simulated match, paid for in gems, is quick.
+void RequirePlayedThrough(const Call& call, const CupRun& run, int place) {
+    if (!run.enteredAt) return;
+    const int matches = call.rules.economy.worldCupPlaceMatches[place - 1];
+    const int simulated = std::min(run.simulations, matches);
+    const double least =
+        (matches - simulated) * kFastestMatchSeconds + simulated * kFastestSimulationSeconds;
+    Require(run.saves >= matches && call.now >= run.enteredAt->AddSeconds(least),
+            "This World Cup ended sooner than its matches can be played.");
+}
+
 /// A completion may come twice, and must succeed both times.
 json::Value SaveProgress(Call& call) {
     const std::string& id = call.ids[0];
     CupRun run = RequireOwnRun(call, id);
     if (run.closed) return Done();
     if (call.form.Flag("isCompleted")) {
-        PayPrize(call, RequireLeague(call, run.leagueId),
-                 call.form.Integer("position", 1, kLastPlace));
+        const int place = call.form.Integer("position", 1, kLastPlace);
+        RequirePlayedThrough(call, run, place);
+        PayPrize(call, RequireLeague(call, run.leagueId), place);
         Close(call, id, std::move(run));
     } else {
-        run.progress = call.form.TextOrEmpty("leaguesData", kMaxProgressBytes);
+        std::string progress = call.form.TextOrEmpty("leaguesData", kMaxProgressBytes);
+        if (progress != run.progress) ++run.saves;
+        run.progress = std::move(progress);
         call.store.Put(id, run);
     }
     return Done();

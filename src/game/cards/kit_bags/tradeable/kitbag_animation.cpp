@@ -111,6 +111,11 @@ void KitbagAnimation::AddDrop(tween::Sequence& intro, const KitbagLook& look) {
 }
 
 void KitbagAnimation::Idle() {
+    constexpr float kLinesTurn = 22, kLinesTurnSeconds = 2;
+    tween::LocalRotate(dot_img_backLines, {0, 0, kLinesTurn}, kLinesTurnSeconds, tween::Turn::Full)
+        .Relative()
+        .Ease(Ease::Linear)
+        .Loops(tween::kForever, tween::Loop::Incremental);
     tween::Scale(dot_img_backLines, 0.8f, 1).Loops(tween::kForever, tween::Loop::Yoyo);
     ps_Stars->SetActive(true);
     img_hand->SetActive(true);
