@@ -36,7 +36,8 @@ public:
 
 private:
     void ShowBadges(const IndicatorStatus& status);
-    void OfferPopups(const IndicatorStatus& status);
+    /// `isArrival`: the scene's first answer, which comes while the home slides in.
+    void OfferPopups(const IndicatorStatus& status, bool isArrival);
     void GetSpinWheel(std::string_view time, bool spinAvailable);
     void showSpinTimer();
     void DailyRewardTimerFun(std::string_view time, bool isRewardReady);
@@ -54,7 +55,7 @@ private:
     Ref<Node> dailyRewardTimerHolder, missionTimerHolder, spinTimerHolder;
     Ref<DownloadedPopup> downloadedPopup;
     /// The daily rewards open by themselves once in a visit.
-    bool isPopupOpened = false;
+    bool isPopupOpened = false, hasAnswered = false;
     int nextSpinTimeApi = 86400;
     RoutineHandle dailyCountdown, missionCountdown, dailyOffer;
 
