@@ -807,9 +807,9 @@ def sending_time(window):
 class Timing:
     """When a person presses, and what he learns from the bar. The first ball is watched, and
     pressed as it is seen to come; then one is pressed early on purpose, and the rest aimed, but for
-    one pressed late once an aimed one was perfect, or after three tries, and after it one past
-    the ball, once it is too late for any stroke. An aimed press that the bar shows early or late
-    moves the next one 35 ms, and half that once it has been both."""
+    one pressed late once an aimed one was perfect, or after three tries; after the early one, one
+    past the ball, once it is too late for any stroke. An aimed press that the bar shows early or
+    late moves the next one 35 ms, and half that once it has been both."""
 
     def __init__(self):
         self.presses = []
@@ -822,11 +822,12 @@ class Timing:
             return "seen"
         if "early" not in kinds:
             return "early"
+        # Early in the line, for a short innings to show it too.
+        if "past" not in kinds:
+            return "past"
         perfect = any(p.kind == "aimed" and p.grade == "perfect" for p in self.presses)
         if "late" not in kinds and (perfect or kinds.count("aimed") >= 3):
             return "late"
-        if "late" in kinds and "past" not in kinds:
-            return "past"
         return "aimed"
 
     def learn(self, press):
