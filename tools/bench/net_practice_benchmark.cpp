@@ -32,7 +32,7 @@ void NetPracticeOver(benchmark::State& state, QualityLevel level) {
             tap Pause
             tap "CHANGE PLAYERS"
             tap "I BOWL"
-            tap "PLAY"
+            tap "DONE"
             tap "RESUME")");
         game.RunLines(toBowling, "nets");
         nets.Bowl(6);

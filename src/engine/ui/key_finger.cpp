@@ -21,11 +21,6 @@ constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
     {"Alpha", ""},       {"Keypad", "Num "},  {"Pad", ""},
 };
 
-std::string Caption(std::string key) {
-    for (const auto& [name, caption] : kCaptions) key = text::Replace(key, name, caption);
-    return key;
-}
-
 Vec2 Steering() {
     Vec2 tilt;
     for (const auto& [key, way] : kSteeringKeys) {
@@ -38,9 +33,18 @@ Vec2 Steering() {
 
 REGISTER(KeyFinger);
 
-void KeyFinger::OnEnable() {
+std::string KeyFinger::Caption(std::string key) {
+    for (const auto& [name, caption] : kCaptions) key = text::Replace(key, name, caption);
+    return key;
+}
+
+std::string KeyFinger::BoundKey(const std::string& setting, const std::string& fallback) {
     const input::Host& host = World::Get<input::InputSystem>().host;
-    boundKey = host.storedKey && !setting.empty() ? host.storedKey(setting, key) : key;
+    return host.storedKey && !setting.empty() ? host.storedKey(setting, fallback) : fallback;
+}
+
+void KeyFinger::OnEnable() {
+    boundKey = BoundKey(setting, key);
     ShowHint();
 }
 

@@ -8,6 +8,11 @@ namespace engine::ui {
 /// any other, so it does nothing while the control is covered.
 class KeyFinger final : public Widget {
 public:
+    /// What is printed on a key: "Return" reads "Enter", "RightShift" "R Shift".
+    static std::string Caption(std::string key);
+    /// The key that a stored setting names, or `fallback` where it names none.
+    static std::string BoundKey(const std::string& setting, const std::string& fallback);
+
     /// Key names as in input.h.
     std::string key, padButton;
     /// The stored setting that may name another key.

@@ -7,8 +7,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/survey.h"
 #include "game/batting/ball/ball.h"
+#include "game/batting/batsman/hit_trigger.h"
 #include "game/bowling_fielding/bowling/bowling.h"
 #include "game/bowling_fielding/bowling/bowling_option_selector.h"
+#include "game/bowling_fielding/bowling/bowling_side_controller.h"
+#include "game/bowling_fielding/bowling/pitch_indicator.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
 #include "game/bowling_fielding/field_setting/fielding_profile.h"
 #include "game/bowling_fielding/fielders/fielder.h"
@@ -22,6 +25,8 @@
 #include "game/legacy/net_practice/net_practice_keys.h"
 #include "game/legacy/net_practice/net_practice_manager.h"
 #include "game/legacy/net_practice/net_practice_run_up_inset.h"
+#include "game/match/indicators/shot_indicator.h"
+#include "platform/storage/prefs.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
 
@@ -256,7 +261,7 @@ TEST_F(NetPractice, ChoosingPlayersInTheWaitCancelsItAndBowlsTheNewDeliveryAtOnc
     RunFor(0.3f);
     EXPECT_TRUE(Shows("4 RUNS"));
 
-    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"FAST\"\ntap \"PLAY\"\n");
+    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"FAST\"\ntap \"DONE\"\n");
     EXPECT_FALSE(manager->IsBeginPending());
     EXPECT_FALSE(manager->BallWasPlayed());
     EXPECT_TRUE(bowler->IsReleasing());
@@ -278,9 +283,9 @@ TEST_F(NetPractice, TheLoftSwitchAndItsHintGiveWayToTheSelector) {
     EXPECT_FALSE(Shows(kHint));
     Drive("tap \"PLAY\"");
     EXPECT_TRUE(Shows(kHint));
-    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\nwait control \"PLAY\"");
+    Drive("tap Pause\ntap \"CHANGE PLAYERS\"\nwait control \"DONE\"");
     EXPECT_FALSE(Shows(kHint));
-    Drive("tap \"PLAY\"\ntap \"RESUME\"");
+    Drive("tap \"DONE\"\ntap \"RESUME\"");
     EXPECT_TRUE(Shows(kHint));
 }
 
@@ -293,7 +298,7 @@ TEST_F(NetPractice, BattingAgainTakesAwayTheVariationsOfTheBowlerBefore) {
     // The old fault: the row stayed, and a press on it chose a variation of the old bowler for
     // the computer's, which has none such.
     Drive(
-        "tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"PLAY\"\n"
+        "tap Pause\ntap \"CHANGE PLAYERS\"\ntap \"I BAT\"\ntap \"FAST\"\ntap \"DONE\"\n"
         "tap \"RESUME\"\n");
     EXPECT_FALSE(options->IsShown());
     EXPECT_EQ(options->OptionCount(), 0);
@@ -313,6 +318,108 @@ TEST_F(NetPractice, ALeftHandersSwipeAt30PlaysTheShotOf330AndKeepsItsAngle) {
     // A second swipe of the same delivery changes nothing.
     batting->PlayShot(180);
     EXPECT_EQ(batting->Striker()->Selected().shotAngle, 30);
+}
+
+// The contact check took one reach for every stroke, where each stroke's hit trigger has its own.
+TEST_F(NetPractice, AStrokeMeetsTheBallOnlyWithinTheReachOfItsOwnHitTrigger) {
+    Start();
+    const auto triggers = engine::FindAllByType<HitTrigger>(Inactive::Include);
+    ASSERT_FALSE(triggers.empty());
+    const auto faceOne = [&](float reach) {
+        for (const Ref<HitTrigger>& trigger : triggers) trigger->grabRange = reach;
+        EXPECT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
+        batting->PlayShot(180);
+        EXPECT_TRUE(RunUntil([&] { return manager->IsBeginPending(); }, 5));
+        const bool played = manager->BallWasPlayed();
+        EXPECT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 3));
+        return played;
+    };
+    EXPECT_FALSE(faceOne(0));
+    EXPECT_TRUE(faceOne(1e6f));
+}
+
+TEST_F(NetPractice, ThePitchSpotKnowsTheSideThatTheBowlerRunsInFrom) {
+    Start("tap \"I BOWL\"\ntap \"RIGHT OF STUMPS\"\n");
+    const auto spot = The<PitchIndicator>();
+    ASSERT_TRUE(spot->GetBowlingSide());
+    EXPECT_EQ(spot->GetBowlingSide()->GetBowlingSide(), BowlingSide::Right);
+    Drive("tap \"SIDE\"");
+    ASSERT_TRUE(spot->GetBowlingSide());
+    EXPECT_EQ(spot->GetBowlingSide()->GetBowlingSide(), BowlingSide::Left);
+}
+
+// The nets took Space and Shift where the match takes right Shift and Enter, and the settings'
+// choice of keys did not reach them.
+TEST_F(NetPractice, TheMatchsKeysPlayAStrokeAndALoftAsTheSettingsHaveThem) {
+    const auto pressAtTheNextBall = [&](std::string_view key) {
+        EXPECT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
+        Drive(fmt::format("key press {}", key));
+        const auto& shot = batting->Striker()->Selected();
+        const std::optional<bool> lofted =
+            shot.shot ? std::optional(Controller::IsLoftDrive(shot.shot->playType) ||
+                                      batting->GetPlayType(180, true, false) == shot.shot->playType)
+                      : std::nullopt;
+        EXPECT_TRUE(RunUntil([&] { return manager->IsBeginPending(); }, 5));
+        EXPECT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 3));
+        return lofted;
+    };
+    Start();
+    EXPECT_TRUE(Shows("arrows and R Shift"));
+    EXPECT_EQ(pressAtTheNextBall("RightShift"), false);
+    EXPECT_EQ(pressAtTheNextBall("Return"), true);
+    EXPECT_EQ(pressAtTheNextBall("Space"), std::nullopt) << "Space only takes the bowling spot";
+}
+
+TEST_F(NetPractice, AStrokeKeyChosenInTheSettingsPlaysInTheNets) {
+    Drive("wait 0.1");
+    platform::Prefs::SetString("stroke", "K");
+    // The keys are read as the scene opens, as the settings are never open in the nets.
+    const auto keys = The<NetPracticeKeys>();
+    keys->node->SetActive(false);
+    keys->node->SetActive(true);
+    Start();
+    EXPECT_TRUE(Shows("arrows and K"));
+    ASSERT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
+    Drive("key press K");
+    EXPECT_NE(batting->Striker()->Selected().shot, nullptr);
+}
+
+// A drag on the pitch did nothing in a real window, though the arrows moved the spot: each frame's
+// step was its pixels times the frame's time, so that at a few frames a second it left the pitch
+// and was dropped.
+class SpotDrag : public NetPractice, public testing::WithParamInterface<float> {
+protected:
+    SpotDrag() { options.framesPerSecond = GetParam(); }
+};
+
+TEST_P(SpotDrag, ADragMovesTheBowlingSpotTheWayThePointerGoesAtAnyFrameRate) {
+    Start("tap \"I BOWL\"\n");
+    Drive("wait control \"DOOSRA\"\ntap \"DOOSRA\"\nwait 0.5");
+    const auto spot = The<PitchIndicator>();
+    ASSERT_TRUE(spot->IsChoosing());
+    const Vec3 before = spot->SpotPosition();
+    // Up the screen, from the bowler's end, is down the pitch towards the batsman: +z.
+    Drive("drag 640 520 680 380 0.4");
+    const Vec3 after = spot->SpotPosition();
+    EXPECT_NEAR(after.z - before.z, 16, 4) << before.z << " to " << after.z;
+    EXPECT_NEAR(after.x - before.x, 4.7f, 2) << before.x << " to " << after.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SpotDrag, testing::Values(70.0f, 7.0f),
+                         [](const auto& rate) { return fmt::format("At{}", int(rate.param)); });
+
+// The bar of the computer's timing lay over "CHOOSE THE BALL" for a second of the next delivery.
+TEST_F(NetPractice, TheComputersTimingBarGivesWayToTheNextBallsVariations) {
+    Start("tap \"I BOWL\"\n");
+    const auto options = The<BowlingOptionSelector>();
+    ASSERT_TRUE(options->IsShown());
+    const Ref<Node> bar = FindNode("TimingBar/Bar", Inactive::Include);
+    The<ShotIndicator>()->ShowIndicator(ActionTime::Perfect, false);
+    ASSERT_TRUE(bar->ActiveSelf());
+    manager->BallPlayed(StrikeResult::bp4_rolling);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsBeginPending(); }, 3));
+    EXPECT_TRUE(options->IsShown());
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 TEST_F(NetPractice, TheKeeperIsOutOfSightBehindTheBatsmanAndInSightFromTheBowlersEnd) {

@@ -1094,6 +1094,50 @@ TEST_P(Ceremony, ThePlayerOfTheMatchWearsTheKitOfTheSideHePlayedFor) {
     batting = before;
 }
 
+TEST_P(Ceremony, ASideDressedAtRandomKeepsItsKitFromTheAwardToTheDressingRoom) {
+    const auto ceremony = The<PresentationCeremonyCutScene>();
+    // The older records bring no kit, so that each dressing would draw one.
+    const auto withoutKits = [](MatchTeam team) {
+        std::vector<MatchPlayer> side = *team.players;
+        for (MatchPlayer& player : side) player.jersey = "";
+        team.players = MakePlayerList(std::move(side));
+        return team;
+    };
+    winners = withoutKits(winners);
+    losers = withoutKits(losers);
+    // The player of the match is one of the user's side, which lost the world T20 final.
+    MatchTeam& batting = Director().battingController->battingTeam;
+    const MatchTeam before = batting;
+    batting = losers;
+    MakeTheUsers(losers);
+    constexpr int kWorldT20 = 9;
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, kWorldT20);
+    Director().matchFormat = kWorldT20;
+    std::string worn;
+    std::set<std::string> room;
+    Stage(
+        "kept kit",
+        [&](auto done) {
+            ceremony->StartPresentationCeremony(winners, losers.players->at(2), card, true, done);
+            Step();
+            worn = ceremony->Stage()
+                       ->FindDescendant("Costume_LOD0")
+                       ->Get<Renderer>()
+                       ->SharedMaterial()
+                       ->texture.Path();
+        },
+        60,
+        [&] {
+            if (!ceremony->DressingRoom() || !ceremony->DressingRoom()->ActiveSelf()) return;
+            room.clear();
+            for (const std::string& kit : Kits()) room.insert(JerseyMaterial(kit)->texture.Path());
+        });
+    EXPECT_EQ(room, std::set<std::string>{worn}) << "his side in its dressing room";
+    batting = before;
+    MakeTheUsers(winners);
+    Director().matchFormat = 1;
+}
+
 TEST_P(Ceremony, WithoutThePlayerOfTheMatchTheFielderWithoutASlotStaysWhereHeStands) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
     // Nobody in the side has the career batsman's id: one fielder more than the ring's slots.

@@ -10,7 +10,11 @@ class HitTrigger : public Behaviour {
 public:
     Ref<Node> GrabPoint() const { return node; }
 
-    REFLECT(HitTrigger);
+    /// Squared units: how near the bat must bring the ball to this point for the stroke to meet
+    /// it. Net practice's contact check reads it; the match's strike test has a reach of its own.
+    float grabRange = 100;
+
+    REFLECT(HitTrigger, grabRange);
 };
 
 }  // namespace game

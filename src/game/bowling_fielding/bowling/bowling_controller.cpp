@@ -98,6 +98,7 @@ void BowlingController::BowlingSideChanged(BowlingSide side) {
     const auto current = right ? rightSideBowling : leftSideBowling;
     current->Enable(false);
     (right ? leftSideBowling : rightSideBowling)->Enable(!IsAIBowling());
+    ballPitchIndicator->SetBowlingSide(current);
     bowlingDirectionPointer->ballReleasePoint = current->BallReleasePoint();
     bowler->UpdatePosition(current);
     matchManager->BowlerSideChanged(side);

@@ -6,7 +6,27 @@
 
 namespace game {
 
+namespace {
+
+/// The variations whose names are two words of the game; the rest are one ("OutSwing" is an
+/// outswinger, "TopSpin" topspin) and read as they are.
+constexpr std::pair<std::string_view, std::string_view> kTwoWords[] = {
+    {"ReverseSwing", "Reverse swing"}, {"LegBreak", "Leg break"}, {"OffBreak", "Off break"},
+    {"OffSpin", "Off spin"},           {"LegSpin", "Leg spin"},
+};
+
+}  // namespace
+
 REGISTER(BowlingOption);
+
+std::string BowlingOption::Caption(Option value) {
+    // "RightArm_Fast_OutSwing" reads "OutSwing".
+    const std::string name = text::Split(enums::Name(value), "_").back();
+    for (const auto& [single, words] : kTwoWords) {
+        if (name == single) return std::string(words);
+    }
+    return name;
+}
 
 void BowlingOption::OnOptionSelected() {
     if (selector && selector->callback) selector->callback(option);
@@ -15,8 +35,7 @@ void BowlingOption::OnOptionSelected() {
 void BowlingOption::SetOption(Option value, Asset<Sprite> icon) {
     option = value;
     image->SetSprite(std::move(icon));
-    // "RightArm_Fast_OutSwing" reads "OutSwing".
-    if (label) label->SetText(text::Split(enums::Name(value), "_").back());
+    if (label) label->SetText(Caption(value));
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     void SetOption(Option value, Asset<Sprite> icon);
     void SetSelector(Ref<BowlingOptionSelector> value) { selector = value; }
     Option GetOption() const { return option; }
+    /// What the button says of a variation, in the game's words.
+    static std::string Caption(Option value);
 
 private:
     Ref<ui::Image> image;

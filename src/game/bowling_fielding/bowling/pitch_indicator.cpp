@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kSpinDegreesASecond = 180;
 constexpr float kCallbackDelay = 0.1f;
+/// The frame over which a drag's pixels are taken, whatever the frame rate.
+constexpr float kDragFrameSeconds = 1.0f / 60;
 
 }  // namespace
 
@@ -144,7 +146,10 @@ void PitchIndicator::Pressed() {
 void PitchIndicator::Dragged() {
     if (!isActive) return;
     const Vec2 pointer = input::PointerPosition();
-    const Vec2 move = (pointer - std::exchange(lastPointer, pointer)) * Time::Delta() *
+    // Units a pixel, as on a phone that draws 60 frames a second. Scaled by each frame's own time,
+    // a drag went further the slower the frames came, until at a few frames a second every
+    // frame's step left the pitch and was dropped, and the spot never moved.
+    const Vec2 move = (pointer - std::exchange(lastPointer, pointer)) * kDragFrameSeconds *
                       PITCH_SELECTION_TOUCH_SENSITIVITY;
     const Vec3 point = indicator->Position() + Vec3(move.x, 0, move.y);
     if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);

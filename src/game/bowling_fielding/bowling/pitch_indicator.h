@@ -15,6 +15,7 @@ namespace game {
 
 class BallLengthIndicator;
 class BowlingController;
+class BowlingSideController;
 
 /// The marker's colours on one type of pitch.
 struct BallTypePitchPointerColor {
@@ -58,6 +59,11 @@ public:
     void SetPitchSelectedCallback(PITCH_AND_DIRECTION_SELECTED_CALLBACK callback) {
         pitchSelectedCallback = std::move(callback);
     }
+    /// The side of the stumps that the bowler runs in from, set by whoever bowls.
+    void SetBowlingSide(Ref<BowlingSideController> controller) {
+        bowlingSideController = controller;
+    }
+    OptionalRef<BowlingSideController> GetBowlingSide() const { return bowlingSideController; }
     /// A finger is on it.
     bool IsActive() const { return isActive; }
 
@@ -68,6 +74,8 @@ public:
     void Nudge(Vec3 offset);
     /// For keys and the gamepad: takes the spot and line as they are.
     void Confirm();
+    /// Where the spot is now.
+    Vec3 SpotPosition() const { return indicator->Position(); }
     bool IsChoosing() const { return !autoSelect && !selected && node->ActiveInHierarchy(); }
 
 private:
@@ -93,6 +101,7 @@ private:
     /// The live match's, or the director of a scene without one.
     OptionalRef<BowlingController> _bowlingController;
     OptionalRef<BowlingDirector> director;
+    OptionalRef<BowlingSideController> bowlingSideController;
     BallTypePitchPointerColor _normalPitch, _greenPitch, _dryPitch, _usingPitch;
 
     Vec3 randomLocation, pitchLocation;

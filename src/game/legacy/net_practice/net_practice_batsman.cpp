@@ -136,7 +136,8 @@ void NetPracticeBatsman::Play(const std::string& animation, Ref<Node> grabPoint)
     const float contact = shotTimings.contains(animation) ? shotTimings.at(animation) : 0;
     const Timing timing = TimeStroke(remaining, contact);
     // A ball that comes within the stroke's reach is met by it, as in a match.
-    if (reach && IsWithinRange(meeting, grabPoint->Position(), grabRange))
+    if (reach &&
+        IsWithinRange(meeting, grabPoint->Position(), selectedShot.shot->hitTrigger->grabRange))
         reach->Reach(meeting - grabPoint->Position(), remaining);
     if (timing.delay > 0) {
         delayedStart =
@@ -150,7 +151,10 @@ void NetPracticeBatsman::Play(const std::string& animation, Ref<Node> grabPoint)
 void NetPracticeBatsman::BattingAnimationTrigger(const std::string& animationName) {
     animator->speed = 1;
     if (!isBallDelivered || !selectedShot.shot || animationName != selectedShot.animation) return;
-    if (!IsWithinRange(batHitPoint->Position(), ballDelivered->Position(), grabRange)) return;
+    // Each stroke has its own reach, set on its hit trigger.
+    if (!IsWithinRange(batHitPoint->Position(), ballDelivered->Position(),
+                       selectedShot.shot->hitTrigger->grabRange))
+        return;
     npBattingController->Strike(
         ballDelivered, selectedShot.shot->hitTrigger->GrabPoint()->Position(),
         selectedShot.actionTime, selectedShot.shot->playType, selectedShot.shotAngle);

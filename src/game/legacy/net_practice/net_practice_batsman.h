@@ -124,8 +124,6 @@ private:
     /// Carries the bat to a ball off the clip's line, as in a match.
     OptionalRef<BatReach> reach;
     std::vector<PlayProperty> playProperties;
-    /// Squared units, per play type; a stroke meets the ball within it.
-    float grabRange = 100;
 
     double movementDelay = 0;
     Touch movementDirection = Touch::End;
@@ -148,7 +146,7 @@ private:
             bodyHurtAnimationStr, idleToWalkAnimationDelay, walkToIdleAnimationDelay,
             moveForwardAnimationDelay, moveBackwardAnimationDelay, movementSpeed, rigs, animator,
             batHitPoint, batTip, npBattingController, bodyHitDetectors, aiBatsman, reach,
-            playProperties, grabRange, BattingAnimationTrigger);
+            playProperties, BattingAnimationTrigger);
 };
 
 }  // namespace game

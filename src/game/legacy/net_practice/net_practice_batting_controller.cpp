@@ -150,8 +150,15 @@ void NetPracticeBattingController::BallDelivered(Ref<Ball> ball, bool) {
 }
 
 void NetPracticeBattingController::PlayShot(float swipeAngle) {
+    PlayShotAs(swipeAngle, IsLoftDrive());
+}
+
+void NetPracticeBattingController::PlayShotByKey(float swipeAngle, bool loft) {
+    PlayShotAs(swipeAngle, loft || loftToggle->IsOn());
+}
+
+void NetPracticeBattingController::PlayShotAs(float swipeAngle, bool isLoft) {
     if (!ballDelivered || ballFaced || IsComputerBatting()) return;
-    const bool isLoft = IsLoftDrive();
     const PlayType playType = GetPlayType(swipeAngle, isLoft, striker->IsLeftHand());
     ShowShot(playType);
     striker->PlayShot(playType, swipeAngle);

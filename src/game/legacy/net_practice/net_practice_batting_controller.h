@@ -82,6 +82,9 @@ public:
     void BallDelivered(Ref<Ball> ball, bool noBall);
     /// The user's swipe, in degrees.
     void PlayShot(float swipeAngle);
+    /// A shot of the keys or the pad, which say themselves whether it is lofted: the swipe's
+    /// Shift would make a lofted shot of a stroke whose key is a Shift.
+    void PlayShotByKey(float swipeAngle, bool loft);
     PlayType GetPlayType(float angle, bool isLoft, bool leftHanded) const;
     void ShowShot(PlayType playType);
     /// Shift is held, or the loft toggle is on.
@@ -105,6 +108,7 @@ public:
     void ShowLoftToggle(bool show);
 
 private:
+    void PlayShotAs(float swipeAngle, bool isLoft);
     void Start() override;
     void Update() override;
 

@@ -89,6 +89,7 @@ void NetPracticeBowlingController::BowlingSideChanged(BowlingSide chosenSide) {
     // The marker of the other side is the one to tap.
     chosen->Enable(false);
     Side(chosenSide == BowlingSide::Left ? BowlingSide::Right : BowlingSide::Left)->Enable(true);
+    ballPitchIndicator->SetBowlingSide(chosen);
     bowlingDirectionPointer->SetBallReleasePoint(chosen->BallReleasePoint());
     bowler->UpdatePosition(chosen);
 }
@@ -135,6 +136,7 @@ void NetPracticeBowlingController::AutoBowl() {
 
 void NetPracticeBowlingController::StartManualBowling() {
     speedIndicator->Show(false);
+    if (timingBar) timingBar->SetActive(false);
     lastBowling = bowler->GetBowling();
     bowlingOptionSelector->Reset();
     bowlingOptionSelector->AddOptions(lastBowling->GetBowlingOptions());

@@ -90,6 +90,9 @@ private:
     Ref<BowlingDirectionPointer> bowlingDirectionPointer;
     Ref<BowlerFocusCam> bowlerFocusCam;
     Ref<BowlingOptionSelector> bowlingOptionSelector;
+    /// The bar of the computer batsman's timing, which stands where the variations come: it
+    /// gives way to them, rather than lie over "CHOOSE THE BALL" for the last second it shows.
+    OptionalRef<Node> timingBar;
     /// Takes every ball that gets past the bat, and is back in his stance for the next.
     OptionalRef<NewKeeper> keeper;
     OptionalRef<Animator> keeperAnimator;
@@ -106,8 +109,8 @@ private:
 
     REFLECT(NetPracticeBowlingController, controlType, npManager, ball, ballPitchIndicator,
             ballLengthIndicator, bowler, leftSideBowling, rightSideBowling, speedIndicator,
-            bowlingDirectionPointer, bowlerFocusCam, bowlingOptionSelector, keeper, keeperAnimator,
-            keeperReadyAnimationStr, leftArmFastBowling, rightArmFastBowling,
+            bowlingDirectionPointer, bowlerFocusCam, bowlingOptionSelector, timingBar, keeper,
+            keeperAnimator, keeperReadyAnimationStr, leftArmFastBowling, rightArmFastBowling,
             leftArmMediumFastBowling, rightArmMediumFastBowling, leftArmLegSpinBowling,
             rightArmLegSpinBowling, leftArmOffSpinBowling, rightArmOffSpinBowling, SwitchSide);
 };

@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "engine/ui/key_finger.h"
+#include "engine/ui/label.h"
 #include "game/batting/input/swipe_controller.h"
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
 #include "game/bowling_fielding/field_setting/fielder_marker.h"
@@ -98,8 +100,20 @@ void NetPracticeKeys::SetField(Vec2 aim) {
     }
 }
 
+void NetPracticeKeys::OnEnable() {
+    boundStroke = ui::KeyFinger::BoundKey(strokeSetting, strokeKey);
+    boundLoft = ui::KeyFinger::BoundKey(loftSetting, loftKey);
+    if (battingHint) {
+        battingHint->SetText(fmt::format("Swipe to play · or arrows and {}<br>{} to loft",
+                                         ui::KeyFinger::Caption(boundStroke),
+                                         ui::KeyFinger::Caption(boundLoft)));
+    }
+}
+
 void NetPracticeKeys::Update() {
-    const bool play = input::KeyPressed(kPlayKey) || input::KeyPressed(kPlayPadButton);
+    const bool stroke = input::KeyPressed(boundStroke) || input::KeyPressed(kPlayPadButton);
+    const bool loft = input::KeyPressed(boundLoft) || input::KeyPressed(kLoftPadButton);
+    const bool take = stroke || input::KeyPressed(kPlayKey);
     const Vec2 aim = Aim();
     if (field && field->IsRadarOpen()) return SetField(aim);
     if (held) {
@@ -111,12 +125,14 @@ void NetPracticeKeys::Update() {
     if (choosing) {
         // The bowler's end camera looks towards +z: right on the screen is +x.
         if (aim != Vec2()) pitchIndicator->Nudge(Vec3(aim.x, 0, aim.y) * spotSpeed * Time::Delta());
-        if (play) pitchIndicator->Confirm();
+        if (take) pitchIndicator->Confirm();
         return;
     }
     // Straight back past the bowler without a direction.
-    if (play)
-        battingController->PlayShot(SwipeController::AngleOf(aim == Vec2() ? Vec2(0, 1) : aim));
+    if (stroke || loft) {
+        battingController->PlayShotByKey(SwipeController::AngleOf(aim == Vec2() ? Vec2(0, 1) : aim),
+                                         loft && !stroke);
+    }
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
 
+namespace engine::ui {
+class Label;
+}
+
 namespace game {
 
 class FielderMarker;
@@ -13,13 +17,14 @@ class NetPracticeField;
 class PitchIndicator;
 
 /// Net practice by keys and gamepad, where a swipe or a drag has no button to stand in for it:
-/// the arrows or the left stick aim a shot and Space or the pad's A plays it; while the user
-/// picks the bowling spot they move the spot, and the same button takes it. On the radar, Tab or
-/// the pad's R1 picks up the next fielder's marker (putting back one that is carried), the arrows
-/// carry it and Space or X drops it.
+/// the arrows or the left stick aim a shot, and the match's keys play it, a stroke (right Shift
+/// or the pad's A) or a loft (Enter or B), as the settings have them. While the user picks the
+/// bowling spot the arrows move the spot, and Space, the stroke's key or A takes it. On the radar,
+/// Tab or the pad's R1 picks up the next fielder's marker (putting back one that is carried), the
+/// arrows carry it and Space or X drops it.
 class NetPracticeKeys : public Behaviour {
 public:
-    static constexpr auto kPlayKey = "Space", kPlayPadButton = "PadA";
+    static constexpr auto kPlayKey = "Space", kPlayPadButton = "PadA", kLoftPadButton = "PadB";
     static constexpr auto kPickKey = "Tab", kPickPadButton = "PadR1", kDropPadButton = "PadX";
 
     /// Where the keys point, y up; zero when none is held.
@@ -34,6 +39,7 @@ public:
     static Vec3 Settle(Vec3 from, const std::vector<Vec3>& places, float distance, float range);
 
 private:
+    void OnEnable() override;
     void Update() override;
     void SetField(Vec2 aim);
     /// The places for the carried marker to settle on: those where no other fielder stands.
@@ -44,6 +50,11 @@ private:
     /// The touch area for the spot, up while it is being chosen.
     Ref<Node> pitchPad;
     OptionalRef<NetPracticeField> field;
+    /// Says which keys play the shots.
+    OptionalRef<ui::Label> battingHint;
+    /// The settings that name the match's batting keys, and the keys where they name none.
+    std::string strokeSetting = "stroke", strokeKey = "RightShift";
+    std::string loftSetting = "loft", loftKey = "Return";
     /// Units a second that the spot, and a fielder's marker, move.
     float spotSpeed = 40, markerSpeed = 320;
     /// How far out the keys carry a marker: inside the rope, within reach of the places in the
@@ -56,9 +67,11 @@ private:
 
     OptionalRef<FielderMarker> held;
     int nextMarker = 0;
+    std::string boundStroke, boundLoft;
 
-    REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, spotSpeed,
-            markerSpeed, carryLimit, settleRange, settleSpeed);
+    REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, battingHint,
+            strokeSetting, strokeKey, loftSetting, loftKey, spotSpeed, markerSpeed, carryLimit,
+            settleRange, settleSpeed);
 };
 
 }  // namespace game

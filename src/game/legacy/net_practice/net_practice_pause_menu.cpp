@@ -31,7 +31,9 @@ void NetPracticePauseMenu::OnSelectorClicked() {
             if (!menu) return;
             menu->manager->PlayersSelected(play, batsman, bowler);
             menu->Enable(true);
-        });
+        },
+        // It goes back to this menu, still paused, and not straight into play.
+        "DONE");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/legacy/net_practice/net_practice_player_selector.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 
 namespace game {
@@ -29,8 +30,9 @@ void NetPracticePlayerSelector::ShowValues() {
     show(bowlingSideRightToggle, bowler.bowlingSide == RIGHT);
 }
 
-void NetPracticePlayerSelector::Show(SELECT_PLAYERS callback) {
+void NetPracticePlayerSelector::Show(SELECT_PLAYERS callback, std::string_view confirmText) {
     selectPlayersCallback = std::move(callback);
+    if (confirmLabel) confirmLabel->SetText(std::string(confirmText));
     content->SetActive(true);
 }
 

@@ -8,8 +8,9 @@
 #include "game/prelude.h"
 
 namespace engine::ui {
+class Label;
 class Toggle;
-}
+}  // namespace engine::ui
 
 namespace game {
 
@@ -41,8 +42,9 @@ public:
     /// The same two records are handed over at every confirmation.
     using SELECT_PLAYERS = std::function<void(Play, Batsman&, Bowler&)>;
 
-    /// Keeps the callback for the OK button, and shows the panel.
-    void Show(SELECT_PLAYERS callback);
+    /// Keeps the callback for the OK button, and shows the panel with the button saying what it
+    /// leads to: "PLAY" as the nets open, "DONE" from the pause menu, to which it goes back.
+    void Show(SELECT_PLAYERS callback, std::string_view confirmText = "PLAY");
     void OnOK();
     bool IsShown() const;
 
@@ -69,6 +71,7 @@ private:
     void ShowValues();
 
     Ref<Node> content;
+    OptionalRef<ui::Label> confirmLabel;
     Ref<ui::Toggle> battingToggle, bowlingToggle;
     Ref<ui::Toggle> battingTypeLeftToggle, battingTypeRightToggle;
     Ref<ui::Toggle> bowlingTypeLeftToggle, bowlingTypeRightToggle;
@@ -78,13 +81,13 @@ private:
 
     SELECT_PLAYERS selectPlayersCallback;
 
-    REFLECT(NetPracticePlayerSelector, content, battingToggle, bowlingToggle, battingTypeLeftToggle,
-            battingTypeRightToggle, bowlingTypeLeftToggle, bowlingTypeRightToggle,
-            bowlingStyleFastToggle, bowlingStyleMediumFastToggle, bowlingStyleOffSpinToggle,
-            bowlingStyleLegSpinToggle, bowlingSideLeftToggle, bowlingSideRightToggle, OnOK,
-            OnBattingToggle, OnBowlingToggle, OnBattingTypeLeftToggle, OnBattingTypeRightToggle,
-            OnBowlingTypeLeftToggle, OnBowlingTypeRightToggle, OnBowlingStyleFastToggle,
-            OnBowlingStyleMediumFastToggle, OnBowlingStyleOffSpinToggle,
+    REFLECT(NetPracticePlayerSelector, content, confirmLabel, battingToggle, bowlingToggle,
+            battingTypeLeftToggle, battingTypeRightToggle, bowlingTypeLeftToggle,
+            bowlingTypeRightToggle, bowlingStyleFastToggle, bowlingStyleMediumFastToggle,
+            bowlingStyleOffSpinToggle, bowlingStyleLegSpinToggle, bowlingSideLeftToggle,
+            bowlingSideRightToggle, OnOK, OnBattingToggle, OnBowlingToggle, OnBattingTypeLeftToggle,
+            OnBattingTypeRightToggle, OnBowlingTypeLeftToggle, OnBowlingTypeRightToggle,
+            OnBowlingStyleFastToggle, OnBowlingStyleMediumFastToggle, OnBowlingStyleOffSpinToggle,
             OnBowlingStyleLegSpinToggle, OnBowlingSideLeftToggle, OnBowlingSideRightToggle);
 };
 

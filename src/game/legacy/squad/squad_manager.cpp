@@ -372,10 +372,14 @@ void SquadManager::SetPlayerAvatar(const MatchPlayer& player, bool isBatsman) {
 }
 
 void SquadManager::FaceHands(bool batsLeft, bool bowlsLeft) {
-    // The figures are right-handed: a left-hander is their mirror, as at the crease.
+    // The figures are right-handed: a left-hander is their mirror, as at the crease. The turn
+    // towards the camera is mirrored too, so that he shows the camera the same side.
     const auto mirror = [](const Ref<Node>& figure, bool left) {
         const Vec3 scale = figure->LocalScale();
-        figure->SetLocalScale({left ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+        if (left == (scale.x < 0)) return;
+        figure->SetLocalScale({-scale.x, scale.y, scale.z});
+        const Quat turn = figure->LocalRotation();
+        figure->SetLocalRotation(Quat(turn.w, turn.x, -turn.y, -turn.z));
     };
     mirror(BatsmanModel, batsLeft);
     mirror(BowlerModel, bowlsLeft);

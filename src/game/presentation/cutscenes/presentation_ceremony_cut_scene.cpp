@@ -134,7 +134,22 @@ void PresentationCeremonyCutScene::SetCostume(const MatchTeam& side) {
 
 void PresentationCeremonyCutScene::DressSide(const MatchTeam& side) {
     if (std::exchange(dressedSide, side.id) == side.id) return;
-    fielderController->AssignCostumeToTeam(side);
+    const auto drawn = sideKits.find(side.id);
+    if (drawn == sideKits.end()) {
+        fielderController->AssignCostumeToTeam(side);
+        if (const Asset<Material> kit = fielderController->SideKit())
+            sideKits.emplace(side.id, kit.Name());
+        return;
+    }
+    // Records without a kit of their own would draw another at random: the side comes back in
+    // the one that it wore before, and that its player of the match wears.
+    std::vector<MatchPlayer> players = *side.players;
+    for (MatchPlayer& player : players) {
+        if (player.jersey.empty()) player.jersey = drawn->second;
+    }
+    MatchTeam dressed = side;
+    dressed.players = MakePlayerList(std::move(players));
+    fielderController->AssignCostumeToTeam(dressed);
 }
 
 void PresentationCeremonyCutScene::SetFaceTexture(const MatchPlayer& player) {
@@ -194,6 +209,7 @@ void PresentationCeremonyCutScene::Borrow() {
 void PresentationCeremonyCutScene::GiveBack() {
     if (!std::exchange(borrowed.isTaken, false)) return;
     dressedSide.clear();
+    sideKits.clear();
     for (Ref<Node>* set : {&stageCopy, &bikeCopy, &dressingRoomCopy}) {
         DestroyNow(*set);
         *set = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ private:
     Ref<Node> stageCopy, bikeCopy, dressingRoomCopy;
     /// The id of the side that the fielders wear the kit of, since the ceremony dressed them.
     std::string dressedSide;
+    /// The jersey that each side was first dressed in, by its id, for its later appearances.
+    std::map<std::string, std::string, std::less<>> sideKits;
     CutSceneStage stage;
     Borrowed borrowed;
 
