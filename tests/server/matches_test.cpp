@@ -105,12 +105,15 @@ TEST_F(Matches, LossesStopAtZeroAndLockedStadiumsStayShut) {
     const ApiClient guest = Guest();
     EXPECT_THAT(Authorise(guest, {{"pot_id", "gateway-arena"}}), IsRefusedWith("Reach level"));
     EXPECT_THAT(Authorise(guest, {{"pot_id", "quick-duel"}}), IsRefusedWith("e-mail"));
-    for (int left = Coins(guest); left > 0; left -= kStadiumFee)
+    const int rating = User(guest)["nonVrdMmr"].AsInt();
+    int losses = 0;
+    for (int left = Coins(guest); left > 0; left -= kStadiumFee, ++losses)
         PlayBot(guest, kStadium, Innings(false));
     EXPECT_THAT(Authorise(guest, {{"pot_id", kStadium}}), IsRefusedWith("enough"));
     const Json user = User(guest);
     EXPECT_EQ(user["nonVrdWallet"]["coins"], 0);
-    EXPECT_EQ(user["nonVrdMmr"], 0);
+    // Each loss costs 15 of the rating, which stops at zero too.
+    EXPECT_EQ(user["nonVrdMmr"], std::max(0, rating - 15 * losses));
 
     // 200 experience is 60 + 100 for two levels, and 40 over.
     EXPECT_EQ(user["vrd_level"], 3);

@@ -23,8 +23,9 @@ struct CardTutorialCues {
     static inline Event<Ref<Node>> UnlockKitbag;
     /// The first slot's holder again, and what a tap on it does.
     static inline Event<Ref<Node>, const Action&> SkipByGems;
-    /// The button that opens the bag for gems.
-    static inline Event<Ref<Node>> PayByGem;
+    /// The button that opens the bag for gems; whether the wallet holds its price; and, for when
+    /// it does not, what follows the lesson in place of the payment.
+    static inline Event<Ref<Node>, bool, const Action&> PayByGem;
 
     enum class Lesson { Team, FirstKitBag, Gems, None };
     static Lesson Due();

@@ -1,7 +1,9 @@
 // The director's rules for what a plain match seldom brings about.
 
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -27,6 +29,9 @@ protected:
 
     static StumpController& Stumps() { return *StumpController::Instance; }
     static void Break(const Ref<Stump>& stump) { Stumps().StumpHit(stump, Director().ball); }
+    static std::string Text(const std::string& path) {
+        return FindNode(path)->Get<ui::Label>()->PlainText();
+    }
     static std::vector<BallResult> Results() {
         return Director().ballResults[Scores().BallsComplete()];
     }
@@ -81,6 +86,30 @@ TEST_F(DirectorTest, BowledCostsThePlainOutValueAndNothingLaterCounts) {
     EXPECT_EQ(Scores().Wickets(), 0);
     RunFor(0.2f);
     EXPECT_FALSE(RunUntil([&] { return lights->IsGlowing(); }, 1));
+}
+
+// A total below zero is explained: the first dismissal ever that takes runs away says what it
+// took and why, and the result names what the wickets cost in all.
+TEST_F(DirectorTest, WhatAWicketCostsIsToldOnceAndAgainWithTheResult) {
+    const int cost = -The<BattingJoystickPad>()->GetOutValue();
+    ASSERT_GT(cost, 0);
+    const std::string told = fmt::format("Bowled! A wicket costs {} runs", cost);
+    ASSERT_TRUE(RunToDelivery());
+    Break(Stumps().upperStump);
+    EXPECT_TRUE(RunUntil([&] { return Shows(told); }, 10));
+
+    ASSERT_TRUE(RunToDelivery());
+    EXPECT_FALSE(Shows(told));
+    Break(Stumps().upperStump);
+    ASSERT_TRUE(RunUntil([] { return Scores().VEKWicket() == 2; }, 10));
+    EXPECT_FALSE(RunUntil([] { return Shows("A wicket costs"); }, 5));
+
+    ASSERT_TRUE(RunUntil([] { return Shows("Play again"); }, 900));
+    // Those that his side took are another figure.
+    const int dismissals = Scores().VEKWicket();
+    EXPECT_EQ(Scores().RunsLostToWickets(), -cost * dismissals);
+    EXPECT_EQ(Text("Sheet/WicketCost"),
+              fmt::format("Out {} times: -{} runs", dismissals, cost * dismissals));
 }
 
 TEST_F(DirectorTest, TheStatisticsCountTheRunsMadeWithoutWhatDismissalsCost) {

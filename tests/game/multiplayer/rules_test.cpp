@@ -95,6 +95,25 @@ TEST(BotLooksTest, AreDrawnNearTheUsers) {
                 testing::Each(testing::AllOf(testing::Ge(1000), testing::Le(1499))));
 }
 
+// A bot's name met again comes with the same face, and no bot wears the user's own.
+TEST(BotLooksTest, AFaceGoesWithItsNameAndIsNeverTheUsers) {
+    using player_profiles::DrawBotAvatar;
+    const std::vector<std::string> names{"CoverDrive77", "YorkerKing", "SillyPoint", "Googly_Gita",
+                                         "NightWatch",   "SixMachine", "LateCutLeo", "ThirdMan3"};
+    for (const int own : {1, 7, 15}) {
+        std::set<int> faces;
+        for (const std::string& name : names) {
+            const int face = DrawBotAvatar(name, own);
+            EXPECT_EQ(DrawBotAvatar(name, own), face) << name;
+            EXPECT_NE(face, own) << name;
+            EXPECT_THAT(face, testing::AllOf(testing::Ge(1), testing::Le(15)));
+            faces.insert(face);
+        }
+        EXPECT_GE(faces.size(), 4u) << "the names do not share a few faces";
+        for (int i = 0; i < 500; ++i) EXPECT_NE(DrawBotAvatar("", own), own);
+    }
+}
+
 class DisplayTest : public GameTest {
 protected:
     DisplayTest() { options.game.firstScene = ""; }

@@ -128,12 +128,12 @@ TEST_F(StoreTest, TheFeedbackMailCannotBeSteeredByItsContent) {
 TEST_F(StoreTest, EveryRatingHasADivision) {
     Build(R"(<Node prefab="Session/MmrInfo"/>)");
     for (const auto [rating, title] : {std::pair{-20, "Beginner"},
-                                       {129, "Beginner"},
-                                       {130, "Trainee"},
+                                       {1029, "Beginner"},
+                                       {1030, "Trainee"},
                                        {2'000'000, "Demigod"}}) {
         EXPECT_EQ(MmrInfo::Instance()->GetMmrTitle(rating), title);
     }
-    EXPECT_EQ(MmrInfo::Instance()->GetMmrBatch(130).Path(), "UI/Ratings/1");
+    EXPECT_EQ(MmrInfo::Instance()->GetMmrBatch(1030).Path(), "UI/Ratings/1");
 }
 
 TEST_F(StoreTest, ABatCardGivesItsModelAndGrip) {

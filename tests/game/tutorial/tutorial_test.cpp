@@ -2,9 +2,11 @@
 
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/runtime/elements.h"
 #include "engine/ui/text/text_layout.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
@@ -13,6 +15,7 @@
 #include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/offline_modes/tutorial/tutorial_arrow_handler.h"
 #include "game/offline_modes/tutorial/tutorial_manager.h"
+#include "game/session/store/data_bank_manager.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -56,6 +59,73 @@ bool Draws(const Ref<Node>& node, const ui::Box& within) {
     return false;
 }
 
+/// What a page is about, besides the things that it lifts above the dark: these the coach must
+/// leave clear. A tile is kept clear whole; of a panel, every text and every control on it.
+struct Subject {
+    std::string_view page;
+    std::vector<std::string_view> tiles, panels;
+};
+
+const std::vector<Subject> kSubjects{
+    {"four slots",
+     {"Places/Batsman/Seat", "Places/Bowler1/Seat", "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
+     {"Team/Places"}},
+    {"Now that your squad is set",
+     {"Places/Batsman/Seat", "Places/Bowler1/Seat", "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
+     {"Team/Places"}},
+    {"return to the home",
+     {"Sheet/Body/Innings", "Won/Coins", "Won/Bag", "Gains/Xp", "Gains/Rating",
+      "Stage/ScoresPlace/Scores"},
+     {"Stage/Verdict"}},
+    {"you receive a kit bag", {"KitbagSlots/Slot1"}},
+    {"Press the kit bag",
+     {"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"},
+     {"KitbagDetails/Popup"}},
+    {"skip the timer",
+     {"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"},
+     {"KitbagDetails/Popup"}},
+};
+
+/// What the coach, his box or his figure, stands over on the page shown now.
+std::vector<std::string> UnderTheCoach(std::string_view page) {
+    const Ref<Node> box = FindNode("Tutorial/Coach/Box"), coach = FindNode("Tutorial/Coach/Figure");
+    if (!coach || !coach->ActiveInHierarchy()) return {};
+    std::vector<std::string> covered;
+    const auto check = [&](const ui::Box& area, const std::string& what) {
+        if (area.IsEmpty()) return;
+        if (box->ActiveInHierarchy() && ui::Rect::Of(box)->ScreenBox().Overlaps(area))
+            covered.push_back("the box covers " + what);
+        if (Draws(coach, area)) covered.push_back("the coach covers " + what);
+    };
+    for (const Ref<Node>& picture : FindNode("Tutorial/Pictures")->Children())
+        check(ui::Rect::Of(picture)->ScreenBox(), "what the page lifts, " + picture->name);
+
+    const auto subject = std::ranges::find_if(
+        kSubjects, [&](const Subject& subject) { return text::Contains(page, subject.page); });
+    if (subject == kSubjects.end()) return covered;
+    for (const std::string_view tile : subject->tiles) {
+        const Ref<Node> node = FindNode(std::string(tile));
+        EXPECT_TRUE(node) << tile;
+        if (node) check(ui::Rect::Of(node)->ScreenBox(), std::string(tile));
+    }
+    for (const std::string_view panel : subject->panels) {
+        const Ref<Node> root = FindNode(std::string(panel));
+        EXPECT_TRUE(root) << panel;
+        for (const ui::Element& element : ui::CollectElements()) {
+            const Ref<Node> node = element.widget->node;
+            if (!root || !node->IsInside(*root)) continue;
+            const auto* label = dynamic_cast<const ui::Label*>(element.graphic);
+            if (label && label->Alpha() * element.appearance.tint.a > 0.05f &&
+                !text::Trim(label->PlainText()).empty()) {
+                check(InkOf(node).Intersection(element.appearance.clip), node->Path());
+            } else if (!label && element.TakesTouches() && node->Get<ui::Control>()) {
+                check(element.VisibleBox(), node->Path());
+            }
+        }
+    }
+    return covered;
+}
+
 /// Each case plays the tutorial's own flow up to one of the coach's lines.
 class TutorialTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -67,6 +137,20 @@ protected:
             if (line.starts_with("wait text") && text::Contains(line, said)) return;
         }
         FAIL() << "the flow never waits for " << said;
+    }
+    /// At the three shapes of screen, on the page shown now.
+    void ExpectTheCoachClear(std::string_view page) {
+        const int width = Screen::Width(), height = Screen::Height();
+        for (const auto [shapeWidth, shapeHeight] :
+             {std::pair{1680, 720}, {1280, 720}, {1024, 768}}) {
+            Screen::Resize(shapeWidth, shapeHeight);
+            Drive("wait 0.3");
+            for (const std::string& covered : UnderTheCoach(page))
+                ADD_FAILURE() << page << " at " << shapeWidth << "x" << shapeHeight << ": "
+                              << covered;
+        }
+        Screen::Resize(width, height);
+        Drive("wait 0.3");
     }
     void ExpectAUsableHome() {
         DriveFile("steps/settle_home.drive");
@@ -99,6 +183,28 @@ INSTANTIATE_TEST_SUITE_P(AtEachCheckpoint, TutorialTest,
                          testing::Values("four slots", "Select the stadium", "direction wheel",
                                          "return to the home", "Press the kit bag",
                                          "skip the timer", "daily rewards"));
+
+// Every page says what to do, and none asks for gems that the newcomer does not have: after the
+// timer starts he is told where it runs, and without the price of the bag the lesson on gems only
+// tells of them and goes on to the home screen's last lesson.
+TEST_F(TutorialTest, TheLessonOnGemsNeverAsksForMoreThanTheWalletHolds) {
+    PlayUpTo("Press the kit bag");
+    Drive("account gems 3");
+    DataBankManager::Instance()->UpdateGems(3);
+    Drive(
+        "tap Tutorial/Target\nwait text \"Your kit bag is unlocking\"\nwait control "
+        "Tutorial/Target");
+    Drive("tap Tutorial/Target\nwait text \"once you have them\"\nwait 1");
+    ExpectTheCoachClear("skip the timer");
+    EXPECT_FALSE(drive::sight::ControlName{"Tutorial/Target"}.Find());
+    EXPECT_TRUE(drive::sight::ControlName{"Tutorial/Anywhere"}.Find());
+    Drive("tap Tutorial/Anywhere\nwait text \"claim your daily rewards\"");
+    EXPECT_FALSE(FindNode("KitbagDetails/Popup", Inactive::Include)->ActiveInHierarchy());
+    EXPECT_FALSE(Shows("NOTICE"));
+    Drive("wallet");
+    EXPECT_EQ(DataBankManager::Instance()->User().nonVrdWallet.gems, 3);
+    EXPECT_TRUE(IsSet(ConversionCheckPoint::OpenByGems));
+}
 
 // Its bot is meant to lose, and does so whatever the newcomer makes, even below zero.
 TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
@@ -150,6 +256,24 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     const ui::Box skip = ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox();
     EXPECT_GT(skip.min.x, Screen::Width() / 2.0f);
     EXPECT_GT(skip.min.y, Screen::Height() / 4.0f);
+}
+
+// At every page of the first quarter of an hour, at the three shapes of screen: the coach never
+// stands over what the page lifts for the newcomer to press, nor over what it talks about.
+TEST_F(TutorialTest, TheCoachLeavesClearWhatEachPageIsAbout) {
+    SignIn(0);
+    std::ifstream flow(TestsFolder() / "flows/tutorial.drive");
+    int pages = 0;
+    for (std::string line; std::getline(flow, line);) {
+        if (line.starts_with("include")) continue;
+        Drive(line);
+        if (!line.starts_with("wait text") && !line.starts_with("wait control Tutorial")) continue;
+        ++pages;
+        // Once the lifted pictures are up, after the longest wait of a page.
+        Drive("wait 1.2");
+        ExpectTheCoachClear(line);
+    }
+    EXPECT_GE(pages, 18);
 }
 
 /// A target at twice its size, and the arrow beside it, on a canvas of screen pixels.

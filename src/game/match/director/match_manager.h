@@ -290,8 +290,11 @@ public:
     bool IsProperMatch() const;
     void EnableCheerOnHittingBoundary();
     void Play_Wicket_ScrollUVAniamtion(float delay);
-    /// For two seconds.
+    /// On the HUD's line for a warning, for two seconds.
     void SetWrongDirectionText(std::string text);
+    /// The first time ever that a dismissal takes runs away, the same line says how many and
+    /// why, so that a score below zero is no riddle. `runs` is what it took, above 0.
+    void ExplainWicketCost(int runs);
     void SetMatchLighting(bool isRainLight);
     void SetOverCastSkybox(int matchTime);
     void OnPause();
@@ -326,6 +329,7 @@ private:
     void OnDestroy() override;
     RoutineHandle After(float seconds, std::function<void()> action);
     void EnableSides(bool enable);
+    void ShowWarning(std::string text, float seconds);
 
     void OnStadiumLoaded();
     void RestoreSavedSquads();

@@ -28,6 +28,10 @@ using platform::Prefs;
 namespace {
 
 constexpr float kWrongDirectionSeconds = 2, kReviveSeconds = 1;
+/// Long enough to read twice; the next ball's run-up is later still.
+constexpr float kCostSeconds = 4;
+/// Stored once a dismissal's cost has been explained.
+constexpr auto kWicketCostExplained = "WicketCostExplained";
 
 int FirstId(const std::vector<Score::BowlersInfo>& ranked) {
     return ranked.empty() || ranked.front().id <= 0 ? -1 : ranked.front().id;
@@ -156,13 +160,24 @@ void MatchManager::Invoke_PlayDynamicAdboard() {
 }
 
 void MatchManager::SetWrongDirectionText(std::string text) {
+    ShowWarning(std::move(text), kWrongDirectionSeconds);
+}
+
+void MatchManager::ExplainWicketCost(int runs) {
+    if (Prefs::GetInt(kWicketCostExplained) != 0) return;
+    Prefs::SetInt(kWicketCostExplained, 1);
+    const char* how = stumpController->stumpHit ? "Bowled" : "Out";
+    ShowWarning(fmt::format("{}! A wicket costs {} runs", how, runs), kCostSeconds);
+}
+
+void MatchManager::ShowWarning(std::string text, float seconds) {
     textWrongDirection->SetText(std::move(text));
     wrongDirectionTimer.Stop();
     // A task, since the step to the next ball ends the director's routines.
-    wrongDirectionTimer = StartTask([](Ref<ui::Label> label) -> Routine {
-        co_await Seconds(kWrongDirectionSeconds);
+    wrongDirectionTimer = StartTask([](Ref<ui::Label> label, float seconds) -> Routine {
+        co_await Seconds(seconds);
         label->SetText("");
-    }(textWrongDirection));
+    }(textWrongDirection, seconds));
 }
 
 void MatchManager::OnPause() {

@@ -81,7 +81,15 @@ void ScoreController::AddOutValue() {
     const int before = score.GetRuns(strikerId);
     AddRuns(matchManager->battingController->battingJoystickController->GetOutValue(),
             RunType::Secured);
-    wicketCosts[score.BattingTeam().id][strikerId] += score.GetRuns(strikerId) - before;
+    const int cost = score.GetRuns(strikerId) - before;
+    wicketCosts[score.BattingTeam().id][strikerId] += cost;
+    if (cost < 0) matchManager->ExplainWicketCost(-cost);
+}
+
+int ScoreController::RunsLostToWickets() const {
+    int lost = 0;
+    for (const auto& [card, cost] : WicketCosts(score.BattingTeam().id)) lost += cost;
+    return lost;
 }
 
 const std::map<int, int>& ScoreController::WicketCosts(const std::string& teamId) const {

@@ -69,6 +69,8 @@ public:
     /// By card, what dismissals took off the runs of a side's batsmen: 0 or less. The runs a
     /// batsman made are his card's runs less this.
     const std::map<int, int>& WicketCosts(const std::string& teamId) const;
+    /// What dismissals took off the batting side's runs in all: 0 or less.
+    int RunsLostToWickets() const;
     void AddBalls(int balls) { score.AddBalls(Striker().id, balls); }
     void AddWicket() { ++_vekWicket; }
     /// Books the over once, however often it is called.

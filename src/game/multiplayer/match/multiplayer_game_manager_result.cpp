@@ -246,6 +246,8 @@ void MultiplayerGameManager::ShowUploadedResult(GameResult result) {
 
     LevelOverData data = BasicResult(opponentScoreVal, dl_method);
     AddAnswer(data, result);
+    data.wicketsLost = playerWicketVal;
+    data.wicketRuns = matchManager->scoreController->RunsLostToWickets();
     StoreAnswer(result);
     if (challengeEnd && challengeEnd->Take(matchManager->scoreController->RunsTaken())) {
         matchManager->ShowWaitingMessage(false, WaitingMessageType::SyncingData);
@@ -275,6 +277,8 @@ void MultiplayerGameManager::ManipulateGameResult() {
     go_InternetPanel->SetActive(false);
     LevelOverData data = BasicResult(opponentScoreVal, dl_method);
     data.totalRun_Player = playerScoreVal;
+    data.wicketsLost = playerWicketVal;
+    data.wicketRuns = matchManager->scoreController->RunsLostToWickets();
     data.totalMatchConnected = store.Pot().totalMatchConnected + 1;
     data.totalPTS = store.Pot().user_total_points;
     data.disConnectionMessage = "YOUR CONNECTION HAS BEEN LOST!";

@@ -127,7 +127,7 @@ void MatchMaker::SetUpBotMatch(const Tournament& pot, const GameAuth& ticket, bo
 
     const std::vector<OppoFinalTeam_FYRLive> team = MPScoreModeManager::DrawAiTeam();
     const int level = DrawBotLevel(Store().GetInterfaceTournamentType().GetLevel());
-    const int avatar = DrawBotAvatar();
+    const int avatar = DrawBotAvatar(Store().GetRandomBotName(), Store().GetProfilePicId());
     SetUpAIOpponentPF(
         MPScoreModeManager::BotWithTeam(team, Store().GetRandomBotName(), level, avatar, rating));
 }

@@ -179,8 +179,15 @@ int DrawBotLevel(int userLevel) {
     return std::max(1, userLevel + Draw(-1, 1));
 }
 
-int DrawBotAvatar() {
-    return Draw(1, kLastAvatar);
+int DrawBotAvatar(std::string_view name, int userAvatar) {
+    // Chosen by the name, so that a name met again has the same face: FNV-1a, which every
+    // build and platform computes alike.
+    uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
+    int avatar = name.empty() ? Draw(1, kLastAvatar) : 1 + static_cast<int>(hash % kLastAvatar);
+    // The user's own face is his alone; the next one stands in for it.
+    if (avatar == userAvatar) avatar = avatar % kLastAvatar + 1;
+    return avatar;
 }
 
 int DrawBotRating(int userRating) {

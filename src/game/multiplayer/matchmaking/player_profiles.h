@@ -21,7 +21,9 @@ void SetUpAIOpponentPF(PlayerDataContainer bot);
 
 // A bot's looks are drawn near the user's.
 int DrawBotLevel(int userLevel);
-int DrawBotAvatar();
+/// One of the avatars 1 to 15, the same for the same name and never the user's own; drawn when the
+/// name is empty.
+int DrawBotAvatar(std::string_view name, int userAvatar);
 int DrawBotRating(int userRating);
 std::string DrawBotFlag(std::string_view userFlag);
 std::string DrawBotJersey(std::string_view userJersey);

@@ -24,6 +24,7 @@ void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose) 
     const bool onRight = dialog.side == CharacterSide::Right;
     const auto height = static_cast<size_t>(dialog.height);
     PutInCorner(*character, onRight, characterInsets.at(height));
+    character->node->SetLocalScale(Vec3(characterScales.at(height)));
     PutInCorner(*dialogBox, onRight, {boxInsets.at(height), boxHeights.at(height)});
     dialogText->SetText(std::string(dialog.text));
     tapToCloseText->SetActive(showTapToClose);

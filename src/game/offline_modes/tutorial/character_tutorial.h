@@ -34,11 +34,14 @@ private:
     /// His own distance from his corner at each height of the box: below 0 he stands partly
     /// past the edge.
     std::array<Vec2, 4> characterInsets{};
+    /// His size at each height of the box: at the foot he is smaller, to stand clear of what is
+    /// above the bottom row.
+    std::array<float, 4> characterScales{1, 1, 1, 1};
     /// Of the box's pop, in real seconds.
     float duration = 0.3f;
 
     REFLECT(CharacterTutorial, character, dialogBox, dialogText, tapToCloseText, boxInsets,
-            characterInsets, boxHeights, duration);
+            characterInsets, characterScales, boxHeights, duration);
 };
 
 }  // namespace game

@@ -136,7 +136,7 @@ void ConversationController::OpenKitBag(Ref<Node> kitBag, const Action& onclick)
 }
 
 void ConversationController::UnlockKitbag(Ref<Node> unlockButton) {
-    Teach({{{FtueText::UnlockKitbag, kOnLeft, Upper},
+    Teach({{{FtueText::UnlockKitbag, kOnLeft, Foot},
             {unlockButton},
             ArrowType::Left,
             TapTarget,
@@ -147,12 +147,22 @@ void ConversationController::UnlockKitbag(Ref<Node> unlockButton) {
           });
 }
 
+// The timer runs: he says so, and where to look for it, before the lesson on gems.
 void ConversationController::SkipByGems(Ref<Node> slot, const Action& onclick) {
-    Teach({{{}, {slot}, ArrowType::Right, TapTarget, kPanelSeconds}}, onclick);
+    Teach({{{FtueText::TimerStarted}, {slot}, ArrowType::Right, TapTarget, kPanelSeconds}},
+          onclick);
 }
 
-void ConversationController::PayByGem(Ref<Node> payButton) {
-    Teach({{{FtueText::SkipByGems, kOnLeft, Upper},
+// Never a payment that the wallet can't make: without the gems he only tells of them, and the
+// tutorial goes on.
+void ConversationController::PayByGem(Ref<Node> payButton, bool canPay, const Action& otherwise) {
+    if (!canPay) {
+        return Teach({{{FtueText::SkipByGemsLater, kOnLeft, Foot}}}, [otherwise] {
+            Set(CheckPoint::OpenByGems);
+            if (otherwise) otherwise();
+        });
+    }
+    Teach({{{FtueText::SkipByGems, kOnLeft, Foot},
             {payButton},
             ArrowType::Left,
             TapTarget,

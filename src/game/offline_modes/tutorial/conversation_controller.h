@@ -30,7 +30,7 @@ private:
     void OpenKitBag(Ref<Node> kitBag, const Action& onclick);
     void UnlockKitbag(Ref<Node> unlockButton);
     void SkipByGems(Ref<Node> slot, const Action& onclick);
-    void PayByGem(Ref<Node> payButton);
+    void PayByGem(Ref<Node> payButton, bool canPay, const Action& otherwise);
     void ExploreHelp(const Nodes& buttons);
 
     Ref<TutorialManager> _manager;

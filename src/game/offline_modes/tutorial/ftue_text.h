@@ -30,7 +30,11 @@ constexpr Line KitBagDetails =
     "cards.";
 constexpr Line UnlockKitbag =
     "Press the kit bag to open it\nand unlock your well-deserved rewards.";
+constexpr Line TimerStarted = "Your kit bag is unlocking.\nTap it to see the time left.";
 constexpr Line SkipByGems = "You can skip the timer\nto unlock the kit bag using gems";
+/// In place of the one above, for a newcomer whose gems do not reach the price. The next lesson
+/// tells him where gems are earned.
+constexpr Line SkipByGemsLater = "Gems can skip the timer, once you have them.";
 constexpr Line CheckoutOtherFeatures =
     "Make sure to claim your daily rewards,\ncomplete missions, and spin the wheel everyday\nto "
     "earn additional gems, coins, and even 2x cards!";

@@ -27,6 +27,9 @@ struct LevelOverData {
     int matchLimitCount = 0, totalMatchConnected = 0;
     int total_1s_Value = 0;
     int total_4s_hit = 0, total_6s_hit = 0, total_Wickets_hit = 0;
+    /// The user's own dismissals, and what they took off his runs: 0 or less. The wickets above
+    /// are those that his side took.
+    int wicketsLost = 0, wicketRuns = 0;
     int total_4s_Value = 0, total_6s_Value = 0, total_Wickets_Value = 0;
     int winPoint = 0;
     int ptsEarned = 0;  ///< In this match.

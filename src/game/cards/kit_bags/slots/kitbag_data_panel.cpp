@@ -11,6 +11,7 @@
 #include "game/cards/kit_bags/slots/kitbag_slots_panel.h"
 #include "game/foundation/util/reference_manager.h"
 #include "game/home/navigation/menu_actions.h"
+#include "game/home/screen/home_screen_ui_controller.h"
 #include "game/home/top_bar/top_panel_ui_controller.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
@@ -56,8 +57,24 @@ void KitbagDataPanel::SetDataAndUI(Ref<KitbagSlotData> widget) {
     const CardTutorialCues::Lesson lesson = CardTutorialCues::Due();
     if (lesson == CardTutorialCues::Lesson::FirstKitBag)
         CardTutorialCues::UnlockKitbag.Raise(btn_UnlockWithTime);
-    if (lesson == CardTutorialCues::Lesson::Gems)
-        CardTutorialCues::PayByGem.Raise(btn_UnlockWithAmount);
+    if (lesson == CardTutorialCues::Lesson::Gems) {
+        CardTutorialCues::PayByGem.Raise(
+            btn_UnlockWithAmount, CanPay(slot),
+            WhileAlive(this, &KitbagDataPanel::CloseForTheOtherLessons));
+    }
+}
+
+bool KitbagDataPanel::CanPay(const KitbagSlot& slot) {
+    const auto wallet = DataBankManager::Instance()->User().nonVrdWallet;
+    return (slot.CostsCoins() ? wallet.coins : wallet.gems) >= slot.unlockNowAmount;
+}
+
+// A newcomer who can't pay for the bag is shown the way to pay later, and the tutorial goes on at
+// the home screen, where its last lesson waits.
+void KitbagDataPanel::CloseForTheOtherLessons() {
+    OnClick_ClosePanel();
+    if (HomeScreenUiController::Instance)
+        HomeScreenUiController::Instance->ShowOtherButtonsTutorial();
 }
 
 void KitbagDataPanel::SetContainCards(const CardQuantity& quantity) {

@@ -34,6 +34,9 @@ private:
     void ShowTimerAndChoices();
     void OnUnlocked(const APIResponse& reply, const Ref<KitbagSlotData>& widget,
                     const KitbagSlot& slot, bool paid);
+    /// Whether the wallet holds the price of opening the bag now.
+    static bool CanPay(const KitbagSlot& slot);
+    void CloseForTheOtherLessons();
 
     Ref<KitbagLayouts> kitbagLayouts;
     Ref<Node> kitbagDataPanel, panel_UnlcokByTime, panel_UnlcokByGem, btn_UnlockWithTime,

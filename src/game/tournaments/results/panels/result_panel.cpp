@@ -37,6 +37,10 @@ void ResultPanel::Show_UI(const LevelOverData& data) {
     ShowNumber(txt_4s, data.total_4s_hit);
     ShowNumber(txt_6s, data.total_6s_hit);
     ShowNumber(txt_Wickets, data.total_Wickets_hit);
+    if (txt_WicketCost) {
+        txt_WicketCost->SetActive(data.wicketRuns < 0);
+        txt_WicketCost->SetText(WicketCostText(data.wicketsLost, -data.wicketRuns));
+    }
 
     if (txt_ConnectionStatus) {
         txt_ConnectionStatus->SetActive(data._isWon && !data.disConnectionMessage.empty());
@@ -44,6 +48,11 @@ void ResultPanel::Show_UI(const LevelOverData& data) {
     }
     if (img_TournamentIcon) ShowPotPicture(DataBankManager::Instance()->Pot(), img_TournamentIcon);
     ShowDetails(data);
+}
+
+std::string ResultPanel::WicketCostText(int dismissals, int runs) {
+    if (dismissals == 1) return fmt::format("Out once: -{} runs", runs);
+    return fmt::format("Out {} times: -{} runs", dismissals, runs);
 }
 
 void ResultPanel::ShowNumber(const Ref<ui::Label>& label, int number) {

@@ -26,6 +26,8 @@ public:
 
 protected:
     static void ShowNumber(const Ref<ui::Label>& label, int number);
+    /// Why a total can be below zero: "Out 2 times: -10 runs".
+    static std::string WicketCostText(int dismissals, int runs);
     /// "+" and the XP that the configuration gives for that result.
     static std::string XpText(bool won);
     /// Checks the team, with `button` held, and then goes to the matchmaking. `keep` gets the pot
@@ -44,14 +46,14 @@ private:
     std::vector<Ref<Node>> whenWon, whenLost;
     Ref<ui::Label> txt_PlayerName, txt_OpponentName, txt_PlayerRun, txt_OpponentRun;
     Ref<ui::Label> txt_4s, txt_6s;
-    OptionalRef<ui::Label> txt_ConnectionStatus;
+    OptionalRef<ui::Label> txt_ConnectionStatus, txt_WicketCost;
     OptionalRef<ui::Image> img_TournamentIcon;
 
 protected:
     REFLECT(ResultPanel, img_ResultStatusIcon, img_Player, img_Opponent, sprite_Victory,
             sprite_Defeat, whenWon, whenLost, txt_PlayerName, txt_OpponentName, txt_PlayerRun,
             txt_OpponentRun, txt_TotalRun, txt_4s, txt_6s, txt_Wickets, txt_ConnectionStatus,
-            img_TournamentIcon);
+            txt_WicketCost, img_TournamentIcon);
 };
 
 }  // namespace game
