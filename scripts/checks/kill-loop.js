@@ -16,7 +16,7 @@ async function inBatches(items, work, size = 200) {
 }
 
 async function started() {
-  const { server, url } = startServer(build, data);
+  const { server, url } = startServer(build, data, { widenLoopback: true });
   return { server, url: await url };
 }
 

@@ -19,9 +19,12 @@ function open(envelope, key) {
   return Buffer.concat([cipher.update(sealed), cipher.final()]).toString();
 }
 
-/// Starts orvanta-server on a free loopback port, and gives its address once it listens.
-function startServer(build, data) {
-  const server = spawn(`${build}/bin/orvanta-server`, ["--listen", "127.0.0.1:0", "--data-dir", data], {
+/// Starts orvanta-server on a free loopback port, and gives its address once it listens. A check
+/// that plays thousands of users from loopback asks for the caps on one address to be widened.
+function startServer(build, data, { widenLoopback = false } = {}) {
+  const flags = ["--listen", "127.0.0.1:0", "--data-dir", data];
+  if (widenLoopback) flags.push("--widen-loopback-for-tests");
+  const server = spawn(`${build}/bin/orvanta-server`, flags, {
     stdio: ["ignore", "pipe", "inherit"],
   });
   const url = new Promise((resolve, reject) => {

@@ -42,15 +42,12 @@ int main(int argc, char** argv) {
     app::AddGameFlags(flags, options, windowOptions.size);
     flags.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the display");
     std::string scene;
-    flags
-        .add_option("--scene", scene,
-                    "Start in this scene, past the sign-in; with --classic, sign in first and "
-                    "then open it in place of the title screen")
-        ->type_name("NAME");
+    flags.add_option("--scene", scene, app::kSceneHelp)->type_name("NAME");
     bool firstFrameOnly = false;
     flags.add_flag("--first-frame", firstFrameOnly, "Show one frame, say so and quit");
 
     return app::RunProgram(flags, argc, argv, [&] {
+        if (app::ListScenes(scene)) return EXIT_SUCCESS;
         app::StartIn(scene, options);
         platform::Window window(windowOptions);
         app::Application game(options);

@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentDir,
                    "A folder laid out like the built content, to serve in its place")
         ->type_name("DIR");
+    app.add_flag(
+        "--widen-loopback-for-tests", options.widenLoopbackForTests,
+        "Let loopback make and hold as many guests, lines and rooms as a test suite needs");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -62,11 +62,12 @@ struct Server::Parts {
           settings(PrepareDataFolder(options, databaseFile)),
           database(databaseFile),
           checkpointer(database, databaseFile),
+          limits(options.widenLoopbackForTests),
           api(settings, rules, database, ClockOf(options),
-              options.seed.value_or(std::random_device()())),
-          rooms([this](std::string_view token) { return api.UserOfToken(token); },
-                ClockOf(options)),
-          passes(api, settings.beforeLoginKey) {
+              options.seed.value_or(std::random_device()()), limits),
+          rooms([this](std::string_view token) { return api.UserOfToken(token); }, ClockOf(options),
+                limits),
+          passes(api, settings.beforeLoginKey, limits) {
         MigrateSchema(database);
         if (options.standsAlone) api.RecoverFromStop();
         api.onPassSold = [this](const std::string& potId) { passes.AnnounceSale(potId); };
@@ -90,10 +91,11 @@ struct Server::Parts {
         return ServeFile(content / "served", path);
     }
 
-    std::unique_ptr<SocketSession> Connect(const std::string& target, SocketPeer& peer) {
+    std::unique_ptr<SocketSession> Connect(const std::string& target,
+                                           const std::string& remoteAddress, SocketPeer& peer) {
         const std::string_view path = PathOf(target);
-        if (path == "/rooms") return rooms.Connect(peer);
-        if (path == "/socket.io/") return passes.Connect(target, peer);
+        if (path == "/rooms") return rooms.Connect(peer, remoteAddress);
+        if (path == "/socket.io/") return passes.Connect(target, remoteAddress, peer);
         return nullptr;
     }
 
@@ -109,6 +111,7 @@ struct Server::Parts {
     ApiSettings settings;
     Database database;
     Checkpointer checkpointer;
+    AddressLimits limits;
     Api api;
     RoomService rooms;
     PassChannel passes;

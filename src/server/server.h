@@ -37,6 +37,10 @@ struct ServerOptions {
     /// Its last stop was no player's doing, so the matches that it cut short are refunded. An
     /// embedded server stops with its game, and quitting a match must stay a loss.
     bool standsAlone = false;
+
+    /// Lifts the caps on what one address may make and hold (guest accounts, lines and rooms)
+    /// for loopback alone, where a test suite plays thousands of users. Never for players.
+    bool widenLoopbackForTests = false;
 };
 
 /// The whole backend on one port: REST API, pictures, bundles, Socket.IO and rooms. It serves on

@@ -307,3 +307,44 @@ TEST_F(Accounts, FailureReportsAreFewAndShort) {
 }
 
 }  // namespace
+
+namespace {
+
+/// With the caps on one address that everyone else gets.
+class GuestCaps : public ServerTest {
+protected:
+    GuestCaps() : ServerTest(false) {}
+
+    ApiClient::Reply SignInAs(const std::string& device) const {
+        return Anonymous().Post("v1/guest/login", {{"device_id", device}});
+    }
+};
+
+// Each guest is a record kept for good and a share of every per-user cap, so one machine makes
+// only ten a minute and thirty an hour, loopback included.
+TEST_F(GuestCaps, OneAddressMakesFewGuestsAMinuteAndAnHour) {
+    int made = 0;
+    for (int minute = 0; minute < 3; ++minute, Advance(1min)) {
+        for (int guest = 0; guest < 10; ++guest) SignInAs(fmt::format("phone{}", made++)).Ok();
+        EXPECT_THAT(SignInAs("one more"), IsRefusedWith("Too many new players"));
+    }
+    EXPECT_THAT(SignInAs("one more"), IsRefusedWith("Too many new players")) << "thirty an hour";
+    SignInAs("phone0").Ok();  // A guest that is known signs in whatever the count.
+    Advance(1h);
+    SignInAs("one more").Ok();
+}
+
+// A device makes a new guest only once its last one has taken an e-mail address.
+TEST_F(GuestCaps, OneDeviceMakesFewGuests) {
+    for (int round = 0; round < 2; ++round) {
+        const ApiClient guest = ApiClient::Guest(server.Url(), "tablet");
+        const std::string email = fmt::format("owner{}@example.org", round);
+        guest.Post("v1/user/guestUserSendOtp", {{"email", email}}).Ok();
+        guest.Post("v1/user/guestUserSendOtpVerify", {{"email", email}, {"otp", TakeMailedCode()}})
+            .Ok();
+    }
+    EXPECT_THAT(SignInAs("tablet"), IsRefusedWith("Too many new players"));
+    SignInAs("phone").Ok();  // Another device of the same address.
+}
+
+}  // namespace

@@ -16,22 +16,29 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect");
-        const timeval limit{.tv_sec = 20};
-        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     }
     ~Line() { close(descriptor); }
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
-    void Send(std::string_view text) const { (void)write(descriptor, text.data(), text.size()); }
+    void Send(std::string_view text) const {
+        (void)send(descriptor, text.data(), text.size(), MSG_NOSIGNAL);
+    }
 
     /// Waits for the server to end the line; false if it is still open after the time above.
-    bool IsEndedByServer() const {
+    bool IsEndedByServer() const { return IsEndedByServer(20s); }
+
+    /// The same, waiting at most so long.
+    bool IsEndedByServer(std::chrono::milliseconds wait) const {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+        const timeval limit{.tv_sec = seconds.count(),
+                            .tv_usec = static_cast<suseconds_t>((wait - seconds).count() * 1000)};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         char byte = 0;
         for (;;) {
             const ssize_t read = recv(descriptor, &byte, 1, 0);
             if (read == 0) return true;
-            if (read < 0) return false;
+            if (read < 0) return errno == ECONNRESET;
         }
     }
 
@@ -47,6 +54,26 @@ TEST_F(Connections, ALineThatBeginsNoRequestIsEndedWithinSeconds) {
     answered.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_TRUE(silent.IsEndedByServer());
     EXPECT_TRUE(answered.IsEndedByServer()) << "nor one that waits after its answer";
+}
+
+// A byte every half second keeps a line busy, but the request must be whole within seconds of
+// its first byte, body and all: a client that trickles would otherwise hold its connection.
+TEST_F(Connections, ARequestThatArrivesSlowlyIsEndedWithinSeconds) {
+    const std::string header = "POST /api/v1/guest/login HTTP/1.1\r\nHost: x\r\n";
+    const std::string body = "data=" + std::string(40, 'A');
+    const std::string withBody =
+        header + fmt::format("Content-Length: {}\r\n\r\n", body.size()) + body;
+    for (const std::string& request : {header + "X-Long: " + std::string(60, 'x'), withBody}) {
+        const Line slow(server.Port());
+        const auto started = std::chrono::steady_clock::now();
+        bool ended = false;
+        for (std::size_t sent = 0; sent < request.size() && !ended; ++sent) {
+            slow.Send(request.substr(sent, 1));
+            ended = slow.IsEndedByServer(500ms);
+        }
+        EXPECT_TRUE(ended) << request.substr(0, 20) << " got its whole time";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+    }
 }
 
 }  // namespace

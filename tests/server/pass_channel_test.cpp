@@ -155,6 +155,49 @@ TEST_F(PassChannel, OneUserHoldsFewLines) {
     for (int line = 1; line < 5; ++line) EXPECT_EQ(lines[line].Post("3").body, "ok");
 }
 
+// A stranger's session costs memory however it is kept open: it must sign in within seconds,
+// over polling as over a WebSocket, even if it answers every ping.
+TEST_F(PassChannel, APolledSessionThatDoesNotSignInIsClosedWithinSeconds) {
+    const Polled stranger(server.Url());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(stranger.Get().body, "1") << "the poll is held until the session is closed";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+    EXPECT_EQ(stranger.Get().status, 400);
+}
+
+/// With the caps on one address that everyone else gets.
+class PassChannelCaps : public ServerTest {
+protected:
+    PassChannelCaps() : ServerTest(false) {}
+};
+
+TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
+    // The ninth session that has not signed in ends the one that has waited longest.
+    std::vector<Polled> strangers;
+    for (int i = 0; i < 9; ++i) strangers.emplace_back(server.Url());
+    EXPECT_EQ(strangers[0].Get().status, 400);
+    for (int i = 1; i < 9; ++i) EXPECT_EQ(strangers[i].Post("3").body, "ok");
+
+    // However many users it has, an address holds 64 signed-in lines; the next is refused.
+    std::vector<Polled> lines;
+    for (int user = 0; user < 16; ++user) {
+        const ApiClient guest = Guest();
+        for (int line = 0; line < 4; ++line) lines.emplace_back(server.Url()).SignIn(guest);
+        Advance(1min);  // Past the address's guests a minute.
+    }
+    const Polled refused(server.Url());
+    const ApiClient newcomer = Guest();
+    EXPECT_EQ(refused
+                  .Post("40" +
+                        Json(Form{{"token", protocol::SealEnvelope(
+                                                newcomer.token, newcomer.settings.beforeLoginKey)}})
+                            .Dump())
+                  .body,
+              "ok");
+    EXPECT_THAT(refused.Get().body, HasSubstr("Too many connections from your address"));
+    for (const Polled& line : lines) EXPECT_EQ(line.Post("3").body, "ok");
+}
+
 TEST_F(PassChannel, RefusesAnEmptyToken) {
     Open("");
     EXPECT_THAT(Next(), HasSubstr("Please authenticate"));

@@ -46,6 +46,8 @@ struct Player : RoomClient, RoomListener {
 
 class Rooms : public ServerTest {
 protected:
+    explicit Rooms(bool widenLoopback = true) : ServerTest(widenLoopback) {}
+
     Player& Connect(const std::string& token, const std::string& version = "1") {
         Player& player = players.emplace_back();
         player.AddListener(player);
@@ -350,6 +352,43 @@ TEST_F(Rooms, OneUserHoldsFewSeatsAndFewLines) {
     for (int line = 0; line < 2; ++line) EXPECT_EQ(Next(Connect(user.token)), "connected");
     EXPECT_EQ(Next(first), "left");
     EXPECT_THAT(Next(first), HasSubstr("disconnected"));
+}
+
+/// With the caps on one address that everyone else gets.
+class RoomCaps : public Rooms {
+protected:
+    RoomCaps() : Rooms(false) {}
+};
+
+// However many guests one machine has, it holds 64 lines and 64 rooms that have not expired.
+TEST_F(RoomCaps, OneAddressHoldsFewLinesAndFewRooms) {
+    std::vector<Player*> lines;
+    for (int user = 0; user < 16; ++user) {
+        const ApiClient guest = Guest();
+        for (int line = 0; line < 4; ++line) {
+            lines.push_back(&Connect(guest.token));
+            EXPECT_EQ(Next(*lines.back()), "connected");
+        }
+        Advance(1min);  // Past the address's guests a minute.
+    }
+    EXPECT_EQ(Next(Connect(Guest().token)), "disconnected SignInRefused");
+
+    // An empty room lives on for its time, and counts until then.
+    Player& maker = *lines.front();
+    for (int room = 0; room < 64; ++room) {
+        maker.CreateRoom("lobby", Options());
+        ASSERT_EQ(Next(maker), "joined 1 master");
+        maker.LeaveRoom(false);
+        ASSERT_EQ(Next(maker), "left");
+        ASSERT_EQ(Next(maker), "connected");
+    }
+    lines.back()->CreateRoom("lobby", Options());
+    EXPECT_THAT(Next(*lines.back()), HasSubstr("Too many rooms from your address"));
+    EXPECT_TRUE(lines.back()->IsConnected()) << "the line stays";
+    Advance(Options().emptyRoomTtlMs * 1ms + 1s);
+    std::this_thread::sleep_for(200ms);  // A tick of the service lets them expire.
+    lines.back()->CreateRoom("lobby", Options());
+    EXPECT_EQ(Next(*lines.back()), "joined 1 master");
 }
 
 TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {

@@ -29,9 +29,19 @@ MATCHER_P(IsRefusedWith, text, "") {
            arg.message.find(text) != std::string::npos;
 }
 
-/// A real server on loopback, with the game's own data and a clock that the test moves.
+/// A real server on loopback, with the game's own data and a clock that the test moves. The
+/// tests make many users from loopback, so its caps on one address are lifted unless a test of
+/// those caps asks for them.
 class ServerTest : public testing::Test {
 protected:
+    explicit ServerTest(bool widenLoopback = true)
+        : server({
+              .dataDir = folder.path,
+              .clock = [this] { return std::chrono::system_clock::time_point(nowMs.load() * 1ms); },
+              .seed = 7,
+              .widenLoopbackForTests = widenLoopback,
+          }) {}
+
     static constexpr const char* kStadium = "marina-maidan";
     static constexpr int kStadiumFee = 50;
 
@@ -115,9 +125,5 @@ protected:
     std::atomic<std::int64_t> nowMs = 1'772'355'600'000;  // 2026-03-01 09:00 UTC
     int users = 0;
     TemporaryFolder folder;
-    server::Server server{{
-        .dataDir = folder.path,
-        .clock = [this] { return std::chrono::system_clock::time_point(nowMs.load() * 1ms); },
-        .seed = 7,
-    }};
+    server::Server server;
 };

@@ -23,8 +23,10 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    /// After a `Kill`: on the same data, but at a new address.
+    /// After a `Kill`: on the same data, but at a new address. Tests and benchmarks make many
+    /// users from loopback, so the program's caps on one address are lifted there.
     void Start() {
+        constexpr const char* kWiden = "--widen-loopback-for-tests";
         const std::string program = engine::paths::Programs() / "orvanta-server";
         int ends[2];
         if (pipe(ends) != 0 || (pid = fork()) < 0)
@@ -33,10 +35,10 @@ public:
             dup2(ends[1], STDOUT_FILENO);
             if (contentFolder.empty()) {
                 execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
-                      dataFolder.c_str(), nullptr);
+                      dataFolder.c_str(), kWiden, nullptr);
             } else {
                 execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
-                      dataFolder.c_str(), "--content", contentFolder.c_str(), nullptr);
+                      dataFolder.c_str(), "--content", contentFolder.c_str(), kWiden, nullptr);
             }
             _exit(127);
         }

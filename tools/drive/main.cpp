@@ -38,9 +38,7 @@ int main(int argc, char** argv) {
         "--shots-only", [&] { options.drawing = Drawing::ShotsOnly; }, "Draw only for a shot");
     flags.add_option("--speed", options.speed, "Pace the clock at this many times real time")
         ->check(CLI::PositiveNumber);
-    flags.add_option("--scene", scene,
-                     "Start in this scene; with --classic, sign in first and then open it in place "
-                     "of the title screen");
+    flags.add_option("--scene", scene, app::kSceneHelp)->type_name("NAME");
     flags.add_option("--content", contentFolders, "Mount more content")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
@@ -53,6 +51,7 @@ int main(int argc, char** argv) {
     flags.add_flag("--check", check, "Check every scene and prefab, in place of a script");
 
     return app::RunProgram(flags, argc, argv, [&] {
+        if (app::ListScenes(scene)) return EXIT_SUCCESS;
         if (script.empty() && !check)
             throw drive::Failure("name a script, or - for standard input");
         for (const std::string& folder : contentFolders) {

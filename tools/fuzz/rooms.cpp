@@ -57,7 +57,7 @@ void fuzz::Try(std::string_view input) {
         const int number = static_cast<unsigned char>(line.front()) % kVisitors;
         auto& [peer, session] = visitors[number];
         if (!session) {
-            session = rooms.Connect(peer);
+            session = rooms.Connect(peer, "127.0.0.1");
             session->OnMessage(
                 RoomMessage{.kind = Kind::SignIn, .name = "1", .text = std::to_string(number)}
                     .Encode());

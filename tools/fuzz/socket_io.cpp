@@ -17,8 +17,8 @@ void TryServer(const std::vector<std::string>& frames) {
     server::PassChannel channel(backend.api, fuzz::Backend::kToken);
     fuzz::RecordingPeer strangersLine, membersLine;
     const std::string target = "/socket.io/?EIO=4&transport=websocket";
-    const auto stranger = channel.Connect(target, strangersLine);
-    const auto member = channel.Connect(target, membersLine);
+    const auto stranger = channel.Connect(target, "127.0.0.1", strangersLine);
+    const auto member = channel.Connect(target, "127.0.0.1", membersLine);
     member->OnMessage(fmt::format(R"(40{{"token":"{}"}})", fuzz::Backend::SealedToken()));
     fuzz::Expect(member->IsSignedIn(), "a token signs in");
     for (const std::string& frame : frames) {

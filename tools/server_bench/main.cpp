@@ -6,7 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "platform/rooms/room_client.h"
@@ -44,12 +46,46 @@ platform::HttpRequest NthRequest(const ApiClient& user, int n) {
                         user.Body({{"pot_id", "marina-maidan"}}));
 }
 
+/// Nanoseconds that each of the server's threads has run, and has waited for a processor while
+/// it could have run, by thread id.
+std::map<std::string, std::pair<double, double>> ThreadTimes(pid_t pid) {
+    std::map<std::string, std::pair<double, double>> times;
+    const auto tasks = fmt::format("/proc/{}/task", pid);
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double running = 0, waiting = 0;
+        if (stat >> running >> waiting) times[task.path().filename().string()] = {running, waiting};
+    }
+    return times;
+}
+
+/// What the thread that answers did meanwhile: it is the one that ran longest. A thread that
+/// runs or waits for a processor all the time has no time to spare, and requests queue.
+void PrintAnsweringThread(const std::map<std::string, std::pair<double, double>>& before,
+                          const std::map<std::string, std::pair<double, double>>& after,
+                          double seconds, int requests) {
+    std::pair<double, double> busiest;
+    for (const auto& [id, times] : after) {
+        const auto earlier = before.find(id);
+        if (earlier == before.end()) continue;
+        const std::pair<double, double> spent{times.first - earlier->second.first,
+                                              times.second - earlier->second.second};
+        if (spent.first > busiest.first) busiest = spent;
+    }
+    fmt::print(
+        "answering thread: {:.3f} ms of processor a request; a second, {:.0f} ms running "
+        "and {:.0f} ms waiting for a processor\n",
+        busiest.first / 1e6 / requests, busiest.first / 1e6 / seconds,
+        busiest.second / 1e6 / seconds);
+}
+
 /// Latency counts from when a request was due, so a server that falls behind cannot hide it.
-bool MeasureRequests(const std::vector<ApiClient>& users, int rate, int seconds) {
+bool MeasureRequests(const std::vector<ApiClient>& users, int rate, int seconds, pid_t server) {
     const int total = rate * seconds;
     platform::HttpClient http;
     std::vector<double> latencies;
     int sent = 0, failed = 0;
+    const auto threadsBefore = ThreadTimes(server);
     const auto start = Clock::now();
     const auto dueTime = [&](int n) { return start + n * std::chrono::nanoseconds(1s) / rate; };
     while (std::ssize(latencies) < total) {
@@ -64,11 +100,13 @@ bool MeasureRequests(const std::vector<ApiClient>& users, int rate, int seconds)
         std::this_thread::sleep_for(50us);
     }
     const double elapsed = Milliseconds(Clock::now() - start).count() / 1000;
+    const auto threadsAfter = ThreadTimes(server);
     std::ranges::sort(latencies);
     const double p99 = latencies[total * 99LL / 100];
     fmt::print(
         "requests: {:.0f} a second, {} failed, p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
         total / elapsed, failed, latencies[total / 2], p99, latencies.back());
+    PrintAnsweringThread(threadsBefore, threadsAfter, elapsed, total);
     return failed == 0 && p99 < kTargetP99Ms;
 }
 
@@ -145,7 +183,7 @@ int main(int argc, char** argv) {
         std::vector<ApiClient> users;
         for (int i = 0; i < 2 * rooms; ++i)
             users.push_back(ApiClient::Guest(server.url, std::to_string(i)));
-        const bool fast = MeasureRequests(users, rate, seconds);
+        const bool fast = MeasureRequests(users, rate, seconds, server.pid);
         const bool small = MeasureRooms(server, users);
         return fast && small ? 0 : 1;
     } catch (const std::exception& error) {

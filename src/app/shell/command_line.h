@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "app/shell/application.h"
+#include "engine/assets/resources.h"
 #include "engine/core/text.h"
 
 /// What the programs that run the game have in common.
@@ -33,6 +34,23 @@ inline void AddGameFlags(CLI::App& flags, Application::Options& options, glm::iv
     flags.add_option("--link", options.link, "Start as if opened by this link")->type_name("URL");
     flags.add_flag("--classic", options.classic,
                    "After signing in, open the single-player game: net practice, quick matches");
+}
+
+/// What `--scene` says of itself in the help.
+inline constexpr auto kSceneHelp =
+    "Start in this scene, past the sign-in; with --classic, sign in first and then open it in "
+    "place of the title screen. `--scene list` names every scene it takes";
+
+/// Every scene that `--scene` takes, by the name that it takes, sorted.
+inline std::vector<std::string> SceneNames() {
+    return engine::resources::ListIn("scenes", "", ".xml");
+}
+
+/// For `--scene list`: prints the name of every scene, one to a line, and says so.
+inline bool ListScenes(const std::string& scene) {
+    if (scene != "list") return false;
+    for (const std::string& name : SceneNames()) fmt::print("{}\n", name);
+    return true;
 }
 
 /// Where `--scene NAME` leads. Alone, the game starts in that scene, past the sign-in and signed

@@ -20,22 +20,26 @@ void DumpString(std::string_view value, std::string& out) {
     const bool ascii = std::ranges::all_of(value, [](unsigned char c) { return c < 0x80; });
     // A text cut in the middle of a character must still give JSON that can be read back.
     const std::string mended = ascii ? "" : text::Encode(text::Decode(value));
+    const std::string_view chars = ascii ? value : std::string_view(mended);
     out += '"';
-    for (const char c : ascii ? value : std::string_view(mended)) {
+    // Runs of plain characters go over whole: the server sends long sealed texts, and a
+    // character at a time was the costliest part of an answer.
+    std::size_t plainFrom = 0;
+    for (std::size_t at = 0; at < chars.size(); ++at) {
+        const char c = chars[at];
+        if (static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\') continue;
+        out.append(chars.substr(plainFrom, at - plainFrom));
+        plainFrom = at + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= ' ') {
-                    out += c;
-                } else {
-                    out += fmt::format("\\u{:04x}", static_cast<int>(c));
-                }
+            default: out += fmt::format("\\u{:04x}", static_cast<int>(c));
         }
     }
+    out.append(chars.substr(plainFrom));
     out += '"';
 }
 

@@ -93,13 +93,15 @@ Routes AllRoutes() {
 }
 
 Api::Api(ApiSettings settings, const Rulebook& rules, Database& database,
-         std::function<DateTime()> clock, std::uint64_t seed)
+         std::function<DateTime()> clock, std::uint64_t seed, AddressLimits addressLimits)
     : settings(std::move(settings)),
       rules(rules),
       database(database),
       clock(std::move(clock)),
       random(seed),
-      routes(AllRoutes()) {}
+      routes(AllRoutes()) {
+    limiters.addresses = addressLimits;
+}
 
 HttpResponse Api::Handle(const HttpRequest& request) {
     if (MustUpdate(request.version)) {

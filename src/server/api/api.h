@@ -18,7 +18,8 @@ public:
     };
 
     Api(ApiSettings settings, const Rulebook& rules, Database& database,
-        std::function<DateTime()> clock, std::uint64_t seed);
+        std::function<DateTime()> clock, std::uint64_t seed,
+        AddressLimits addressLimits = AddressLimits());
 
     HttpResponse Handle(const HttpRequest& request);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/random.h"
+#include "server/address_limits.h"
 #include "server/api/fields.h"
 #include "server/api/request_limiter.h"
 #include "server/rules/pot.h"
@@ -24,6 +25,13 @@ struct Limiters {
     RequestLimiter mailByAddress{20};
     /// The same, by the device or the account that asks.
     RequestLimiter mailByDevice{5};
+    /// New guest accounts, by the sender's IP address (its caps give the figures) and by device.
+    /// A device makes a new guest only once its last one has taken an e-mail address.
+    RequestLimiter guestsByAddressAMinute{0};
+    RequestLimiter guestsByAddressAnHour{0, kHourMs};
+    RequestLimiter guestsByDeviceAMinute{2};
+    RequestLimiter guestsByDeviceAnHour{5, kHourMs};
+    AddressLimits addresses;
 };
 
 /// One request, as its handler sees it. A handler returns the reply's payload or throws a Refusal.

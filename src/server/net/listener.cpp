@@ -31,7 +31,12 @@ constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kMaxFrameBytes = 4 << 20;  // A long match writes its whole room table.
 constexpr std::size_t kMaxQueuedBytes = 16 << 20;
 constexpr std::size_t kKeptBufferBytes = 4 << 10;
-constexpr auto kRequestTimeout = 30s;
+/// For a request to arrive whole, headers and body, from its first byte: the game's largest is a
+/// few kilobytes. A client that sends slowly must not hold a connection for long.
+constexpr auto kRequestTimeout = 5s;
+/// A request that has been arriving for this long is a slow one, and makes way for a newcomer
+/// before any idle connection does.
+constexpr auto kSlowRequest = 1s;
 /// For a connection that has not begun a request, its first or its next one.
 constexpr auto kIdleTimeout = 5s;
 /// An answer held for a long poll comes within a heartbeat.
@@ -51,20 +56,26 @@ class Connection;
 struct Hub {
     Listener::Handlers handlers;
     std::size_t connections = 0;
-    /// The connections that wait for a request, or a socket that has not signed in: the one that
-    /// has waited longest first. At the limit it makes way for a newcomer.
+    /// The connections that wait for a request, a socket that has not signed in, or a held answer
+    /// that may make way: the one that has waited longest first. At the limit it makes way for a
+    /// newcomer.
     std::list<Connection*> idle;
+    /// The connections whose request is arriving, the one that began first at the front.
+    std::list<Connection*> partial;
     /// Every socket accepted, for the end of the listener; some may have gone.
     std::vector<std::weak_ptr<SocketConnection>> sockets;
     /// Read by the listener's owner, on another thread.
     std::atomic<std::size_t> liveSockets = 0;
 };
 
-/// Counts one connection for as long as it lives, and keeps its place among the idle.
+/// Counts one connection for as long as it lives, and keeps its place among the idle or the
+/// partial requests.
 class Connection {
 public:
     /// Ends the line; its pending operations come back and let go of the connection.
     virtual void Evict() = 0;
+
+    std::chrono::steady_clock::time_point PartialSince() const { return partialSince; }
 
 protected:
     explicit Connection(Hub& hub) : hub(hub) { ++hub.connections; }
@@ -74,25 +85,45 @@ protected:
     }
 
     void Idle() {
-        if (idlePlace == hub.idle.end()) idlePlace = hub.idle.insert(hub.idle.end(), this);
+        if (waitsIn != &hub.idle) MoveTo(&hub.idle);
     }
 
-    void Busy() {
-        if (idlePlace != hub.idle.end()) hub.idle.erase(std::exchange(idlePlace, hub.idle.end()));
+    /// A request has begun to arrive.
+    void Partial() {
+        if (waitsIn == &hub.partial) return;
+        MoveTo(&hub.partial);
+        partialSince = std::chrono::steady_clock::now();
     }
+
+    void Busy() { MoveTo(nullptr); }
 
     Hub& hub;
 
 private:
-    std::list<Connection*>::iterator idlePlace = hub.idle.end();
+    void MoveTo(std::list<Connection*>* list) {
+        if (waitsIn) waitsIn->erase(place);
+        waitsIn = list;
+        if (list) place = list->insert(list->end(), this);
+    }
+
+    std::list<Connection*>* waitsIn = nullptr;
+    std::list<Connection*>::iterator place;
+    std::chrono::steady_clock::time_point partialSince;
 };
 
-/// Makes room for a newcomer at the connection limit: the connection that has waited longest
-/// without a request goes. False if none waits.
-bool EvictOldestIdle(Hub& hub) {
-    if (hub.idle.empty()) return false;
-    Connection* oldest = hub.idle.front();
-    oldest->Evict();
+/// Makes room for a newcomer at the connection limit: a request that is arriving slowly goes
+/// first, the one that began first; then the connection that has waited longest without a
+/// request; then any partial request. False if every connection is at work.
+bool MakeWay(Hub& hub) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool slowOne =
+        !hub.partial.empty() && now - hub.partial.front()->PartialSince() >= kSlowRequest;
+    if (!slowOne && !hub.idle.empty()) {
+        hub.idle.front()->Evict();
+        return true;
+    }
+    if (hub.partial.empty()) return false;
+    hub.partial.front()->Evict();
     return true;
 }
 
@@ -100,8 +131,11 @@ class SocketConnection final : Connection,
                                public SocketPeer,
                                public std::enable_shared_from_this<SocketConnection> {
 public:
-    SocketConnection(Hub& hub, tcp::socket socket)
-        : Connection(hub), stream(std::move(socket)), signInTimer(stream.get_executor()) {
+    SocketConnection(Hub& hub, tcp::socket socket, std::string remoteAddress)
+        : Connection(hub),
+          stream(std::move(socket)),
+          signInTimer(stream.get_executor()),
+          remoteAddress(std::move(remoteAddress)) {
         ++hub.liveSockets;
         Idle();  // Until it signs in.
     }
@@ -151,7 +185,7 @@ public:
 
 private:
     void Start(const std::string& target) {
-        session = hub.handlers.onSocket(target, *this);
+        session = hub.handlers.onSocket(target, remoteAddress, *this);
         if (!session) Close();
         signInTimer.expires_after(kSignInTimeout);
         signInTimer.async_wait([self = shared_from_this()](error_code error) {
@@ -213,6 +247,7 @@ private:
 
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer signInTimer;
+    std::string remoteAddress;
     beast::flat_buffer buffer;
     std::unique_ptr<SocketSession> session;
     std::deque<std::string> queue;  ///< The first is being written.
@@ -221,7 +256,9 @@ private:
     bool ended = false;
 };
 
-class HttpConnection final : Connection, public std::enable_shared_from_this<HttpConnection> {
+class HttpConnection final : Connection,
+                             public Listener::Line,
+                             public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(Hub& hub, tcp::socket socket) : Connection(hub), stream(std::move(socket)) {
         error_code error;
@@ -252,8 +289,22 @@ public:
         stream.socket().close(ignored);
     }
 
+    void Answer(HttpResponse response) override {
+        if (std::exchange(answered, true)) return;
+        held = std::move(response);
+        // Called later: the wait below comes back, and writes it.
+        if (!answering) stream.socket().cancel();
+    }
+
+    void MayMakeWay(bool may) override {
+        mayMakeWay = may;
+        if (!awaiting) return;
+        may ? Idle() : Busy();
+    }
+
 private:
     void ReadRequest() {
+        Partial();
         stream.expires_after(kRequestTimeout);
         http::async_read(
             stream, buffer, *parser,
@@ -261,6 +312,7 @@ private:
     }
 
     void OnRead(error_code error) {
+        Busy();
         if (error == http::error::body_limit || error == http::error::header_limit) {
             return Respond(
                 {.status = 413, .body = R"({"error":true,"message":"The request is too large."})"},
@@ -270,7 +322,8 @@ private:
 
         Request request = parser->release();
         if (websocket::is_upgrade(request)) {
-            const auto socket = std::make_shared<SocketConnection>(hub, stream.release_socket());
+            const auto socket =
+                std::make_shared<SocketConnection>(hub, stream.release_socket(), remoteAddress);
             std::erase_if(hub.sockets, [](const auto& known) { return known.expired(); });
             hub.sockets.push_back(socket);
             return socket->Accept(request);
@@ -278,6 +331,7 @@ private:
         keepAlive = request.keep_alive();
         held.reset();
         answered = false;
+        mayMakeWay = false;
         answering = true;
         hub.handlers.onRequest(
             {
@@ -289,26 +343,21 @@ private:
                 .remoteAddress = remoteAddress,
                 .body = std::move(request.body()),
             },
-            [weak = weak_from_this()](HttpResponse response) {
-                if (const auto self = weak.lock()) self->Answer(std::move(response));
-            });
+            Listener::Respond(std::weak_ptr<Listener::Line>(weak_from_this())));
         answering = false;
         if (held) return Respond(std::move(*held), keepAlive);
         if (!answered) AwaitAnswer();
     }
 
-    void Answer(HttpResponse response) {
-        if (std::exchange(answered, true)) return;
-        held = std::move(response);
-        // Called later: the wait below comes back, and writes it.
-        if (!answering) stream.socket().cancel();
-    }
-
     /// Holds the connection while its answer is due, and notices if the client goes meanwhile.
     void AwaitAnswer() {
+        awaiting = true;
+        if (mayMakeWay) Idle();
         stream.expires_after(kHeldAnswerTimeout);
         stream.async_read_some(buffer.prepare(kKeptBufferBytes),
                                [self = shared_from_this()](error_code error, std::size_t read) {
+                                   self->awaiting = false;
+                                   self->Busy();
                                    self->buffer.commit(read);
                                    if (self->held) {
                                        return self->Respond(std::move(*self->held),
@@ -370,6 +419,8 @@ private:
     bool keepAlive = false;
     bool answering = false;  ///< Inside the handler.
     bool answered = false;
+    bool awaiting = false;  ///< For a held answer.
+    bool mayMakeWay = false;
 };
 
 }  // namespace
@@ -428,7 +479,7 @@ private:
             }
             Accept();
             // One client's idle connections must not keep everyone else out.
-            if (hub.connections >= kMaxConnections && !EvictOldestIdle(hub)) return;
+            if (hub.connections >= kMaxConnections && !MakeWay(hub)) return;
             socket.set_option(tcp::no_delay(true), error);
             std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
         });

@@ -14,15 +14,45 @@ namespace server {
 /// thread, so nothing behind them needs a lock.
 class Listener {
 public:
+    /// The connection of a request, as long as it waits for its answer.
+    class Line {
+    public:
+        virtual ~Line() = default;
+        virtual void Answer(HttpResponse response) = 0;
+        virtual void MayMakeWay(bool mayMakeWay) = 0;
+    };
+
     /// Sends the answer to a request; later calls do nothing. Called on the listener's thread, at
     /// once or later: a connection whose answer is held waits for it, as a long poll does.
-    using Respond = std::function<void(HttpResponse)>;
+    class Respond {
+    public:
+        Respond() = default;
+        explicit Respond(std::weak_ptr<Line> line) : line(std::move(line)) {}
+
+        void operator()(HttpResponse response) const {
+            if (const auto alive = line.lock()) alive->Answer(std::move(response));
+        }
+
+        /// While the answer is held, whether the connection may be closed at the connection limit
+        /// to let a newcomer in, as an idle one is. A long poll of a session that has not signed
+        /// in may: otherwise strangers' polls could keep everyone out.
+        void MayMakeWay(bool mayMakeWay) const {
+            if (const auto alive = line.lock()) alive->MayMakeWay(mayMakeWay);
+        }
+
+        /// False once the connection has gone, or for a Respond that was never given one.
+        explicit operator bool() const { return !line.expired(); }
+
+    private:
+        std::weak_ptr<Line> line;
+    };
 
     struct Handlers {
         std::function<void(const HttpRequest&, Respond)> onRequest;
 
-        /// Null closes the line.
-        std::function<std::unique_ptr<SocketSession>(const std::string& target, SocketPeer&)>
+        /// Null closes the line. The address is the sender's, as in `HttpRequest`.
+        std::function<std::unique_ptr<SocketSession>(const std::string& target,
+                                                     const std::string& remoteAddress, SocketPeer&)>
             onSocket;
 
         /// Ten times a second.

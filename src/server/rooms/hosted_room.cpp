@@ -52,8 +52,10 @@ bool MergeWithin(RoomProperties& table, const RoomProperties& changes, std::size
 
 }  // namespace
 
-HostedRoom::HostedRoom(std::string name, std::string lobby, protocol::RoomOptions options)
+HostedRoom::HostedRoom(std::string name, std::string lobby, protocol::RoomOptions options,
+                       std::string madeFrom)
     : lobby(std::move(lobby)),
+      madeFrom(std::move(madeFrom)),
       lobbyProperties(std::move(options.lobbyProperties)),
       publishUserIds(options.publishUserIds),
       playerTtl{std::clamp(options.playerTtlMs, 0, kLongestTtlMs)},

@@ -15,7 +15,8 @@ class HostedRoom;
 /// A connection to the room service.
 struct RoomVisitor {
     SocketPeer& peer;
-    std::string userId;  ///< Empty until it has signed in.
+    std::string address;  ///< The sender's IP address.
+    std::string userId;   ///< Empty until it has signed in.
     std::string version;
     HostedRoom* room = nullptr;
     int number = 0;        ///< Its seat in that room.
@@ -27,10 +28,12 @@ struct RoomVisitor {
 /// One room: its seats, its master and its properties.
 class HostedRoom {
 public:
-    /// `lobby` includes the clients' version.
-    HostedRoom(std::string name, std::string lobby, protocol::RoomOptions options);
+    /// `lobby` includes the clients' version; `madeFrom` is the address of the line that made it.
+    HostedRoom(std::string name, std::string lobby, protocol::RoomOptions options,
+               std::string madeFrom = {});
 
     const std::string& Name() const { return state.name; }
+    const std::string& MadeFrom() const { return madeFrom; }
     const std::string& Lobby() const { return lobby; }
     const protocol::Room& State() const { return state; }
     const std::vector<std::string>& LobbyProperties() const { return lobbyProperties; }
@@ -72,6 +75,7 @@ private:
     void ChooseMaster();
 
     std::string lobby;
+    std::string madeFrom;
     std::vector<std::string> lobbyProperties;
     bool publishUserIds;
     engine::TimeSpan playerTtl, emptyRoomTtl;

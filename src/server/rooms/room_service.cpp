@@ -72,7 +72,8 @@ bool IsOnOffer(const HostedRoom* room) {
 
 class RoomService::Session final : public SocketSession {
 public:
-    Session(RoomService& service, SocketPeer& peer) : service(service), visitor{.peer = peer} {}
+    Session(RoomService& service, SocketPeer& peer, std::string address)
+        : service(service), visitor{.peer = peer, .address = std::move(address)} {}
     ~Session() override {
         service.Disconnect(visitor);
         std::erase(service.lines, &visitor);
@@ -90,11 +91,12 @@ private:
     RoomVisitor visitor;
 };
 
-RoomService::RoomService(Authenticate authenticate, std::function<engine::DateTime()> clock)
-    : authenticate(std::move(authenticate)), clock(std::move(clock)) {}
+RoomService::RoomService(Authenticate authenticate, std::function<engine::DateTime()> clock,
+                         AddressLimits limits)
+    : authenticate(std::move(authenticate)), clock(std::move(clock)), limits(limits) {}
 
-std::unique_ptr<SocketSession> RoomService::Connect(SocketPeer& peer) {
-    return std::make_unique<Session>(*this, peer);
+std::unique_ptr<SocketSession> RoomService::Connect(SocketPeer& peer, std::string remoteAddress) {
+    return std::make_unique<Session>(*this, peer, std::move(remoteAddress));
 }
 
 void RoomService::Tick() {
@@ -130,6 +132,14 @@ bool RoomService::SignIn(RoomVisitor& visitor, const RoomMessage& message) {
     const auto userId = message.kind == Kind::SignIn ? authenticate(message.text) : std::nullopt;
     if (!userId) {
         visitor.Send({.kind = Kind::Refused, .text = "Please authenticate"});
+        return false;
+    }
+    // However many accounts one machine makes, it holds no more lines than this.
+    const std::size_t fromAddress = std::ranges::count_if(lines, [&](const RoomVisitor* line) {
+        return line->address == visitor.address && !line->closing;
+    });
+    if (fromAddress >= limits.For(visitor.address).roomLines) {
+        visitor.Send({.kind = Kind::Refused, .text = "Too many connections from your address."});
         return false;
     }
     visitor.userId = *userId;
@@ -223,15 +233,26 @@ void RoomService::Rejoin(RoomVisitor& visitor, const RoomMessage& request) {
     room->Admit(visitor, *request.player);
 }
 
+/// A room lives on for its time-to-live after its players have gone, so one address may have
+/// only so many that have not expired, however many accounts it has.
 void RoomService::Create(RoomVisitor& visitor, std::string name, const RoomMessage& request) {
-    if (rooms.size() >= kMaxRooms) return visitor.peer.Close();
-    AddRoom(std::move(name), LobbyOf(visitor, request.lobby), *request.options)
+    const std::size_t fromAddress =
+        std::ranges::count(rooms, visitor.address, &HostedRoom::MadeFrom);
+    if (fromAddress >= limits.For(visitor.address).rooms) {
+        return Fail(visitor, JoinError::RoomClosed, false,
+                    "Too many rooms from your address. Please try again in a few minutes.");
+    }
+    if (rooms.size() >= kMaxRooms) {
+        return Fail(visitor, JoinError::RoomClosed, false,
+                    "The server is full. Please try again in a few minutes.");
+    }
+    AddRoom(std::move(name), LobbyOf(visitor, request.lobby), *request.options, visitor.address)
         .Admit(visitor, *request.player);
 }
 
 HostedRoom& RoomService::AddRoom(std::string name, std::string lobby,
-                                 const protocol::RoomOptions& options) {
-    HostedRoom& room = rooms.emplace_back(std::move(name), lobby, options);
+                                 const protocol::RoomOptions& options, std::string madeFrom) {
+    HostedRoom& room = rooms.emplace_back(std::move(name), lobby, options, std::move(madeFrom));
     lobbies[lobby].push_back(&room);
     return room;
 }

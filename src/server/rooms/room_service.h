@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "server/address_limits.h"
 #include "server/rooms/hosted_room.h"
 #include "server/rooms/room_filter.h"
 
@@ -18,9 +19,11 @@ public:
     /// Gives the user's id, or none for a token that is not valid.
     using Authenticate = std::function<std::optional<std::string>(std::string_view token)>;
 
-    RoomService(Authenticate authenticate, std::function<engine::DateTime()> clock);
+    RoomService(Authenticate authenticate, std::function<engine::DateTime()> clock,
+                AddressLimits limits = AddressLimits());
 
-    std::unique_ptr<SocketSession> Connect(SocketPeer& peer);
+    /// The address is the sender's, which caps the lines and rooms that it may hold.
+    std::unique_ptr<SocketSession> Connect(SocketPeer& peer, std::string remoteAddress);
     void Tick();
 
 private:
@@ -56,13 +59,15 @@ private:
     void Disconnect(RoomVisitor& visitor);
 
     HostedRoom* FindRoom(const RoomVisitor& visitor, std::string_view name);
-    HostedRoom& AddRoom(std::string name, std::string lobby, const protocol::RoomOptions& options);
+    HostedRoom& AddRoom(std::string name, std::string lobby, const protocol::RoomOptions& options,
+                        std::string madeFrom);
     std::vector<HostedRoom*> RoomsFor(const Search& search, const RoomFilter::Query& query);
     bool TryAnswer(const Search& search);
     void AnswerSearches();
 
     Authenticate authenticate;
     std::function<engine::DateTime()> clock;
+    AddressLimits limits;
     std::list<HostedRoom> rooms;  ///< Oldest first.
     /// The same rooms by lobby, oldest first, so that a search looks only at its own lobby's.
     std::unordered_map<std::string, std::vector<HostedRoom*>> lobbies;

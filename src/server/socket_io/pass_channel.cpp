@@ -17,6 +17,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+using namespace std::chrono_literals;
+
 constexpr std::chrono::milliseconds kPingInterval{25'000};
 constexpr std::chrono::milliseconds kPingTimeout{20'000};
 constexpr std::size_t kMaxPacketBytes = 8 << 10;
@@ -25,6 +27,11 @@ constexpr std::size_t kMaxQueuedBytes = 256 << 10;
 constexpr std::size_t kMaxPacketsPerPost = 16;
 /// The lines that one user may hold at once; the game needs one.
 constexpr std::size_t kMaxLinesPerUser = 4;
+/// For a session to sign in, over either transport: the game does so at once.
+constexpr auto kSignInTimeout = 10s;
+/// Sessions that have not signed in yet: a client signs in within a moment of opening one.
+constexpr std::size_t kMaxStrangers = 1024;
+constexpr std::size_t kMaxStrangersPerAddress = 8;
 
 // A packet starts with its Engine.IO type; a message's (4) is followed by its Socket.IO type.
 const std::string kOpen = "0";
@@ -64,9 +71,12 @@ std::string QueryValue(std::string_view target, std::string_view name) {
 
 class PassChannel::Session final : public SocketSession {
 public:
-    Session(PassChannel& channel, SocketPeer& peer, bool polled)
-        : channel(channel), peer(&peer), id(NewId()) {
+    Session(PassChannel& channel, SocketPeer& peer, std::string address, bool polled)
+        : channel(channel), peer(&peer), address(std::move(address)), id(NewId()) {
+        channel.MakeRoomForStranger(this->address);
         channel.sessions.insert(this);
+        strangerPlace = channel.strangers.insert(channel.strangers.end(), this);
+        ++channel.strangersByAddress[this->address];
         Send(kOpen, json::Object{{"sid", id},
                                  {"upgrades", polled ? json::Array{"websocket"} : json::Array{}},
                                  {"pingInterval", kPingInterval.count()},
@@ -74,12 +84,21 @@ public:
                                  {"maxPayload", kMaxPacketBytes}});
     }
 
-    ~Session() override { channel.sessions.erase(this); }
+    ~Session() override {
+        StopWaiting();
+        channel.sessions.erase(this);
+    }
 
     const std::string& Id() const { return id; }
     const std::string& UserId() const { return userId; }
+    const std::string& Address() const { return address; }
     std::uint64_t SignedInAs() const { return signInNumber; }
-    void Close() { peer->Close(); }
+    SteadyClock::time_point OpenedAt() const { return openedAt; }
+
+    void Close() {
+        StopWaiting();
+        peer->Close();
+    }
 
     /// From polling to the WebSocket that has just upgraded it.
     void Rebind(SocketPeer& upgraded) { peer = &upgraded; }
@@ -123,7 +142,12 @@ private:
         if (user.empty()) {
             return Send(kConnectError, json::Object{{"message", "Please authenticate"}});
         }
+        if (!channel.HasRoomForLineFrom(*this)) {
+            return Send(kConnectError,
+                        json::Object{{"message", "Too many connections from your address."}});
+        }
         userId = user;
+        StopWaiting();
         signInNumber = ++channel.signIns;
         channel.MakeRoomFor(*this);
         Send(kConnect, json::Object{{"sid", NewId()}});
@@ -172,6 +196,14 @@ private:
         return News("isUserPaid", potId, json::Object{{"isRegistered", passes->held}});
     }
 
+    /// No longer counted among the strangers: signed in, or going.
+    void StopWaiting() {
+        if (strangerPlace == channel.strangers.end()) return;
+        channel.strangers.erase(std::exchange(strangerPlace, channel.strangers.end()));
+        const auto count = channel.strangersByAddress.find(address);
+        if (--count->second == 0) channel.strangersByAddress.erase(count);
+    }
+
     static json::Value News(std::string_view name, const std::string& potId, json::Value data) {
         return json::Object{{"eventName", name}, {"potId", potId}, {"data", std::move(data)}};
     }
@@ -185,8 +217,11 @@ private:
 
     PassChannel& channel;
     SocketPeer* peer;
+    std::string address;
     std::string id;
     std::string userId;
+    std::list<Session*>::iterator strangerPlace;
+    SteadyClock::time_point openedAt = SteadyClock::now();
     std::uint64_t signInNumber = 0;
     std::set<std::string> followedPots;
     SteadyClock::time_point lastPing = SteadyClock::now();
@@ -214,11 +249,18 @@ public:
     bool IsClosed() const { return closed; }
 
     /// A long poll: answered at once if anything waits or the line is moving to a WebSocket,
-    /// else held until something does.
-    void Hold(const Listener::Respond& respond) {
+    /// else held until something does. A held poll of a session that has not signed in may make
+    /// way for a newcomer at the connection limit.
+    void Hold(const Listener::Respond& respond, bool mayMakeWay) {
         held = respond;
         Flush();
         if (upgrading) Release();
+        if (held) held.MayMakeWay(mayMakeWay);
+    }
+
+    /// Once the session has signed in, its held poll stays.
+    void KeepHeld() {
+        if (held) held.MayMakeWay(false);
     }
 
     bool IsHolding() const { return static_cast<bool>(held); }
@@ -227,7 +269,7 @@ public:
     /// that comes after the probe is let go at once too: nothing would otherwise answer it.
     void Release() {
         upgrading = true;
-        if (held) std::exchange(held, nullptr)(PlainText(kNoop));
+        if (held) std::exchange(held, {})(PlainText(kNoop));
     }
 
     /// What is still queued, for the WebSocket that takes over.
@@ -246,7 +288,7 @@ private:
         }
         queue.clear();
         queuedBytes = 0;
-        std::exchange(held, nullptr)(PlainText(std::move(body)));
+        std::exchange(held, {})(PlainText(std::move(body)));
     }
 
     std::deque<std::string> queue;
@@ -302,14 +344,16 @@ private:
     std::unique_ptr<Session> session;  ///< Once upgraded.
 };
 
-PassChannel::PassChannel(Api& api, std::string beforeLoginKey)
-    : api(api), beforeLoginKey(std::move(beforeLoginKey)) {}
+PassChannel::PassChannel(Api& api, std::string beforeLoginKey, AddressLimits limits)
+    : api(api), beforeLoginKey(std::move(beforeLoginKey)), limits(limits) {}
 
 PassChannel::~PassChannel() = default;
 
-std::unique_ptr<SocketSession> PassChannel::Connect(const std::string& target, SocketPeer& peer) {
+std::unique_ptr<SocketSession> PassChannel::Connect(const std::string& target,
+                                                    const std::string& remoteAddress,
+                                                    SocketPeer& peer) {
     const std::string sessionId = QueryValue(target, "sid");
-    if (sessionId.empty()) return std::make_unique<Session>(*this, peer, false);
+    if (sessionId.empty()) return std::make_unique<Session>(*this, peer, remoteAddress, false);
     const Polled* found = FindPolled(sessionId);
     if (!found || found->line.IsClosed()) return nullptr;
     return std::make_unique<Upgrade>(*this, sessionId, peer);
@@ -325,7 +369,7 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
     const std::string sessionId = QueryValue(request.target, "sid");
     if (sessionId.empty()) {
         if (request.method != "GET") return respond(PollRefused(3, "Bad request"));
-        return StartPolled(respond);
+        return StartPolled(request.remoteAddress, respond);
     }
     Polled* found = FindPolled(sessionId);
     if (!found || found->line.IsClosed()) return respond(PollRefused(1, "Session ID unknown"));
@@ -335,7 +379,7 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
             found->line.Close();
             return respond(PollRefused(3, "Bad request"));
         }
-        return found->line.Hold(respond);
+        return found->line.Hold(respond, !found->session->IsSignedIn());
     }
     if (request.method != "POST") return respond(PollRefused(2, "Bad handshake method"));
 
@@ -349,13 +393,14 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
         if (found->line.IsClosed()) break;
         found->session->OnMessage(packet);
     }
+    if (found->session->IsSignedIn()) found->line.KeepHeld();
     respond(PlainText("ok"));
 }
 
-void PassChannel::StartPolled(const Listener::Respond& respond) {
+void PassChannel::StartPolled(const std::string& remoteAddress, const Listener::Respond& respond) {
     auto entry = std::make_unique<Polled>();
-    entry->session = std::make_unique<Session>(*this, entry->line, true);
-    entry->line.Hold(respond);  // The open packet is waiting already.
+    entry->session = std::make_unique<Session>(*this, entry->line, remoteAddress, true);
+    entry->line.Hold(respond, true);  // The open packet is waiting already.
     const std::string id = entry->session->Id();
     polled.emplace(id, std::move(entry));
 }
@@ -376,12 +421,30 @@ void PassChannel::MakeRoomFor(const Session& signingIn) {
     for (std::size_t i = 0; i + kMaxLinesPerUser <= same.size(); ++i) same[i]->Close();
 }
 
+void PassChannel::MakeRoomForStranger(const std::string& address) {
+    const auto fromAddress = strangersByAddress.find(address);
+    if (fromAddress != strangersByAddress.end() && fromAddress->second >= kMaxStrangersPerAddress) {
+        const auto oldest = std::ranges::find(strangers, address, &Session::Address);
+        (*oldest)->Close();
+    }
+    if (strangers.size() >= kMaxStrangers) strangers.front()->Close();
+}
+
+bool PassChannel::HasRoomForLineFrom(const Session& signingIn) const {
+    const std::size_t held = std::ranges::count_if(sessions, [&](const Session* session) {
+        return session->IsSignedIn() && session->Address() == signingIn.Address();
+    });
+    return held < limits.For(signingIn.Address()).passLines;
+}
+
 void PassChannel::AnnounceSale(const std::string& potId) {
     for (Session* session : sessions) session->OnSale(potId);
 }
 
 void PassChannel::Tick() {
     const auto now = SteadyClock::now();
+    while (!strangers.empty() && now >= strangers.front()->OpenedAt() + kSignInTimeout)
+        strangers.front()->Close();
     for (Session* session : sessions) session->Tick(now);
     std::erase_if(polled, [](const auto& entry) { return entry.second->line.IsClosed(); });
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
+#include "server/address_limits.h"
 #include "server/net/listener.h"
 #include "server/net/socket_peer.h"
 
@@ -18,12 +21,13 @@ class Api;
 class PassChannel {
 public:
     /// A client's `auth.token` is its bearer token sealed under `beforeLoginKey`.
-    PassChannel(Api& api, std::string beforeLoginKey);
+    PassChannel(Api& api, std::string beforeLoginKey, AddressLimits limits = AddressLimits());
     ~PassChannel();
 
     /// A WebSocket: a session of its own, or the upgrade of the polled one that its query names.
     /// Null for a session that is not known.
-    std::unique_ptr<SocketSession> Connect(const std::string& target, SocketPeer& peer);
+    std::unique_ptr<SocketSession> Connect(const std::string& target,
+                                           const std::string& remoteAddress, SocketPeer& peer);
 
     /// A request of the polling transport: a long poll (GET) or packets from the client (POST).
     void Poll(const HttpRequest& request, const Listener::Respond& respond);
@@ -31,7 +35,8 @@ public:
     /// Tells everyone who follows the pot.
     void AnnounceSale(const std::string& potId);
 
-    /// Sends the pings that are due, and forgets the polled sessions that have ended.
+    /// Sends the pings that are due, closes the sessions that have not signed in in time, and
+    /// forgets the polled sessions that have ended.
     void Tick();
 
 private:
@@ -42,12 +47,21 @@ private:
 
     /// Each user may hold this many lines; a newer one ends the oldest.
     void MakeRoomFor(const Session& signingIn);
-    void StartPolled(const Listener::Respond& respond);
+    /// A session that has not signed in costs memory and, over polling, a held connection: only
+    /// so many may wait at once, from one address and in all, and the one that has waited longest
+    /// makes way for a newcomer.
+    void MakeRoomForStranger(const std::string& address);
+    bool HasRoomForLineFrom(const Session& signingIn) const;
+    void StartPolled(const std::string& remoteAddress, const Listener::Respond& respond);
     Polled* FindPolled(const std::string& sessionId);
 
     Api& api;
     std::string beforeLoginKey;
+    AddressLimits limits;
     std::set<Session*> sessions;
+    /// The sessions that have not signed in, the oldest first.
+    std::list<Session*> strangers;
+    std::unordered_map<std::string, std::size_t> strangersByAddress;
     std::map<std::string, std::unique_ptr<Polled>> polled;  ///< By session id.
     std::uint64_t signIns = 0;
 };

@@ -90,6 +90,8 @@ TEST(RecordTest, JsonKeepsOrderDefaultsAndAbsence) {
     EXPECT_FALSE(json::Read<Row>(R"({"runs":null})").runs);
     EXPECT_EQ(json::Read<Row>(R"({"NAME":12})", json::Reading::Lenient).name, "12");
     EXPECT_EQ(json::Parse(json::Value("\"\\\n\x01é").Dump()).AsString(), "\"\\\n\x01é");
+    EXPECT_EQ(json::Value("plain \"quoted\\\tand\x1f end").Dump(),
+              R"("plain \"quoted\\\tand\u001f end")");
 }
 
 TEST(RecordTest, BadJsonIsAnErrorNeverACrash) {

@@ -125,6 +125,15 @@ TEST_P(MisbehaviourTest, TheHomePicturesNeverBarTheWayHome) {
 INSTANTIATE_TEST_SUITE_P(Server, MisbehaviourTest, testing::ValuesIn(kMisbehaviours),
                          testing::PrintToStringParamName());
 
+TEST_F(BadServerTest, ARefusedGuestIsToldTheServersReason) {
+    OpenLogin();
+    TryGuest(
+        "guest/login",
+        {400,
+         R"({"error":true,"message":"Too many new players from here. Please try again later."})"});
+    Drive("wait text \"Too many new players from here\" 6\nwait control Login/Guest 5");
+}
+
 TEST_F(BadServerTest, MaintenanceIsShownOverTheLoadingPanelAndQuits) {
     OpenLogin();
     Spoil("guest/login",

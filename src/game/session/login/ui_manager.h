@@ -50,7 +50,8 @@ private:
     void OnGetHomeScreenDynamicImageApiFailed();
     void LoadHomeScene();
     void LoadHomeSceneComplete();
-    void GiveUp();
+    /// Back to the login panel, with the server's reason if it gave one.
+    void GiveUp(std::string reason = {});
 
     Ref<Node> _bgPanel, _loginPanel, _loginPopup, panel_DLCCheck;
 

@@ -66,7 +66,9 @@ void UIManager::LoginCallback(const APIResponse& response) {
         AnalyticsEventRecorder::LogEvent(AnalyticsEvent::login_error,
                                          {{"error", response.Message()}});
     const auto signIn = operations::Read<LoginSuccess>(response);
-    if (!signIn || signIn->auth_token.empty()) return GiveUp();
+    // A refusal's words are the server's own, for the player: such as how long to wait.
+    if (!signIn || signIn->auth_token.empty())
+        return GiveUp(response.Error && response.FromServer ? response.Message() : "");
 
     if (signIn->is_already_login == 1) {
         CloseAllScreen();
@@ -129,9 +131,9 @@ void UIManager::OnGetHomeScreenDynamicImageApiFailed() {
     LoadHomeScene();
 }
 
-void UIManager::GiveUp() {
+void UIManager::GiveUp(std::string reason) {
     Backend().CloseSceneLoadingPanelSimulation();
-    Backend().ShowToast("Could not sign in. Please try again.");
+    Backend().ShowToast(reason.empty() ? "Could not sign in. Please try again." : reason);
     ShowLoginPanel();
 }
 

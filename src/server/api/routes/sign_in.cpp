@@ -146,9 +146,28 @@ std::string RequireLinkableEmail(const Call& call) {
     return email;
 }
 
+/// A guest account is a record kept for good, and each one would bring its own share of every
+/// per-user cap: one machine may make only a few a minute and an hour.
+void RequireFewGuests(Call& call, const std::string& device) {
+    constexpr std::string_view kTooMany = "Too many new players from here. Please try again later.";
+    Limiters& limiters = call.limiters;
+    const AddressCaps& caps = limiters.addresses.For(call.sender);
+    Require(
+        limiters.guestsByAddressAnHour.Allows(call.sender, call.now, caps.guestsPerHour) &&
+            limiters.guestsByAddressAMinute.Allows(call.sender, call.now, caps.guestsPerMinute) &&
+            limiters.guestsByDeviceAnHour.Allows(device, call.now) &&
+            limiters.guestsByDeviceAMinute.Allows(device, call.now),
+        kTooMany);
+    limiters.guestsByAddressAnHour.Allow(call.sender, call.now, caps.guestsPerHour);
+    limiters.guestsByAddressAMinute.Allow(call.sender, call.now, caps.guestsPerMinute);
+    limiters.guestsByDeviceAnHour.Allow(device, call.now);
+    limiters.guestsByDeviceAMinute.Allow(device, call.now);
+}
+
 json::Value LoginAsGuest(Call& call) {
     const std::string device = HashSecret(call.form.Text("device_id"));
     Account* known = call.store.AccountOfDevice(device);
+    if (!known) RequireFewGuests(call, device);
     Account& account = known ? *known : NewAccount(call);
     account.deviceHash = device;
     return SignIn(call, account);

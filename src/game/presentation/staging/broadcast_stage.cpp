@@ -1,0 +1,191 @@
+#include "game/presentation/staging/broadcast_stage.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/scene/objects.h"
+#include "engine/ui/label.h"
+#include "game/bowling_fielding/selection/bowler_selector.h"
+#include "game/foundation/config/scene_names.h"
+#include "game/home/navigation/menu_actions.h"
+#include "game/match/director/match_manager.h"
+#include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/session/facade/server_manager.h"
+#include "game/session/records/tournament_replies.h"
+#include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/featured/practice_mode_team_manager.h"
+#include "game/tournaments/records/tournament.h"
+#include "platform/storage/prefs.h"
+
+namespace game {
+
+REGISTER(BroadcastStage);
+
+namespace {
+
+/// Where the sign-in chain begins, for a stage opened before anybody has signed in.
+constexpr auto kStartUp = "StartUp";
+/// Set once a player's first match is over; until then his matches begin with a batting lesson.
+constexpr auto kFirstMatchPlayed = "MatchMakingFirstTime";
+
+/// The scenes between the home and the match, where the stage goes along.
+bool OnTheRoad(const std::string& scene) {
+    constexpr std::array<std::string_view, 3> road{scene_names::kMatchmaking,
+                                                   scene_names::kLoadingMatch, scene_names::kMatch};
+    return std::ranges::find(road, scene) != road.end();
+}
+
+}  // namespace
+
+void BroadcastStage::Start() {
+    KeepAcrossScenes(node);
+    scenes::Loaded().Add(this, &BroadcastStage::OnSceneLoaded);
+    panel->SetActive(false);
+    // The managers that outlive scenes are made by the sign-in: without them nobody has signed in.
+    if (!ServerManager::Instance) {
+        waiting->SetActive(false);
+        return scenes::Load(kStartUp);
+    }
+    SetOff();
+}
+
+void BroadcastStage::OnDestroy() {
+    for (const std::function<void()>& restore : restores) restore();
+}
+
+void BroadcastStage::Store(const std::string& key, int value) {
+    using platform::Prefs;
+    if (std::ranges::find(storedKeys, key) == storedKeys.end()) {
+        storedKeys.push_back(key);
+        restores.emplace_back(
+            [key, before = Prefs::HasKey(key) ? std::optional(Prefs::GetInt(key)) : std::nullopt] {
+                before ? Prefs::SetInt(key, *before) : Prefs::DeleteKey(key);
+            });
+    }
+    Prefs::SetInt(key, value);
+}
+
+void BroadcastStage::Store(const std::string& key, const std::string& value) {
+    using platform::Prefs;
+    if (std::ranges::find(storedKeys, key) == storedKeys.end()) {
+        storedKeys.push_back(key);
+        restores.emplace_back([key, before = Prefs::HasKey(key)
+                                                 ? std::optional(Prefs::GetString(key))
+                                                 : std::nullopt] {
+            before ? Prefs::SetString(key, *before) : Prefs::DeleteKey(key);
+        });
+    }
+    Prefs::SetString(key, value);
+}
+
+void BroadcastStage::OnSceneLoaded(const std::string& scene, scenes::Mode mode) {
+    if (mode == scenes::Mode::Additive) return;
+    if (setOff && !OnTheRoad(scene)) {
+        log::Info("The staged {} ends in {}", title, scene);
+        return Destroy(node);
+    }
+    if (scene == scene_names::kMatch) {
+        inMatch = true;
+        playing = StartRoutine(Play());
+    } else if (!setOff && scene == scene_names::kHome) {
+        // Signed in at last.
+        SetOff();
+    }
+}
+
+void BroadcastStage::SetOff() {
+    ServerManager::Instance->GetHomeScreenData(WhileAlive(this, &BroadcastStage::OnHomeData));
+}
+
+void BroadcastStage::OnHomeData(const std::optional<HomeScreenData>& data) {
+    if (!data || data->nonVrdPotDetail._id.empty()) return Fail();
+    ServerManager::Instance->GetTournament(data->nonVrdPotDetail._id,
+                                           WhileAlive(this, &BroadcastStage::OnPot));
+}
+
+void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
+    if (!found || found->_id.empty()) return Fail();
+    // The practice tournament: a match against the computer that costs nothing and counts for no
+    // ranking, on the ground and in the light that the scene asks for.
+    Tournament pot = *found;
+    DataBankManager& store = *DataBankManager::Instance();
+    store.SetGameMode(GameMode::PracticeMode);
+    practiceTeam->Set_PracticeTeam();
+    pot.tournament_category = "PRACTICE";
+    pot.stadium = ground;
+    pot.match_time = night ? "night" : "day";
+    store.EncryptSessionTournamentData(pot);
+    // The staged match is not his first: the lesson that holds its first ball waits for his own.
+    Store(kFirstMatchPlayed, 1);
+    setOff = true;
+    menu::LeaveFor(scene_names::kMatchmaking, true);
+}
+
+void BroadcastStage::Fail() {
+    waiting->SetActive(false);
+    menu::ShowNotice("THE MATCH CAN'T BE STARTED JUST NOW. PLEASE TRY AGAIN IN A MOMENT.",
+                     "NOTICE");
+}
+
+Routine BroadcastStage::Play() {
+    // Between the intro and the first over: the live match's own pause, where every scene fits.
+    co_await Until([] {
+        return MatchManager::Instance && MatchManager::Instance->bowlerSelector->node->ActiveSelf();
+    });
+    if (!MatchManager::Instance) co_return;
+    replays = FindByType<ReplayController>(Inactive::Include);
+    if (!over.empty()) {
+        // The over that the scene shows again is a real one: the line says why it is bowled.
+        waiting->SetActive(true);
+        waitingText->SetText("FIRST, AN OVER");
+        co_await BowlTheOver();
+    }
+    if (!MatchManager::Instance) co_return;
+    // Held there: the selection's countdown would start the next over under the scene.
+    const Ref<BowlerSelector> selection = MatchManager::Instance->bowlerSelector;
+    selection->StopAllRoutines();
+    selection->node->SetActive(false);
+    waiting->SetActive(false);
+    PlayAct();
+}
+
+void BroadcastStage::PlayAct() {
+    ended = false;
+    panel->SetActive(false);
+    startedAt = Time::Now();
+    log::Info("The staged {} begins", title);
+    Begin(Variant(), WhileAlive(this, &BroadcastStage::Finish));
+}
+
+void BroadcastStage::Finish() {
+    if (std::exchange(ended, true)) return;
+    endedAt = Time::Now();
+    log::Info("The staged {} is over after {:.1f} s", title, SecondsPlayed());
+    const size_t index = static_cast<size_t>(played) % std::max<size_t>(variants.size(), 1);
+    heading->SetText(index < variantNames.size() ? fmt::format("{}: {}", title, variantNames[index])
+                                                 : title);
+    // An act of several variants plays the next one each time.
+    againText->SetText(variants.size() > 1 ? "Next" : "Watch again");
+    panel->SetActive(true);
+}
+
+int BroadcastStage::Variant() const {
+    return variants.empty() ? 0 : variants[static_cast<size_t>(played) % variants.size()];
+}
+
+void BroadcastStage::PlayAgain() {
+    if (!ended || !MatchManager::Instance) return;
+    ++played;
+    PlayAct();
+}
+
+void BroadcastStage::GoHome() {
+    panel->SetActive(false);
+    if (!MatchManager::Instance) return Destroy(node);
+    MatchManager::Instance->mpGameManager->LoadHome();
+}
+
+}  // namespace game

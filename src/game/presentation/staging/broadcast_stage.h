@@ -1,0 +1,202 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"
+#include "game/batting/strike/strike_controller.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
+#include "game/match/score/score.h"
+#include "game/prelude.h"
+#include "game/presentation/replays/replay_controller.h"
+
+namespace engine {
+struct Sprite;
+}  // namespace engine
+
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+class PracticeMode_TeamManager;
+struct HomeScreenData;
+struct Tournament;
+
+/// One of the broadcast's scenes where a player can see it (`--scene Staged/Toss` and the others
+/// in content/scenes/Staged). A live match starts none of them, so the stage goes where one would
+/// play: it signs in if nobody has, takes the practice match against the computer to a ground,
+/// waits there for the first over's bowler selection, sets the match as its scene wants it and
+/// starts the scene. Its panel then offers the scene again, or the way home, which ends the stage.
+class BroadcastStage : public Behaviour {
+public:
+    /// The start operations of the broadcast, one to a staged scene.
+    enum class Act {
+        Toss,
+        OlderToss,
+        MatchIntro,
+        BatsmanWalkIn,
+        BatsmanWalkOff,
+        Fifty,
+        Hundred,
+        BowlerIntro,
+        BowlerShowOff,
+        BetweenBalls,
+        CommentaryBox,
+        FieldersEntry,
+        BatsmenEntry,
+        PlayersExit,
+        Ceremony,
+        CapCeremony,
+        EdgeReview,
+        Celebration,
+        Replay,
+        HawkEye,
+        WagonWheel,
+        RainBreak
+    };
+
+    /// A ball of the over that is bowled before a scene that shows balls again.
+    struct Delivery {
+        /// A pitch target of the ground, such as "OffSide/HalfVolley".
+        std::string target = "OffSide/Good";
+        /// Whether the batsman plays at it; left alone, it passes him or hits the stumps.
+        bool stroke = true;
+        /// What the stroke gives: runs, or -1 for a catch.
+        int outcome = 0;
+        bool loft = false;
+        /// Degrees; 180 is straight back past the bowler.
+        float angle = 180;
+
+        REFLECT(Delivery, target, stroke, outcome, loft, angle);
+    };
+
+    /// The scene played once more: the next of its variants, when it has more than one.
+    void PlayAgain();
+    /// Leaves the match the way its own home button does, and ends the stage.
+    void GoHome();
+
+    /// The stage's scene has ended and its panel is up.
+    bool IsOver() const { return ended; }
+    /// Game seconds from the start of the scene to its end, the last time it was played.
+    double SecondsPlayed() const { return endedAt - startedAt; }
+    Act GetAct() const { return act; }
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void OnSceneLoaded(const std::string& scene, scenes::Mode mode);
+
+    // The road to the match (broadcast_stage.cpp).
+    void SetOff();
+    void OnHomeData(const std::optional<HomeScreenData>& data);
+    void OnPot(const std::optional<Tournament>& pot);
+    void Fail();
+    Routine Play();
+    void PlayAct();
+    void Finish();
+    /// Stores a setting for the scene; the stage gives the old value back as it ends.
+    void Store(const std::string& key, int value);
+    void Store(const std::string& key, const std::string& value);
+
+    // The over before a scene of balls (broadcast_stage_over.cpp).
+    Routine BowlTheOver();
+    Routine Bowl(Delivery delivery, bool recorded);
+    /// Keeps the over's deliveries and strokes, and tells the replay director what happens to
+    /// the ball it records.
+    void Update() override;
+
+    // The scenes themselves (broadcast_stage_acts.cpp).
+    /// Starts the act; `done` is called once at its end.
+    void Begin(int variant, std::function<void()> done);
+    Routine WatchUntil(std::function<bool()> isOver, std::function<void()> then);
+    Routine OlderTossEnds(std::function<void()> done);
+    void NameTheSides();
+    /// The card of an innings of those runs, with balls, fours and sixes that fit them.
+    static Score::BatsmanScore InningsOf(Score::BatsmanScore card, int runs);
+    static std::string BowlersName();
+    void BeginCeremony(int format, const Score::BatsmanScore& card, std::function<void()> done);
+    void BeginEdgeReview(std::function<void()> done);
+    Routine ReviewTheEdge(std::function<void()> done);
+    /// The two sides of the staged match, by name and flag, and the user's score.
+    struct Sides {
+        std::string user, computer;
+        Asset<Sprite> userFlag, computerFlag;
+        std::string score;
+    };
+    static Sides TheSides();
+    void BeginRainBreak(std::function<void()> done);
+    Routine RainStops(std::string target, std::function<void()> done);
+    int Variant() const;
+
+    /// The chase that the batsmen talk over: runs, and runs an over.
+    static constexpr int kTarget = 120;
+    static constexpr float kRunRate = 6;
+    /// The ids of the eleven that the ceremonies are made for.
+    static constexpr int kFirstId = 300;
+    /// The stored time of day, and the difficulty, as the older modes' set-ups store them.
+    static constexpr int kDay = 1, kNight = 2, kMedium = 2;
+    /// Seconds of the oldest toss's handshake, which stays until it is put away.
+    static constexpr float kHandshake = 3;
+    /// Seconds of the shot before the third umpire's wave comes up.
+    static constexpr float kEdgeSeen = 5;
+    /// Seconds left of the staged rain break, and its rain, 0 to 1.
+    static constexpr double kRainLeft = 10;
+    static constexpr float kRainIntensity = 0.8f;
+    static constexpr auto kYetToBat = "YET TO BAT";
+
+    Act act = Act::Toss;
+    /// What the act is given each time it is played, in turn: the kind of scene between balls, the
+    /// way of leaving the field, the celebration's number, the format of the ceremony's match.
+    std::vector<int> variants;
+    /// The names of the variants, for the panel; the title alone without them.
+    std::vector<std::string> variantNames;
+    std::string title;
+    /// The ground of the match (a stadium of the pots, such as "Sydney"), and its light.
+    std::string ground = "Chennai";
+    bool night = false;
+    /// The over bowled before the act; the last ball is the one recorded for a replay.
+    std::vector<Delivery> over;
+    ReplayController::ReplayType replay = ReplayController::ReplayType::Caught;
+    /// The stroke that the edge review checks, by its clip.
+    std::string shot = "Stroke_CoverDrive";
+    /// The result on the panel of the players' exit, and the revised target after the rain.
+    std::string resultLine;
+    /// The striker's innings on the cards of the walk-off, the milestones and the ceremony.
+    int runs = 0, balls = 0, fours = 0, sixes = 0;
+
+    Ref<PracticeMode_TeamManager> practiceTeam;
+    /// Shown while the over before the scene is bowled, and its label says so.
+    Ref<Node> waiting;
+    Ref<ui::Label> waitingText;
+    /// The panel after the scene, with its heading.
+    Ref<Node> panel;
+    Ref<ui::Label> heading, againText;
+
+    Ref<ReplayController> replays;
+    std::map<int, BowlingController::BowlingRecord> overRecords;
+    std::vector<StrikeController::StrikeInfo> overStrikes;
+    bool recording = false, delivered = false, boundary = false, caught = false, stumps = false;
+
+    bool setOff = false, inMatch = false, ended = false;
+    /// The times the act has been played before, which picks its variant.
+    int played = 0;
+    double startedAt = 0, endedAt = 0;
+    RoutineHandle playing;
+    /// Each puts back a setting as it was before the stage.
+    std::vector<std::function<void()>> restores;
+    std::vector<std::string> storedKeys;
+
+    REFLECT(BroadcastStage, act, variants, variantNames, title, ground, night, over, replay, shot,
+            resultLine, runs, balls, fours, sixes, practiceTeam, waiting, waitingText, panel,
+            heading, againText, PlayAgain, GoHome);
+};
+
+}  // namespace game

@@ -1,0 +1,125 @@
+// Every staged scene of the broadcast, opened by name as `--scene` opens it, played to its end in
+// a real match and left by its way home; and `--scene list` names each of them.
+
+#include <cstdio>
+#include <memory>
+
+#include "app/shell/command_line.h"
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+#include "engine/core/paths.h"
+#include "engine/core/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "game/foundation/config/scene_names.h"
+#include "game/match/director/match_manager.h"
+#include "game/presentation/staging/broadcast_stage.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// The scenes that `--scene` takes which stage one of the broadcast's scenes.
+std::vector<std::string> BroadcastScenes() {
+    std::vector<std::string> staged;
+    for (const std::string& name : app::SceneNames()) {
+        const auto file = engine::resources::FindIn("scenes", name, ".xml");
+        if (file &&
+            text::Contains(files::Read(*file).value_or(""), "prefab=\"Match/Staged/Broadcast\""))
+            staged.push_back(name);
+    }
+    return staged;
+}
+
+/// What the player's program prints for `--scene list`.
+std::string SceneList() {
+    const std::string command = (paths::Programs() / "orvanta").string() + " --scene list";
+    const std::unique_ptr<FILE, int (*)(FILE*)> program(popen(command.c_str(), "r"), pclose);
+    std::string printed;
+    std::array<char, 4096> chunk{};
+    while (program && fgets(chunk.data(), chunk.size(), program.get())) printed += chunk.data();
+    return printed;
+}
+
+TEST(BroadcastStage, TheSceneListNamesEveryStagedScene) {
+    const std::vector<std::string> staged = BroadcastScenes();
+    // The toss and intro, the walks in and out, the milestones, the bowler's, the between-ball
+    // scenes, the ceremonies, the edge review, the celebration, the replays and the rain.
+    EXPECT_GE(staged.size(), 25);
+    const std::vector<std::string> printed = text::Split(SceneList(), "\n");
+    for (const std::string& name : staged)
+        EXPECT_NE(std::ranges::find(printed, name), printed.end()) << name;
+    for (const char* name : {"Staged/Toss", "Staged/CatchReplay", "Staged/RainBreak", "GameScene"})
+        EXPECT_NE(std::ranges::find(printed, name), printed.end()) << name;
+}
+
+class RainBreakStage : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// The revised target after the rain: each side's name and flag, its score on its own half, and
+// the target clear of the button that plays on, at every shape.
+TEST_P(RainBreakStage, TheRevisedTargetNamesBothSidesAndNothingCoversAnother) {
+    options.size = GetParam();
+    app::StartIn("Staged/RainBreak", options.game);
+    SignIn();
+    Drive("wait control \"Play on\" 120");
+    const auto box = [](std::string_view part) {
+        return ui::Rect::Of(FindNode(fmt::format("Rain/Revised/Panel/{}", part)))->ScreenBox();
+    };
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("Rain/Revised/Panel/{}", part))->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(text("Team1"), "INDIA");
+    EXPECT_EQ(text("Team2"), "AUSTRALIA");
+    EXPECT_EQ(text("Score2"), "YET TO BAT");
+    for (const char* flag : {"Flag1", "Flag2"})
+        EXPECT_TRUE(
+            FindNode(fmt::format("Rain/Revised/Panel/{}", flag))->Get<ui::Image>()->GetSprite())
+            << flag;
+    const std::pair<const char*, const char*> apart[] = {
+        {"Score1", "Score2"}, {"Team1", "Score1"}, {"Team2", "Score2"}, {"Target", "Resume"}};
+    for (const auto& [one, other] : apart)
+        EXPECT_FALSE(box(one).Overlaps(box(other))) << one << " and " << other;
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                                         glm::ivec2(1680, 720)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+class StagedBroadcast : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
+    options.framesPerSecond = 30;
+    // As the game's own `--scene` does: the stage opens before anybody has signed in.
+    app::StartIn(GetParam(), options.game);
+    ASSERT_EQ(options.game.firstScene, GetParam());
+    // A new player, whose first lessons are due.
+    SignIn(0);
+    Drive("wait scene GameScene 90");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    ASSERT_TRUE(stage) << "the stage went before the match";
+    // The player answers what a scene asks: the toss's call and choice, and the play after the
+    // rain. The longest scenes are an over and its replay, and the ceremony's cup final.
+    constexpr int kLongestSeconds = 240;
+    for (int second = 0; second < kLongestSeconds && !stage->IsOver(); ++second)
+        Drive("tap if \"Heads\"\ntap if \"Bat\"\ntap if \"Play on\"\nwait 1");
+    ASSERT_TRUE(stage->IsOver()) << GetParam() << " never ended";
+    // Played for its own length: a scene that calls back at once has shown nothing.
+    EXPECT_GT(stage->SecondsPlayed(), 2) << GetParam();
+    EXPECT_TRUE(Shows("WATCH AGAIN") || Shows("NEXT"));
+    Drive("tap \"Home\"\nwait scene MainScene_NFTMode 60");
+    Step(2);
+    EXPECT_FALSE(FindByType<BroadcastStage>(Inactive::Include)) << "the stage ends at home";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return text::Split(info.param, "/").back();
+                         });
+
+}  // namespace
+}  // namespace game
