@@ -625,6 +625,7 @@ TEST_P(StagedScenes, TheOldestTossAlwaysAsksWinsHalfTheTimeAndEndsInAHandshake) 
                 ->SetActive(false);
     }
     EXPECT_EQ(obstructed, "");
+    EXPECT_FALSE(FindNode("/Hud/Screen")) << "the captains alone, as in the other toss";
     EXPECT_GT(won, 0) << "whatever the call";
     EXPECT_GT(lost, 0);
     const Ref<Renderer> umpire = FindNode("OlderToss/Set/Umpire/Costume_LOD0")->Get<Renderer>();
@@ -636,6 +637,10 @@ TEST_P(StagedScenes, TheOldestTossAlwaysAsksWinsHalfTheTimeAndEndsInAHandshake) 
     EXPECT_EQ(umpire->materials.front()->texture.Get(),
               Asset<Texture>::Find("umpirecostumes/test").Get());
     Director().matchFormat = 1;
+    // Put away, it gives the match its screens back.
+    toss->Enable(false);
+    Step();
+    EXPECT_TRUE(MatchState::Now().hudShown);
 }
 
 TEST_P(StagedScenes, TheCaptainsDressForTheTimeOfDayAndTheirSide) {

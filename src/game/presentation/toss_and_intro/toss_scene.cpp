@@ -6,6 +6,7 @@
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
+#include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/commentary/commentry_manager.h"
 #include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "game/presentation/toss_and_intro/captain_costume.h"
@@ -47,7 +48,12 @@ void TossScene::SetUmpireTexture() {
 }
 
 void TossScene::ShowToss() {
-    CutSceneStage::Wake(*node);
+    stage.End();
+    if (CameraManager::_instance) {
+        stage.Begin(*this, *CameraManager::_instance);
+    } else {
+        CutSceneStage::Wake(*node);
+    }
     using platform::Prefs;
     animation->Play(idleAnimationStr);
     Dress(playerCostumeRenderers, playerCostumeMaterialName,

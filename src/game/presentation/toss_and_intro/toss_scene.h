@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 
 namespace engine {
 class Animator;
@@ -27,6 +28,7 @@ public:
     void TossCoin();
     void Bat() { Decide(true); }
     void Bowl() { Decide(false); }
+    /// Hidden, it gives the match its screens back.
     void Enable(bool enable) { SetActive(enable); }
     void SetUmpireTexture();
     static std::string GetCostumesDirectory(std::string_view teamType);
@@ -35,6 +37,7 @@ public:
     bool TossWon() const { return tossWon; }
 
 private:
+    void OnDisable() override { stage.End(); }
     void Call(bool heads);
     void Decide(bool bat);
     void ShowChoosePlayUI() { choosePlayUI->SetActive(true); }
@@ -56,6 +59,8 @@ private:
     Ref<Node> choosePlayUI, tossWonUI, tossLostBatUI, tossLostBowlUI;
     float choosePlayUITime = 2, showCoinUITime = 2;
     bool isHeads = false, tossWon = false;
+    /// The match's screens are hidden while the captains have the picture.
+    CutSceneStage stage;
 
     REFLECT(TossScene, matchManager, commentryManager, playerCostumeRenderers,
             opponentCostumeRenderers, playerCostumeMaterialName, opponentCostumeMaterialName,
