@@ -9,6 +9,7 @@
 #include "drive/driver/sight.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/render/screen.h"
 #include "engine/scene/objects.h"
 #include "platform/storage/data_files.h"
 #include "support/tests_folder.h"
@@ -68,6 +69,19 @@ protected:
     void RunFor(float seconds) { Game().RunFor(seconds); }
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 30) {
         return Game().RunUntil(condition, limitSeconds);
+    }
+
+    /// Runs `check` with the screen at 21:9, 16:9 and 4:3 in turn, each laid out again, and gives
+    /// the screen its size back; `check` gets the shape's name, such as " at 1920x1080".
+    void AtEachShape(const std::function<void(const std::string& shape)>& check) {
+        const int width = engine::Screen::Width(), height = engine::Screen::Height();
+        for (const auto [shapeWidth, shapeHeight] :
+             {std::pair{2560, 1080}, {1920, 1080}, {1440, 1080}}) {
+            engine::Screen::Resize(shapeWidth, shapeHeight);
+            Drive("wait 0.5");
+            check(" at " + std::to_string(shapeWidth) + "x" + std::to_string(shapeHeight));
+        }
+        engine::Screen::Resize(width, height);
     }
 
     static bool Shows(std::string_view text) { return drive::sight::Shows(text); }

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -10,6 +12,9 @@ namespace engine::log {
 namespace {
 
 constexpr size_t kFileBytes = 2 << 20;
+/// Lines below a warning wait in the file's buffer at most this long, so that a crash or a kill
+/// loses no more of the log's tail. Warnings and errors are written at once.
+constexpr auto kFlushEvery = std::chrono::seconds(1);
 
 spdlog::level::level_enum Translate(Level level) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
@@ -36,6 +41,15 @@ Log& TheLog() {
     return log;
 }
 
+/// Runs for as long as the program: it never owns anything but the log, which is never destroyed.
+void FlushNowAndThen() {
+    for (;;) {
+        std::this_thread::sleep_for(kFlushEvery);
+        const std::lock_guard lock(TheLog().mutex);
+        TheLog().logger.flush();
+    }
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view line) {
@@ -60,7 +74,10 @@ void OpenFile(const std::filesystem::path& file) {
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kFileBytes, 1));
     } catch (const spdlog::spdlog_ex& error) {
         Warning("There will be no log file: {}", error.what());
+        return;
     }
+    static std::once_flag flusher;
+    std::call_once(flusher, [] { std::thread(FlushNowAndThen).detach(); });
 }
 
 void SetListener(std::function<void(Level, std::string_view)> listener) {

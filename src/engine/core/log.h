@@ -13,6 +13,7 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
 void SetEnabled(bool enabled);
+/// Also writes to that file: warnings and errors at once, the other lines within a second.
 void OpenFile(const std::filesystem::path& file);
 /// Also hands each line to `listener`; an empty one removes it.
 void SetListener(std::function<void(Level, std::string_view)> listener);

@@ -193,9 +193,16 @@ void RecyclingList::Snap() {
     if (!offsets.empty()) snapped = false;
 }
 
+void RecyclingList::GlideToDataIndex(int dataIndex) {
+    if (offsets.empty()) return;
+    glideTo = math::Clamp(dataIndex, 0, NumberOfCells() - 1);
+    snapped = false;
+}
+
 void RecyclingList::SnapStep(float seconds) {
     if (scrollView->IsDragging()) {
         snapped = false;
+        glideTo = -1;
         return;
     }
     const Vec2 velocity = scrollView->velocity;
@@ -204,16 +211,19 @@ void RecyclingList::SnapStep(float seconds) {
     scrollView->StopMovement();
     const float view = ViewLength();
     const float now = ScrollPosition();
-    const auto i = static_cast<size_t>(GetCellViewIndexAtPosition(now + snapAt * view));
+    const bool gliding = glideTo >= 0 && glideTo < NumberOfCells();
+    const auto i =
+        static_cast<size_t>(gliding ? glideTo : GetCellViewIndexAtPosition(now + snapAt * view));
     float target = math::Clamp(offsets[i] + sizes[i] / 2 - snapAt * view, 0.0f, Travel());
     // Either end of the list is a resting place too, so that a list whose first or last cell
     // can't reach the mark still shows that cell whole once it is brought near.
     for (const float end : {0.0f, Travel()}) {
-        if (std::abs(end - now) < std::abs(target - now)) target = end;
+        if (!gliding && std::abs(end - now) < std::abs(target - now)) target = end;
     }
     if (std::abs(target - now) <= kSnapDone) {
         SetScrollPosition(target);
         snapped = true;
+        glideTo = -1;
         return;
     }
     SetScrollPosition(math::Lerp(now, target, std::min(seconds * kSnapRate, 1.0f)));

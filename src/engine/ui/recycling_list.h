@@ -43,6 +43,8 @@ public:
     /// Glides the cell nearest to `snapAt` there, as a snapping list does once it slows; a list
     /// that does not snap by itself does it too.
     void Snap();
+    /// Glides that cell to `snapAt`, as a snap does, whichever cell is nearest; a drag ends it.
+    void GlideToDataIndex(int dataIndex);
     /// Dragged, coasting or snapping.
     bool IsMoving() const;
     int NumberOfCells() const { return static_cast<int>(offsets.size()); }
@@ -72,10 +74,13 @@ private:
     std::vector<Ref<RecycledCell>> shown, idle;
     int cellsHandedOut = 0;
     bool snapped = true;
+    /// The cell that a glide takes to the mark; -1 for the nearest.
+    int glideTo = -1;
     float lastPosition = -1;
 
     REFLECT(RecyclingList, scrollView, spacing, padding, snapping, snapAt, snapSpeed,
-            centreWhenShort, ReloadData, RefreshActiveCellViews, JumpToDataIndex, Snap);
+            centreWhenShort, ReloadData, RefreshActiveCellViews, JumpToDataIndex, Snap,
+            GlideToDataIndex);
 };
 
 }  // namespace engine::ui

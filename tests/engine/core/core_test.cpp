@@ -1,5 +1,11 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/core/files.h"
 #include "engine/core/json_records.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -105,6 +111,25 @@ TEST(RecordTest, BadJsonIsAnErrorNeverACrash) {
                                  std::string(100'000, '[')};
     for (const std::string& bad : cases)
         EXPECT_THROW(json::Read<Row>(bad), json::Error) << bad.substr(0, 20);
+}
+
+// A game that is killed keeps its log up to the last second: what went wrong is in its tail.
+TEST(LogTest, TheFileHasEveryWarningAtOnceAndTheRestWithinASecond) {
+    using namespace std::chrono_literals;
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "game.log";
+    log::OpenFile(file);
+    const auto written = [&](std::string_view line) {
+        return files::Read(file).value_or("").find(line) != std::string::npos;
+    };
+    log::Warning("a warning to be read at once");
+    EXPECT_TRUE(written("a warning to be read at once"));
+    log::Info("a plain line");
+    const auto start = std::chrono::steady_clock::now();
+    while (!written("a plain line") && std::chrono::steady_clock::now() - start < 5s) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(written("a plain line"));
 }
 
 }  // namespace

@@ -94,18 +94,23 @@ class ChallengeScreensTest : public ClassicTest {
 protected:
     ChallengeScreensTest() { options.game.firstScene = std::string(app::Application::kFirstScene); }
 
+    /// The stage, past the challenge that it opens on.
     Ref<EndChallengeScreen> Open() {
         SignIn();
         MyXMLPrefs::SavePrefsCoins(kCoins);
-        Drive("scene Staged/ChallengeScreens\nwait 0.5");
+        Drive("scene Staged/ChallengeScreens\nwait 0.5\ntap BeginScreen/Frame/Buttons/Ok");
         return FindByType<EndChallengeScreen>(Inactive::Include);
     }
     static int Xps() { return Prefs::GetInt("S_PREFS_TOTAL_XPS"); }
 };
 
+// The stage opens on the challenge, as a player meets it, and shows it again from its button.
 TEST_F(ChallengeScreensTest, TheBeginningNamesTheChallengeAndBothTeams) {
-    Open();
-    Drive("tap Stage/Begin");
+    SignIn();
+    Drive("scene Staged/ChallengeScreens\nwait 0.5");
+    EXPECT_TRUE(Visible("BeginScreen"));
+    EXPECT_FALSE(Visible("Stage"));
+    Drive("tap BeginScreen/Frame/Buttons/Ok\ntap Stage/Begin");
     EXPECT_TRUE(Visible("BeginScreen"));
     EXPECT_EQ(TextAt("BeginScreen/Frame/Body/Number"), "CHALLENGE NO.4");
     EXPECT_EQ(TextAt("Sides/Mine/Name"), "IND");
@@ -154,7 +159,7 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
 TEST_F(ChallengeScreensTest, StagedWithoutASessionTheyStillWork) {
     // As `--scene` starts it: no sign-in, so no profile for the top bar.
     options.game.firstScene = "Staged/ChallengeScreens";
-    Drive("wait 0.5\ntap Stage/Won");
+    Drive("wait 0.5\ntap BeginScreen/Frame/Buttons/Ok\ntap Stage/Won");
     Prefs::SetInt(EndChallengeScreen::kEnergyKey, 0);
     Drive("tap EndScreen/Frame/Buttons/Restart");
     EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));

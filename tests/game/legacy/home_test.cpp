@@ -1,7 +1,9 @@
 #include "classic_test.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
+#include "engine/ui/button.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/classic_player.h"
@@ -13,8 +15,12 @@
 #include "game/legacy/home/update_check.h"
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
+#include "game/legacy/spin_wheel/spin_wheel_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
+#include "game/presentation/audio/sfx_manager.h"
 #include "game/session/store/data_bank_manager.h"
+#include "platform/device/device.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -98,22 +104,104 @@ TEST_F(ClassicHomeTest, TheFirstVisitGreetsOnceAndTheFiguresAreTheStoredOnes) {
     EXPECT_FALSE(Visible("PanelPopup"));
 }
 
+// As the live game does: a desktop that draws on its processors starts at the lowest level, where
+// a match keeps its frame rate; a graphics chip leaves the choice to the processor count.
+TEST_F(ClassicHomeTest, AFreshPlayerOnASoftwareRendererStartsAtTheLowestLevel) {
+    Game();
+    platform::DeviceFacts& device = platform::Services::GetDevice().facts;
+    const std::pair<const char*, int> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", ClassicGraphics::kLow},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)",
+         ClassicGraphics::LevelForProcessors(device.processorCount)}};
+    for (const auto& [renderer, level] : cases) {
+        device.graphicsDevice = renderer;
+        Prefs::DeleteKey(ClassicGraphics::kFirstSetUpKey);
+        Prefs::DeleteKey(GameData::PREFS_CLEAR_STATES);
+        Drive("scene SceneHome\nwait 0.5");
+        EXPECT_EQ(Prefs::GetInt(ClassicGraphics::kLevelKey), level) << renderer;
+        EXPECT_EQ(Quality::level, level == ClassicGraphics::kLow      ? QualityLevel::Fastest
+                                  : level == ClassicGraphics::kMedium ? QualityLevel::Fast
+                                                                      : QualityLevel::Simple)
+            << renderer;
+    }
+}
+
+// Each screen of the classic game clicks however the player came to it, also when the run began
+// there and not at the home: its scene brings the menu sounds, of which the first is kept.
+TEST_F(ClassicHomeTest, EveryClassicScreenClicksAndOneSetOfSoundsIsKept) {
+    options.game.firstScene = "SceneStadiumSelection";
+    Game();
+    Step(3);
+    ASSERT_TRUE(SFXManager::instance);
+    Drive("tap Pitch/Next");
+    const Ref<AudioSource> source = SFXManager::instance->node->Get<AudioSource>();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip().Path(), "Audio/Menu/Click");
+    for (const char* scene : {"SceneTitleSplash", "SceneHome", "SceneTeamSel_QuickMatch",
+                              "SceneTeamSel_TestSeries", "SceneLoadingSquad", "SceneChallenges",
+                              "SceneMyCareer", "NetPracticeScene", "SceneHome"}) {
+        Drive(std::string("scene ") + scene + "\nwait 0.5");
+        EXPECT_EQ(FindAllByTag("sfx").size(), 1u) << scene;
+        EXPECT_EQ(FindByTag("sfx"), SFXManager::instance->node) << scene;
+    }
+}
+
+// The back key closes whatever lies on top, and only then asks whether to quit: never a quit
+// question hidden behind a popup, to be found after its CLOSE.
 TEST_F(ClassicHomeTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToQuit) {
     Open();
-    Drive("tap TopBar/Tools/HelpButton\nkey press Escape");
-    EXPECT_TRUE(Visible("PanelHome"));
-    EXPECT_FALSE(Visible("PanelHelp"));
+    struct Case {
+        const char *open, *shown;
+    };
+    const Case cases[] = {
+        {"tap TopBar/Tools/HelpButton", "PanelHelp"},
+        {"tap TopBar/Tools/SettingsButton", "PanelSettingsPopup"},
+        {"tap Extras/Spin", "SpinPanel"},
+        {"tap Extras/Gift\ntap GiftPanel/Frame/Closed/Open", "GiftPanel"},
+        {"tap Extras/Rate", "RatePopup"},
+        {"tap Extras/Language", "PanelCommentary"},
+        {"tap Tiles/Tournaments", "PanelTournament"},
+    };
+    for (const Case& c : cases) {
+        Drive(c.open);
+        ASSERT_TRUE(Visible(c.shown)) << c.shown;
+        Drive("key press Escape");
+        EXPECT_FALSE(Visible(c.shown)) << c.shown;
+        EXPECT_TRUE(Visible("PanelHome")) << c.shown;
+        EXPECT_FALSE(Visible("PanelExitPopup")) << c.shown;
+    }
+    // A popup that can't be closed yet takes the key: the gift before its close button shows, and
+    // the wheel while it turns.
+    HomeUIManager::StartVisit();
+    The<HomeUIManager>()->OpenGift();
+    Drive("key press Escape");
+    EXPECT_TRUE(Visible("GiftPanel"));
+    Drive("wait control GiftPanel/Frame/Close 5\nkey press Escape");
+    EXPECT_FALSE(Visible("GiftPanel"));
+    Drive("tap Extras/Spin\ntap SpinPanel/Frame/Side/FreeSpin\nkey press Escape");
+    EXPECT_TRUE(Visible("SpinPanel"));
+    EXPECT_FALSE(Visible("PanelExitPopup"));
+
+    const Ref<SpinWheelManager> wheel = The<SpinWheelManager>();
+    ASSERT_TRUE(RunUntil([&] { return !wheel->IsWheelSpinning(); }, 20));
+    ASSERT_TRUE(RunUntil([] { return !Visible("SpinPanel/Reward"); }, 5));
+    Drive("key press Escape");
+    EXPECT_FALSE(Visible("SpinPanel"));
     Drive("key press Escape");
     EXPECT_TRUE(Visible("PanelExitPopup"));
     Drive("key press Escape");
     EXPECT_FALSE(Visible("PanelExitPopup"));
-    Drive("tap Extras/Language\nkey press Escape");
-    EXPECT_FALSE(Visible("PanelExitPopup"));
-    EXPECT_TRUE(Visible("PanelCommentary"));
-    // Any language but the two stores nothing, and still closes.
+    // The language popup marks the one chosen. Any language but the two stores nothing, and
+    // still closes.
+    Drive("tap Extras/Language");
+    EXPECT_TRUE(Visible("Buttons/English/Chosen"));
+    EXPECT_FALSE(Visible("Buttons/Hindi/Chosen"));
+    Drive("tap Buttons/Hindi\ntap Extras/Language");
+    EXPECT_FALSE(Visible("Buttons/English/Chosen"));
+    EXPECT_TRUE(Visible("Buttons/Hindi/Chosen"));
     The<HomeUIManager>()->OnCommentaryLangSelected(3);
     EXPECT_FALSE(Visible("PanelCommentary"));
-    EXPECT_EQ(Prefs::GetInt("PREFS_COMMENTARY_LANG"), 1);
+    EXPECT_EQ(Prefs::GetInt("PREFS_COMMENTARY_LANG"), 2);
 }
 
 TEST_F(ClassicHomeTest, AnUpdateNoticeThatIsForcedStaysOnScreen) {
@@ -154,7 +242,14 @@ TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     EXPECT_EQ(Tokens(), kTokens + 1);
     EXPECT_EQ(TextAt("GiftPanel/Frame/Opened/Prize/Amount"), "+ 1");
     Drive("tap GiftPanel/Frame/Close");
-    EXPECT_FALSE(Visible("Extras/Gift"));
+    // Spent, the icon keeps its place in the row, and the store's way to it says so.
+    EXPECT_TRUE(Visible("Extras/Gift"));
+    EXPECT_FALSE(At("Extras/Gift")->Get<ui::Button>()->Interactable());
+    EXPECT_EQ(TextAt("Extras/Gift/Text"), "OPENED");
+    Drive("tap Extras/Shop\ntap GiftTile");
+    EXPECT_TRUE(Visible("PanelPopup"));
+    EXPECT_FALSE(Visible("GiftPanel"));
+    EXPECT_EQ(Tokens(), kTokens + 1);
 
     // The 2nd to 4th gifts are coins, a few hundred for a player with at most 20000.
     const Ref<GiftHandler> gift = The<GiftHandler>();
@@ -178,10 +273,12 @@ TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
 // still to take, opens by itself again, as they do when the game is started anew.
 TEST_F(ClassicHomeTest, ARunOfTheGameIsANewVisit) {
     Open();
+    const float x = At("Extras/Language")->Position().x;
     Drive("tap Extras/Gift\ntap GiftPanel/Frame/Closed/Open\ntap GiftPanel/Frame/Close");
-    EXPECT_FALSE(Visible("Extras/Gift"));
+    EXPECT_FALSE(At("Extras/Gift")->Get<ui::Button>()->Interactable());
+    EXPECT_FLOAT_EQ(At("Extras/Language")->Position().x, x);
     Drive("restart\nwait scene SceneHome\nwait 1");
-    EXPECT_TRUE(Visible("Extras/Gift"));
+    EXPECT_TRUE(At("Extras/Gift")->Get<ui::Button>()->Interactable());
     EXPECT_TRUE(Visible("SpinPanel"));
 }
 

@@ -193,9 +193,10 @@ TEST_F(KilledClassicTest, ABoughtGroundIsKeptAndPaidOnce) {
         FirstStart();
         const Held before = Stored();
         ASSERT_EQ(before.stadiums.size(), 1u);
-        KillIn(std::string(kStartAgain) + kToTheGrounds +
-                   "tap \"DUBAI\"\nwait control UnlockPopup/Frame/Buttons/Yes",
-               "tap UnlockPopup/Frame/Buttons/Yes", moment, kStepTime);
+        KillIn(
+            std::string(kStartAgain) + kToTheGrounds +
+                "tap \"DUBAI\"\nwait 1\ntap \"DUBAI\"\nwait control UnlockPopup/Frame/Buttons/Yes",
+            "tap UnlockPopup/Frame/Buttons/Yes", moment, kStepTime);
         const Held after = Restarted();
         if (after.stadiums.size() == 1) {
             EXPECT_EQ(after.coins, before.coins);

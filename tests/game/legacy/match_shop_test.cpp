@@ -275,6 +275,22 @@ TEST_F(MatchShopTest, TheButtonGoesAndComesBackWithTheButtonsBesideIt) {
     EXPECT_LT(apart, 1);
 }
 
+// Between overs the bowler's choice fills the middle of the screen: the button is kept off its
+// cards, and comes back for the next ball.
+TEST_F(MatchShopTest, TheButtonLeavesTheChoiceOfBowlerBetweenOversClear) {
+    EnterMatch();
+    Drive("tap if \"Skip\"\nbat 6\nwait control \"Ready\" 60");
+    const Ref<ui::Rect> kit = ui::Rect::Of(FindNode("KitShop/KitButton"));
+    ASSERT_TRUE(Shown("BowlerSelection"));
+    ASSERT_TRUE(Shown("KitShop/KitButton"));
+    for (const char* card :
+         {"BowlerSelection/Mine", "BowlerSelection/Theirs", "BowlerSelection/Versus"}) {
+        EXPECT_FALSE(kit->ScreenBox().Overlaps(ui::Rect::Of(FindNode(card))->ScreenBox())) << card;
+    }
+    EXPECT_FALSE(drive::sight::ControlName{"KitShop/KitButton"}.Find().has_value());
+    Drive("tap \"Ready\"\nwait control KitShop/KitButton 30");
+}
+
 TEST_F(MatchShopTest, TheTestSeriesRoadMeetsTheShopAtTheCreaseAndEndsWithTheMatch) {
     SignIn();
     const auto staged = [] { return FindByType<KitShopRoadStage>(Inactive::Include); };

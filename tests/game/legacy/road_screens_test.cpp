@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "classic_test.h"
 #include "crypto/xml_encryption.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
@@ -390,27 +391,80 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
     EXPECT_THAT(shown("Advice/Classic"), testing::EndsWith("Set up the next one from the home."));
 }
 
-TEST_F(ClassicRoadTest, ATappedStadiumComesUnderTheMarkSoThatTheMarkedOneIsPlayed) {
+// A newcomer's first classic match ends with the coach pointing at HOME, the one button of its
+// result: at every shape his box stands clear of it.
+TEST_F(ClassicTest, AtTheFirstResultTheCoachLeavesHomeClear) {
+    OpenSignedIn();
+    Drive(
+        "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nwait control StadiumPanel/Next\ntap StadiumPanel/Next\n"
+        "wait scene SceneLoadingSquad\nwait text \"PLAYING XI\"\ntap \"PLAY\"\n"
+        "wait scene GameScene 60\nwait control \"Ready\" 60\ntap \"Ready\"\n"
+        "wait text \"use the direction wheel\" 120\ntap Tutorial/Anywhere\nwait 0.5\n"
+        "tap Tutorial/Anywhere\nwait 0.5\ntap Tutorial/Anywhere\nwait text \"The 2x button\"\n"
+        "tap Tutorial/Anywhere\nbat all\nwait text \"return to the home\" 120\nwait 1");
+    AtEachShape([](const std::string& shape) {
+        const ui::Box box = ui::Rect::Of(FindNode("Tutorial/Coach/Box"))->ScreenBox();
+        const ui::Box home = ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox();
+        EXPECT_FALSE(box.Overlaps(home)) << shape;
+        EXPECT_FALSE(ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox().Overlaps(home)) << shape;
+    });
+    Drive("tap Tutorial/Target\nwait scene SceneHome 60");
+}
+
+// On the set-up, the back key takes the fee's question away unanswered: nothing is paid.
+TEST_F(ClassicTest, TheBackKeyTakesTheMatchFeeQuestionAwayUnpaid) {
+    OpenSignedIn();
+    MyXMLPrefs::SavePrefsCoins(kCoins);
+    Drive(
+        "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 1\n"
+        "tap PlayerSide/Type/Next\ntap PlayerSide/Type/Next\nwait text \"Metro Premier League\"\n"
+        "wait 1\ntap NextButton\nwait text \"MATCH FEE\"\nkey press Escape\nwait 0.5");
+    EXPECT_FALSE(Visible("PanelMatchFeePopup"));
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(scenes::Current(), "SceneTeamSel_QuickMatch");
+}
+
+// A tap on a ground beside the mark only brings it there; a tap on the marked one offers it, by
+// its name and price, so that the ground bought is the one the player looked at.
+TEST_F(ClassicRoadTest, ATapBringsAGroundUnderTheMarkAndATapThereOffersItByName) {
     SignIn();
     MyXMLPrefs::SavePrefsCoins(GameData::STADIUM_COINS_COST);
     Drive("scene SceneStadiumSelection\nwait text \"SELECT STADIUM\"\nwait 1");
     const Ref<SelectStadiumManager> screen = FindByType<SelectStadiumManager>();
     ASSERT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
-    // One not owned is offered, and marked; once bought, a tap chooses it.
-    Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
+    Drive("tap \"DUBAI\"\nwait 1");
+    EXPECT_FALSE(FindNode("UnlockPopup", Inactive::Include)->ActiveInHierarchy());
     EXPECT_EQ(screen->curStadiumId, "22");
     EXPECT_EQ(screen->stadiumIndex, 1);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), GameData::STADIUM_COINS_COST);
+    Drive("tap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\nwait 0.5");
+    const auto shown = [](std::string_view path) {
+        return FindNode(path)->Get<ui::Label>()->Text();
+    };
+    EXPECT_THAT(shown("UnlockPopup/Frame/Body/Message"), testing::HasSubstr("DUBAI"));
+    EXPECT_EQ(shown("UnlockPopup/Frame/Body/Price/Text"), "50000");
     // Bought, the marked one is the player's: it goes on, and is no longer offered for rent.
     Drive("tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\nwait 0.5");
     EXPECT_TRUE(FindNode("StadiumPanel/Next", Inactive::Include)->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("StadiumPanel/Rent", Inactive::Include)->ActiveInHierarchy());
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
-    Drive("tap \"JAIPUR\"\nwait 0.5");
+    Drive("tap \"JAIPUR\"\nwait 1");
     EXPECT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
     EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), GameData::FREE_STADIUM_ID);
-    Drive("tap \"DUBAI\"\nwait 0.5");
-    EXPECT_EQ(screen->curStadiumId, "22");
-    EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
+    // Short of coins, the screen says where they come from, since none are sold; with them, the
+    // rent is asked by name too.
+    Drive(
+        "tap \"DUBAI\"\nwait 1\ntap \"CHENNAI\"\nwait 1\ntap StadiumPanel/Rent\n"
+        "wait text \"NOT ENOUGH COINS\"");
+    EXPECT_THAT(shown("NotEnoughPopup/Frame/Body/Message"),
+                testing::Not(testing::HasSubstr("STORE")));
+    EXPECT_THAT(shown("NotEnoughPopup/Frame/Body/Message"), testing::HasSubstr("SPIN"));
+    Drive("tap NotEnoughPopup/Frame/Close");
+    MyXMLPrefs::SavePrefsCoins(5000);
+    Drive("tap StadiumPanel/Rent\nwait text \"RENT STADIUM\"");
+    EXPECT_THAT(shown("RentPopup/Frame/Body/Message"), testing::HasSubstr("CHENNAI"));
 }
 
 /// The picture that a figure's part wears.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "classic_test.h"
+#include "engine/core/clock.h"
 #include "engine/ui/group.h"
 #include "game/cards/effects/shine_sweep.h"
 #include "game/legacy/spin_wheel/spin_odds.h"
@@ -97,8 +98,10 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheSegmentThatPays) {
     The<SpinWheelHandler>()->OnCloseSpin();
     EXPECT_TRUE(Visible("SpinPanel"));  // Not while the prize shows.
 
-    // One spin a player: the wheel says so, and offers nothing more.
+    // One spin a day: the wheel says so, counts down to the next, and offers nothing more.
     ASSERT_TRUE(RunUntil([] { return !Visible("SpinPanel/Reward"); }, 5));
+    EXPECT_THAT(TextAt("SpinPanel/Frame/Side/Timer"),
+                testing::StartsWith("NEXT FREE SPIN IN 23h 59m "));
     EXPECT_EQ(TextAt("SpinPanel/Frame/Side/Left/Count"), "0");
     EXPECT_FALSE(Visible("SpinPanel/Frame/Side/FreeSpin"));
     EXPECT_TRUE(Visible("SpinPanel/Frame/Side/Used"));
@@ -116,6 +119,59 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheSegmentThatPays) {
     // Spent, it no longer opens by itself.
     EXPECT_FALSE(Visible("SpinPanel"));
     EXPECT_EQ(Tokens(), kTokens + paid);
+}
+
+TEST(SpinPeriodTest, TheCountdownReadsInWholeSecondsRoundedUp) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {86'400'000, "NEXT FREE SPIN IN 1d"},          {86'399'001, "NEXT FREE SPIN IN 1d"},
+        {86'399'000, "NEXT FREE SPIN IN 23h 59m 59s"}, {3'600'000, "NEXT FREE SPIN IN 1h"},
+        {61'000, "NEXT FREE SPIN IN 1m 1s"},           {1, "NEXT FREE SPIN IN 1s"}};
+    for (const auto& [milliseconds, text] : cases) {
+        EXPECT_EQ(SpinWheelHandler::CountdownText({milliseconds}), text) << milliseconds;
+    }
+}
+
+// A day after the first spin of a period a new one begins, whose spin pays coins; a double tap
+// spends one spin of it. A period that ends while the game is away is over when it comes back.
+TEST_F(SpinWheelTest, ADayAfterItsFirstSpinANewPeriodGivesAnotherSpin) {
+    Open();
+    const Ref<SpinWheelManager> wheel = The<SpinWheelManager>();
+    const auto spinToTheEnd = [&](std::string_view tap) {
+        Drive(std::string(tap) + " SpinPanel/Frame/Side/FreeSpin");
+        ASSERT_TRUE(RunUntil([&] { return !wheel->IsWheelSpinning(); }, 20));
+        ASSERT_TRUE(RunUntil([] { return !Visible("SpinPanel/Reward"); }, 5));
+    };
+    Drive("tap Extras/Spin");
+    spinToTheEnd("tap");
+    const std::string end = Prefs::GetString(SpinWheelHandler::kPeriodEndKey);
+    EXPECT_FALSE(end.empty());
+
+    // A second before the period's end, then past it.
+    Time::SetUtc(DateTime::Parse(end)->AddSeconds(-3));
+    Step(80);
+    EXPECT_THAT(TextAt("SpinPanel/Frame/Side/Timer"),
+                testing::MatchesRegex("NEXT FREE SPIN IN [123]s"));
+    ASSERT_TRUE(RunUntil([] { return Visible("SpinPanel/Frame/Side/FreeSpin"); }, 4));
+    EXPECT_EQ(TextAt("SpinPanel/Frame/Side/Left/Count"), "1");
+    EXPECT_EQ(TextAt("SpinPanel/Frame/Side/Timer"), "");
+    EXPECT_EQ(Prefs::GetString(SpinWheelHandler::kPeriodEndKey), "");
+    EXPECT_EQ(Prefs::GetInt(SpinOdds::kSpinCountKey), 0);
+
+    // The first spin of a later period pays coins: 1000, 1500 or 2000.
+    const int coins = Coins();
+    spinToTheEnd("tap twice");
+    EXPECT_EQ(Prefs::GetInt(SpinOdds::kSpinCountKey), 1);
+    EXPECT_EQ(Prefs::GetInt(SpinWheelHandler::kTotalSpinCountKey), 2);
+    EXPECT_THAT(Coins() - coins, testing::AnyOf(1000, 1500, 2000));
+    EXPECT_NE(Prefs::GetString(SpinWheelHandler::kPeriodEndKey), end);
+
+    Drive("tap SpinPanel/Frame/Side/Close\nrestart\nwait scene SceneHome\nwait 0.5");
+    EXPECT_FALSE(Visible("SpinPanel"));
+    Prefs::SetString(SpinWheelHandler::kPeriodEndKey, "2000-01-01T00:00:00.000Z");
+    Drive("restart\nwait scene SceneHome\nwait 0.5");
+    EXPECT_TRUE(Visible("SpinPanel"));
+    EXPECT_TRUE(Visible("SpinPanel/Frame/Side/FreeSpin"));
+    EXPECT_EQ(TextAt("SpinPanel/Frame/Side/Left/Count"), "1");
 }
 
 TEST_F(SpinWheelTest, AnUnreadablePeriodStartsANewOne) {

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/foundation/storage/my_xml_prefs.h"
 #include "game/legacy/store/shop_manager.h"
 #include "game/legacy/store/single_card_store_pack_manager.h"
 #include "game/legacy/store/single_coin_pack_store_manager.h"
@@ -42,8 +43,12 @@ using SignedOutStoreTest = GameTest;
 // Opened on its own before anyone has signed in: the coins are there, and the tabs of the cards
 // and the bags say that they have nothing, rather than showing empty cards.
 TEST_F(SignedOutStoreTest, TheTabsOfThePlayersCardsAreEmpty) {
+    Game();
+    MyXMLPrefs::SavePrefsCoins(2500);
     Drive("scene Staged/Store\nwait 0.5");
     ASSERT_FALSE(DataBankManager::Instance());
+    // The wallet of the classic game stands in its header.
+    EXPECT_EQ(FindNode("Header/Wallet/Coins/Text")->Get<ui::Label>()->Text(), "2500");
     EXPECT_FALSE(FindNode("NoDeals", Inactive::Include)->ActiveInHierarchy());
     for (const char* tab : {"Tabs/Cash", "Tabs/Videos", "Tabs/Bags"}) {
         Drive(fmt::format("tap {}\nwait 0.3", tab));

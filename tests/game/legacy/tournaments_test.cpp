@@ -90,6 +90,11 @@ TEST_F(TournamentsTest, TooFewCoinsAreRefusedWhateverTheCupsRule) {
     EXPECT_EQ(Coins(), kCoins);
     EXPECT_FALSE(TournamentUnlocks::IsUnlocked(9));
     EXPECT_FALSE(Prefs::HasKey(PreferenceUtility::kTournamentUnlocksKey));
+    // The store that the message names is a tap away, with the ways to earn coins.
+    Drive("tap NotEnoughPopup/Frame/Buttons/Store");
+    EXPECT_FALSE(Refused());
+    EXPECT_TRUE(Visible("PanelStore"));
+    EXPECT_FALSE(Visible("PanelTournament"));
 }
 
 TEST_F(TournamentsTest, LevelsFreeCupsAndThoseStillToCome) {

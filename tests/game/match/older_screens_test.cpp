@@ -41,8 +41,9 @@ protected:
     }
 };
 
+// The scene opens on it, rather than on its buttons alone.
 TEST_F(OlderScreensTest, TheScoreCardListsEachBatsmanAndSumsTheSide) {
-    Drive("tap Stage/Card\nwait 0.5");
+    EXPECT_TRUE(Shown("ScoreCard"));
     const auto rows = FindNode("Rows")->Children();
     ASSERT_EQ(rows.size(), 7u);  // Five batsmen, then extras and the total.
     EXPECT_EQ(rows[0]->Find("Name")->Get<ui::Label>()->Text(), "Arjun Nadkarni (C)");
@@ -61,6 +62,7 @@ TEST_F(OlderScreensTest, ATwoPlayerScoreCardClosesOnceWhetherPressedOrTimedOut) 
     SetFormat(24);
     const auto card = The<ScoreBoard>();
     const auto side = The<OlderScreensStage>()->Side();
+    Drive("tap \"OK\"\nwait 0.5");
     for (const bool press : {true, false}) {
         int closed = 0;
         card->Initialize(side, 1);

@@ -218,11 +218,7 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     // At every shape the coach and his box leave clear what the newcomer won and won by, and the
     // button that he is told to press: no letter of those under the box, and none under a pixel
     // that the coach's picture draws.
-    const int width = Screen::Width(), height = Screen::Height();
-    for (const auto [shapeWidth, shapeHeight] :
-         {std::pair{2560, 1080}, {1920, 1080}, {1440, 1080}}) {
-        Screen::Resize(shapeWidth, shapeHeight);
-        Drive("wait 0.5");
+    AtEachShape([&](const std::string& shape) {
         const ui::Box box = ui::Rect::Of(FindNode("Tutorial/Coach/Box"))->ScreenBox();
         // His shoulders are wider than his cap: the picture is read the right way up.
         const Ref<Node> coach = FindNode("Tutorial/Coach/Figure");
@@ -230,7 +226,6 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
         const auto speck = [&](Vec2 at) { return ui::Box{figure.At(at), figure.At(at) + Vec2(3)}; };
         EXPECT_TRUE(Draws(coach, speck({0.25f, 0.03f})));
         EXPECT_FALSE(Draws(coach, speck({0.25f, 0.9f})));
-        const auto shape = fmt::format(" at {}x{}", shapeWidth, shapeHeight);
         EXPECT_FALSE(box.Overlaps(ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox())) << shape;
         // The skip button stands clear of every tile of the result, of the coach's words and of
         // the button that he points at.
@@ -248,8 +243,7 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
             EXPECT_FALSE(box.Overlaps(ink)) << "the box covers " << shown << shape;
             EXPECT_FALSE(Draws(coach, ink)) << "the coach covers " << shown << shape;
         }
-    }
-    Screen::Resize(width, height);
+    });
     Drive("tap Tutorial/Target\nwait text \"you receive a kit bag\" 60");
     EXPECT_TRUE(TutorialManager::Instance->IsTutorialRunning());
     // On the next page it is back in its own place, at the right edge.

@@ -15,6 +15,9 @@ void ChallengeScreensStage::Start() {
     end->RegisterCallback([self = Ref<ChallengeScreensStage>(this)] {
         if (self) self->ShowStage();
     });
+    // The screen before the match first, as a player meets it; the stage's buttons come with its
+    // end.
+    ShowStagedBegin();
 }
 
 void ChallengeScreensStage::ShowStage() {

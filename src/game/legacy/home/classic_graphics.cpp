@@ -53,6 +53,14 @@ int ClassicGraphics::LevelForProcessors(int processors) {
     return processors >= 5 ? kMedium : kLow;
 }
 
+int ClassicGraphics::FirstLevel() {
+    const platform::DeviceFacts& device = platform::Services::GetDevice().facts;
+    // Processors say nothing of the graphics chip that a desktop lacks: drawing "High" on them
+    // halves the frames of a match.
+    if (device.type == "Desktop" && device.HasSoftwareRenderer()) return kLow;
+    return LevelForProcessors(GetProcessorCount());
+}
+
 int ClassicGraphics::GetProcessorCount() {
     return platform::Services::GetDevice().facts.processorCount;
 }

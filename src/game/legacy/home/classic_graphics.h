@@ -19,6 +19,9 @@ public:
     static int GetQualityIndex(std::string_view name);
     /// The first level of a device with that many processors.
     static int LevelForProcessors(int processors);
+    /// The first level of this device: the lowest for a desktop whose renderer is software, as
+    /// the live game starts one, and otherwise by its processors.
+    static int FirstLevel();
     static int GetProcessorCount();
 };
 

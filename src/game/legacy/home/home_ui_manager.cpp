@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -20,6 +21,7 @@
 #include "game/legacy/home/update_check.h"
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/modes/legacy_scene_router.h"
+#include "game/legacy/share/rate_us_script.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 #include "game/legacy/tournaments/tournaments_manager.h"
@@ -40,6 +42,7 @@ REGISTER(HomeUIManager);
 namespace {
 
 constexpr auto kUpdateLaterKey = "PREFS_UPDATE_LATER";
+constexpr auto kCommentaryLanguageKey = "PREFS_COMMENTARY_LANG";
 /// A plain page that answers quickly, for the connectivity probe.
 constexpr auto kProbePage = "http://example.com/";
 
@@ -80,7 +83,7 @@ void HomeUIManager::SetQuality() {
     int level = Prefs::GetInt(ClassicGraphics::kLevelKey, ClassicGraphics::kHigh);
     if (Prefs::GetInt(ClassicGraphics::kFirstSetUpKey) == 0) {
         Prefs::SetInt(ClassicGraphics::kFirstSetUpKey, 1);
-        level = ClassicGraphics::LevelForProcessors(GetProcessorCount());
+        level = ClassicGraphics::FirstLevel();
     }
     switch (level) {
         case ClassicGraphics::kHigh: return SetGraphicsHighButton();
@@ -99,14 +102,14 @@ void HomeUIManager::Start() {
     Prefs::SetInt("PREFS_HAWK_EYE", 0);
     Prefs::SetInt("PREFS_WAGON_WHEEL", 0);
     Prefs::SetInt("PREFS_COMMENTARY_POPUP_SHOWN", 1);
-    Prefs::SetInt("PREFS_COMMENTARY_LANG", 1);
+    Prefs::SetInt(kCommentaryLanguageKey, 1);
     CheckForUpdate();
     SetCareerImage();
     UnlockContentsBasedOnLevel();
     UnlockContentsBasedOnLevelOffline();
     ShowTutoial();
     EnableOfferAfterDelay();
-    buttonGift->SetActive(!giftOpened);
+    ShowGiftOffer();
     // The wheel opens by itself once a run, while it still has a spin to give.
     if (spinWheelHandler->SpinsLeft() > 0) CheckForSpin();
 }
@@ -123,31 +126,54 @@ void HomeUIManager::Update() {
     if (input::KeyReleased("Escape")) HandleBackKey();
 }
 
-bool HomeUIManager::HandleBackKey() {
+void HomeUIManager::HandleBackKey() {
+    if (ClosePopupOnTop()) return;
     const auto open = [](const Ref<Node>& panel) { return panel->ActiveSelf(); };
-    // The shared notice lies over every panel of the home, so it goes first.
+    if (open(PanelTournament)) return OnTournamentBackButtonPressed();
+    if (open(PanelModes)) return OnModesBackButtonPressed();
+    if (open(PanelCredits)) return CloseCreditsPanel();
+    if (open(PanelSocialIntegration)) return CloseSocialLoginPanel();
+    if (open(PanelHelp)) return CloseHelpPanel();
+    if (open(PanelStore)) return CloseStorePanel();
+    if (open(PanelLeaderboard)) return CloseLeaderboardScreen();
+    if (open(PanelUserProfile)) return CloseStatsPanel();
+    if (open(PanelExitPopup)) return OnExitNoPressed();
+    ShowExitPopup();
+}
+
+bool HomeUIManager::ClosePopupOnTop() {
+    const auto open = [](const Ref<Node>& panel) { return panel->ActiveSelf(); };
+    // In the order that they are drawn, the last on top: the shared notice over everything, then
+    // the waiting overlay, the gift and the wheel, the settings, and the small popups.
     if (GenericPopup::instance && GenericPopup::instance->IsPopupActive()) {
         return GenericPopup::instance->HidePopup(), true;
     }
+    if (userManager->IsLoading()) return true;
+    if (const Ref<GiftHandler> gift = giftPanel->Get<GiftHandler>(); open(giftPanel)) {
+        if (gift->CanClose()) gift->CloseGiftPanel();
+        return true;
+    }
+    // The wheel refuses while it turns and while it shows its prize.
+    if (spinWheelHandler->IsOpen()) return spinWheelHandler->OnCloseSpin(), true;
+    if (open(PanelSettingsPopup)) return CloseSettingsPopup(), true;
     if (open(PanelPopup)) return CloseMsgPopup(), true;
-    if (tournamentManager->IsUnlockPopupActive())
+    if (ratePopup->node->ActiveSelf()) return ratePopup->OnCloseButtonClick(), true;
+    if (open(Panel_Tutorial)) return Panel_Tutorial->SetActive(false), true;
+    if (open(PanelCommentary)) return CloseSelectCommentary(), true;
+    if (open(PanelMYCUnlockPopup)) return CloseMyCareerUnlockPopup(), true;
+    if (open(PanelClearXML)) return CloseClearXMLPopup(), true;
+    // A forced notice is left only by its update button.
+    if (open(PanelUpdateAvailble)) {
+        if (!isForcedUpdate) CloseUpdatePanel();
+        return true;
+    }
+    if (tournamentManager->IsUnlockPopupActive()) {
         return tournamentManager->CloseUnlockPopup(), true;
+    }
     if (tournamentManager->IsNotEnoughPopupActive()) {
         return tournamentManager->CloseNotEnoughPopup(), true;
     }
-    if (open(PanelTournament)) return OnTournamentBackButtonPressed(), true;
-    if (open(PanelModes)) return OnModesBackButtonPressed(), true;
-    if (open(PanelCredits)) return CloseCreditsPanel(), true;
-    if (open(PanelSocialIntegration)) return CloseSocialLoginPanel(), true;
-    if (open(PanelHelp)) return CloseHelpPanel(), true;
-    if (open(PanelStore)) return CloseStorePanel(), true;
-    if (open(PanelLeaderboard)) return CloseLeaderboardScreen(), true;
-    if (open(PanelSettingsPopup)) return CloseSettingsPopup(), true;
-    if (open(PanelUserProfile)) return CloseStatsPanel(), true;
-    if (open(PanelExitPopup)) return OnExitNoPressed(), true;
-    if (open(PanelCommentary)) return false;
-    ShowExitPopup();
-    return true;
+    return false;
 }
 
 // Messages and popups.
@@ -193,6 +219,10 @@ void HomeUIManager::CloseMyCareerUnlockPopup() {
 }
 
 void HomeUIManager::OpenSelectCommentary() {
+    const int chosen = Prefs::GetInt(kCommentaryLanguageKey, 1);
+    for (size_t i = 0; i < commentaryChoices.size(); ++i) {
+        commentaryChoices[i]->SetActive(static_cast<int>(i) + 1 == chosen);
+    }
     PanelCommentary->SetActive(true);
 }
 
@@ -203,7 +233,7 @@ void HomeUIManager::CloseSelectCommentary() {
 void HomeUIManager::OnCommentaryLangSelected(int lang) {
     if (lang == 1 || lang == 2) {
         Prefs::SetInt("PREFS_COMMENTARY_POPUP_SHOWN", 1);
-        Prefs::SetInt("PREFS_COMMENTARY_LANG", lang);
+        Prefs::SetInt(kCommentaryLanguageKey, lang);
     }
     CloseSelectCommentary();
 }
@@ -497,10 +527,18 @@ void HomeUIManager::CheckForSpin() {
 }
 
 void HomeUIManager::OpenGift() {
+    // The store's tile leads here too, after the icon has been spent.
+    if (giftOpened) return ShowMsgPopUp(kGiftTaken, true);
     Click();
     giftOpened = true;
-    buttonGift->SetActive(false);
+    ShowGiftOffer();
     giftPanel->Get<GiftHandler>()->EnableGiftPanel(topbarManager);
+}
+
+void HomeUIManager::ShowGiftOffer() {
+    // A spent gift keeps its place in the row, so that the icons beside it stay where they were.
+    buttonGift->Get<ui::Button>()->SetInteractable(!giftOpened);
+    buttonGift->Find("Text")->Get<ui::Label>()->SetText(giftOpened ? "OPENED" : "FREE GIFT");
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class ScrollView;
 namespace game {
 
 class LocalBalance;
+class RateUsScript;
 class SpinWheelHandler;
 class TopbarManager;
 class TournamentsManager;
@@ -31,6 +32,8 @@ class HomeUIManager : public Behaviour {
 public:
     /// The first run's greeting, with the address for feedback.
     static std::string WelcomeMessage();
+    static constexpr auto kGiftTaken =
+        "YOU HAVE OPENED THE GIFT OF THIS VISIT. ANOTHER WAITS AT YOUR NEXT VISIT!";
     /// A run of the program is a new visit: the wheel may open by itself once more, and the gift
     /// box is offered again. The game calls it as it starts, also when it starts again in-process.
     static void StartVisit();
@@ -111,7 +114,7 @@ public:
     void EnableOfferAfterDelay();
     void EnableSpinButton();
     void CheckForSpin();
-    /// Opens the gift box; one gift a run.
+    /// Opens the gift box; one gift a run, and after it a word on when the next comes.
     void OpenGift();
 
     /// Whether the panel of that name is the one on show; for tests and the driver.
@@ -126,8 +129,13 @@ private:
     void Swap(const Ref<Node>& hide, const Ref<Node>& show);
     void SetQuality();
     void CheckForUpdate();
+    void ShowGiftOffer();
     void FillStatistics();
-    bool HandleBackKey();
+    /// Closes what lies on top, as its own close button would; with nothing over the home, asks
+    /// whether to quit. A popup that can't be closed yet takes the key and does nothing.
+    void HandleBackKey();
+    /// The popups over the panels, topmost first; false when none is open.
+    bool ClosePopupOnTop();
 
     Ref<Node> PanelHome, PanelTournament, PanelModes, PanelExitPopup, PanelSettingsPopup,
         PanelCredits, PanelHelp, PanelUserProfile, PanelStore, PanelPopup, PanelUpdateAvailble,
@@ -150,6 +158,9 @@ private:
     Ref<TournamentsManager> tournamentManager;
     Ref<SpinWheelHandler> spinWheelHandler;
     Ref<Node> giftPanel;
+    Ref<RateUsScript> ratePopup;
+    /// The marks of the commentary's languages, English first, of which the stored one shows.
+    std::vector<Ref<Node>> commentaryChoices;
 
     static inline Ref<Node> sfxObj;
     Ref<Node> bgmObj, plugObj;
@@ -168,23 +179,23 @@ private:
             txtTotalRuns, txtTotalBalls, txtFours, txtSixers, txtFifties, txtHundreds,
             txtDoubleHundreds, txtBallsBowled, txtWicketsTaken, txtMaidenOvers, txtODIHighScore,
             txtTestHighScore, txtAvgStrikeRate, topbarManager, balance, userManager,
-            tournamentManager, spinWheelHandler, giftPanel, CloseMsgPopup, ShowClearXMLPopup,
-            CloseClearXMLPopup, DontShowAgain, ClearAllXMLS, ShowMyCareerUnlockPopup,
-            CloseMyCareerUnlockPopup, OpenSelectCommentary, CloseSelectCommentary,
-            OnCommentaryLangSelected, CloseUpdatePanel, GoToStore, OnTournamentSelected,
-            OnTournamentBackButtonPressed, OnModesSelected, OnModesBackButtonPressed,
-            OpenCreditsPanel, CloseCreditsPanel, OpenSocialLoginPanel, CloseSocialLoginPanel,
-            OpenHelpPanel, CloseHelpPanel, OpenSettingsPopup, CloseSettingsPopup,
-            OpenUserProfilePanel, CloseStatsPanel, OpenStorePanel, CloseStorePanel, OnExitNoPressed,
-            OnExitYesPressed, ShowExitPopup, CloseLeaderboardScreen, LoadQuickMatchGame,
-            LoadDressingRoom, OpenChallenges, OnMatchFormatSelected, OnMultiplayerSelected,
-            OpenMultiplayer, OpenAuction, OnNewWorldCup50Selected, OpenNewWorldCup50,
-            OpenLiveEvents, ShowLeaderboardScreen, OnMyCareerSelected, OpenMyCareer,
-            OnGoogleLeaderboardButtonClicked, OnGoogleAchievementsButtonClicked, PlayButtonClick,
-            SavePrefsForGameScene, OpenUrl, SetGraphicsHighButton, SetGraphicsMedButton,
-            SetGraphicsLowButton, SetCareerImage, UnlockContentsBasedOnLevel,
-            UnlockContentsBasedOnLevelOffline, ShowTutoial, EnableOfferAfterDelay, EnableSpinButton,
-            CheckForSpin, OpenGift);
+            tournamentManager, spinWheelHandler, giftPanel, ratePopup, commentaryChoices,
+            CloseMsgPopup, ShowClearXMLPopup, CloseClearXMLPopup, DontShowAgain, ClearAllXMLS,
+            ShowMyCareerUnlockPopup, CloseMyCareerUnlockPopup, OpenSelectCommentary,
+            CloseSelectCommentary, OnCommentaryLangSelected, CloseUpdatePanel, GoToStore,
+            OnTournamentSelected, OnTournamentBackButtonPressed, OnModesSelected,
+            OnModesBackButtonPressed, OpenCreditsPanel, CloseCreditsPanel, OpenSocialLoginPanel,
+            CloseSocialLoginPanel, OpenHelpPanel, CloseHelpPanel, OpenSettingsPopup,
+            CloseSettingsPopup, OpenUserProfilePanel, CloseStatsPanel, OpenStorePanel,
+            CloseStorePanel, OnExitNoPressed, OnExitYesPressed, ShowExitPopup,
+            CloseLeaderboardScreen, LoadQuickMatchGame, LoadDressingRoom, OpenChallenges,
+            OnMatchFormatSelected, OnMultiplayerSelected, OpenMultiplayer, OpenAuction,
+            OnNewWorldCup50Selected, OpenNewWorldCup50, OpenLiveEvents, ShowLeaderboardScreen,
+            OnMyCareerSelected, OpenMyCareer, OnGoogleLeaderboardButtonClicked,
+            OnGoogleAchievementsButtonClicked, PlayButtonClick, SavePrefsForGameScene, OpenUrl,
+            SetGraphicsHighButton, SetGraphicsMedButton, SetGraphicsLowButton, SetCareerImage,
+            UnlockContentsBasedOnLevel, UnlockContentsBasedOnLevelOffline, ShowTutoial,
+            EnableOfferAfterDelay, EnableSpinButton, CheckForSpin, OpenGift);
 };
 
 }  // namespace game

@@ -45,4 +45,8 @@ void UserManagerHome::ResetAllPrefs() {
     Prefs::SetInt("PREFS_FRESH_INSTALL", 1);
 }
 
+bool UserManagerHome::IsLoading() const {
+    return PanelLoading->ActiveSelf();
+}
+
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     void LoadLoginScreen();
     void LogoutCurrentUser();
     static bool IsInternetAvailable() { return false; }
+    /// The waiting overlay is up; it goes by itself.
+    bool IsLoading() const;
     void PushCurUserDataToServer(bool /*clearAllData*/, bool /*goToLogin*/) {}
     /// The first run's unlocks: the free stadium only.
     static void ResetAllPrefs();

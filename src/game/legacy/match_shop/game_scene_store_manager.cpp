@@ -8,6 +8,7 @@
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/scene_glue/misc_manager.h"
 #include "game/foundation/storage/preference_utility.h"
@@ -25,6 +26,8 @@ namespace {
 using platform::Prefs;
 
 constexpr float kFullConfidence = 100;
+/// Units up that take a button at the top of the screen wholly out of it.
+constexpr float kAboveTheScreen = 600;
 
 }  // namespace
 
@@ -37,8 +40,11 @@ void GameSceneStoreManager::Awake() {
 }
 
 void GameSceneStoreManager::LateUpdate() {
-    if (!hudSlide) return;
-    const Vec2 away = hudSlide->AnchoredPosition();
+    Vec2 away = hudSlide ? hudSlide->AnchoredPosition() : Vec2(0);
+    // Between overs the choice of bowler fills the middle of the screen, where the buttons would
+    // stand on its cards: they wait above the screen until the next ball.
+    const Ref<BowlerSelector>& choice = matchManager->bowlerSelector;
+    if (choice && choice->node->ActiveInHierarchy()) away.y += kAboveTheScreen;
     ui::Rect::Of(buttonKit)->SetAnchoredPosition(kitButtonRest + away);
     ui::Rect::Of(buttonTask)->SetAnchoredPosition(taskButtonRest + away);
 }

@@ -103,6 +103,12 @@ void QuickMatchManager::OnMatchFeeWatchVideoClicked() {
     Click();
 }
 
+bool QuickMatchManager::CloseOwnPopup() {
+    if (!PanelMatchFeePopup->ActiveSelf()) return false;
+    CloseMatchFeePopup();
+    return true;
+}
+
 void QuickMatchManager::CloseMatchFeePopup() {
     Click();
     PanelMatchFeePopup->SetActive(false);

@@ -54,6 +54,7 @@ private:
     /// The user's wheel stays where it was laid out.
     bool MovesPlayerListAtStart() const override { return false; }
     void OnTeamTypeChosen(bool isPlayer) override;
+    bool CloseOwnPopup() override;
 
     REFLECT_DERIVED(QuickMatchManager, TeamSetUpScreen, PanelMatchFeePopup, ButtonMatchFeeCoins,
                     ButtonMatchFeeWatchVideo, MatchSettingNextButton, lockImg, topbarManager,

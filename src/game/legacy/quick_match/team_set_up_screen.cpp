@@ -1,5 +1,6 @@
 #include "game/legacy/quick_match/team_set_up_screen.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -85,7 +86,9 @@ Routine TeamSetUpScreen::SnapAfter(Ref<QMTeamScrollController> list) {
 }
 
 void TeamSetUpScreen::Update() {
+    // The offer of a saved match is answered by its buttons only.
     if (PanelSavedGamePopup->ActiveSelf()) return;
+    if (input::KeyReleased("Escape")) CloseOwnPopup();
     ReadCentredTeam(true);
     ReadCentredTeam(false);
     NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));

@@ -90,6 +90,8 @@ protected:
     virtual bool MovesPlayerListAtStart() const { return true; }
     /// After a side's team type has changed, before its list is filled again.
     virtual void OnTeamTypeChosen(bool /*isPlayer*/) {}
+    /// The back key closes a popup of the screen's own that lies open; false for none.
+    virtual bool CloseOwnPopup() { return false; }
 
     Ref<QMTeamScrollController> List(bool isPlayer) const;
     std::string& TeamType(bool isPlayer) { return isPlayer ? playerTeamType : oppoTeamType; }

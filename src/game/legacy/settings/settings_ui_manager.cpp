@@ -99,7 +99,7 @@ void SettingsUIManager::SetQuality() {
         Prefs::SetInt(ClassicGraphics::kFirstSetUpKey, 1);
         const int processors = GetProcessorCount();
         if (processors < 5) info = GRAPHICS_MSG;
-        level = ClassicGraphics::LevelForProcessors(processors);
+        level = ClassicGraphics::FirstLevel();
     }
     // A desktop is a device like any other: the player's level stands.
     txtGraphicsInfo->SetText(info);

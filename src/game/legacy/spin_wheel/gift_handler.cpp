@@ -56,6 +56,10 @@ void GiftHandler::OpenRewardsSection() {
     LocalBalance::RefreshAll();
 }
 
+bool GiftHandler::CanClose() const {
+    return btn_CloseGift->ActiveSelf();
+}
+
 void GiftHandler::CloseGiftPanel() {
     node->SetActive(false);
 }

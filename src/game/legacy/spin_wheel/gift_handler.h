@@ -31,6 +31,8 @@ public:
     void EnableGiftPanel(OptionalRef<TopbarManager> manager);
     void OpenRewardsSection();
     void CloseGiftPanel();
+    /// Whether its close button is on show, so that the back key may close it as that would.
+    bool CanClose() const;
 
 private:
     void Update() override;

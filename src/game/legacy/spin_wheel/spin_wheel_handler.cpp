@@ -1,5 +1,6 @@
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -25,22 +26,35 @@ int SpinCount() {
     return Prefs::GetInt(SpinOdds::kSpinCountKey);
 }
 
-/// Whether a stored period end reads as a date and time, "2026-12-29 18:30:00".
-bool ReadsAsDateTime(const std::string& text) {
-    int year, month, day, hour, minute, second;
-    return std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute,
-                       &second) == 6;
+}  // namespace
+
+std::string SpinWheelHandler::CountdownText(TimeSpan left) {
+    // Whole seconds, rounded up, so that the text never reads 0s while the period runs.
+    const TimeSpan shown{(std::max<int64_t>(left.milliseconds, 0) + 999) / 1000 * 1000};
+    std::string text = "NEXT FREE SPIN IN";
+    for (const auto& [count, unit] : {std::pair{shown.Days(), 'd'},
+                                      {shown.Hours(), 'h'},
+                                      {shown.Minutes(), 'm'},
+                                      {shown.Seconds(), 's'}}) {
+        if (count > 0) text += fmt::format(" {}{}", count, unit);
+    }
+    return text;
 }
 
-}  // namespace
+std::optional<DateTime> SpinWheelHandler::PeriodEnd() {
+    const std::string stored = Prefs::GetString(kPeriodEndKey);
+    if (stored.empty()) return std::nullopt;
+    return DateTime::Parse(stored);
+}
 
 void SpinWheelHandler::Start() {
     ResetText();
-    if (const std::string end = Prefs::GetString(kPeriodEndKey); !end.empty()) {
-        if (ReadsAsDateTime(end)) {
-            endDateTime = end;
-        } else {
+    if (!Prefs::GetString(kPeriodEndKey).empty()) {
+        endDateTime = PeriodEnd();
+        if (!endDateTime) {
             ResetAllData();
+        } else {
+            StartCoroutineFunction();
         }
     }
     UpdateSpincount();
@@ -57,11 +71,18 @@ bool SpinWheelHandler::Busy() const {
 }
 
 int SpinWheelHandler::SpinsLeft() const {
+    // A period that ended while the game was away is over, before its timer has noticed.
+    const std::optional<DateTime> end = PeriodEnd();
+    if (!Prefs::GetString(kPeriodEndKey).empty() && (!end || *end <= Time::Utc())) return spinQuota;
     return std::max(spinQuota - SpinCount(), 0);
 }
 
 void SpinWheelHandler::OnSpinIconClick() {
     obj_SpinPanel->SetActive(true);
+}
+
+bool SpinWheelHandler::IsOpen() const {
+    return obj_SpinPanel->ActiveSelf();
 }
 
 void SpinWheelHandler::OnCloseSpin() {
@@ -131,6 +152,7 @@ void SpinWheelHandler::ResetText() {
 
 void SpinWheelHandler::ResetAllData() {
     Prefs::SetString(kPeriodEndKey, "");
+    endDateTime.reset();
     Prefs::SetInt(SpinOdds::kSpinCountKey, 0);
     Prefs::SetString(SpinOdds::kRecordKey, "");
     UpdateSpincount();
@@ -142,11 +164,31 @@ void SpinWheelHandler::ResetAllData() {
 }
 
 void SpinWheelHandler::StartCoroutineFunction() {
-    // The wheel gives its spins once: no period runs out, so there is no timer to run.
     periodTimer.Stop();
     periodTimer = {};
-    if (const std::string end = Prefs::GetString(kPeriodEndKey); !end.empty()) endDateTime = end;
+    endDateTime = PeriodEnd();
+    const DateTime now = Time::Utc();
+    const DateTime latest = now.AddHours(kPeriodHours);
+    // The period begins at its first spin. An end further off than a whole period was stored by a
+    // clock that has since been put back: the wait is held to one period from now.
+    if (!endDateTime || *endDateTime > latest) {
+        endDateTime = latest;
+        Prefs::SetString(kPeriodEndKey, latest.ToString());
+    }
+    periodTimer = StartRoutine(RunPeriodTimer());
     SetVisibilityOfButtons(false);
+}
+
+Routine SpinWheelHandler::RunPeriodTimer() {
+    for (;;) {
+        const TimeSpan left = *endDateTime - Time::Utc();
+        if (left.milliseconds <= 0) break;
+        for (const Ref<ui::Label>& text : timerText) text->SetText(CountdownText(left));
+        // Real time, so that the countdown runs on while the game stands still.
+        co_await RealSeconds(std::min(1.0f, static_cast<float>(left.TotalSeconds())));
+    }
+    // The new period stops this routine through its handle, which ends it at its next wait.
+    ResetAllData();
 }
 
 Routine SpinWheelHandler::SetRewardsUI(bool isToken, int val) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/objects.h"
@@ -58,6 +59,13 @@ std::string SelectStadiumManager::PreviousSceneOf(int matchFormat) {
         if (row.format == matchFormat) return row.scene;
     }
     return {};
+}
+
+std::string SelectStadiumManager::StadiumName(const std::string& stadiumId) {
+    for (const auto& [id, name] : GameData::intl_stadiumsdata) {
+        if (id == stadiumId) return text::Upper(name);
+    }
+    return "THIS GROUND";
 }
 
 bool SelectStadiumManager::IsStadiumUnlocked(const std::string& stadiumId) {
@@ -137,6 +145,8 @@ void SelectStadiumManager::CheckIfCoinsAvailable(const std::string& stadiumId) {
 void SelectStadiumManager::ShowUnlockStadiumPopup(const std::string& stadiumId) {
     curUnlockStadiumId = stadiumId;
     unlockPriceText->SetText(fmt::format("{}", GameData::STADIUM_COINS_COST));
+    unlockText->SetText(
+        fmt::format("Own {} for good, for every match to come?", StadiumName(stadiumId)));
     unlockPopup->SetActive(true);
 }
 
@@ -146,6 +156,7 @@ void SelectStadiumManager::ShowCoinsNotEnoughtPopup(const std::string& message) 
 }
 
 void SelectStadiumManager::ShowRentStadiumPopup() {
+    rentText->SetText(fmt::format("Play this one match at {}?", StadiumName(curStadiumId)));
     rentPopup->SetActive(true);
 }
 

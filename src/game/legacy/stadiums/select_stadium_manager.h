@@ -30,10 +30,16 @@ public:
     /// The cell under the centre mark lies this far along from the list's left edge.
     static constexpr float kCentreMark = 500;
     static constexpr int kFixedPitchType = 4, kPitchTypeInstead = 2;
+    // Coins of this game are never sold, so the messages say where they are earned.
     static constexpr auto kNotEnoughToUnlock =
-        "NOT ENOUGH COINS TO UNLOCK THIS STADIUM ! VISIT STORE TO BUY SOME COINS...";
+        "NOT ENOUGH COINS TO UNLOCK THIS STADIUM! EARN THEM WITH THE DAILY SPIN, THE FREE GIFT "
+        "AND CHALLENGES ON THE HOME SCREEN.";
     static constexpr auto kNotEnoughToRent =
-        "NOT ENOUGH COINS TO RENT THIS STADIUM ! VISIT STORE TO BUY SOME COINS...";
+        "NOT ENOUGH COINS TO RENT THIS STADIUM! EARN THEM WITH THE DAILY SPIN, THE FREE GIFT AND "
+        "CHALLENGES ON THE HOME SCREEN.";
+
+    /// The ground's name as the list shows it: "DUBAI".
+    static std::string StadiumName(const std::string& stadiumId);
 
     void OnStadiumSelected(const std::string& stadiumId);
     static bool IsStadiumUnlocked(const std::string& stadiumId);
@@ -67,6 +73,8 @@ public:
 
     Ref<Node> stadiumPanel, unlockPopup, notEnoughPopup, rentPopup, coinsPanel;
     Ref<ui::Label> notEnoughText, rentPriceText, unlockPriceText;
+    /// The questions, which name the ground that they are about.
+    Ref<ui::Label> unlockText, rentText;
     Ref<Node> nextButton, rentButton;
     Ref<ui::Button> pitchNextButton, pitchPrevButton, timeNextButton, timePrevButton;
     Ref<ui::Label> pitchText, timeText;
@@ -91,14 +99,14 @@ private:
     Ref<Node> sfx;
 
     REFLECT(SelectStadiumManager, stadiumPanel, unlockPopup, notEnoughPopup, rentPopup, coinsPanel,
-            notEnoughText, rentPriceText, unlockPriceText, nextButton, rentButton, pitchNextButton,
-            pitchPrevButton, timeNextButton, timePrevButton, pitchText, timeText, pitchPicture,
-            PitchSprites, matchTimeON, matchTimeOFF, scrollController, topbarManager,
-            stadiumStoreManager, OnStadiumSelected, CheckIfCoinsAvailable, ShowRentStadiumPopup,
-            OnUnlockYesClicked, RentStadium, OnRentYesSelected, OnPitchTypeNextClicked,
-            OnPitchTypePrevClicked, OnMatchTimeNextClicked, OnMatchTimePrevClicked,
-            LoadSquadManagement, LoadPreviousScene, CloseUnlockStadiumPopup, CloseRentStadiumPopup,
-            CloseNotEnoughPopup, PrintUnlockedStadiums);
+            notEnoughText, rentPriceText, unlockPriceText, unlockText, rentText, nextButton,
+            rentButton, pitchNextButton, pitchPrevButton, timeNextButton, timePrevButton, pitchText,
+            timeText, pitchPicture, PitchSprites, matchTimeON, matchTimeOFF, scrollController,
+            topbarManager, stadiumStoreManager, OnStadiumSelected, CheckIfCoinsAvailable,
+            ShowRentStadiumPopup, OnUnlockYesClicked, RentStadium, OnRentYesSelected,
+            OnPitchTypeNextClicked, OnPitchTypePrevClicked, OnMatchTimeNextClicked,
+            OnMatchTimePrevClicked, LoadSquadManagement, LoadPreviousScene, CloseUnlockStadiumPopup,
+            CloseRentStadiumPopup, CloseNotEnoughPopup, PrintUnlockedStadiums);
 };
 
 }  // namespace game

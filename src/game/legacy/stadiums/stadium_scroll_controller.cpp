@@ -45,9 +45,14 @@ ui::RecycledCell& StadiumScrollController::GetCellView(ui::RecyclingList& list, 
 }
 
 void StadiumScrollController::CellViewSelected(const std::string& stadiumId) {
-    // The tapped stadium comes under the mark, so that the one chosen is the one marked.
+    // A ground beside the mark comes under it, and is bought or chosen only by a tap there: the
+    // one chosen is always the one marked, and never one the player only meant to look at.
     const auto row = std::ranges::find(rows, stadiumId, &StadiumCellData::stadiumId);
-    if (row != rows.end()) myScroller->JumpToDataIndex(static_cast<int>(row - rows.begin()));
+    if (row == rows.end()) return;
+    const int index = static_cast<int>(row - rows.begin());
+    const int marked = myScroller->GetCellViewIndexAtPosition(myScroller->ScrollPosition() +
+                                                              SelectStadiumManager::kCentreMark);
+    if (index != marked) return myScroller->GlideToDataIndex(index);
     selectStadiumManager->OnStadiumSelected(stadiumId);
 }
 

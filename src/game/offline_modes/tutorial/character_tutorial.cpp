@@ -19,16 +19,15 @@ void PutInCorner(ui::Rect& rect, bool onRight, Vec2 inset) {
 
 REGISTER(CharacterTutorial);
 
-void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose) {
+void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose,
+                                     const Ref<Node>& keepClear) {
     SetActive(!dialog.text.empty());
-    const bool onRight = dialog.side == CharacterSide::Right;
-    const auto height = static_cast<size_t>(dialog.height);
-    PutInCorner(*character, onRight, characterInsets.at(height));
-    character->node->SetLocalScale(Vec3(characterScales.at(height)));
-    PutInCorner(*dialogBox, onRight, {boxInsets.at(height), boxHeights.at(height)});
+    shown = dialog;
+    clearOf = keepClear;
     dialogText->SetText(std::string(dialog.text));
     tapToCloseText->SetActive(showTapToClose);
     ui::RebuildLayout(dialogBox);
+    Place();
 
     // Real time: the lesson on batting all but stops the clock.
     tween::Kill(this);
@@ -37,6 +36,37 @@ void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose) 
         .Append(tween::Scale(dialogBox, kPopScale, duration * kGrowingShare))
         .Append(tween::Scale(dialogBox, 1, duration * (1 - kGrowingShare)))
         .RealTime();
+}
+
+void CharacterTutorial::LateUpdate() {
+    // Another shape of window, or a row laid out again, moves the button under a box that was
+    // clear of it.
+    if (clearOf && shown.height == Height::Foot) Place();
+}
+
+void CharacterTutorial::Place() {
+    const bool onRight = shown.side == CharacterSide::Right;
+    const auto height = static_cast<size_t>(shown.height);
+    PutInCorner(*character, onRight, characterInsets.at(height));
+    character->node->SetLocalScale(Vec3(characterScales.at(height)));
+    PutInCorner(*dialogBox, onRight, {boxInsets.at(height), boxHeights.at(height)});
+    // At the foot the box stands beside a bottom row of buttons; with one button in the middle of
+    // the row it would stand on it. Measured at its full size, whatever its pop has reached.
+    if (shown.height != Height::Foot || !clearOf || !clearOf->ActiveInHierarchy()) return;
+    const Vec3 scale = dialogBox->node->LocalScale();
+    dialogBox->node->SetLocalScale(Vec3(1));
+    StandClearOf(*ui::Rect::Of(clearOf));
+    dialogBox->node->SetLocalScale(scale);
+}
+
+void CharacterTutorial::StandClearOf(const ui::Rect& button) {
+    const ui::Box box = dialogBox->ScreenBox(), covered = button.ScreenBox();
+    if (!box.Overlaps(covered) || dialogBox->Size().y <= 0) return;
+    // Screen pixels to the canvas's units.
+    const float unitsPerPixel = dialogBox->Size().y / box.Size().y;
+    const Vec2 at = dialogBox->AnchoredPosition();
+    dialogBox->SetAnchoredPosition(
+        {at.x, at.y + (covered.max.y - box.min.y) * unitsPerPixel + clearance});
 }
 
 }  // namespace game

@@ -22,10 +22,17 @@ public:
         Height height = Height::Middle;
     };
 
-    void ShowTutorial(const Dialog& dialog, bool showTapToClose);
+    /// At the foot, the box stands clear of `keepClear` (the button that he points at): where its
+    /// place would cover it, as beside a bottom row of one button, it stands just above it.
+    void ShowTutorial(const Dialog& dialog, bool showTapToClose, const Ref<Node>& keepClear = {});
     void HideTutorial() { SetActive(false); }
 
 private:
+    void LateUpdate() override;
+    /// Puts him and his box in their corner, for the dialog on show.
+    void Place();
+    void StandClearOf(const ui::Rect& button);
+
     Ref<ui::Rect> character, dialogBox;
     Ref<ui::Label> dialogText;
     Ref<Node> tapToCloseText;
@@ -39,9 +46,13 @@ private:
     std::array<float, 4> characterScales{1, 1, 1, 1};
     /// Of the box's pop, in real seconds.
     float duration = 0.3f;
+    /// Units between the box and the button that it keeps clear of.
+    float clearance = 24;
+    Dialog shown;
+    Ref<Node> clearOf;
 
     REFLECT(CharacterTutorial, character, dialogBox, dialogText, tapToCloseText, boxInsets,
-            characterInsets, characterScales, boxHeights, duration);
+            characterInsets, characterScales, boxHeights, duration, clearance);
 };
 
 }  // namespace game

@@ -38,7 +38,8 @@ void TutorialManager::Show(Page page, std::function<void()> next) {
     blocker->SetAlpha(maxFadeVal);
     action = std::move(next);
     overlayButton->SetActive(page.advance == Advance::TapAnywhere);
-    Character->ShowTutorial(page.dialog, page.advance == Advance::TapAnywhere);
+    Character->ShowTutorial(page.dialog, page.advance == Advance::TapAnywhere,
+                            page.targets.empty() ? nullptr : page.targets.front());
     PlaceSkip(page.dialog);
     if (!page.targets.empty()) StartRoutine(Highlight(std::move(page)));
 }

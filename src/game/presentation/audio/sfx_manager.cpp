@@ -1,6 +1,7 @@
 #include "game/presentation/audio/sfx_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/objects.h"
 #include "game/foundation/config/game_data.h"
 #include "platform/storage/prefs.h"
 
@@ -18,8 +19,8 @@ bool SoundIsOn() {
 REGISTER(SFXManager);
 
 void SFXManager::Awake() {
-    if (!instance) instance = this;
-    KeepAcrossScenes(this);
+    // Every classic scene brings one; the first stays, so there is one source and one volume.
+    if (!BecomePersistentInstance(instance, this)) return;
     SetVolume(platform::Prefs::GetFloat(kVolumeKey, 1));
 }
 

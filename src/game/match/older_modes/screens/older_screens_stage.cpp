@@ -49,6 +49,10 @@ Score::Team OlderScreensStage::Side() const {
     return side;
 }
 
+void OlderScreensStage::Start() {
+    ShowScoreCard();
+}
+
 void OlderScreensStage::ShowScoreCard() {
     scoreBoard->Reset();
     scoreBoard->Initialize(Side(), kSecondInnings);

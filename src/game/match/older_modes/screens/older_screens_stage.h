@@ -40,6 +40,9 @@ public:
     Score::Team Side() const;
 
 private:
+    /// Opens on the score card, so that the scene shows a screen before any button is pressed.
+    void Start() override;
+
     Ref<ScoreBoard> scoreBoard;
     Ref<ScorePanel> scorePanel;
     Ref<SessionScreen> sessionScreen;
