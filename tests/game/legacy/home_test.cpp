@@ -159,7 +159,6 @@ TEST_F(ClassicHomeTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToQuit) {
         {"tap Extras/Spin", "SpinPanel"},
         {"tap Extras/Gift\ntap GiftPanel/Frame/Closed/Open", "GiftPanel"},
         {"tap Extras/Rate", "RatePopup"},
-        {"tap Extras/Language", "PanelCommentary"},
         {"tap Tiles/Tournaments", "PanelTournament"},
     };
     for (const Case& c : cases) {
@@ -191,6 +190,12 @@ TEST_F(ClassicHomeTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToQuit) {
     EXPECT_TRUE(Visible("PanelExitPopup"));
     Drive("key press Escape");
     EXPECT_FALSE(Visible("PanelExitPopup"));
+    // The language popup is left by choosing: the key does nothing there, nor asks to quit.
+    Drive("tap Extras/Language\nkey press Escape");
+    EXPECT_TRUE(Visible("PanelCommentary"));
+    EXPECT_FALSE(Visible("PanelExitPopup"));
+    Drive("tap PanelCommentary/Frame/Buttons/English");
+    EXPECT_FALSE(Visible("PanelCommentary"));
     // The language popup marks the one chosen. Any language but the two stores nothing, and
     // still closes.
     Drive("tap Extras/Language");

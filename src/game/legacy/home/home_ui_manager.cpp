@@ -159,7 +159,9 @@ bool HomeUIManager::ClosePopupOnTop() {
     if (open(PanelPopup)) return CloseMsgPopup(), true;
     if (ratePopup->node->ActiveSelf()) return ratePopup->OnCloseButtonClick(), true;
     if (open(Panel_Tutorial)) return Panel_Tutorial->SetActive(false), true;
-    if (open(PanelCommentary)) return CloseSelectCommentary(), true;
+    // The language popup is left by a choice of language; the key does nothing there, nor asks to
+    // quit behind it.
+    if (open(PanelCommentary)) return true;
     if (open(PanelMYCUnlockPopup)) return CloseMyCareerUnlockPopup(), true;
     if (open(PanelClearXML)) return CloseClearXMLPopup(), true;
     // A forced notice is left only by its update button.
