@@ -364,7 +364,7 @@ TEST_F(NetPractice, TheMatchsKeysPlayAStrokeAndALoftAsTheSettingsHaveThem) {
         return lofted;
     };
     Start();
-    EXPECT_TRUE(Shows("arrows and R Shift"));
+    EXPECT_TRUE(Shows("R Shift to play · Enter to loft"));
     EXPECT_EQ(pressAtTheNextBall("RightShift"), false);
     EXPECT_EQ(pressAtTheNextBall("Return"), true);
     EXPECT_EQ(pressAtTheNextBall("Space"), std::nullopt) << "Space only takes the bowling spot";
@@ -378,7 +378,7 @@ TEST_F(NetPractice, AStrokeKeyChosenInTheSettingsPlaysInTheNets) {
     keys->node->SetActive(false);
     keys->node->SetActive(true);
     Start();
-    EXPECT_TRUE(Shows("arrows and K"));
+    EXPECT_TRUE(Shows("K to play"));
     ASSERT_TRUE(RunUntil([&] { return Delivered() && ball->Position().z > 0; }, 8));
     Drive("key press K");
     EXPECT_NE(batting->Striker()->Selected().shot, nullptr);

@@ -104,9 +104,9 @@ void NetPracticeKeys::OnEnable() {
     boundStroke = ui::KeyFinger::BoundKey(strokeSetting, strokeKey);
     boundLoft = ui::KeyFinger::BoundKey(loftSetting, loftKey);
     if (battingHint) {
-        battingHint->SetText(fmt::format("Swipe to play · or arrows and {}<br>{} to loft",
-                                         ui::KeyFinger::Caption(boundStroke),
-                                         ui::KeyFinger::Caption(boundLoft)));
+        battingHint->SetText(
+            fmt::format("Swipe to play · or aim with the arrows<br>{} to play · {} to loft",
+                        ui::KeyFinger::Caption(boundStroke), ui::KeyFinger::Caption(boundLoft)));
     }
 }
 
