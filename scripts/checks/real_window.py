@@ -689,7 +689,7 @@ class Crease:
 
 
 class Press:
-    """One press at a ball: its kind (seen, early, aimed, late), when the cue was seen and the
+    """One press at a ball: its kind (seen, early, aimed, late, past), when the cue was seen and the
     press sent, the keys or the swipe, and what the bar made of it."""
 
     def __init__(self, kind, ball, cue="the stretch showed"):
@@ -786,6 +786,9 @@ def read_press(window, press, pictures, prefix):
 # The deliberately late press: this long after the aimed moment, while the ball is still to be
 # played.
 LATE = 0.09
+# The press after the ball has come within the leave distance (some 0.3 s after the perfect
+# moment), too late for any stroke: this long after the aimed moment.
+PAST = 0.45
 # The deliberately early press: this long after the bowler lets go, before the ball is near.
 EARLY = 0.06
 
@@ -804,8 +807,9 @@ def sending_time(window):
 class Timing:
     """When a person presses, and what he learns from the bar. The first ball is watched, and
     pressed as it is seen to come; then one is pressed early on purpose, and the rest aimed, but for
-    one pressed late once an aimed one was perfect, or after three tries. An aimed press that the
-    bar shows early or late moves the next one 35 ms, and half that once it has been both."""
+    one pressed late once an aimed one was perfect, or after three tries; after the early one, one
+    past the ball, once it is too late for any stroke. An aimed press that the bar shows early or
+    late moves the next one 35 ms, and half that once it has been both."""
 
     def __init__(self):
         self.presses = []
@@ -818,6 +822,9 @@ class Timing:
             return "seen"
         if "early" not in kinds:
             return "early"
+        # Early in the line, for a short innings to show it too.
+        if "past" not in kinds:
+            return "past"
         perfect = any(p.kind == "aimed" and p.grade == "perfect" for p in self.presses)
         if "late" not in kinds and (perfect or kinds.count("aimed") >= 3):
             return "late"
@@ -966,7 +973,8 @@ class Batting:
                 crease.view = crease.points(history[0])
                 break
         aimed = press.shown + crease.flight - self.lag - self.send + self.timing.bias
-        moment = {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE}[press.kind]
+        moment = {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE,
+                  "past": aimed + PAST}[press.kind]
         self.send_press(press, moment)
         read_press(self.window, press, self.pictures, self.prefix)
         return True

@@ -118,7 +118,8 @@ def main():
         log(f"the match is over: {json.dumps(seat)}")
 
         failures = []
-        for kind, grade in (("early", "early"), ("aimed", "perfect"), ("late", "late")):
+        for kind, grade in (("early", "early"), ("aimed", "perfect"), ("late", "late"),
+                            ("past", "late")):
             done = [p for p in batting.presses if p.kind == kind]
             if not any(p.grade == grade for p in done):
                 failures.append(f"no {kind} press was shown {grade} on the bar "

@@ -142,6 +142,33 @@ TEST_F(RequestRunnerTest, TheServerDownCallbackTakesThePlaceOfTheOtherButForATim
     EXPECT_NEAR(Time::RealNow() - start, 60, 1);
 }
 
+// The network is looked at once a second, but an answer is not kept waiting for that: each of
+// the sign-in's requests would otherwise cost the player up to a second.
+TEST_F(RequestRunnerTest, AnAnswerIsTakenUpInTheFrameAfterItCame) {
+    for (const char* method : {"GET", "POST", "PUT"}) {
+        SCOPED_TRACE(method);
+        server.Answer(Success(R"({"a":1})"));
+        std::vector<std::string> heard;
+        const ReplyCallback listener = [&](const APIResponse& reply) {
+            heard.push_back(reply.ResponseData);
+        };
+        const AfterAuthWWWForm form;
+        const RequestFlags flags{.canShowNoInternetPopup = true};
+        const RoutineHandle request = Backend().StartRoutine(
+            method == std::string_view("GET")
+                ? APIRequestHandler::Get(server.Url(), form, listener, flags)
+            : method == std::string_view("POST")
+                ? APIRequestHandler::Post(server.Url(), form, listener, flags)
+                : APIRequestHandler::Put(server.Url(), form, listener, flags));
+        Step();
+        platform::Services::WaitUntilIdle();
+        Step();
+        EXPECT_THAT(heard, ElementsAre(R"({"a":1})"));
+        EXPECT_FALSE(request.IsRunning());
+        server.TakeRequests();
+    }
+}
+
 TEST_F(RequestRunnerTest, TheServerDownPopupLeadsToAnUncoveredScene) {
     server.Answer({500});
     for (const auto& [from, to] : {std::pair{"AuthenticationScene", "AuthenticationScene"},

@@ -1,5 +1,7 @@
 // Strokes in the real match scene, played through the controls.
 
+#include <set>
+
 #include "drive/driver/batter.h"
 #include "drive/driver/sight.h"
 #include "engine/animation/animator.h"
@@ -8,6 +10,7 @@
 #include "game/batting/ai/ai_batsman.h"
 #include "game/batting/ai/ai_batting_controller.h"
 #include "game/batting/ball/ball_path.h"
+#include "game/batting/ball/ball_waypoint_target.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -16,6 +19,7 @@
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/util/find.h"
+#include "game/match/stumps/stump_controller.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/match_test.h"
 
@@ -144,23 +148,83 @@ TEST_P(PressTimingTest, APressBetweenFramesIsGradedByWhenItCame) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, PressTimingTest, testing::Values(20.0f, 30.0f, 60.0f, 120.0f),
                          [](const auto& info) { return fmt::format("{}", info.param); });
 
-TEST_F(StrokePlayTest, ABallThatGoesByTakesNoPressAndTheNextDoes) {
+// A press once the ball is within the leave distance is no stroke. The bar says so, as too late
+// with its marker in the late red, whether the press comes before the ball has gone by, after the
+// BALL MISSED of a ball that went by or hit him, or after he was bowled; and it says it once a
+// ball.
+TEST_F(StrokePlayTest, APressAfterTheBallWasLeftIsNoStrokeAndTheBarSaysTooLate) {
     TakeGuard(false, "medfast");
-    ui::Control& stroke = *Side().battingJoystickController->Btn_Stroke;
-    for (int ball = 0; ball < 3; ++ball) {
+    const auto marker = [] {
+        return FindNode("TimingBar/Bar/Scale/Marker", Inactive::Include)->LocalPosition().x;
+    };
+    const auto stumpsHit = [] { return Side().stumpController->stumpHit; };
+    const auto noStroke = [] { return !Striker().GetSelectedShot().pressedAtZ; };
+    std::set<std::string> seen;
+    for (int ball = 0; ball < 24 && seen.size() < 3; ++ball) {
         ASSERT_TRUE(Hands().AwaitDelivery());
-        EXPECT_TRUE(stroke.IsUsable()) << ball;
-        ASSERT_TRUE(RunUntil([] { return Side().IsDecidedUnplayed(); }, 5));
-        Step();
-        EXPECT_FALSE(stroke.IsUsable()) << ball;
-        EXPECT_FALSE(Hands().Press("StrokeButton", 1));
+        ASSERT_TRUE(RunUntil([] { return Striker().HasLeft(); }, 5));
+        EXPECT_GT(Director().ball->Position().z, Batsman::TimingThresholds()[5]);
+        std::string when = "left";
+        if (ball % 2 == 1) {
+            ASSERT_TRUE(RunUntil([&] { return Shows("BALL MISSED") || stumpsHit(); }, 3));
+            when = stumpsHit() ? "bowled" : "missed";
+        }
+        SCOPED_TRACE(when);
+        seen.insert(when);
+        EXPECT_TRUE(Hands().Press("StrokeButton", 1));
+        RunFor(0.3f);
+        EXPECT_TRUE(noStroke());
+        EXPECT_TRUE(Shows("TOO LATE"));
+        EXPECT_GE(marker(), 50);
+        RunFor(0.3f);
+        EXPECT_FALSE(Shows("BALL MISSED")) << "the ball's own does not take the place of the press";
         Drive("key press RightShift");
-        EXPECT_FALSE(Striker().HasPlayed());
+        Step();
+        EXPECT_TRUE(noStroke());
         Hands().AwaitOutcome();
     }
+    EXPECT_EQ(seen.size(), 3);
     ASSERT_TRUE(Hands().AwaitDelivery());
     EXPECT_TRUE(Connects(Hands().Sensible()));
 }
+
+// The loading tip says to swing when the ball is halfway down the pitch. A press then is perfect,
+// and one when a player sees it there is not too late: a window at 30 frames a second shows the
+// ball about 0.1 s after it was there (window-match's perfect presses came that long before it
+// saw the ball over the perfect stretch). For pace and spin alike.
+class HalfwayTest : public StrokePlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Along the pitch, in units a second of game time, until it pitches.
+    static float BallSpeed() {
+        const BallPath& path = *Director().ball->ballPath;
+        const BallWaypointTarget& pitch = *path.GetWayPoint(1);
+        return (pitch.Position().z - path.BallOrigin().z) * pitch.speed / pitch.reachTime;
+    }
+};
+
+TEST_P(HalfwayTest, APressAtHalfwayIsPerfectAndOneAsItIsSeenThereIsNotTooLate) {
+    constexpr float kSeenLate = 0.1f;  // Real seconds.
+    TakeGuard(false, GetParam());
+    for (const float late : {0.0f, kSeenLate, 0.0f, kSeenLate}) {
+        ASSERT_TRUE(Hands().AwaitDelivery());
+        const float halfway = (Director().ball->Position().z + Striker().node->Position().z) / 2;
+        drive::Batter::Intent intent = Hands().Sensible();
+        intent.pressAtZ = halfway + late * Time::Scale() * BallSpeed();
+        Hands().Play(intent);
+        const ActionTime grade = Striker().GetSelectedShot().actionTime;
+        SCOPED_TRACE(fmt::format("pressed at z {:.1f}, halfway {:.1f}: {}", intent.pressAtZ,
+                                 halfway, enums::Name(grade)));
+        if (late == 0) {
+            EXPECT_EQ(grade, ActionTime::Perfect);
+        } else {
+            EXPECT_TRUE(grade == ActionTime::Okay || grade == ActionTime::Late);
+        }
+        Hands().AwaitOutcome();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bowlers, HalfwayTest,
+                         testing::Values("fast", "medfast", "legspin", "offspin"));
 
 TEST_F(StrokePlayTest, TooEarlyNeverConnectsAndStraightBackIsABlock) {
     TakeGuard(false, "medfast");

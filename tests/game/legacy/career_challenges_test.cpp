@@ -280,7 +280,8 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     EXPECT_THAT(loaded, testing::Not(testing::Contains(scene_names::kMatchmaking)));
     EXPECT_EQ(Prefs::GetString(match_prefs::kOppoName), "PAKISTAN");
     EXPECT_EQ(DataBankManager::Instance()->GetRandomBotName(), "PAKISTAN");
-    Drive("tap \"Ready\"\nbat all\nwait node ChallengeEnd/EndScreen 90");
+    // Any input at any time, so that he is out now and then: the end screen is to tell it.
+    Drive("tap \"Ready\"\nbat all random\nwait node ChallengeEnd/EndScreen 90");
     scenes::Loaded().Remove(listening);
     const Ref<MatchManager> match = FindByType<MatchManager>();
     const int runs = match->scoreController->RunsTaken();

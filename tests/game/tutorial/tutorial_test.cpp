@@ -252,6 +252,24 @@ TEST_F(TutorialTest, TheGuidedMatchIsWonWithEveryBallLeftAndTheTutorialGoesOn) {
     EXPECT_GT(skip.min.y, Screen::Height() / 4.0f);
 }
 
+// After the lesson of the controls, ended by its last tap or by Skip, the over begins again as
+// every over does: the bowler's introduction, and only then his run-up, so that the newcomer has
+// a moment with the screen to himself before the first ball.
+class LessonEndTest : public TutorialTest {};
+
+TEST_P(LessonEndTest, TheFirstBallWaitsForTheBowlersIntroduction) {
+    PlayUpTo("The 2x button");
+    Drive(fmt::format("tap {}", GetParam()));
+    const double ended = Time::Now();
+    const MatchManager& match = *MatchManager::Instance;
+    ASSERT_TRUE(RunUntil([&] { return match.CurrentState() != BallState::Ready; }, 20));
+    EXPECT_GT(Time::Now() - ended, 4) << "the first ball came too soon after the lesson";
+    EXPECT_FALSE(TutorialManager::Instance->IsTutorialRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LessonEndTest,
+                         testing::Values("Tutorial/Anywhere", "Tutorial/Skip"));
+
 // At every page of the first quarter of an hour, at the three shapes of screen: the coach never
 // stands over what the page lifts for the newcomer to press, nor over what it talks about.
 TEST_F(TutorialTest, TheCoachLeavesClearWhatEachPageIsAbout) {

@@ -101,6 +101,8 @@ public:
     bool IsStriker() const { return !isNonStriker; }
     /// He has begun his stroke at the ball at hand.
     bool HasPlayed() const { return ballPlayed; }
+    /// He let the ball at hand go by without a stroke: it came within the leave distance first.
+    bool HasLeft() const { return ballLeft; }
 
     // ---- The stroke.
 

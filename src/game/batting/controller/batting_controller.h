@@ -99,7 +99,8 @@ public:
     void BowlerDecidedBallPitchAndDirection(Ref<Ball> ball, Vec3 pitch, Vec3 target,
                                             BallLength length, BowlingType type, bool freeHit);
     void BallDelivered(Ref<Ball> ball, bool noball);
-    /// The user's shot. Ignored unless the ball is on its way.
+    /// The user's shot. Ignored unless the ball is on its way. One that comes after the ball was
+    /// decided without a stroke is none, but the bar shows it, once, as too late.
     void PlayShot(float swipeAngle);
     /// A loft of the game's choosing: -1 is to the left of the screen, 1 to the right.
     void PlayShot_FYRLive(int direction);
@@ -280,7 +281,7 @@ public:
 
     /// The user may still start a stroke at this ball.
     bool CanUserPlay() const;
-    /// The ball was delivered and has been decided without a stroke: bowled, or gone by.
+    /// The ball was delivered and has been decided without a stroke: left, bowled, or gone by.
     bool IsDecidedUnplayed() const;
 
 private:
@@ -301,6 +302,7 @@ private:
     void ShowMarkers();
     void Invoke_BallMissIndicator();
     void HideCards();
+    void ShowTooLate();
 
     Ref<Batsman> _maleStrikerBatter, _femaleStrikerBatter;
     Ref<BatsmanSelector> batsmanSelector;
@@ -317,6 +319,8 @@ private:
 
     int playerControlledBatsmanId = -1;
     float runsCount = 0;
+    /// A press of the ball at hand came after it was decided, and the bar has said so.
+    bool latePressShown = false;
     Vec3 fyrLive_Pitch, fyrLive_Target;
 
     REFLECT(BattingController, dropShotProperty, defaultProperty, testproperty,

@@ -26,7 +26,7 @@ constexpr float kBouncerPullAngle = 100;
 void BattingController::Ready() {
     if (restoreBatsmen || (mode == Mode::StrikerOnly && isRunMade)) RestoreBatsmen();
     lastStrikeResult = StrikeResult::bp_none;
-    batsmanHurt = batsmanHitByBall = ballFaced = batsmanReady = false;
+    batsmanHurt = batsmanHitByBall = ballFaced = batsmanReady = latePressShown = false;
     restoreBatsmen = ballReachedBoundary = isRunMade = false;
     runsCount = 0;
     runsTaken = runsMade = 0;
@@ -71,17 +71,29 @@ bool BattingController::CanUserPlay() const {
            matchManager->CurrentState() == BallState::BallDelivered;
 }
 
+// Once he has left it, only the ball's hitting him can mark it played.
 bool BattingController::IsDecidedUnplayed() const {
-    return ballDelivered && !striker->HasPlayed() &&
-           (ballFaced || matchManager->CurrentState() != BallState::BallDelivered);
+    return ballDelivered &&
+           (striker->HasLeft() ||
+            (!striker->HasPlayed() &&
+             (ballFaced || matchManager->CurrentState() != BallState::BallDelivered)));
 }
 
 void BattingController::PlayShot(float swipeAngle) {
+    if (IsDecidedUnplayed() && !striker->aiBatsman->enableAutoPlay) return ShowTooLate();
     if (!CanUserPlay()) return;
     const PlayType playType = GetPlayType(
         swipeAngle, battingJoystickController->shotType == ShotType::Loft, striker->isLeftHand);
     log::Info("{}", enums::Name(playType));
     striker->PlayShot(playType, swipeAngle);
+}
+
+// A press that comes once the ball is within the leave distance, or past him, can't be a stroke;
+// without a word it would look as if the button had not worked.
+void BattingController::ShowTooLate() {
+    if (std::exchange(latePressShown, true)) return;
+    shotIndicator->Set_ShotDirection_Status(ShotDirectionStatus::Poor);
+    shotIndicator->ShowLatePress(striker->BallAtPress().z);
 }
 
 void BattingController::PlayShot_FYRLive(int direction) {

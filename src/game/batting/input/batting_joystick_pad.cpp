@@ -75,15 +75,6 @@ void BattingJoystickPad::Start() {
 
 void BattingJoystickPad::Update() {
     ShowDirection();
-    // A ball decided without a stroke leaves the buttons nothing to do until the next delivery;
-    // the reset before it lights them again.
-    const bool delivered = battingController->ballDelivered;
-    if (std::exchange(sawDelivery, delivered) != delivered && delivered) buttonsRested = false;
-    if (!buttonsRested && battingController->IsDecidedUnplayed()) {
-        buttonsRested = true;
-        Btn_Stroke->SetInteractable(false);
-        Btn_Loft->SetInteractable(false);
-    }
     for (const PressedLook& look : {strokeLook, loftLook}) {
         look.highlight->SetActive(look.button->KeyDown);
         look.image->SetColor(look.button->KeyDown ? kPressedTint : kWhite);
@@ -111,8 +102,9 @@ void BattingJoystickPad::ShotTypeSelection(std::string type) {
     if (type != "stroke" && type != "loft") return;
     const bool isLoft = type == "loft";
     if (!(isLoft ? Btn_Loft : Btn_Stroke)->IsUsable()) return;
-    // A second press must not turn a stroke that is under way into the other kind.
-    if (battingController->striker->HasPlayed()) return;
+    // A second press must not turn a stroke that is under way into the other kind. One after the
+    // ball was decided without a stroke goes on, to be shown too late.
+    if (battingController->striker->HasPlayed() && !battingController->IsDecidedUnplayed()) return;
     shotType = isLoft ? ShotType::Loft : ShotType::Stroke;
     ball->EnableTrail(false);
     battingController->PlayShot(currJoystickAngle);

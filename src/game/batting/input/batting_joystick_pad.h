@@ -124,8 +124,6 @@ private:
 
     float actualDeviation = 0;
     bool _joystickClicked = false;
-    /// Whether this ball's delivery has been seen, and the buttons put to rest since.
-    bool sawDelivery = false, buttonsRested = true;
 
     REFLECT(BattingJoystickPad, BattingJoystick, Btn_Stroke, Btn_Loft, battingController,
             strikeController, multiplayerGameManager, batType, batRarity, joystickController, ball,

@@ -53,7 +53,8 @@ void HomeScreenIndicatorController::OnStatus(const APIResponse& reply) {
     if (!status) return log::Error("deserialize issue in Indicator");
 
     ShowBadges(*status);
-    if (!IsSet(ConversionCheckPoint::IsTutorialEnabled)) OfferPopups(*status);
+    const bool isArrival = !std::exchange(hasAnswered, true);
+    if (!IsSet(ConversionCheckPoint::IsTutorialEnabled)) OfferPopups(*status, isArrival);
     GetSpinWheel(status->isPendingClaimedSpin, status->isPendingSpin);
     if (FreeKitBagPanel::Instance)
         FreeKitBagPanel::Instance->GetFreeKitbagData(status->isPendingFreeKitBag);
@@ -69,11 +70,26 @@ void HomeScreenIndicatorController::ShowBadges(const IndicatorStatus& status) {
     go_Indicator_Spin->SetActive(status.isPendingSpin);
 }
 
-void HomeScreenIndicatorController::OfferPopups(const IndicatorStatus& status) {
+void HomeScreenIndicatorController::OfferPopups(const IndicatorStatus& status, bool isArrival) {
     downloadedPopup->Initialize(status.banners);
     if (isPopupOpened || downloadedPopup->IsPopupShown()) return;
     isPopupOpened = true;
-    if (status.isPendingRewards) OpenDailyRewards();
+    if (!status.isPendingRewards) return;
+    if (isArrival) {
+        dailyOffer = StartRoutine(OfferDailyRewardsAtRest());
+    } else {
+        OpenDailyRewards();
+    }
+}
+
+// The scene's first answer comes while the home slides in: the rewards wait until it has come to
+// rest, unless the player has gone to another page meanwhile.
+Routine HomeScreenIndicatorController::OfferDailyRewardsAtRest() {
+    co_await Until([] {
+        const auto home = HomeScreenUiController::Instance;
+        return !home || !home->IsRunning() || home->IsAtRest();
+    });
+    OpenDailyRewards();
 }
 
 int HomeScreenIndicatorController::TimeLeftText(std::string_view end) {

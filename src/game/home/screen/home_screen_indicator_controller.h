@@ -36,12 +36,14 @@ public:
 
 private:
     void ShowBadges(const IndicatorStatus& status);
-    void OfferPopups(const IndicatorStatus& status);
+    /// `isArrival`: the scene's first answer, which comes while the home slides in.
+    void OfferPopups(const IndicatorStatus& status, bool isArrival);
     void GetSpinWheel(std::string_view time, bool spinAvailable);
     void showSpinTimer();
     void DailyRewardTimerFun(std::string_view time, bool isRewardReady);
     void GetObjectiveTimerFun(std::string_view time);
     Routine CountToDailyReward(DateTime end);
+    Routine OfferDailyRewardsAtRest();
     static Routine CountDown(Ref<Node> holder, Ref<ui::Label> label, DateTime end);
 
     static inline Ref<HomeScreenIndicatorController> instance;
@@ -53,9 +55,9 @@ private:
     Ref<Node> dailyRewardTimerHolder, missionTimerHolder, spinTimerHolder;
     Ref<DownloadedPopup> downloadedPopup;
     /// The daily rewards open by themselves once in a visit.
-    bool isPopupOpened = false;
+    bool isPopupOpened = false, hasAnswered = false;
     int nextSpinTimeApi = 86400;
-    RoutineHandle dailyCountdown, missionCountdown;
+    RoutineHandle dailyCountdown, missionCountdown, dailyOffer;
 
     REFLECT(HomeScreenIndicatorController, go_Indicator_Notification, go_Indicator_DailyReward,
             go_Indicator_Mission, go_Indicator_Spin, txt_NotifiacationCount, dailyRewardTimerText,

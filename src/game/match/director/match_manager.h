@@ -362,6 +362,8 @@ private:
     void ReturnCameraToBowler();
     void DelayBowlerCamera();
     void DelayBowlerIntro() { ShowBowlerIntro(currBowlingType); }
+    /// Once the lesson of the controls is over, the over begins again as every over does.
+    Routine IntroduceAfterLesson();
 
     enum class InningsCheck { PlayOn, ExtraOver, Stop };
     InningsCheck CheckFirstInnings();

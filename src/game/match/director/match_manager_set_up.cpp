@@ -19,6 +19,7 @@
 #include "game/match/saved/match_state_saver.h"
 #include "game/match/stumps/stump_controller.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/offline_modes/tutorial/tutorial_manager.h"
 #include "game/offline_modes/world_cup/match_vault.h"
 #include "game/offline_modes/world_cup/world_cup_in_game_ui_manager.h"
 #include "game/presentation/cameras/camera_manager.h"
@@ -275,8 +276,13 @@ void MatchManager::ShowBatsmenOnHud() {
 }
 
 void MatchManager::StartPlay() {
-    if (IsOnlineMode() && Prefs::GetInt("MatchMakingFirstTime") == 0)
+    if (IsOnlineMode() && Prefs::GetInt("MatchMakingFirstTime") == 0) {
         OnControlsToTeach.Raise({direction, Loft, Stroke, TwoXButton});
+        // The lesson covers the screen while the bowler waits at his mark. The ball that follows
+        // it must not come at once: the player first gets the screen to himself.
+        if (TutorialManager::Instance && TutorialManager::Instance->IsTutorialRunning())
+            return void(StartRoutine(IntroduceAfterLesson()));
+    }
     if (!IsMultiplayerMode() && matchFormat != GameData::kFormatCareer)
         RenewOlderTutorial(IsPlayerTeamBatting());
 
@@ -288,6 +294,14 @@ void MatchManager::StartPlay() {
     if (bowlingController->ballNftTypes != BowlingController::BallNftTypes::TwoFielderBall)
         FieldingManager::_instance->ResetFielderPositions();
     After(kBowlerCameraDelay, [this] { cameraManager->EnableBowlerCamera(); });
+}
+
+// The cue of every over: the bowler's introduction, then the pad and his run-up.
+Routine MatchManager::IntroduceAfterLesson() {
+    co_await Until([] {
+        return !TutorialManager::Instance || !TutorialManager::Instance->IsTutorialRunning();
+    });
+    ShowBowlerIntro(bowlingController->GetBowlingType());
 }
 
 void MatchManager::FieldingResetEachBall() {

@@ -37,12 +37,24 @@ void ShotIndicator::KeepOverTheStick() {
 }
 
 void ShotIndicator::ShowIndicator(ActionTime actionTime, bool canPlayAnimation) {
-    if (std::exchange(isTimingShown, true)) return;
+    if (isTimingShown) return;
+    Show(actionTime, MarkerX(actionTime), canPlayAnimation);
+}
+
+void ShotIndicator::ShowLatePress(float pressedAtZ) {
+    if (isTimingShown && !showsNoPress) return;
+    Show(ActionTime::TooLate, timing_marker::AtPress(pressedAtZ, Batsman::TimingThresholds()),
+         true);
+}
+
+void ShotIndicator::Show(ActionTime actionTime, float markerX, bool canPlayAnimation) {
+    isTimingShown = true;
+    showsNoPress = actionTime == ActionTime::Missed;
+    CancelInvoke("AllowNextMarker");
     Invoke("AllowNextMarker", kOneBallSeconds);
     bg->SetActive(true);
     bg->SetTrigger("Entry");
-    ShotIndicatorImg->SetAnchoredPosition(
-        {MarkerX(actionTime), ShotIndicatorImg->AnchoredPosition().y});
+    ShotIndicatorImg->SetAnchoredPosition({markerX, ShotIndicatorImg->AnchoredPosition().y});
     if (canPlayAnimation) m_ShotstatusAimator->ShowAnimation_TimingStatus(actionTime);
 }
 

@@ -21,6 +21,10 @@ class ShotIndicator : public Behaviour {
 public:
     /// Once a ball; `canPlayAnimation` adds the big word.
     void ShowIndicator(ActionTime actionTime, bool canPlayAnimation = true);
+    /// A press that came after the ball was decided without a stroke, when the ball was at that
+    /// z: too late, with its marker where it fell. It takes the place of the ball's BALL MISSED,
+    /// which said that no press came, but of nothing else.
+    void ShowLatePress(float pressedAtZ);
     void Set_ShotDirection_Status(ShotDirectionStatus status);
     void SetVariableTimeFactorBasedOnBatsmanPower(float factor);
 
@@ -29,6 +33,7 @@ private:
     void OnEnable() override { AllowNextMarker(); }
     void AllowNextMarker() { isTimingShown = false; }
     void KeepOverTheStick();
+    void Show(ActionTime actionTime, float markerX, bool canPlayAnimation);
     static float MarkerX(ActionTime actionTime);
 
     Ref<TimingMeter_LabelAnimator> m_ShotstatusAimator;
@@ -37,6 +42,8 @@ private:
     Ref<Node> variableTimer;
     Ref<ui::Label> ShotdirectionText;
     bool isTimingShown = false;
+    /// What it shows is a ball left alone, which a late press may still replace.
+    bool showsNoPress = false;
 
     REFLECT(ShotIndicator, m_ShotstatusAimator, bg, ShotIndicatorImg, variableTimer,
             ShotdirectionText, AllowNextMarker);

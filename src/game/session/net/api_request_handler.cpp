@@ -125,12 +125,18 @@ Routine Run(Exchange exchange) {
         {exchange.method.name, exchange.url, SharedHeaders(), std::move(exchange.body)});
     if (exchange.flags.showLoadingScreen) ServerManager::Instance->ShowSceneLoadingPanel();
 
-    for (int polls = 0; !transfer->done && polls < kMostPolls; ++polls) {
-        co_await RealSeconds(kPollSeconds);
+    // The network is looked at once a second while the transfer is on its way, and once more as
+    // it ends, so that one that failed for the want of a network still says so. A finished
+    // transfer is taken up in the frame that sees it: waiting out the second would keep every
+    // reply, even from this machine, up to a second.
+    for (int polls = 0; polls < kMostPolls; ++polls) {
+        const double pollEnds = Time::RealNow() + kPollSeconds;
+        co_await Until([&] { return transfer->done || Time::RealNow() >= pollEnds; });
         if (exchange.flags.canShowNoInternetPopup && !ServerManager::IsInternetAvailable()) {
             ServerManager::Instance->ShowNoInternetPopup();
             co_return;
         }
+        if (transfer->done) break;
     }
 
     if (exchange.flags.showLoadingScreen)
