@@ -12,7 +12,6 @@
 #include "game/match/director/match_road.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/tournament_replies.h"
-#include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/featured/practice_mode_team_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -70,14 +69,10 @@ void LegacyMatchRoad::OnHomeData(const std::optional<HomeScreenData>& data) {
 void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     if (!found || found->_id.empty()) return Fail();
     Tournament pot = *found;
-    DataBankManager& store = *DataBankManager::Instance();
-    store.SetGameMode(GameMode::PracticeMode);
-    practiceTeam->Set_PracticeTeam();
-    pot.tournament_category = "PRACTICE";
     // The live match's settings take the tournament's overs: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
     pot.stadium = std::string(kGround.key_stadium);
-    store.EncryptSessionTournamentData(pot);
+    practiceTeam->TakePracticePot(pot);
     Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
     if (!IsOn()) Prefs::SetString(kRoadNameKey, Prefs::GetString(ClassicPlayer::kNameKey));
     StoreSides();

@@ -15,7 +15,6 @@
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/records/tournament_replies.h"
-#include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/featured/practice_mode_team_manager.h"
 #include "game/tournaments/records/tournament.h"
 #include "platform/storage/prefs.h"
@@ -111,13 +110,9 @@ void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
     // The practice tournament: a match against the computer that costs nothing and counts for no
     // ranking, on the ground and in the light that the scene asks for.
     Tournament pot = *found;
-    DataBankManager& store = *DataBankManager::Instance();
-    store.SetGameMode(GameMode::PracticeMode);
-    practiceTeam->Set_PracticeTeam();
-    pot.tournament_category = "PRACTICE";
     pot.stadium = ground;
     pot.match_time = night ? "night" : "day";
-    store.EncryptSessionTournamentData(pot);
+    practiceTeam->TakePracticePot(pot);
     // The staged match is not his first: the lesson that holds its first ball waits for his own.
     Store(kFirstMatchPlayed, 1);
     setOff = true;

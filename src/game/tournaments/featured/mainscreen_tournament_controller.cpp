@@ -81,10 +81,7 @@ void Mainscreen_TournamentController::Set_PracticeMode_Torunament() {
 void Mainscreen_TournamentController::OnPracticePot(std::optional<Tournament> pot) {
     menu::ShowBusy(false);
     if (!pot || pot->_id.empty()) return Show_NoPracticeMatchFound();
-    DataBankManager::Instance()->SetGameMode(GameMode::PracticeMode);
-    mpractModeTeamManager->Set_PracticeTeam();
-    pot->tournament_category = "PRACTICE";
-    DataBankManager::Instance()->EncryptSessionTournamentData(*pot);
+    mpractModeTeamManager->TakePracticePot(*pot);
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::click_play_now, {{"game_mode", "practice"}});
     menu::LeaveFor(scene_names::kMatchmaking, true);
 }

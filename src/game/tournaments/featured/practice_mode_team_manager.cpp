@@ -12,4 +12,12 @@ void PracticeMode_TeamManager::Set_PracticeTeam() {
     DataBankManager::Instance()->save_PracticeTeam(m_PracticeTeam, m_PracticeBat, m_PracticeAITeam);
 }
 
+void PracticeMode_TeamManager::TakePracticePot(Tournament pot) {
+    DataBankManager& store = *DataBankManager::Instance();
+    store.SetGameMode(GameMode::PracticeMode);
+    Set_PracticeTeam();
+    pot.tournament_category = "PRACTICE";
+    store.EncryptSessionTournamentData(pot);
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/cards/records/save_card_data.h"
 #include "game/multiplayer/records/opponent_team.h"
 #include "game/prelude.h"
+#include "game/tournaments/records/tournament.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ namespace game {
 class PracticeMode_TeamManager : public Behaviour {
 public:
     void Set_PracticeTeam();
+    /// Makes `pot` the session's match against the computer: the practice mode, these sides and
+    /// bat, and the pot under the practice category. A caller that plays it on its own ground or
+    /// overs sets them on the pot first.
+    void TakePracticePot(Tournament pot);
 
 private:
     std::vector<SaveCardData> m_PracticeTeam;
