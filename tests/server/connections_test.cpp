@@ -68,10 +68,14 @@ TEST_F(Connections, AtTheLimitAStrangersHeldPollMakesWay) {
                 .Dump();
         for (std::size_t i = 0; i < kLinesPerUser; ++i) {
             HttpLine& line = lines.emplace_back(server.Port());
+            // Sent together, as the first pings come 25 s on and answer the held polls: the
+            // sign-in, the poll that hears it answered, and the poll that is held.
             const std::string polls = OpenPolled(line);
-            ASSERT_EQ(line.Ask("POST", polls, auth).body, "ok");
-            ASSERT_THAT(line.Ask("GET", polls).body, testing::StartsWith("40"));
-            line.Request("GET", polls);  // Held until the next ping, 25 s on.
+            line.Request("POST", polls, auth);
+            line.Request("GET", polls);
+            line.Request("GET", polls);
+            ASSERT_EQ(line.Read().body, "ok");
+            ASSERT_THAT(line.Read().body, testing::StartsWith("40"));
         }
     }
     const std::size_t firstStranger = lines.size();
