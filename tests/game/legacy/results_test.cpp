@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
