@@ -43,8 +43,11 @@ KEYS = {
     "leftshift": "Shift_L", "rightshift": "Shift_R", "leftcontrol": "Control_L",
     "rightcontrol": "Control_R", "leftalt": "Alt_L", "rightalt": "Alt_R",
 }
-# How long a step's window may take to look like the driver's picture.
+# How long a step's window may take to look like the driver's picture, at least: longer when the
+# flow's own waits before it may hold the driver longer (a match to its end).
 PATIENCE = 90
+# How long the driver gives a `wait` for a text, a node, a control or a scene without a limit.
+DRIVER_WAIT = 30
 # How much of the window may differ in a match or the nets, and after play there.
 MATCH_LIKE = 0.12
 # The nets' speed meter fills this much of its height a second.
@@ -82,7 +85,11 @@ class Plan:
         self.flags, self.notes = [], []
         problems, kept, self.steps = [], [], {}
         acted = signed_in = False
+        # The longest that the driver may have waited since the last step.
+        waited = 0.0
         for line in self.expanded(lines):
+            if line.words[0] == "wait":
+                waited += self.wait_limit(line.words)
             try:
                 step = self.read(line, acted)
                 if step == "classic" and "--scene" in self.flags:
@@ -119,6 +126,8 @@ class Plan:
             elif step and step.kind == "restart":
                 step.flags = list(self.flags)
             if step:
+                step.patience = max(PATIENCE, waited)
+                waited = 0.0
                 self.steps[len(kept)] = step
                 acted = True
                 signed_in = signed_in or (step.kind == "tap" and "Login/" in step.name)
@@ -126,6 +135,18 @@ class Plan:
         if problems:
             raise Refused("\n".join(problems))
         self.lines = kept
+        self.end_patience = max(PATIENCE, waited)
+
+    @staticmethod
+    def wait_limit(words):
+        """The longest that a `wait` line can hold the driver, in seconds."""
+        rest = words[1:]
+        number = re.compile(r"[0-9]+(\.[0-9]*)?")
+        if len(rest) == 1 and number.fullmatch(rest[0]):
+            return float(rest[0])
+        if len(rest) > 1 and number.fullmatch(rest[-1]):
+            return float(rest[-1])
+        return DRIVER_WAIT
 
     @staticmethod
     def expanded(lines):
@@ -245,8 +266,12 @@ class Player:
                 log(f"{step.line}: the window plays on before it looked like the driver's "
                     "picture")
             return self.play(step, after)
-        seen = wait_for(self.window, step, PATIENCE, self.like_for(step),
-                        linger=1.5 if step.kind == "shot" else 0)
+        # A shot only keeps a picture, so one look like the driver's is enough: on a slow machine
+        # a screen that stays seconds (the two sides before a match) may be drawn only once or
+        # twice. A step that acts waits for two, so as not to act on a passing frame.
+        shot = step.kind == "shot"
+        seen = wait_for(self.window, step, step.patience, self.like_for(step),
+                        linger=1.5 if shot else 0, times=1 if shot else 2)
         window, kind = self.window, step.kind
         if kind in PLAYED:
             return self.play(step, after)
@@ -287,9 +312,11 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
-        if after is not None and after.kind in PLAYED:
+        if after is not None and (after.kind in PLAYED or after.kind == "shot"):
             # Play may begin at once, such as a match's first ball: no waiting for the window to
-            # come to rest, where the ball would go by unwatched.
+            # come to rest, where the ball would go by unwatched. A shot after the tap watches for
+            # its own moment, which may be a screen that stays only seconds (the two sides before
+            # a match).
             time.sleep(0.3)
             self.keep(window.grab(), f"{kind}-{slug(step.name)}")
             return
@@ -430,6 +457,7 @@ def main():
         learnt = time.monotonic()
         if end is not None:
             end.in_play = bool(steps) and steps[-1].kind in PLAYED
+            end.patience = plan.end_patience
         display = Display(options.display, options.size)
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
@@ -456,7 +484,7 @@ def main():
             done += 1
         if unlearnt:
             raise unlearnt
-        wait_for(player.window, end, PATIENCE, player.like_for(end))
+        wait_for(player.window, end, plan.end_patience, player.like_for(end))
         player.keep(settled(player.window), "end")
         done += 1
     except Mismatch as why:
