@@ -21,7 +21,7 @@ import time
 
 from real_window import (ROOT, Batting, Display, DriverFailure, Game, Line, Mismatch, NetsBatting,
                          Step, Timing, Window, build, contact_sheet, flatten, learn, log, looks_like,
-                         need, scratch, settled, unquoted, wait_for, write_png)
+                         need, scratch, settled, signature_of_png, unquoted, wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -257,6 +257,10 @@ class Player:
         """Does the step, knowing the one `after` it, whose picture ends a line of play."""
         if not self.game.running():
             raise RuntimeError("the game has ended")
+        # The next picture is read before this step acts: reading one takes seconds on a busy
+        # machine, in which a screen that stays seconds (the two sides before a match) would go by.
+        if after is not None and after.signature is None and after.picture is not None:
+            after.signature = signature_of_png(after.picture)
         if step.kind == "bat":
             # The hand watches the window itself: the first ball may come before the window looks
             # as the driver's picture did, 1 s after the tap before, and must not go by unwatched.
