@@ -417,8 +417,9 @@ class Step:
         # Lines for the driver before the step's picture, and what the driver answered to the
         # step's own line (how it bowled, what it dragged).
         self.before, self.record = [], None
-        # Whether it comes in a match or the nets, or just after play there.
-        self.in_play = False
+        # Whether it comes in a match or the nets, or just after play there; and whether the flow
+        # has waited for the match's scene before it.
+        self.in_play = self.in_match = False
         # How long the window may take to come to look like the picture, in seconds; None for
         # the caller's own limit.
         self.patience = None

@@ -52,6 +52,8 @@ DRIVER_WAIT = 30
 MATCH_LIKE = 0.12
 # The nets' speed meter fills this much of its height a second.
 METER_RATE = 1.1
+# The scene of a match, in which play goes on in the window while the driver's picture stands still.
+MATCH_SCENE = "GameScene"
 # Steps that play: they bat or bowl until the window shows what comes after.
 PLAYED = ("bat", "nets-bat", "nets-bowl", "nets-move")
 
@@ -87,9 +89,14 @@ class Plan:
         acted = signed_in = False
         # The longest that the driver may have waited since the last step.
         waited = 0.0
+        # Whether the flow has waited for the match's scene, and not yet for another: a step there
+        # meets play that goes on at the window's own pace.
+        in_match = False
         for line in self.expanded(lines):
             if line.words[0] == "wait":
                 waited += self.wait_limit(line.words)
+                if line.words[1:2] == ["scene"] and len(line.words) > 2:
+                    in_match = line.words[2] == MATCH_SCENE
             try:
                 step = self.read(line, acted)
                 if step == "classic" and "--scene" in self.flags:
@@ -126,6 +133,9 @@ class Plan:
             elif step and step.kind == "restart":
                 step.flags = list(self.flags)
             if step:
+                if step.kind in ("scene", "restart"):
+                    in_match = False
+                step.in_match = in_match
                 step.patience = max(PATIENCE, waited)
                 waited = 0.0
                 self.steps[len(kept)] = step
@@ -437,7 +447,8 @@ def main():
     began = time.monotonic()
     steps = [plan.steps[at] for at in sorted(plan.steps)]
     for before, step in zip([None] + steps, steps):
-        step.in_play = step.kind in PLAYED or (before is not None and before.kind in PLAYED)
+        step.in_play = step.kind in PLAYED or step.in_match or (
+            before is not None and before.kind in PLAYED)
     work = scratch(f"window-flow-{name}-")
     display = player = learnt = None
     done, failed = 0, None
@@ -460,7 +471,7 @@ def main():
             log(f"{why}\nThe window plays the {len(steps)} steps before that.")
         learnt = time.monotonic()
         if end is not None:
-            end.in_play = bool(steps) and steps[-1].kind in PLAYED
+            end.in_play = bool(steps) and (steps[-1].kind in PLAYED or steps[-1].in_match)
             end.patience = plan.end_patience
         display = Display(options.display, options.size)
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
