@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content_builder/clips/baked_clip.h"
 #include "content_builder/clips/pose_solver.h"
 #include "content_builder/figures/figure_parts.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

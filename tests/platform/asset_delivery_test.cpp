@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/delivery/asset_delivery.h"
 
 #include "engine/assets/resources.h"

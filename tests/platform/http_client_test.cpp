@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/http/http_client.h"
 
 #include "engine/core/errors.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/services.h"
 
 #include "engine/core/files.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "protocol/room_message.h"
 
 namespace protocol {

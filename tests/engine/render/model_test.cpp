@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/model.h"
 
 #include "engine/animation/state_machine.h"

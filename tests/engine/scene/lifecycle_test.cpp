@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "probe.h"
 #include "support/world_test.h"
 

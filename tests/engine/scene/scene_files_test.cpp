@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <unistd.h>
 
 #include "engine/assets/resources.h"

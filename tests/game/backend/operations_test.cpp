@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/backend/fake_backend_test.h"
 
 namespace game {

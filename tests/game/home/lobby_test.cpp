@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/tournaments/lobby/lobby_request.h"
 #include "game/tournaments/lobby/pot_facts.h"
 #include "game/tournaments/lobby/tournament_card.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
