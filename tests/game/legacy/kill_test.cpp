@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"

@@ -1,8 +1,6 @@
 #include <cmath>
 #include <set>
 
-#include <gmock/gmock.h>
-
 #include "classic_test.h"
 #include "engine/core/clock.h"
 #include "engine/ui/group.h"
