@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "content_builder/clips/baked_clip.h"
 #include "content_builder/clips/pose_solver.h"
 #include "content_builder/figures/figure_parts.h"

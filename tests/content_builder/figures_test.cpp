@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "content_builder/figures/figure_parts.h"
 #include "support/tests_folder.h"
 

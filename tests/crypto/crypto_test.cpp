@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include <cstdio>
 
 #include "crypto/cipher.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/core/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "platform/delivery/asset_delivery.h"
 
 #include "engine/assets/resources.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "platform/http/http_client.h"
 
 #include "engine/core/errors.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "platform/services.h"
 
 #include "engine/core/files.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "platform/socket_io/socket_io_client.h"
 
 #include "support/fake_http_server.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "protocol/envelope.h"
 
 namespace protocol {

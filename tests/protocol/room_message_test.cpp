@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "protocol/room_message.h"
 
 namespace protocol {

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "protocol/url.h"
 
 namespace protocol {

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/render/model.h"
 
 #include "engine/animation/state_machine.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "probe.h"
 #include "support/world_test.h"
 

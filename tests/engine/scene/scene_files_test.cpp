@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include <unistd.h>
 
 #include "engine/assets/resources.h"

@@ -1,5 +1,4 @@
-#include <gmock/gmock.h>
-
+#include "platform/device/app_services.h"
 #include "game/backend/fake_backend_test.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/services/analytics_event_recorder.h"
@@ -7,7 +6,6 @@
 #include "game/session/services/device_location_player_prefs_provider.h"
 #include "game/session/services/dynamic_link_creator.h"
 #include "game/session/services/dynamic_link_initializer.h"
-#include "platform/device/app_services.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"

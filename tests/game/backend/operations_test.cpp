@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "game/backend/fake_backend_test.h"
 
 namespace game {

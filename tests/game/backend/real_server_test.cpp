@@ -1,6 +1,4 @@
 // Every operation of the client against the real server, each reply read into its record.
-#include <gmock/gmock.h>
-
 #include "engine/core/json_records.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/net/custom_www_form.h"

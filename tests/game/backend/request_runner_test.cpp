@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/ui/slider.h"
 #include "game/backend/fake_backend_test.h"
 #include "game/session/auth/no_internet_popup.h"

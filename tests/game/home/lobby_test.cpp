@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "game/tournaments/lobby/lobby_request.h"
 #include "game/tournaments/lobby/pot_facts.h"
 #include "game/tournaments/lobby/tournament_card.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/core/log.h"
 #include "game/foundation/config/game_data.h"
 #include "game/session/records/game_auth.h"

@@ -1,7 +1,5 @@
 // What needs no match: records, stakes, the bot's looks and the two small displays.
 
-#include <gmock/gmock.h>
-
 #include <set>
 
 #include "engine/core/random.h"

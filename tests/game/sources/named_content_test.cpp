@@ -1,7 +1,5 @@
 // The scene check finds what scene files name. These find what the code and the clips name.
 
-#include <gmock/gmock.h>
-
 #include "engine/animation/state_machine.h"
 #include "engine/assets/asset.h"
 #include "engine/core/text.h"

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
 
 #include "engine/core/files.h"

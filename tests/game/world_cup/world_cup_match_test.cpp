@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "game/batting/batsman/batsman.h"

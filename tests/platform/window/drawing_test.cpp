@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
