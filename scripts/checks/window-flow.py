@@ -17,6 +17,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 from real_window import (ROOT, Batting, Display, DriverFailure, Game, Line, Mismatch, NetsBatting,
@@ -243,18 +244,24 @@ class Player:
     def __init__(self, launch, pictures, like):
         self.launch, self.pictures, self.like = launch, pictures, like
         self.game, self.window = launch()
-        self.kept, self.count = [], 0
+        self.kept, self.count, self.writing = [], 0, []
         # Each line that batted or bowled, and how: its line and what it did.
         self.hands = []
 
     def close(self):
         if self.game:
             self.game.close()
+        for writing in self.writing:
+            writing.join()
 
     def keep(self, frame, what):
         self.count += 1
         path = self.pictures / f"{self.count:03}-{what}.png"
-        write_png(path, frame)
+        # Written beside the play: on a busy machine a picture takes seconds to write, in which a
+        # screen that stays seconds (the two sides before a match) would go by unwatched.
+        writing = threading.Thread(target=write_png, args=(path, frame))
+        writing.start()
+        self.writing.append(writing)
         self.kept.append(path)
         return path
 
@@ -267,10 +274,6 @@ class Player:
         """Does the step, knowing the one `after` it, whose picture ends a line of play."""
         if not self.game.running():
             raise RuntimeError("the game has ended")
-        # The next picture is read before this step acts: reading one takes seconds on a busy
-        # machine, in which a screen that stays seconds (the two sides before a match) would go by.
-        if after is not None and after.signature is None and after.picture is not None:
-            after.signature = signature_of_png(after.picture)
         if step.kind == "bat":
             # The hand watches the window itself: the first ball may come before the window looks
             # as the driver's picture did, 1 s after the tap before, and must not go by unwatched.
@@ -473,6 +476,11 @@ def main():
         if end is not None:
             end.in_play = bool(steps) and (steps[-1].kind in PLAYED or steps[-1].in_match)
             end.patience = plan.end_patience
+        # Every picture is read before the window plays, which takes seconds each on a busy
+        # machine: read on the way, a screen that stays seconds would go by unwatched.
+        for step in steps + ([end] if end is not None else []):
+            if step.picture is not None and step.signature is None:
+                step.signature = signature_of_png(step.picture)
         display = Display(options.display, options.size)
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
