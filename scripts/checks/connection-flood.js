@@ -9,7 +9,7 @@ const http = require("node:http");
 const net = require("node:net");
 const { Client, open, seal, startServer } = require("./orvanta-api.js");
 
-const [build, data] = process.argv.slice(2);
+const [build, data, mode = "all"] = process.argv.slice(2);
 const kFlood = 4200; // Over the server's limit of 4,096 connections.
 const kRoomLines = 4100;
 const kHeldPolls = 4400; // Over the limit too.
@@ -153,12 +153,18 @@ function createRoom(line) {
 }
 
 /// How many of 15 other clients, each from its own address, are answered on the home page, sign
-/// in as guests and (if asked) get a room line and make a room, each within ten seconds.
-async function othersServed({ rooms = false } = {}) {
+/// in as guests and (if asked) get a room line and make a room, each within ten seconds. With
+/// `tryFor`, a client turned away from the home page tries again each second for so many ms.
+async function othersServed({ rooms = false, tryFor = 0 } = {}) {
   const served = await Promise.all(
     Array.from({ length: kOthers }, async (_, i) => {
       const from = `127.0.200.${i + 1}`;
-      const home = await request({ from, timeout: kServedWithin });
+      const until = Date.now() + tryFor;
+      let home = await request({ from, timeout: kServedWithin });
+      while (home.status !== 200 && Date.now() < until) {
+        await sleep(1000);
+        home = await request({ from, timeout: Math.max(until - Date.now(), 1) });
+      }
       if (home.status !== 200) return false;
       const token = await guestLogin(`other-${i}`, from);
       if (!token || !rooms) return Boolean(token);
@@ -219,26 +225,48 @@ async function oneGuestsRoomLines(url) {
   for (const line of lines) line?.socket.destroy();
 }
 
-/// Opens a polled session and holds a poll on it; the held request is kept to be ended later.
+/// Opens a polled session and holds a poll on it, on one kept connection, and polls again each
+/// time a poll is answered, as a client does, until the session ends; the requests are kept to be
+/// ended later.
 async function holdPoll(from, held) {
-  const opened = await request({ path: "/socket.io/?EIO=4&transport=polling", from, timeout: 5000 });
+  const agent = new http.Agent({ keepAlive: true, maxSockets: 1, localAddress: from });
+  const opened = await request({ path: "/socket.io/?EIO=4&transport=polling", from, agent, timeout: 5000 });
   const sid = opened.body.startsWith("0") && JSON.parse(opened.body.slice(1)).sid;
-  if (!sid) return;
-  const poll = { answered: false, requests: [] };
+  if (!sid) return agent.destroy();
+  const poll = { answered: false, requests: [], agent };
   held.push(poll);
   const path = `/socket.io/?EIO=4&transport=polling&sid=${sid}`;
-  request({ path, from, keep: poll.requests }).then(() => (poll.answered = true));
+  (async () => {
+    let answer;
+    do answer = await request({ path, from, agent, keep: poll.requests });
+    while (!poll.ended && answer.status === 200 && !answer.body.split("\x1e").includes("1"));
+    poll.answered = true;
+    agent.destroy();
+  })();
 }
 
-async function heldPolls(addresses) {
+async function heldPolls(addresses, { polls = kHeldPolls, tryFor = 0 } = {}) {
   const held = [];
-  const perAddress = kHeldPolls / addresses;
-  await inBatches(kHeldPolls, (i) => holdPoll(attacker(3, Math.floor(i / perAddress)), held));
+  const perAddress = polls / addresses;
+  await inBatches(polls, (i) => holdPoll(attacker(3, Math.floor(i / perAddress)), held));
   await sleep(500);
   const open = held.filter((poll) => !poll.answered).length;
-  const what = `${kHeldPolls} held polls of sessions that never sign in, from ${addresses} address(es)`;
-  report(`${what} (${open} still held)`, await othersServed());
-  for (const poll of held) poll.requests.forEach((sent) => sent.destroy());
+  const what = `${polls} held polls of sessions that never sign in, from ${addresses} address(es)`;
+  const over = tryFor ? `, each trying for ${tryFor / 1000} s` : "";
+  report(`${what} (${open} still held)${over}`, await othersServed({ tryFor }));
+  for (const poll of held) {
+    poll.ended = true;
+    poll.requests.forEach((sent) => sent.destroy());
+    poll.agent.destroy();
+  }
+}
+
+/// Only the flood of held polls, at the connection limit exactly, with the other clients trying
+/// for 30 s: an older server can be checked too, as it took no settings for tests.
+async function checkHeldPolls() {
+  for (const addresses of [1, 512]) await heldPolls(addresses, { polls: 4096, tryFor: 30000 });
+  for (const { what, served } of results) expect(served === kOthers, `${what}: ${served} of ${kOthers} served`);
+  assert.deepEqual(problems, [], "the doors did not hold");
 }
 
 async function strangerSessions(addresses, seconds) {
@@ -365,6 +393,6 @@ process.on("exit", () => server.kill());
 setTimeout(() => assert.fail("timed out"), 15 * 60 * 1000);
 url.then(async (address) => {
   port = Number(new URL(address).port);
-  await check(address);
+  await (mode === "held-polls" ? checkHeldPolls() : check(address));
   process.exit(0);
 });

@@ -1,6 +1,4 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include "server/server_test.h"
 
@@ -8,49 +6,11 @@ namespace {
 
 using Connections = ServerTest;
 
-/// A raw TCP connection to the server on loopback.
-class Line {
-public:
-    explicit Line(std::uint16_t port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect");
-    }
-    ~Line() { close(descriptor); }
-    Line(const Line&) = delete;
-    Line& operator=(const Line&) = delete;
-
-    void Send(std::string_view text) const {
-        (void)send(descriptor, text.data(), text.size(), MSG_NOSIGNAL);
-    }
-
-    /// Waits for the server to end the line; false if it is still open after the time above.
-    bool IsEndedByServer() const { return IsEndedByServer(20s); }
-
-    /// The same, waiting at most so long.
-    bool IsEndedByServer(std::chrono::milliseconds wait) const {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
-        const timeval limit{.tv_sec = seconds.count(),
-                            .tv_usec = static_cast<suseconds_t>((wait - seconds).count() * 1000)};
-        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        char byte = 0;
-        for (;;) {
-            const ssize_t read = recv(descriptor, &byte, 1, 0);
-            if (read == 0) return true;
-            if (read < 0) return errno == ECONNRESET;
-        }
-    }
-
-private:
-    int descriptor;
-};
-
 // A request's own limit is 30 s, which a client that never begins one must not get: the lines
 // wait 20 s at most for the server to end them.
 TEST_F(Connections, ALineThatBeginsNoRequestIsEndedWithinSeconds) {
-    const Line silent(server.Port());
-    const Line answered(server.Port());
+    HttpLine silent(server.Port());
+    HttpLine answered(server.Port());
     answered.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_TRUE(silent.IsEndedByServer());
     EXPECT_TRUE(answered.IsEndedByServer()) << "nor one that waits after its answer";
@@ -64,7 +24,7 @@ TEST_F(Connections, ARequestThatArrivesSlowlyIsEndedWithinSeconds) {
     const std::string withBody =
         header + fmt::format("Content-Length: {}\r\n\r\n", body.size()) + body;
     for (const std::string& request : {header + "X-Long: " + std::string(60, 'x'), withBody}) {
-        const Line slow(server.Port());
+        HttpLine slow(server.Port());
         const auto started = std::chrono::steady_clock::now();
         bool ended = false;
         for (std::size_t sent = 0; sent < request.size() && !ended; ++sent) {
@@ -74,6 +34,68 @@ TEST_F(Connections, ARequestThatArrivesSlowlyIsEndedWithinSeconds) {
         EXPECT_TRUE(ended) << request.substr(0, 20) << " got its whole time";
         EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
     }
+}
+
+/// Lets this process, which holds the server's connections and the test's own, open as many
+/// files as the system allows; false if that is fewer than so many.
+bool HasDescriptorsFor(rlim_t count) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    limit.rlim_cur = limit.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= count;
+}
+
+// Signed-in lines hold their polls and never make way. Were the polls of sessions that have not
+// signed in as firm, strangers could take the rest of the 4,096 connections and keep everyone
+// out: at the limit each of those makes way for a newcomer, the one that has waited longest first.
+TEST_F(Connections, AtTheLimitAStrangersHeldPollMakesWay) {
+    constexpr std::size_t kLimit = 4096;
+    constexpr std::size_t kStrangers = 1024;  // The most sessions that may wait to sign in,
+    constexpr std::size_t kPerAddress = 8;    // and from one address.
+    constexpr std::size_t kLinesPerUser = 4;
+    constexpr std::size_t kNewcomers = 15;
+    if (!HasDescriptorsFor(3 * kLimit)) GTEST_SKIP() << "the system allows too few open files";
+
+    std::vector<ApiClient> users;
+    for (std::size_t user = 0; user < (kLimit - kStrangers) / kLinesPerUser; ++user)
+        users.push_back(Guest());
+    std::vector<HttpLine> lines;
+    lines.reserve(kLimit);
+    for (const ApiClient& user : users) {
+        const std::string auth =
+            "40" +
+            Json(Form{{"token", protocol::SealEnvelope(user.token, user.settings.beforeLoginKey)}})
+                .Dump();
+        for (std::size_t i = 0; i < kLinesPerUser; ++i) {
+            HttpLine& line = lines.emplace_back(server.Port());
+            // Sent together, as the first pings come 25 s on and answer the held polls: the
+            // sign-in, the poll that hears it answered, and the poll that is held.
+            const std::string polls = OpenPolled(line);
+            line.Request("POST", polls, auth);
+            line.Request("GET", polls);
+            line.Request("GET", polls);
+            ASSERT_EQ(line.Read().body, "ok");
+            ASSERT_THAT(line.Read().body, testing::StartsWith("40"));
+        }
+    }
+    const std::size_t firstStranger = lines.size();
+    for (std::size_t i = 0; i < kStrangers; ++i) {
+        HttpLine& line =
+            lines.emplace_back(server.Port(), fmt::format("127.0.2.{}", 1 + i / kPerAddress));
+        line.Request("GET", OpenPolled(line));
+    }
+
+    std::vector<HttpLine> newcomers;
+    for (std::size_t i = 0; i < kNewcomers; ++i) {
+        HttpLine& newcomer =
+            newcomers.emplace_back(server.Port(), fmt::format("127.0.3.{}", i + 1));
+        newcomer.Request("GET", "/");
+        EXPECT_EQ(newcomer.Read(5s).status, 200) << "newcomer " << i << " was turned away";
+    }
+    for (std::size_t i = 0; i < kNewcomers; ++i)
+        EXPECT_TRUE(lines[firstStranger + i].IsEndedByServer(5s)) << "stranger " << i;
+    EXPECT_FALSE(lines[firstStranger + kNewcomers].IsEndedByServer(100ms)) << "one too many";
+    EXPECT_FALSE(lines.front().IsEndedByServer(100ms)) << "a signed-in line made way";
 }
 
 }  // namespace

@@ -198,6 +198,23 @@ TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
     for (const Polled& line : lines) EXPECT_EQ(line.Post("3").body, "ok");
 }
 
+// However many addresses they come from, at most 1,024 sessions wait to sign in at once, each a
+// share of memory and maybe a held connection: the next ends the one that has waited longest.
+TEST_F(PassChannelCaps, FewStrangersWaitInAll) {
+    constexpr int kStrangers = 1024, kPerAddress = 8;
+    std::vector<std::string> polls;
+    for (int address = 0; address <= kStrangers / kPerAddress; ++address) {
+        HttpLine line(server.Port(),
+                      fmt::format("127.0.{}.{}", 2 + address / 200, 1 + address % 200));
+        for (int i = 0; i < kPerAddress && polls.size() <= kStrangers; ++i)
+            polls.push_back(OpenPolled(line));
+    }
+    HttpLine line(server.Port());
+    EXPECT_EQ(line.Ask("POST", polls[0], "3").status, 400) << "the first made way";
+    for (const std::size_t i : {std::size_t{1}, polls.size() / 2, polls.size() - 1})
+        EXPECT_EQ(line.Ask("POST", polls[i], "3").body, "ok") << "session " << i;
+}
+
 TEST_F(PassChannel, RefusesAnEmptyToken) {
     Open("");
     EXPECT_THAT(Next(), HasSubstr("Please authenticate"));

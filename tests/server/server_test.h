@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "server/http_line.h"
 #include "server/server.h"
 #include "support/api_client.h"
 #include "support/temporary_folder.h"
@@ -110,6 +111,16 @@ protected:
             replies.push_back(std::async(std::launch::async, [&] { return client.Send(request); }));
         }
         return std::ranges::count_if(replies, [](auto& reply) { return !reply.get().error; });
+    }
+
+    /// Opens a Socket.IO session of the polling transport on the line, and gives the target of
+    /// its polls.
+    static std::string OpenPolled(HttpLine& line) {
+        constexpr std::string_view kPolling = "/socket.io/?EIO=4&transport=polling";
+        const HttpLine::Answer open = line.Ask("GET", kPolling);
+        if (!open.body.starts_with('0')) throw std::runtime_error("no session: " + open.body);
+        return fmt::format("{}&sid={}", kPolling,
+                           engine::json::Parse(open.body.substr(1))["sid"].AsString());
     }
 
     /// Pumps the network clients until the condition holds.
