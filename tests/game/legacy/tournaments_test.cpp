@@ -194,9 +194,6 @@ TEST_F(TournamentsTest, AFullListGainsASlotAndTheBackKeyClosesThePopupsFirst) {
     EXPECT_TRUE(TournamentUnlocks::IsUnlocked(3));
     EXPECT_EQ(Coins(), 650000);
 
-    TapCup(4);
-    EXPECT_FALSE(Offered());  // Already in the list.
-    CloseAll();
     MyXMLPrefs::SavePrefsCoins(0);
     TapCup(6);
     ASSERT_TRUE(Refused());
@@ -206,6 +203,12 @@ TEST_F(TournamentsTest, AFullListGainsASlotAndTheBackKeyClosesThePopupsFirst) {
     Drive("key press Escape");
     EXPECT_FALSE(Visible("PanelTournament"));
     EXPECT_TRUE(Visible("PanelHome"));
+
+    // One already in the list is not offered again, but entered.
+    TapCup(4);
+    EXPECT_FALSE(Offered());
+    EXPECT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_CSL"; }, 5));
+    EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace
