@@ -164,17 +164,24 @@ protected:
         EXPECT_NE(before.find("loops true"), std::string::npos) << "the crowd is heard";
         strip = name;
         frame = 0;
+        // The last ball's runs are still bursting as a broadcast cuts to its scene.
+        RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
         start();
         // A player sees a scene first after the update of its first frame.
-        bool stepped = false;
+        bool stepped = false, burstSeen = false;
+        const Ref<Node> burst = FindNode("RunsOverlay/Burst", Inactive::Include);
         EXPECT_TRUE(RunUntil(
             [&] {
                 if (everyFrame) everyFrame();
-                if (std::exchange(stepped, true)) Photograph();
+                if (std::exchange(stepped, true)) {
+                    burstSeen |= burst->ActiveInHierarchy();
+                    Photograph();
+                }
                 return isOver();
             },
             60))
             << "it never ended";
+        EXPECT_FALSE(burstSeen) << "the last ball's runs over the scene";
         RunFor(0.2f);
         EXPECT_EQ(DescribeStage(!endsTheMatch), before);
         panels->SetActive(true);
