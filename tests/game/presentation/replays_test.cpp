@@ -164,8 +164,6 @@ protected:
         EXPECT_NE(before.find("loops true"), std::string::npos) << "the crowd is heard";
         strip = name;
         frame = 0;
-        // The last ball's runs are still bursting as a broadcast cuts to its scene.
-        RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
         start();
         // A player sees a scene first after the update of its first frame.
         bool stepped = false, burstSeen = false;
@@ -181,7 +179,7 @@ protected:
             },
             60))
             << "it never ended";
-        EXPECT_FALSE(burstSeen) << "the last ball's runs over the scene";
+        EXPECT_FALSE(burstSeen) << "a ball's runs over the scene";
         RunFor(0.2f);
         EXPECT_EQ(DescribeStage(!endsTheMatch), before);
         panels->SetActive(true);
@@ -199,7 +197,12 @@ protected:
         const Ref<Node> umpires = FindNode("Umpires");
         const int format = std::exchange(Director().matchFormat, GameData::kFormatCareer);
         Stage(
-            name, [&] { replays->StartPlayBack(type, event, [&] { isDone = true; }); },
+            name,
+            [&] {
+                // The last ball's runs are still bursting as the broadcast cuts to it.
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
+                replays->StartPlayBack(type, event, [&] { isDone = true; });
+            },
             [&] { return isDone; },
             [&] {
                 if (!began && replays->IsReplayPlaying()) began = Time::Now();
@@ -254,7 +257,12 @@ protected:
         bool slowed = false, secondCamera = false;
         std::set<int> reached;
         Stage(
-            "hawk-eye", [&] { hawkEye.StartVirtualReplay(); }, [&] { return finished; },
+            "hawk-eye",
+            [&] {
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
+                hawkEye.StartVirtualReplay();
+            },
+            [&] { return finished; },
             [&] {
                 slowed |= Time::Scale() == HawkEyeView::SLOW_DOWN_TIME_SCALE;
                 secondCamera |= hawkEye.node->Find("AtTheStumps")->ActiveSelf();
@@ -313,6 +321,7 @@ protected:
         Stage(
             "wagon wheel",
             [&] {
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(6);
                 wheel.StartVirtualReplay();
                 ASSERT_EQ(wheel.Balls().size(), 2);
                 const auto colour = [&](const char* name) {
@@ -389,6 +398,7 @@ protected:
         Stage(
             "edge review",
             [&] {
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
                 review.StartScene();
                 review.FieldersDRS();
                 review.FieldersDRSAppeal([&] { replaced = true; });
@@ -518,6 +528,8 @@ protected:
             Stage(
                 fmt::format("celebration {}", id),
                 [&] {
+                    // The winning ball's runs.
+                    RunEffectsAnim::Instance->ShowRunsEffectsIn(4);
                     startsAt = Time::Now();
                     celebration.OnShowWinning(id, [&] { isDone = true, endsAt = Time::Now(); });
                     EXPECT_TRUE(celebration.node->ActiveSelf());
