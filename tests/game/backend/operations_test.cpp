@@ -129,6 +129,50 @@ TEST_F(OperationsTest, AnUnreadableReplyStillAnswersTheScreen) {
     EXPECT_EQ(Store().GetMyUserId(), "me");
 }
 
+TEST_F(OperationsTest, ThePracticePotIsTheOneThatTheHomeDataNamesOrNone) {
+    const Reply failed{400, R"({"error":true,"response":{}})"};
+    const Reply home = Success(R"({"nonVrdPotDetail":{"_id":"p7"}})");
+    const struct {
+        const char* name;
+        Reply home, pot;
+        /// The id of the pot that comes ("" for none), and the requests that fetch it.
+        const char* found;
+        std::vector<std::string> requests;
+    } cases[] = {
+        {"both found",
+         home,
+         Success(R"({"_id":"p7","stadium":"Sydney"})"),
+         "p7",
+         {"GET /api/v1/user/home", R"(POST /api/v1/user/pot {"pot_id":"p7"})"}},
+        {"no pot at home",
+         Success(R"({"nonVrdPotDetail":{"_id":""}})"),
+         {},
+         "",
+         {"GET /api/v1/user/home"}},
+        {"home failed", failed, {}, "", {"GET /api/v1/user/home"}},
+        {"pot without an id", home, Success("{}"), "", {"GET /api/v1/user/home", "POST"}},
+        {"pot failed", home, failed, "", {"GET /api/v1/user/home", "POST"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answer([&c](const FakeHttpServer::Request& request) {
+            return text::Contains(request.target, "/home") ? c.home : c.pot;
+        });
+        const auto pot = Ask<std::optional<Tournament>>(&ServerManager::GetPracticePot);
+        ASSERT_EQ(pot.has_value(), *c.found != '\0');
+        if (pot) EXPECT_EQ(pot->_id, c.found);
+        if (pot) EXPECT_EQ(pot->stadium, "Sydney");
+        std::vector<std::string> requests;
+        for (const auto& request : server.TakeRequests()) {
+            requests.push_back(text::Trim(
+                fmt::format("{} {} {}", request.method, request.target, Opened(request))));
+        }
+        ASSERT_EQ(requests.size(), c.requests.size());
+        for (size_t index = 0; index < requests.size(); ++index)
+            EXPECT_THAT(requests[index], testing::StartsWith(c.requests[index]));
+    }
+}
+
 TEST_F(OperationsTest, OverlappingRefreshesEachAnswerTheirOwnCaller) {
     server.Answer(Success(R"({"userdata":{"_id":"fresh"}})"));
     std::array<int, 2> answers{};

@@ -13,6 +13,7 @@
 #include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/presentation/staging/staged_balls.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/match_test.h"
 #include "support/on_air.h"
@@ -76,11 +77,12 @@ protected:
     /// once. `inFlight` runs as it leaves the hand.
     Ending Face(std::string_view target, std::optional<Stroke> stroke,
                 const std::function<void()>& inFlight = {}) {
+        using staging::BallsClosed;
         const int closedBefore = BallsClosed();
         const int runsBefore = Director().scoreController->RunsTaken(),
                   wicketsBefore = Director().scoreController->VEKWicket();
-        Aim(target);
-        if (stroke) RigOdds(stroke->outcome);
+        staging::Aim(std::string(target));
+        if (stroke) staging::RigOdds(stroke->outcome);
         Await([] { return Director().CurrentState() == BallState::Ready; }, "the run-up");
         Await([] { return Director().CurrentState() == BallState::BallDelivered; }, "the delivery");
         EXPECT_EQ(BallsClosed(), closedBefore) << "the last ball ended twice";
@@ -122,12 +124,6 @@ protected:
     }
 
 private:
-    /// The summary for the opponent gains an entry each time that a ball is closed.
-    static int BallsClosed() {
-        const std::string& summary = Director().contentData;
-        return static_cast<int>(std::ranges::count(summary.substr(0, summary.find('_')), '/'));
-    }
-
     void Await(const std::function<bool()>& condition, std::string_view what) {
         const auto skipSelection = [&] {
             BowlerSelector& selector = *Director().bowlerSelector;
@@ -136,27 +132,6 @@ private:
         };
         if (!RunUntil(skipSelection, 40))
             throw drive::Failure(fmt::format("stalled before {}", what));
-    }
-
-    static void Aim(std::string_view target) {
-        for (const BowlingType type : enums::Values<BowlingType>()) {
-            Bowling& bowling = *Director().bowlingController->BowlingOf(type);
-            bowling.overrideBowlingPitchPoint = true;
-            bowling.forcePitchTarget = FindNode(target)->Get<PitchTarget>();
-        }
-    }
-
-    static void RigOdds(int outcome) {
-        Tournament pot = DataBankManager::Instance()->Pot();
-        PlayerOutputMatrix& odds = pot.pot_output_matrix_data;
-        for (auto* rows : {&odds.strokeOutputData, &odds.loftOutputData}) {
-            for (OutputValueMatrix& row : *rows) row.probabilityMatrix = {{outcome, 100}};
-        }
-        constexpr BoundaryCapping kPlenty{100, 100, 100, 100};
-        odds.four = odds.six = kPlenty;
-        odds.fast = odds.medium = odds.spin = {kPlenty, kPlenty};
-        odds.fieldingNftCatchProb = {200, 200, 200, 200};
-        DataBankManager::Instance()->EncryptSessionTournamentData(pot);
     }
 
     void Press(const Stroke& stroke) {

@@ -34,6 +34,7 @@
 #include "game/presentation/replays/hawk_eye_view.h"
 #include "game/presentation/replays/replay_controller.h"
 #include "game/presentation/replays/wagon_wheel_view.h"
+#include "game/presentation/staging/replay_feed.h"
 #include "support/on_air.h"
 
 namespace game {
@@ -78,56 +79,21 @@ std::string DescribeStage(bool withFielders = true) {
     return lines;
 }
 
-/// Tells the replay director what happens during the ball that it records, as the older modes
-/// would; and keeps the over's deliveries and strokes, which the director clears when it ends.
+/// Feeds the replay director once it is armed, from the next ball that is readied on.
 class BallEvents : public System {
 public:
     Ref<ReplayController> replays;
     bool armed = false;
-    std::map<int, BowlingController::BowlingRecord> overRecords;
-    std::vector<StrikeController::StrikeInfo> overStrikes;
-
-    void Arm() {
-        armed = true;
-        recording = delivered = boundary = caught = stumps = false;
-    }
+    ReplayFeed feed;
 
     void Run(Phase phase) override {
         if (phase != Phase::Draw || !MatchManager::Instance) return;
         const MatchManager& director = *MatchManager::Instance;
-        const auto& records = director.bowlingController->bowlingRecords;
-        if (records.size() == HawkEyeView::kBalls) overRecords = records;
-        const auto& strikes = director.battingController->strikeController->strikeInfos;
-        if (!strikes.empty()) overStrikes = strikes;
-        if (!armed) return;
-        const BallState state = director.CurrentState();
-        if (!recording && director.hasMatchStarted && state == BallState::Ready) {
-            recording = true;
-            replays->Record();
-        }
-        if (!recording) return;
-        const Ball& ball = *director.ball;
-        if (!delivered && state == BallState::BallDelivered) {
-            delivered = true;
-            replays->BallDelivered();
-        }
-        if (!boundary && ball.reachedBoundary) {
-            boundary = true;
-            replays->BallReachedBoundary();
-        }
-        if (!caught && state != BallState::Ready && state != BallState::BallDelivered &&
-            ball.node->Parent() && ball.node->Parent()->IsInside(*FindNode("Fielders"))) {
-            caught = true;
-            replays->BallCaught();
-        }
-        if (!stumps && StumpController::Instance->stumpHit) {
-            stumps = true;
-            replays->StumpHit(StumpController::Instance->hittedStump);
-        }
+        if (armed && !feed.IsRecording() && director.hasMatchStarted &&
+            director.CurrentState() == BallState::Ready)
+            feed.Record(replays);
+        feed.Watch(director);
     }
-
-private:
-    bool recording = false, delivered = false, boundary = false, caught = false, stumps = false;
 };
 
 /// The pace of a replay as it played: each change of the time scale, in game seconds from the
@@ -174,9 +140,9 @@ protected:
 
     /// Plays the next ball with the replay director recording it.
     void RecordBall(std::string_view target, std::optional<Stroke> stroke) {
-        events->Arm();
+        events->armed = true;
         Face(target, stroke);
-        replays->Stop();
+        events->feed.Stop();
         events->armed = false;
     }
 
@@ -251,7 +217,7 @@ protected:
         const auto finish = [&] { finished = true; };
 
         olderModes->SetActive(true);
-        records = events->overRecords;
+        records = events->feed.overRecords;
         records.erase(records.begin());
         const std::string before = DescribeStage();
         hawkEye.StartVirtualReplay();  // Without a callback.
@@ -261,7 +227,7 @@ protected:
         EXPECT_FALSE(hawkEye.showHawkEye);
         EXPECT_EQ(DescribeStage(), before);
 
-        records = events->overRecords;
+        records = events->feed.overRecords;
         records.emplace(99, records.begin()->second);
         finished = false;
         double endsAt = 0;
@@ -276,7 +242,7 @@ protected:
             });
         EXPECT_NEAR(endsAt - startsAt, 1, kFrameSlack) << "it ends a second after it shows";
 
-        records = events->overRecords;
+        records = events->feed.overRecords;
         finished = false;
         bool slowed = false, secondCamera = false;
         std::set<int> reached;
@@ -297,7 +263,7 @@ protected:
         EXPECT_TRUE(secondCamera);
         EXPECT_EQ(reached.size(), HawkEyeView::kBalls) << "each ghost draws its own flight";
 
-        records = events->overRecords;
+        records = events->feed.overRecords;
         finished = false;
         const std::string beforeTap = DescribeStage();
         hawkEye.StartVirtualReplay();
@@ -320,7 +286,7 @@ protected:
         wheel.finishCallback = [&] { finished = true; };
 
         olderModes->SetActive(true);
-        const std::vector<StrikeController::StrikeInfo> over = events->overStrikes;
+        const std::vector<StrikeController::StrikeInfo> over = events->feed.overStrikes;
         const auto isBoundary = [](const auto& strike) { return strike.runs >= 4; };
         ASSERT_EQ(std::ranges::count_if(over, isBoundary), 2) << "the over's four and six";
         const int four = static_cast<int>(
@@ -790,7 +756,7 @@ TEST_P(StagedReplays, ReplaysEachKindOfBallAndShowsTheOver) {
     Face("LegSide/Good", Stroke{0});
     Face("OffSide/BackOfALength", Stroke{0});
     BlockToTheEndOfTheOver();
-    ASSERT_EQ(events->overRecords.size(), HawkEyeView::kBalls);
+    ASSERT_EQ(events->feed.overRecords.size(), HawkEyeView::kBalls);
 
     pace = Replay(ReplayType::UltraEdge, Curtain::EventType::Review, "edge replay");
     ExpectScale(pace, std::min(1.0f, delivered - 1) - kFrameSlack, 1.1f);

@@ -778,6 +778,13 @@ protected:
         team.players = MakePlayerList(std::move(side));
         return team;
     }
+    /// The side with every player's record naming that kit ("" for none).
+    static MatchTeam InKit(MatchTeam team, const char* jersey) {
+        std::vector<MatchPlayer> side = *team.players;
+        for (MatchPlayer& player : side) player.jersey = jersey;
+        team.players = MakePlayerList(std::move(side));
+        return team;
+    }
     /// The user's side, as a real match has it: the id that the match goes by, and the squad
     /// that his dressing room dresses.
     static void MakeTheUsers(const MatchTeam& side) {
@@ -1043,14 +1050,8 @@ TEST_P(Ceremony, TheWinnersWearOneKitTheBowlerToo) {
 
 TEST_P(Ceremony, ThePlayerOfTheMatchWearsTheKitOfTheSideHePlayedFor) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
-    const auto inKit = [](MatchTeam team, const char* jersey) {
-        std::vector<MatchPlayer> side = *team.players;
-        for (MatchPlayer& player : side) player.jersey = jersey;
-        team.players = MakePlayerList(std::move(side));
-        return team;
-    };
-    winners = inKit(winners, "AUS");
-    losers = inKit(losers, "NED");
+    winners = InKit(winners, "AUS");
+    losers = InKit(losers, "NED");
     winners.flag = Asset<Sprite>::Find("sprites/teamtypes/odi/AUS");
     losers.flag = Asset<Sprite>::Find("sprites/teamtypes/odi/NED");
     // The losers are the match's other side.
@@ -1101,20 +1102,14 @@ TEST_P(Ceremony, ThePlayerOfTheMatchWearsTheKitOfTheSideHePlayedFor) {
 
 TEST_P(Ceremony, ASideKeepsTheKitThatItFirstWoreFromTheAwardToTheDressingRoom) {
     const auto ceremony = The<PresentationCeremonyCutScene>();
-    const auto inKit = [](MatchTeam team, const char* jersey) {
-        std::vector<MatchPlayer> side = *team.players;
-        for (MatchPlayer& player : side) player.jersey = jersey;
-        team.players = MakePlayerList(std::move(side));
-        return team;
-    };
     // The player of the match is one of the user's side, which lost the world T20 final. The
     // match's records of it bring no kit and draw one at random; the squad that its dressing room
     // dresses names another.
-    winners = inKit(winners, "");
+    winners = InKit(winners, "");
     MatchTeam& batting = Director().battingController->battingTeam;
     const MatchTeam before = batting;
-    batting = inKit(losers, "");
-    MakeTheUsers(inKit(losers, "NED"));
+    batting = InKit(losers, "");
+    MakeTheUsers(InKit(losers, "NED"));
     constexpr int kWorldT20 = 9;
     platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, kWorldT20);
     Director().matchFormat = kWorldT20;

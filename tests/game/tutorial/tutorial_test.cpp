@@ -66,24 +66,21 @@ struct Subject {
     std::vector<std::string_view> tiles, panels;
 };
 
+/// The squad's four seats, and the offer of a kit bag: two pages each speak of them.
+const std::vector<std::string_view> kSeats{"Places/Batsman/Seat", "Places/Bowler1/Seat",
+                                           "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
+    kBagOffer{"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"};
+
 const std::vector<Subject> kSubjects{
-    {"four slots",
-     {"Places/Batsman/Seat", "Places/Bowler1/Seat", "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
-     {"Team/Places"}},
-    {"Now that your squad is set",
-     {"Places/Batsman/Seat", "Places/Bowler1/Seat", "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
-     {"Team/Places"}},
+    {"four slots", kSeats, {"Team/Places"}},
+    {"Now that your squad is set", kSeats, {"Team/Places"}},
     {"return to the home",
      {"Sheet/Body/Innings", "Won/Coins", "Won/Bag", "Gains/Xp", "Gains/Rating",
       "Stage/ScoresPlace/Scores"},
      {"Stage/Verdict"}},
     {"you receive a kit bag", {"KitbagSlots/Slot1"}},
-    {"Press the kit bag",
-     {"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"},
-     {"KitbagDetails/Popup"}},
-    {"skip the timer",
-     {"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"},
-     {"KitbagDetails/Popup"}},
+    {"Press the kit bag", kBagOffer, {"KitbagDetails/Popup"}},
+    {"skip the timer", kBagOffer, {"KitbagDetails/Popup"}},
 };
 
 /// What the coach, his box or his figure, stands over on the page shown now.

@@ -11,8 +11,8 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/director/match_road.h"
 #include "game/session/facade/server_manager.h"
-#include "game/session/records/tournament_replies.h"
 #include "game/tournaments/featured/practice_mode_team_manager.h"
+#include "game/tournaments/records/tournament.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -57,17 +57,11 @@ void LegacyMatchRoad::GiveNameBack() {
 
 void LegacyMatchRoad::Begin() {
     busy->SetActive(true);
-    ServerManager::Instance->GetHomeScreenData(WhileAlive(this, &LegacyMatchRoad::OnHomeData));
-}
-
-void LegacyMatchRoad::OnHomeData(const std::optional<HomeScreenData>& data) {
-    if (!data || data->nonVrdPotDetail._id.empty()) return Fail();
-    ServerManager::Instance->GetTournament(data->nonVrdPotDetail._id,
-                                           WhileAlive(this, &LegacyMatchRoad::OnPot));
+    ServerManager::Instance->GetPracticePot(WhileAlive(this, &LegacyMatchRoad::OnPot));
 }
 
 void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
-    if (!found || found->_id.empty()) return Fail();
+    if (!found) return Fail();
     Tournament pot = *found;
     // The live match's settings take the tournament's overs: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);

@@ -11,7 +11,6 @@ namespace game {
 
 class PracticeMode_TeamManager;
 class XMLGamePlayers;
-struct HomeScreenData;
 struct Tournament;
 
 /// Takes a match of the single-player game into the live match scene, against the computer. The
@@ -68,7 +67,6 @@ public:
     Ref<Node> busy;
 
 private:
-    void OnHomeData(const std::optional<HomeScreenData>& data);
     void OnPot(const std::optional<Tournament>& pot);
     void StoreSides() const;
     void Fail();

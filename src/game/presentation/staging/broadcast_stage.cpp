@@ -14,7 +14,6 @@
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/session/facade/server_manager.h"
-#include "game/session/records/tournament_replies.h"
 #include "game/tournaments/featured/practice_mode_team_manager.h"
 #include "game/tournaments/records/tournament.h"
 #include "platform/storage/prefs.h"
@@ -96,17 +95,11 @@ void BroadcastStage::OnSceneLoaded(const std::string& scene, scenes::Mode mode) 
 }
 
 void BroadcastStage::SetOff() {
-    ServerManager::Instance->GetHomeScreenData(WhileAlive(this, &BroadcastStage::OnHomeData));
-}
-
-void BroadcastStage::OnHomeData(const std::optional<HomeScreenData>& data) {
-    if (!data || data->nonVrdPotDetail._id.empty()) return Fail();
-    ServerManager::Instance->GetTournament(data->nonVrdPotDetail._id,
-                                           WhileAlive(this, &BroadcastStage::OnPot));
+    ServerManager::Instance->GetPracticePot(WhileAlive(this, &BroadcastStage::OnPot));
 }
 
 void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
-    if (!found || found->_id.empty()) return Fail();
+    if (!found) return Fail();
     // The practice tournament: a match against the computer that costs nothing and counts for no
     // ranking, on the ground and in the light that the scene asks for.
     Tournament pot = *found;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +9,10 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
-#include "game/batting/strike/strike_controller.h"
-#include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/match/score/score.h"
 #include "game/prelude.h"
 #include "game/presentation/replays/replay_controller.h"
+#include "game/presentation/staging/replay_feed.h"
 
 namespace engine {
 struct Sprite;
@@ -27,7 +25,6 @@ class Label;
 namespace game {
 
 class PracticeMode_TeamManager;
-struct HomeScreenData;
 struct Tournament;
 
 /// One of the broadcast's scenes where a player can see it (`--scene Staged/Toss` and the others
@@ -96,7 +93,6 @@ private:
 
     // The road to the match (broadcast_stage.cpp).
     void SetOff();
-    void OnHomeData(const std::optional<HomeScreenData>& data);
     void OnPot(const std::optional<Tournament>& pot);
     void Fail();
     Routine Play();
@@ -109,8 +105,7 @@ private:
     // The over before a scene of balls (broadcast_stage_over.cpp).
     Routine BowlTheOver();
     Routine Bowl(Delivery delivery, bool recorded);
-    /// Keeps the over's deliveries and strokes, and tells the replay director what happens to
-    /// the ball it records.
+    /// Feeds the replay director and keeps the over's deliveries and strokes (`feed`).
     void Update() override;
 
     // The scenes themselves (broadcast_stage_acts.cpp).
@@ -181,9 +176,7 @@ private:
     Ref<ui::Label> heading, againText;
 
     Ref<ReplayController> replays;
-    std::map<int, BowlingController::BowlingRecord> overRecords;
-    std::vector<StrikeController::StrikeInfo> overStrikes;
-    bool recording = false, delivered = false, boundary = false, caught = false, stumps = false;
+    ReplayFeed feed;
 
     bool setOff = false, inMatch = false, ended = false;
     /// The times the act has been played before, which picks its variant.

@@ -217,7 +217,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         }
         case Act::HawkEye: {
             WakeOlderModes();
-            Director().bowlingController->bowlingRecords = overRecords;
+            Director().bowlingController->bowlingRecords = feed.overRecords;
             HawkEyeView& hawkEye = The<HawkEyeView>();
             hawkEye.finishCallback = done;
             hawkEye.StartVirtualReplay();
@@ -225,7 +225,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         }
         case Act::WagonWheel: {
             WakeOlderModes();
-            batting.strikeController->strikeInfos = overStrikes;
+            batting.strikeController->strikeInfos = feed.overStrikes;
             WagonWheelView& wheel = The<WagonWheelView>();
             wheel.finishCallback = done;
             wheel.StartVirtualReplay();

@@ -159,6 +159,9 @@ public:
                        SuccessCallback callback);
     void GetActivatedCouponCode(const std::string& pot_id, SuccessCallback callback);
     void GetHomeScreenData(RecordCallback<HomeScreenData> callback);
+    /// The practice tournament that the home data names, fetched whole. None if either reply
+    /// fails, or names no pot.
+    void GetPracticePot(RecordCallback<Tournament> callback);
     void GetMatchHistory(ReplyCallback callback, const std::string& potId);
 
     /// A failure gives an empty page. Overlapping requests all answer the latest caller.

@@ -87,6 +87,18 @@ void ServerManager::GetHomeScreenData(RecordCallback<HomeScreenData> callback) {
     Get(APIs::Url("api/v1/user/home"), Parsed(callback), kOrdinary);
 }
 
+void ServerManager::GetPracticePot(RecordCallback<Tournament> callback) {
+    const auto tellPot = [callback](const std::optional<Tournament>& pot) {
+        Tell(callback, pot && !pot->_id.empty() ? pot : std::nullopt);
+    };
+    GetHomeScreenData(
+        WhileAlive(this, [this, callback, tellPot](const std::optional<HomeScreenData>& home) {
+            if (!home || home->nonVrdPotDetail._id.empty())
+                return Tell(callback, std::optional<Tournament>());
+            GetTournament(home->nonVrdPotDetail._id, tellPot);
+        }));
+}
+
 void ServerManager::GetMatchHistory(ReplyCallback callback, const std::string& potId) {
     Get(APIs::Url("api/v2/users/{}/pots/{}/details", DataBankManager::Instance()->GetMyUserId(),
                   potId),

@@ -1,0 +1,18 @@
+#pragma once
+
+// What a stage does to a live match so that its next balls go as a scene wants them.
+
+#include <string>
+
+namespace game::staging {
+
+/// Every kind of bowling lands on that pitch target of the ground, such as "OffSide/Good".
+/// Throws if the ground has none of that name.
+void Aim(const std::string& target);
+/// The match's odds give every stroke this outcome (runs, or -1 for a catch), with the
+/// boundaries and the catches that it needs.
+void RigOdds(int outcome);
+/// The balls that the match has closed: the summary for the opponent gains an entry for each.
+int BallsClosed();
+
+}  // namespace game::staging
