@@ -71,8 +71,8 @@ void Application::StartServer(const Options& options, const std::filesystem::pat
     server::ServerOptions serving{.dataDir = folder,
                                   .newcomerMatches = options.newcomerMatches,
                                   .newcomerLevel = options.newcomerLevel};
+    if (options.scripted || options.seedTheServer) serving.seed = options.seed;
     if (options.scripted) {
-        serving.seed = options.seed;
         serving.clock = [this] {
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(calendar));
         };

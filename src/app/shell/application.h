@@ -30,6 +30,10 @@ public:
         /// Loaded in the first frame; empty for none.
         std::string firstScene{kFirstScene};
         uint64_t seed = 1;
+        /// The embedded server draws from `seed` too, as it does for a script, so that a game
+        /// started with a seed deals the names, faces and kit bags that a script of that seed
+        /// was dealt. Otherwise the server has a chance of its own, as a real one would.
+        bool seedTheServer = false;
         /// Run by a script: the embedded server follows the game's clock and seed, addresses are
         /// recorded instead of opened, and a crash is left to whoever runs the script.
         bool scripted = false;

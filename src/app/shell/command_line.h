@@ -30,7 +30,15 @@ inline void AddGameFlags(CLI::App& flags, Application::Options& options, glm::iv
         ->type_name("DIR");
     flags.add_option_function<std::string>("--size", readSize, "In pixels (default: 1280x720)")
         ->type_name("WxH");
-    flags.add_option("--seed", options.seed, "Fix the game's chance")->type_name("N");
+    flags
+        .add_option_function<uint64_t>(
+            "--seed",
+            [&options](uint64_t seed) {
+                options.seed = seed;
+                options.seedTheServer = true;
+            },
+            "Fix the game's chance, and the embedded server's")
+        ->type_name("N");
     flags.add_option("--link", options.link, "Start as if opened by this link")->type_name("URL");
     flags.add_flag("--classic", options.classic,
                    "After signing in, open the single-player game: net practice, quick matches");

@@ -21,8 +21,9 @@ struct HomeTutorialCues {
     static inline Event<Ref<Node>, const std::function<void()>&> TournamentSelection;
     /// A stadium match is loading, so a running step must get out of the way. Always raised.
     static inline Event<> StadiumEntered;
-    /// The first result is on show: its home button.
-    static inline Event<Ref<Node>> ClickHome;
+    /// The first result is on show: its home button, and its own picture of the coach if it
+    /// shows one, in which the tutorial's coach then stands.
+    static inline Event<Ref<Node>, Ref<Node>> ClickHome;
 };
 
 }  // namespace game

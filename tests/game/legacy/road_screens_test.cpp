@@ -9,8 +9,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/runtime/elements.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "game/batting/batsman/batsman.h"
@@ -39,6 +41,7 @@
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
 #include "support/game_test.h"
+#include "support/screen_boxes.h"
 #include "support/temporary_folder.h"
 
 namespace game {
@@ -392,8 +395,10 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
 }
 
 // A newcomer's first classic match ends with the coach pointing at HOME, the one button of its
-// result: at every shape his box stands clear of it.
-TEST_F(ClassicTest, AtTheFirstResultTheCoachLeavesHomeClear) {
+// result. The page has no room in its corner for the whole of him: at every shape he stands
+// whole, at the size of the page's own picture of him, and he and his box leave clear every
+// button and every word of the page.
+TEST_F(ClassicTest, AtTheFirstResultTheCoachStandsWholeAndClearOfTheButtonsAndTheWords) {
     OpenSignedIn();
     Drive(
         "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 1\ntap NextButton\n"
@@ -404,11 +409,35 @@ TEST_F(ClassicTest, AtTheFirstResultTheCoachLeavesHomeClear) {
         "wait text \"use the direction wheel\" 120\ntap Tutorial/Anywhere\nwait 0.5\n"
         "tap Tutorial/Anywhere\nwait 0.5\ntap Tutorial/Anywhere\nwait text \"The 2x button\"\n"
         "tap Tutorial/Anywhere\nbat all\nwait text \"return to the home\" 120\nwait 1");
-    AtEachShape([](const std::string& shape) {
+    const Ref<Node> coach = FindNode("Tutorial/Coach/Figure"), page = FindNode("PracticeResult");
+    ASSERT_TRUE(coach && page);
+    AtEachShape([&](const std::string& shape) {
         const ui::Box box = ui::Rect::Of(FindNode("Tutorial/Coach/Box"))->ScreenBox();
-        const ui::Box home = ui::Rect::Of(FindNode("Buttons/Home"))->ScreenBox();
-        EXPECT_FALSE(box.Overlaps(home)) << shape;
-        EXPECT_FALSE(ui::Rect::Of(FindNode("Tutorial/Skip"))->ScreenBox().Overlaps(home)) << shape;
+        const ui::Box figure = ui::Rect::Of(coach)->ScreenBox();
+        const ui::Box screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
+        EXPECT_TRUE(screen.Contains(figure)) << "he is cut at the edge" << shape;
+        EXPECT_TRUE(screen.Contains(box)) << shape;
+        const ui::Box picture = ui::Rect::Of(FindNode("Advice/Coach"))->ScreenBox();
+        EXPECT_NEAR(figure.Size().y, picture.Size().y, 1)
+            << "he is smaller than his picture" << shape;
+        const auto check = [&](const ui::Box& area, const std::string& what) {
+            if (area.IsEmpty()) return;
+            EXPECT_FALSE(box.Overlaps(area)) << "the box covers " << what << shape;
+            EXPECT_FALSE(screen_boxes::Draws(coach, area)) << "he covers " << what << shape;
+        };
+        for (const ui::Element& element : ui::CollectElements()) {
+            const Ref<Node> node = element.widget->node;
+            const auto* label = dynamic_cast<const ui::Label*>(element.graphic);
+            if (node->IsInside(*page) && label &&
+                label->Alpha() * element.appearance.tint.a > 0.05f)
+                check(screen_boxes::InkOf(node).Intersection(element.appearance.clip),
+                      node->Path());
+            // Of the tutorial's own controls only Skip: its target lies on HOME.
+            const bool isTutorials = node->IsInside(*FindNode("Tutorial"));
+            if (!label && element.TakesTouches() && node->Get<ui::Control>() &&
+                (!isTutorials || node->IsInside(*FindNode("Tutorial/Skip"))))
+                check(element.VisibleBox(), node->Path());
+        }
     });
     Drive("tap Tutorial/Target\nwait scene SceneHome 60");
 }

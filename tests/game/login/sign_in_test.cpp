@@ -173,6 +173,27 @@ TEST_F(SignInTest, ASceneNamedAtTheStartOpensSignedOutOrWithClassicAfterEachSign
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 123);
 }
 
+// A game started with a seed is dealt what a script of that seed is dealt, the guest's name and
+// face and his kit bags among it, so that a run in a window can be held to a scripted one: its
+// embedded server draws from that seed too. Without one, the server keeps a chance of its own.
+TEST(GameFlags, ASeedFixesTheEmbeddedServersChanceToo) {
+    const auto parsed = [](std::vector<std::string> words) {
+        app::Application::Options options{.seed = 99};
+        glm::ivec2 size;
+        CLI::App flags;
+        app::AddGameFlags(flags, options, size);
+        std::ranges::reverse(words);
+        flags.parse(words);
+        return options;
+    };
+    const app::Application::Options seeded = parsed({"--seed", "7"});
+    EXPECT_EQ(seeded.seed, 7u);
+    EXPECT_TRUE(seeded.seedTheServer);
+    const app::Application::Options unseeded = parsed({"--size", "1024x768"});
+    EXPECT_EQ(unseeded.seed, 99u);
+    EXPECT_FALSE(unseeded.seedTheServer);
+}
+
 TEST(EmailCheck, SearchesForALowerCaseAddress) {
     for (const char* valid : {"a@b.c", "first.last+x@mail.my-host.org", "write to a@b.co today"})
         EXPECT_TRUE(LoginPopup::IsEmailValid(valid)) << valid;

@@ -1,9 +1,12 @@
 // The director's rules for what a plain match seldom brings about.
 
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/runtime/elements.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -16,9 +19,11 @@
 #include "game/match/stumps/stump_controller.h"
 #include "game/match/stumps/stump_glow.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 #include "support/match_test.h"
+#include "support/screen_boxes.h"
 
 namespace game {
 namespace {
@@ -192,6 +197,54 @@ TEST_F(DirectorTest, OnlyTheFirstGradeOfABallIsShown) {
     EXPECT_FALSE(Shows("BALL MISSED"));
     RunFor(1);
     EXPECT_FALSE(Shows("TOO LATE"));
+}
+
+// A hand that presses after the ball has gone by sees TOO LATE over the bar while that ball's
+// runs are up: at every shape nothing is drawn over the word or the bar, from the moment they
+// come to the moment they go, and the runs stand clear of the word.
+TEST_F(DirectorTest, NothingCoversTheWordOrTheBarOfALatePress) {
+    const Ref<Node> word = FindNode("TimingWord/Word", Inactive::Include);
+    const Ref<Node> bar = FindNode("TimingBar/Bar", Inactive::Include);
+    const Ref<Node> runs = FindNode("RunsOverlay/Burst/Runs", Inactive::Include);
+    const auto isOf = [](const Ref<Node>& node, const Ref<Node>& root) {
+        return node == root || node->IsInside(*root);
+    };
+    ASSERT_TRUE(RunToRunUp());
+    AtEachShape([&](const std::string& shape) {
+        RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
+        The<ShotIndicator>()->ShowIndicator(ActionTime::TooLate);
+        std::set<std::string> covering;
+        int framesTogether = 0;
+        for (Step(); word->ActiveInHierarchy() && word->Get<ui::Label>()->Alpha() > 0; Step()) {
+            const ui::Box ink = screen_boxes::InkOf(word), panel = ui::Rect::Of(bar)->ScreenBox();
+            // Drawn after the first of the two, and over either.
+            bool above = false;
+            for (const ui::Element& element : ui::CollectElements()) {
+                const Ref<Node> node = element.widget->node;
+                if (isOf(node, word->Parent()) || isOf(node, bar)) {
+                    above = true;
+                    continue;
+                }
+                if (!above || !element.graphic) continue;
+                if (element.graphic->Alpha() * element.appearance.tint.a < 0.05f) continue;
+                const bool isLabel = dynamic_cast<const ui::Label*>(element.graphic) != nullptr;
+                const ui::Box drawn =
+                    isLabel ? screen_boxes::InkOf(node).Intersection(element.appearance.clip)
+                            : element.VisibleBox();
+                if (drawn.IsEmpty()) continue;
+                if (drawn.Overlaps(ink)) covering.insert(node->Path() + " covers the word");
+                if (drawn.Overlaps(panel)) covering.insert(node->Path() + " covers the bar");
+            }
+            if (runs->ActiveInHierarchy() && runs->Get<ui::Image>()->Alpha() > 0.05f) {
+                ++framesTogether;
+                if (screen_boxes::Draws(runs, ink)) covering.insert("the runs stand on the word");
+            }
+        }
+        EXPECT_GT(framesTogether, 30) << shape;
+        for (const std::string& what : covering) ADD_FAILURE() << what << shape;
+        // Until the bar takes the next ball's grade.
+        RunFor(4);
+    });
 }
 
 TEST_F(DirectorTest, LegBeforeNeedsTheBallInLine) {

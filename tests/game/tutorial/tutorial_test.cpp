@@ -17,47 +17,13 @@
 #include "game/offline_modes/tutorial/tutorial_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "support/game_test.h"
+#include "support/screen_boxes.h"
 
 namespace game {
 namespace {
 
-/// Where a label's letters stand on the screen.
-ui::Box InkOf(const Ref<Node>& node) {
-    const ui::Rect& rect = *ui::Rect::Of(node);
-    const ui::TextLayout& layout = node->Get<ui::Label>()->Layout();
-    const Mat4& matrix = node->WorldMatrix();
-    const auto onScreen = [&](Vec2 local) {
-        return Vec2(matrix * Vec4(rect.LocalBox().min + local, 0, 1));
-    };
-    ui::Box ink{Vec2(std::numeric_limits<float>::max()),
-                Vec2(std::numeric_limits<float>::lowest())};
-    for (const ui::TextLayout::Glyph& glyph : layout.glyphs) {
-        if (!glyph.font || glyph.code == U' ') continue;
-        const ui::Box letter = layout.BoxOf(glyph);
-        ink = ink.Union({onScreen(letter.min), onScreen(letter.max)});
-    }
-    return ink;
-}
-
-/// Whether a picture that fills its rectangle draws any pixel within a box of the screen.
-bool Draws(const Ref<Node>& node, const ui::Box& within) {
-    const ui::Rect& rect = *ui::Rect::Of(node);
-    const Texture& picture = *node->Get<ui::Image>()->GetSprite()->texture;
-    const ui::Box local = rect.LocalBox(), both = rect.ScreenBox().Intersection(within);
-    const float aspect = local.Size().x / local.Size().y;
-    EXPECT_NEAR(aspect, static_cast<float>(picture.Width()) / picture.Height(), 0.01f * aspect)
-        << "the picture does not fill " << node->name;
-    constexpr float kStep = 2;
-    for (float y = both.min.y; y < both.max.y; y += kStep) {
-        for (float x = both.min.x; x < both.max.x; x += kStep) {
-            const Vec2 at = (*rect.ToLocal({x, y}) - local.min) / local.Size();
-            const Color pixel = picture.GetPixel(static_cast<int>(at.x * picture.Width()),
-                                                 static_cast<int>((1 - at.y) * picture.Height()));
-            if (pixel.a > 0.1f) return true;
-        }
-    }
-    return false;
-}
+using screen_boxes::Draws;
+using screen_boxes::InkOf;
 
 /// What a page is about, besides the things that it lifts above the dark: these the coach must
 /// leave clear. A tile is kept clear whole; of a panel, every text and every control on it.

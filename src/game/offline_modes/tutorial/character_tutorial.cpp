@@ -40,16 +40,22 @@ void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose,
 
 void CharacterTutorial::LateUpdate() {
     // Another shape of window, or a row laid out again, moves the button under a box that was
-    // clear of it.
-    if (clearOf && shown.height == Height::Foot) Place();
+    // clear of it; the picture that he stands in slides in with its page.
+    if ((clearOf && shown.height == Height::Foot) || shown.standIn) Place();
 }
 
 void CharacterTutorial::Place() {
     const bool onRight = shown.side == CharacterSide::Right;
     const auto height = static_cast<size_t>(shown.height);
-    PutInCorner(*character, onRight, characterInsets.at(height));
-    character->node->SetLocalScale(Vec3(characterScales.at(height)));
-    PutInCorner(*dialogBox, onRight, {boxInsets.at(height), boxHeights.at(height)});
+    const bool isStandingIn = shown.standIn && shown.standIn->ActiveInHierarchy();
+    if (isStandingIn) {
+        StandIn(*ui::Rect::Of(shown.standIn));
+    } else {
+        PutInCorner(*character, onRight, characterInsets.at(height));
+        character->node->SetLocalScale(Vec3(characterScales.at(height)));
+    }
+    PutInCorner(*dialogBox, onRight,
+                {isStandingIn ? boxInsetStandingIn : boxInsets.at(height), boxHeights.at(height)});
     // At the foot the box stands beside a bottom row of buttons; with one button in the middle of
     // the row it would stand on it. Measured at its full size, whatever its pop has reached.
     if (shown.height != Height::Foot || !clearOf || !clearOf->ActiveInHierarchy()) return;
@@ -57,6 +63,22 @@ void CharacterTutorial::Place() {
     dialogBox->node->SetLocalScale(Vec3(1));
     StandClearOf(*ui::Rect::Of(clearOf));
     dialogBox->node->SetLocalScale(scale);
+}
+
+// The picture fits his own shape into its box, as he is drawn: he takes the same place and size,
+// so that he stands over it exactly.
+void CharacterTutorial::StandIn(const ui::Rect& picture) {
+    const ui::Rect& stage = *ui::Rect::Of(node);
+    const ui::Box box = picture.ScreenBox(), screen = stage.ScreenBox();
+    if (box.IsEmpty() || screen.IsEmpty()) return;
+    // Screen pixels to the canvas's units.
+    const float unitsPerPixel = stage.Size().y / screen.Size().y;
+    const Vec2 own = character->Size();
+    const float scale = std::min(box.Size().x / own.x, box.Size().y / own.y) * unitsPerPixel;
+    character->SetAnchors(Vec2(0), Vec2(0));
+    character->SetPivot(Vec2(0.5f));
+    character->SetAnchoredPosition((box.Center() - screen.min) * unitsPerPixel);
+    character->node->SetLocalScale(Vec3(scale));
 }
 
 void CharacterTutorial::StandClearOf(const ui::Rect& button) {

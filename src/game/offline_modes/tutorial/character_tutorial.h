@@ -20,6 +20,9 @@ public:
         std::string_view text;
         CharacterSide side = CharacterSide::Left;
         Height height = Height::Middle;
+        /// A picture of him on the screen below, in which he stands, at its place and size, in
+        /// place of his corner; his box then stands at his edge of the screen.
+        Ref<Node> standIn;
     };
 
     /// At the foot, the box stands clear of `keepClear` (the button that he points at): where its
@@ -32,6 +35,7 @@ private:
     /// Puts him and his box in their corner, for the dialog on show.
     void Place();
     void StandClearOf(const ui::Rect& button);
+    void StandIn(const ui::Rect& picture);
 
     Ref<ui::Rect> character, dialogBox;
     Ref<ui::Label> dialogText;
@@ -48,11 +52,13 @@ private:
     float duration = 0.3f;
     /// Units between the box and the button that it keeps clear of.
     float clearance = 24;
+    /// The box's distance from his edge of the screen while he stands in a picture.
+    float boxInsetStandingIn = 30;
     Dialog shown;
     Ref<Node> clearOf;
 
     REFLECT(CharacterTutorial, character, dialogBox, dialogText, tapToCloseText, boxInsets,
-            characterInsets, characterScales, boxHeights, duration, clearance);
+            characterInsets, characterScales, boxHeights, duration, clearance, boxInsetStandingIn);
 };
 
 }  // namespace game

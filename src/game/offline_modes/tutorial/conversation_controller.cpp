@@ -122,8 +122,13 @@ void ConversationController::GameSceneSelection(Ref<Node> direction, Ref<Node> l
 // On the right, clear of the two sides' scores, which the result screen shows on the left; at the
 // foot he stands partly past his corner and his box beside the home button, over the other
 // buttons, which wait under the overlay, so that nothing the match won is covered at any shape.
-void ConversationController::ClickHome(Ref<Node> homeButton) {
-    Teach({{{FtueText::GoHome, kOnRight, Foot}, {homeButton}, ArrowType::None, TapTarget}},
+// A page with a picture of him has no room in its corner for the whole of him: he stands in the
+// picture, and his box alone at the foot.
+void ConversationController::ClickHome(Ref<Node> homeButton, Ref<Node> coachPicture) {
+    Teach({{{FtueText::GoHome, kOnRight, Foot, coachPicture},
+            {homeButton},
+            ArrowType::None,
+            TapTarget}},
           [homeButton] { Press(homeButton); });
 }
 

@@ -25,7 +25,7 @@ private:
     void TournamentSelection(Ref<Node> tournament, const Action& enterClicked);
     void GameSceneSelection(Ref<Node> direction, Ref<Node> loftButton, Ref<Node> strokeButton,
                             Ref<Node> twoXButton);
-    void ClickHome(Ref<Node> homeButton);
+    void ClickHome(Ref<Node> homeButton, Ref<Node> coachPicture);
     void TurnOnTutorialBeforeKitBag();
     void OpenKitBag(Ref<Node> kitBag, const Action& onclick);
     void UnlockKitbag(Ref<Node> unlockButton);

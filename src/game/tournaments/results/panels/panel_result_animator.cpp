@@ -14,7 +14,8 @@ void PanelResult_Animator::Play_Animation() {
     PlaySteps(sequence_ResultPage, this, resultScreen_AnimData);
     if (IsSet(ConversionCheckPoint::MatchMakingFirstTime)) return;
     ui::RebuildLayout(homeButton->Parent());
-    HomeTutorialCues::ClickHome.Raise(homeButton);
+    const bool isCoachShown = coachPicture && coachPicture->ActiveInHierarchy();
+    HomeTutorialCues::ClickHome.Raise(homeButton, isCoachShown ? coachPicture : nullptr);
     Set(ConversionCheckPoint::MatchMakingFirstTime);
 }
 

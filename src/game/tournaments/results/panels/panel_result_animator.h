@@ -15,9 +15,11 @@ private:
     std::vector<AnimData> resultScreen_AnimData;
     /// The tutorial copies it as the entry begins, so no step may move or hide it.
     Ref<Node> homeButton;
+    /// The page's own picture of the coach, where it has one; none shows while it is hidden.
+    OptionalRef<Node> coachPicture;
     tween::Sequence sequence_ResultPage;
 
-    REFLECT(PanelResult_Animator, resultScreen_AnimData, homeButton, Play_Animation);
+    REFLECT(PanelResult_Animator, resultScreen_AnimData, homeButton, coachPicture, Play_Animation);
 };
 
 }  // namespace game
