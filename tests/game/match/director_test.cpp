@@ -6,7 +6,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
-#include "engine/ui/runtime/elements.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -216,25 +215,15 @@ TEST_F(DirectorTest, NothingCoversTheWordOrTheBarOfALatePress) {
         std::set<std::string> covering;
         int framesTogether = 0;
         for (Step(); word->ActiveInHierarchy() && word->Get<ui::Label>()->Alpha() > 0; Step()) {
-            const ui::Box ink = screen_boxes::InkOf(word), panel = ui::Rect::Of(bar)->ScreenBox();
-            // Drawn after the first of the two, and over either.
-            bool above = false;
-            for (const ui::Element& element : ui::CollectElements()) {
-                const Ref<Node> node = element.widget->node;
-                if (isOf(node, word->Parent()) || isOf(node, bar)) {
-                    above = true;
-                    continue;
-                }
-                if (!above || !element.graphic) continue;
-                if (element.graphic->Alpha() * element.appearance.tint.a < 0.05f) continue;
-                const bool isLabel = dynamic_cast<const ui::Label*>(element.graphic) != nullptr;
-                const ui::Box drawn =
-                    isLabel ? screen_boxes::InkOf(node).Intersection(element.appearance.clip)
-                            : element.VisibleBox();
-                if (drawn.IsEmpty()) continue;
-                if (drawn.Overlaps(ink)) covering.insert(node->Path() + " covers the word");
-                if (drawn.Overlaps(panel)) covering.insert(node->Path() + " covers the bar");
-            }
+            const auto isOwn = [&](const Ref<Node>& node) {
+                return isOf(node, word->Parent()) || isOf(node, bar);
+            };
+            const ui::Box ink = screen_boxes::InkOf(word);
+            for (const std::string& path : screen_boxes::DrawnOver(ink, isOwn))
+                covering.insert(path + " covers the word");
+            for (const std::string& path :
+                 screen_boxes::DrawnOver(ui::Rect::Of(bar)->ScreenBox(), isOwn))
+                covering.insert(path + " covers the bar");
             if (runs->ActiveInHierarchy() && runs->Get<ui::Image>()->Alpha() > 0.05f) {
                 ++framesTogether;
                 if (screen_boxes::Draws(runs, ink)) covering.insert("the runs stand on the word");
