@@ -417,8 +417,12 @@ class Step:
         # Lines for the driver before the step's picture, and what the driver answered to the
         # step's own line (how it bowled, what it dragged).
         self.before, self.record = [], None
-        # Whether it comes in a match or the nets, or just after play there.
-        self.in_play = False
+        # Whether it comes in a match or the nets, or just after play there; and whether the flow
+        # has waited for the match's scene before it.
+        self.in_play = self.in_match = False
+        # How long the window may take to come to look like the picture, in seconds; None for
+        # the caller's own limit.
+        self.patience = None
 
     def label(self):
         return f"{self.kind} {self.name}" if self.name else self.kind
@@ -512,8 +516,8 @@ class Mismatch(RuntimeError):
         self.best, self.frame = best, frame
 
 
-def wait_for(window, step, limit=240, like=0.06, linger=0.0):
-    """Until the window looks as the driver's picture of the step did, twice in a row; gives that
+def wait_for(window, step, limit=240, like=0.06, linger=0.0, times=2):
+    """Until the window looks as the driver's picture of the step did, `times` in a row; gives that
     picture of the window or, watched `linger` seconds longer, the one most like the driver's."""
     if step.signature is None:
         step.signature = signature_of_png(step.picture)
@@ -524,7 +528,7 @@ def wait_for(window, step, limit=240, like=0.06, linger=0.0):
         if share <= best:
             best, closest = share, frame
         matched = matched + 1 if share < like else 0
-        if matched == 2:
+        if matched == times:
             end = time.monotonic() + linger
             while time.monotonic() < end:
                 time.sleep(0.1)

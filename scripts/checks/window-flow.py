@@ -17,11 +17,12 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 from real_window import (ROOT, Batting, Display, DriverFailure, Game, Line, Mismatch, NetsBatting,
                          Step, Timing, Window, build, contact_sheet, flatten, learn, log, looks_like,
-                         need, scratch, settled, unquoted, wait_for, write_png)
+                         need, scratch, settled, signature_of_png, unquoted, wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -43,12 +44,17 @@ KEYS = {
     "leftshift": "Shift_L", "rightshift": "Shift_R", "leftcontrol": "Control_L",
     "rightcontrol": "Control_R", "leftalt": "Alt_L", "rightalt": "Alt_R",
 }
-# How long a step's window may take to look like the driver's picture.
+# How long a step's window may take to look like the driver's picture, at least: longer when the
+# flow's own waits before it may hold the driver longer (a match to its end).
 PATIENCE = 90
+# How long the driver gives a `wait` for a text, a node, a control or a scene without a limit.
+DRIVER_WAIT = 30
 # How much of the window may differ in a match or the nets, and after play there.
 MATCH_LIKE = 0.12
 # The nets' speed meter fills this much of its height a second.
 METER_RATE = 1.1
+# The scene of a match, in which play goes on in the window while the driver's picture stands still.
+MATCH_SCENE = "GameScene"
 # Steps that play: they bat or bowl until the window shows what comes after.
 PLAYED = ("bat", "nets-bat", "nets-bowl", "nets-move")
 
@@ -82,7 +88,16 @@ class Plan:
         self.flags, self.notes = [], []
         problems, kept, self.steps = [], [], {}
         acted = signed_in = False
+        # The longest that the driver may have waited since the last step.
+        waited = 0.0
+        # Whether the flow has waited for the match's scene, and not yet for another: a step there
+        # meets play that goes on at the window's own pace.
+        in_match = False
         for line in self.expanded(lines):
+            if line.words[0] == "wait":
+                waited += self.wait_limit(line.words)
+                if line.words[1:2] == ["scene"] and len(line.words) > 2:
+                    in_match = line.words[2] == MATCH_SCENE
             try:
                 step = self.read(line, acted)
                 if step == "classic" and "--scene" in self.flags:
@@ -119,6 +134,11 @@ class Plan:
             elif step and step.kind == "restart":
                 step.flags = list(self.flags)
             if step:
+                if step.kind in ("scene", "restart"):
+                    in_match = False
+                step.in_match = in_match
+                step.patience = max(PATIENCE, waited)
+                waited = 0.0
                 self.steps[len(kept)] = step
                 acted = True
                 signed_in = signed_in or (step.kind == "tap" and "Login/" in step.name)
@@ -126,6 +146,18 @@ class Plan:
         if problems:
             raise Refused("\n".join(problems))
         self.lines = kept
+        self.end_patience = max(PATIENCE, waited)
+
+    @staticmethod
+    def wait_limit(words):
+        """The longest that a `wait` line can hold the driver, in seconds."""
+        rest = words[1:]
+        number = re.compile(r"[0-9]+(\.[0-9]*)?")
+        if len(rest) == 1 and number.fullmatch(rest[0]):
+            return float(rest[0])
+        if len(rest) > 1 and number.fullmatch(rest[-1]):
+            return float(rest[-1])
+        return DRIVER_WAIT
 
     @staticmethod
     def expanded(lines):
@@ -212,18 +244,24 @@ class Player:
     def __init__(self, launch, pictures, like):
         self.launch, self.pictures, self.like = launch, pictures, like
         self.game, self.window = launch()
-        self.kept, self.count = [], 0
+        self.kept, self.count, self.writing = [], 0, []
         # Each line that batted or bowled, and how: its line and what it did.
         self.hands = []
 
     def close(self):
         if self.game:
             self.game.close()
+        for writing in self.writing:
+            writing.join()
 
     def keep(self, frame, what):
         self.count += 1
         path = self.pictures / f"{self.count:03}-{what}.png"
-        write_png(path, frame)
+        # Written beside the play: on a busy machine a picture takes seconds to write, in which a
+        # screen that stays seconds (the two sides before a match) would go by unwatched.
+        writing = threading.Thread(target=write_png, args=(path, frame))
+        writing.start()
+        self.writing.append(writing)
         self.kept.append(path)
         return path
 
@@ -245,8 +283,12 @@ class Player:
                 log(f"{step.line}: the window plays on before it looked like the driver's "
                     "picture")
             return self.play(step, after)
-        seen = wait_for(self.window, step, PATIENCE, self.like_for(step),
-                        linger=1.5 if step.kind == "shot" else 0)
+        # A shot only keeps a picture, so one look like the driver's is enough: on a slow machine
+        # a screen that stays seconds (the two sides before a match) may be drawn only once or
+        # twice. A step that acts waits for two, so as not to act on a passing frame.
+        shot = step.kind == "shot"
+        seen = wait_for(self.window, step, step.patience, self.like_for(step),
+                        linger=1.5 if shot else 0, times=1 if shot else 2)
         window, kind = self.window, step.kind
         if kind in PLAYED:
             return self.play(step, after)
@@ -287,9 +329,11 @@ class Player:
             window.type(unquoted(step.name))
             return
         log(f"{step.line}")
-        if after is not None and after.kind in PLAYED:
+        if after is not None and (after.kind in PLAYED or after.kind == "shot"):
             # Play may begin at once, such as a match's first ball: no waiting for the window to
-            # come to rest, where the ball would go by unwatched.
+            # come to rest, where the ball would go by unwatched. A shot after the tap watches for
+            # its own moment, which may be a screen that stays only seconds (the two sides before
+            # a match).
             time.sleep(0.3)
             self.keep(window.grab(), f"{kind}-{slug(step.name)}")
             return
@@ -406,7 +450,8 @@ def main():
     began = time.monotonic()
     steps = [plan.steps[at] for at in sorted(plan.steps)]
     for before, step in zip([None] + steps, steps):
-        step.in_play = step.kind in PLAYED or (before is not None and before.kind in PLAYED)
+        step.in_play = step.kind in PLAYED or step.in_match or (
+            before is not None and before.kind in PLAYED)
     work = scratch(f"window-flow-{name}-")
     display = player = learnt = None
     done, failed = 0, None
@@ -429,7 +474,13 @@ def main():
             log(f"{why}\nThe window plays the {len(steps)} steps before that.")
         learnt = time.monotonic()
         if end is not None:
-            end.in_play = bool(steps) and steps[-1].kind in PLAYED
+            end.in_play = bool(steps) and (steps[-1].kind in PLAYED or steps[-1].in_match)
+            end.patience = plan.end_patience
+        # Every picture is read before the window plays, which takes seconds each on a busy
+        # machine: read on the way, a screen that stays seconds would go by unwatched.
+        for step in steps + ([end] if end is not None else []):
+            if step.picture is not None and step.signature is None:
+                step.signature = signature_of_png(step.picture)
         display = Display(options.display, options.size)
         log(f"starting the game on {display.name}, with its data in {work / 'data'}")
         starts = []
@@ -456,7 +507,7 @@ def main():
             done += 1
         if unlearnt:
             raise unlearnt
-        wait_for(player.window, end, PATIENCE, player.like_for(end))
+        wait_for(player.window, end, plan.end_patience, player.like_for(end))
         player.keep(settled(player.window), "end")
         done += 1
     except Mismatch as why:

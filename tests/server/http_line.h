@@ -32,6 +32,11 @@ public:
         inet_pton(AF_INET, from.c_str(), &local.sin_addr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // The port is chosen at the connect, as without a bind: a port is then only taken if it
+        // is taken towards this server, and not by the thousands of lines that earlier tests have
+        // left waiting to close.
+        const int late = 1;
+        setsockopt(descriptor, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
         if (bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
             connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             close(descriptor);

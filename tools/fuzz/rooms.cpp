@@ -4,6 +4,7 @@
 #include "fuzzer.h"
 #include "recording_peer.h"
 #include "server/rooms/room_service.h"
+#include "server/rules/player_names.h"
 
 namespace {
 
@@ -39,8 +40,29 @@ std::vector<std::string> fuzz::Examples() {
                 Line(1, {.kind = Kind::Call, .name = "Emoji", .flag = true, .values = {1}}),
             seated + Line(0, {.kind = Kind::SetRoomProperties, .properties = facts}) +
                 Line(1, {.kind = Kind::SetPlayerProperties, .properties = facts}) +
-                Line(0, {.kind = Kind::SetOpen}) + Line(2, {.kind = Kind::Ping})};
+                Line(0, {.kind = Kind::SetOpen}) + Line(2, {.kind = Kind::Ping}),
+            // Nicknames that others' screens must never show, and an empty one, which is a
+            // client that has not read its profile yet.
+            Line(0, {.kind = Kind::Create, .options = options, .player = {{.nickName = "a\x7f"}}}) +
+                Line(0, {.kind = Kind::Create,
+                         .options = options,
+                         .player = {{.nickName = "Pl\xc2\x9b"
+                                                 "ay"}}}) +
+                Line(1, {.kind = Kind::Create, .options = options, .player = {{.nickName = ""}}}) +
+                Line(2, {.kind = Kind::JoinRandom, .options = options, .player = player})};
 }
+
+namespace {
+
+/// Every player whom the service tells a client of, seated or arriving.
+std::vector<protocol::RoomPlayer> PlayersIn(const RoomMessage& message) {
+    std::vector<protocol::RoomPlayer> players;
+    if (message.player) players.push_back(*message.player);
+    if (message.room) std::ranges::copy(message.room->players, std::back_inserter(players));
+    return players;
+}
+
+}  // namespace
 
 void fuzz::Try(std::string_view input) {
     if (const auto filter = server::RoomFilter::Parse(input)) {
@@ -68,7 +90,11 @@ void fuzz::Try(std::string_view input) {
         rooms.Tick();
     }
     for (const Visitor& visitor : visitors) {
-        for (const std::string& text : visitor.peer.received)
-            Expect(RoomMessage::Decode(text).has_value(), "a client can read what it is sent");
+        for (const std::string& text : visitor.peer.received) {
+            const auto message = RoomMessage::Decode(text);
+            Expect(message.has_value(), "a client can read what it is sent");
+            for (const protocol::RoomPlayer& player : PlayersIn(*message))
+                Expect(server::IsSoundName(player.nickName), "a player is shown by a sound name");
+        }
     }
 }

@@ -13,6 +13,7 @@ public:
     Vec2 uvOffset, uvSize{1};
 
     void SetTexture(Asset<Texture> value) { texture = std::move(value); }
+    const Asset<Texture>& GetTexture() const { return texture; }
 
     void Paint(Painter& painter, const Box& box) const override;
 

@@ -70,14 +70,20 @@ TEST_F(VariationSelector, ATapAfterAResetReportsNothing) {
     EXPECT_FALSE(NodeAt("Selector")->ActiveSelf());
 }
 
-// "REVERSESWING" was squeezed into its button as one word.
+// "REVERSESWING" was squeezed into its button as one word, and a medium pacer was offered an
+// "OFF BREAK", a spinner's ball: a seamer's breaks are cutters.
 TEST(VariationCaptions, TwoWordVariationsReadAsTwoWordsAndTheRestAsTheyAre) {
     using enum BallVariation;
     const std::pair<BallVariation, std::string_view> cases[] = {
-        {RightArm_Fast_ReverseSwing, "Reverse swing"}, {LeftArm_MedFast_LegBreak, "Leg break"},
-        {RightArm_Fast_OffBreak, "Off break"},         {RightArm_OffSpin_OffSpin, "Off spin"},
-        {LeftArm_LegSpin_LegSpin, "Leg spin"},         {RightArm_Fast_OutSwing, "OutSwing"},
-        {RightArm_LegSpin_TopSpin, "TopSpin"},         {LeftArm_OffSpin_Doosra, "Doosra"},
+        {RightArm_Fast_ReverseSwing, "Reverse swing"},
+        {LeftArm_MedFast_LegBreak, "Leg cutter"},
+        {RightArm_MedFast_OffBreak, "Off cutter"},
+        {RightArm_Fast_OffBreak, "Off cutter"},
+        {RightArm_OffSpin_OffSpin, "Off spin"},
+        {LeftArm_LegSpin_LegSpin, "Leg spin"},
+        {RightArm_Fast_OutSwing, "OutSwing"},
+        {RightArm_LegSpin_TopSpin, "TopSpin"},
+        {LeftArm_OffSpin_Doosra, "Doosra"},
     };
     for (const auto& [variation, caption] : cases)
         EXPECT_EQ(BowlingOption::Caption(variation), caption);

@@ -505,6 +505,29 @@ TEST_P(RunUpInset, TheRunUpIsFramedClearOfTheControlsWhileHeBowlsAndGivesWayToTh
     EXPECT_FALSE(inset->IsShown()) << "the ball is on its way";
 }
 
+// Between balls the bowler waited so near the camera that, at 16:9, half of him stood behind
+// the SIDE button, and at 4:3 he was out of the picture: he is seen whole, clear of every control.
+TEST_P(RunUpInset, TheWaitingBowlerIsSeenWholeAndClearOfTheControls) {
+    Start("tap \"I BOWL\"\n");
+    ASSERT_TRUE(RunUntil([&] { return The<BowlingOptionSelector>()->IsShown(); }, 5));
+    Drive("wait 0.5");
+    const Ref<Camera> camera = FindNode("MainCamera")->Get<Camera>();
+    // His feet and the top of his head, and a shoulder's width either side.
+    const Vec3 feet = bowler->node->Position();
+    ui::Box seen{Vec2(camera->WorldToScreenPoint(feet)), Vec2(camera->WorldToScreenPoint(feet))};
+    for (const Vec3& corner : {Vec3(-3, 0, 0), Vec3(3, 0, 0), Vec3(-3, 18, 0), Vec3(3, 18, 0)}) {
+        const Vec2 point(camera->WorldToScreenPoint(feet + corner));
+        seen.min = glm::min(seen.min, point);
+        seen.max = glm::max(seen.max, point);
+    }
+    EXPECT_TRUE((ui::Box{{0, 0}, Vec2(GetParam())}.Contains(seen)));
+    const Ref<Node> pad = FindNode("Screen/SwipePad");
+    for (const auto& control : ui::Survey::Take().controls) {
+        if (control.node == pad || control.node->name == "PitchPad") continue;
+        EXPECT_TRUE(control.box.Intersection(seen).IsEmpty()) << control.node->Path();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RunUpInset,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
                                          glm::ivec2(1680, 720)));

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/runtime/elements.h"
@@ -324,10 +325,15 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     Drive(
         "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
         "wait text \"MATCH SETTINGS\"\ntap Overs/Prev\ntap Difficulty/Next\n"
-        "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\n"
+        "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\nwait 1");
+    // Mumbai, chosen on the stadium screen, is a ground of the live match too.
+    Prefs::SetString(GameData::PREFS_SELECTED_STADIUM, "19");
+    Drive(
         "scene SceneLoadingSquad\nwait text \"PLAYING XI\"\ntap \"PLAY\"\n"
         "wait scene GameScene 60\nwait control \"Ready\" 60");
     EXPECT_EQ(DataBankManager::Instance()->Pot().overs, 1) << "the set-up's overs";
+    EXPECT_EQ(DataBankManager::Instance()->Pot().stadium, "MUMBAI") << "the ground chosen";
+    EXPECT_TRUE(scenes::IsLoaded("Stadium/Mumbai"));
     EXPECT_EQ(DataBankManager::Instance()->GetCurrentGameMode(), GameMode::PracticeMode);
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 3) << "as the set-up chose";
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 1);
@@ -392,6 +398,14 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
     EXPECT_THAT(shown("Advice/Classic"),
                 testing::StartsWith(score_texts::WicketsCost(made, wickets) + " The match is in"));
     EXPECT_THAT(shown("Advice/Classic"), testing::EndsWith("Set up the next one from the home."));
+    // A side that scored below zero lost: the coach's words say so, and praise nothing.
+    const auto visible = [](std::string_view path) {
+        return FindNode(fmt::format("PracticeResult/Stage/{}", path), Inactive::Include)
+            ->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(visible("Verdict/Defeat"));
+    EXPECT_TRUE(visible("SheetPlace/Sheet/Body/Advice/Lost"));
+    EXPECT_FALSE(visible("SheetPlace/Sheet/Body/Advice/Won"));
 }
 
 // A newcomer's first classic match ends with the coach pointing at HOME, the one button of its
@@ -453,6 +467,29 @@ TEST_F(ClassicTest, TheBackKeyTakesTheMatchFeeQuestionAwayUnpaid) {
     EXPECT_FALSE(Visible("PanelMatchFeePopup"));
     EXPECT_EQ(Coins(), kCoins);
     EXPECT_EQ(scenes::Current(), "SceneTeamSel_QuickMatch");
+}
+
+// The ball's speed comes up after each delivery, below the radar and the connection's strip,
+// while a classic match keeps its score panels in sight: at every shape nothing is drawn over its
+// words.
+TEST_F(ClassicRoadTest, NothingCoversTheBallsSpeed) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nscene SceneLoadingSquad\nwait text \"PLAYING XI\"\n"
+        "tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60\ntap \"Ready\"");
+    const Ref<Node> pill = FindNode("FieldingOverlay/BallSpeed", Inactive::Include);
+    const Ref<Node> speed = FindNode("BallSpeed/BallSpeedText", Inactive::Include);
+    const auto shown = [&] { return pill->Get<ui::Group>()->Alpha() > 0.99f; };
+    ASSERT_TRUE(RunUntil(shown, 60));
+    AtEachShape([&](const std::string& shape) {
+        ASSERT_TRUE(shown()) << shape;
+        const auto isOwn = [&](const Ref<Node>& node) { return node->IsInside(*pill); };
+        for (const std::string& path : screen_boxes::DrawnOver(screen_boxes::InkOf(speed), isOwn))
+            ADD_FAILURE() << path << " covers the ball's speed" << shape;
+    });
 }
 
 // A tap on a ground beside the mark only brings it there; a tap on the marked one offers it, by

@@ -3,6 +3,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
+#include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 #include "game/legacy/stadiums/stadium_store_manager.h"
@@ -86,6 +87,33 @@ TEST_F(StadiumsTest, RentByPlaceAndWhereBackLeads) {
     EXPECT_EQ(SelectStadiumManager::PreviousSceneOf(2), "");
     EXPECT_TRUE(SelectStadiumManager::HasFixedPitch("12"));
     EXPECT_FALSE(SelectStadiumManager::HasFixedPitch("4"));
+}
+
+// A match whose set-up chooses its ground is played there when the live match has that ground,
+// and the stadium screen says where it is played; the rest are played at Chennai.
+TEST_F(StadiumsTest, AMatchIsPlayedAtTheGroundChosenWhenTheLiveMatchHasIt) {
+    struct Case {
+        int format;
+        const char* stadium;
+        std::string_view ground;
+    };
+    const Case cases[] = {
+        {1, "19", "MUMBAI"},    // a quick match at Mumbai
+        {1, "21", "SYDNEY"},    // and at Sydney
+        {1, "5", "CHENNAI"},    // and at Chennai
+        {1, "22", "CHENNAI"},   // Dubai, which the live match has not
+        {11, "21", "SYDNEY"},   // a cup's match, which goes the same way
+        {2, "19", "CHENNAI"},   // the test series chooses no ground
+        {15, "21", "CHENNAI"},  // nor does a challenge
+        {1, "99", "CHENNAI"},   // an id of no ground
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LegacyMatchRoad::GroundFor(c.format, c.stadium).key_stadium, c.ground)
+            << c.format << " " << c.stadium;
+    }
+    EXPECT_EQ(SelectStadiumManager::VenueLine(1, "19"), "The match is played at MUMBAI");
+    EXPECT_EQ(SelectStadiumManager::VenueLine(1, "22"),
+              "The match is played at CHENNAI: DUBAI has no match ground");
 }
 
 }  // namespace

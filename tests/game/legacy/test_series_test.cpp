@@ -130,13 +130,14 @@ TEST_F(TestSeriesTest, TheSelectorsStopAtTheirEndsAndTheChoiceIsStored) {
         bool oversNext, oversPrev, diffNext, diffPrev;
     };
     const Press presses[] = {
-        {&TestSeriesManager::OnOversNextClicked, "60", "HARD", true, true, true, true},
-        {&TestSeriesManager::OnOversNextClicked, "90", "HARD", false, true, true, true},
-        {&TestSeriesManager::OnOversNextClicked, "90", "HARD", false, true, true, true},
-        {&TestSeriesManager::OnOversPrevClicked, "60", "HARD", true, true, true, true},
-        {&TestSeriesManager::OnOversPrevClicked, "30", "HARD", true, true, true, true},
-        {&TestSeriesManager::OnOversPrevClicked, "15", "HARD", true, false, true, true},
-        {&TestSeriesManager::OnOversPrevClicked, "15", "HARD", true, false, true, true},
+        // Hard, the last of the two difficulties, has no next from the start.
+        {&TestSeriesManager::OnOversNextClicked, "60", "HARD", true, true, false, true},
+        {&TestSeriesManager::OnOversNextClicked, "90", "HARD", false, true, false, true},
+        {&TestSeriesManager::OnOversNextClicked, "90", "HARD", false, true, false, true},
+        {&TestSeriesManager::OnOversPrevClicked, "60", "HARD", true, true, false, true},
+        {&TestSeriesManager::OnOversPrevClicked, "30", "HARD", true, true, false, true},
+        {&TestSeriesManager::OnOversPrevClicked, "15", "HARD", true, false, false, true},
+        {&TestSeriesManager::OnOversPrevClicked, "15", "HARD", true, false, false, true},
         {&TestSeriesManager::OnDifficulyNextClicked, "15", "HARD", true, false, false, true},
         {&TestSeriesManager::OnDifficulyPrevClicked, "15", "MEDIUM", true, false, true, false},
         {&TestSeriesManager::OnDifficulyPrevClicked, "15", "MEDIUM", true, false, true, false},

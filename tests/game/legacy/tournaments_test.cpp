@@ -3,6 +3,10 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
+#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/legacy/modes/legacy_scene_router.h"
+#include "game/legacy/quick_match/quick_match_manager.h"
+#include "game/legacy/tournaments/cup_rules.h"
 #include "game/legacy/tournaments/tournament_cell_view.h"
 #include "game/legacy/tournaments/tournament_scroll_controller.h"
 #include "game/legacy/tournaments/tournament_unlocks.h"
@@ -68,6 +72,49 @@ TEST_F(TournamentsTest, ABoughtCupIsKeptEnteredAndNeverChargedAgain) {
     ASSERT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_MPL"; }, 5));
     EXPECT_EQ(GameData::MatchFormat(), 3);
     EXPECT_EQ(Coins(), 50000);
+}
+
+// Every cup that can be bought has its own set-up in the build, so that the tap which the list
+// promises plays it and never says that it is still to come.
+TEST_F(TournamentsTest, EveryCupOnSaleHasItsSetUpScene) {
+    Open();
+    for (const int format : GameData::FYR_TOURNAMENT_FORMAT_IDS) {
+        if (TournamentUnlocks::RuleOf(format) == TournamentUnlocks::Rule::ComingSoon) continue;
+        EXPECT_NE(CupRules::Find(format), nullptr) << format;
+        EXPECT_TRUE(scenes::Exists(LegacySceneRouter::SceneForFormat(format))) << format;
+    }
+}
+
+// A bought cup is played the quick match's way: its own sides, overs and difficulties, no fee,
+// the ground and the squads, and the live match against the computer under the cup's format.
+TEST_F(TournamentsTest, ABoughtCupIsPlayedAMatchOfItsOwnSides) {
+    OpenSignedIn();
+    Drive("tap Tiles/Tournaments\nwait control \"350000\"");
+    TapCup(11);
+    SayYes();
+    TapCup(11);
+    ASSERT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_ASIA_CUP"; }, 10))
+        << scenes::Current();
+    Drive("wait text \"ASIAN CUP\"\nwait 1");
+    EXPECT_EQ(GameData::MatchFormat(), 11);
+    const Ref<QuickMatchManager> screen = The<QuickMatchManager>();
+    EXPECT_EQ(screen->playerTeamType, "ODI");
+    EXPECT_EQ(screen->oppoTeamType, "ODI");
+    EXPECT_EQ(screen->oppoTeamTypeText->Text(), "One Day International");
+    Drive("tap NextButton\nwait text \"MATCH SETTINGS\"");
+    EXPECT_FALSE(Visible("PanelMatchFeePopup")) << "the cup was paid for";
+    EXPECT_EQ(screen->textOvers->Text(), "10") << "the cup's overs: 5, 10, 20 and 50";
+    Drive("tap Overs/Prev\ntap MatchSettingNextButton\nwait scene SceneStadiumSelection");
+    // Back from the ground is the cup's set-up, whose fixtures this build has not.
+    Drive("key press Escape\nwait scene SceneTeamSel_ASIA_CUP");
+    Drive(
+        "wait text \"ASIAN CUP\"\nwait 1\ntap NextButton\nwait text \"MATCH SETTINGS\"\n"
+        "tap Overs/Prev\ntap MatchSettingNextButton\nwait scene SceneStadiumSelection\n"
+        "wait control StadiumPanel/Next\ntap StadiumPanel/Next\nwait scene SceneLoadingSquad\n"
+        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" "
+        "60");
+    EXPECT_EQ(LegacyMatchRoad::Format(), 11);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 5);
 }
 
 TEST_F(TournamentsTest, TooFewCoinsAreRefusedWhateverTheCupsRule) {
@@ -147,9 +194,6 @@ TEST_F(TournamentsTest, AFullListGainsASlotAndTheBackKeyClosesThePopupsFirst) {
     EXPECT_TRUE(TournamentUnlocks::IsUnlocked(3));
     EXPECT_EQ(Coins(), 650000);
 
-    TapCup(4);
-    EXPECT_FALSE(Offered());  // Already in the list.
-    CloseAll();
     MyXMLPrefs::SavePrefsCoins(0);
     TapCup(6);
     ASSERT_TRUE(Refused());
@@ -159,6 +203,12 @@ TEST_F(TournamentsTest, AFullListGainsASlotAndTheBackKeyClosesThePopupsFirst) {
     Drive("key press Escape");
     EXPECT_FALSE(Visible("PanelTournament"));
     EXPECT_TRUE(Visible("PanelHome"));
+
+    // One already in the list is not offered again, but entered.
+    TapCup(4);
+    EXPECT_FALSE(Offered());
+    EXPECT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_CSL"; }, 5));
+    EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace

@@ -116,6 +116,27 @@ TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
     EXPECT_FALSE(FindByType<BroadcastStage>(Inactive::Include)) << "the stage ends at home";
 }
 
+// The catch shown again plays the stroke's clip again, whose hit frame judged the held ball a
+// miss once more: "BALL MISSED" came up on the HUD behind the stage's panel, with the sound of a
+// wicket. A replayed clip judges nothing.
+using StagedReplay = GameTest;
+
+TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
+    app::StartIn("Staged/CatchReplay", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 240));
+    const Ref<Node> word = FindNode("TimingWord", Inactive::Include);
+    ASSERT_TRUE(word);
+    // Four seconds under the panel, frame by frame.
+    for (int frame = 0; frame < 4 * 70; ++frame) {
+        Step();
+        ASSERT_FALSE(word->ActiveInHierarchy()) << "at frame " << frame << " of the panel";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return text::Split(info.param, "/").back();

@@ -166,15 +166,20 @@ protected:
         frame = 0;
         start();
         // A player sees a scene first after the update of its first frame.
-        bool stepped = false;
+        bool stepped = false, burstSeen = false;
+        const Ref<Node> burst = FindNode("RunsOverlay/Burst", Inactive::Include);
         EXPECT_TRUE(RunUntil(
             [&] {
                 if (everyFrame) everyFrame();
-                if (std::exchange(stepped, true)) Photograph();
+                if (std::exchange(stepped, true)) {
+                    burstSeen |= burst->ActiveInHierarchy();
+                    Photograph();
+                }
                 return isOver();
             },
             60))
             << "it never ended";
+        EXPECT_FALSE(burstSeen) << "a ball's runs over the scene";
         RunFor(0.2f);
         EXPECT_EQ(DescribeStage(!endsTheMatch), before);
         panels->SetActive(true);
@@ -192,7 +197,12 @@ protected:
         const Ref<Node> umpires = FindNode("Umpires");
         const int format = std::exchange(Director().matchFormat, GameData::kFormatCareer);
         Stage(
-            name, [&] { replays->StartPlayBack(type, event, [&] { isDone = true; }); },
+            name,
+            [&] {
+                // The last ball's runs are still bursting as the broadcast cuts to it.
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
+                replays->StartPlayBack(type, event, [&] { isDone = true; });
+            },
             [&] { return isDone; },
             [&] {
                 if (!began && replays->IsReplayPlaying()) began = Time::Now();
@@ -247,7 +257,12 @@ protected:
         bool slowed = false, secondCamera = false;
         std::set<int> reached;
         Stage(
-            "hawk-eye", [&] { hawkEye.StartVirtualReplay(); }, [&] { return finished; },
+            "hawk-eye",
+            [&] {
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
+                hawkEye.StartVirtualReplay();
+            },
+            [&] { return finished; },
             [&] {
                 slowed |= Time::Scale() == HawkEyeView::SLOW_DOWN_TIME_SCALE;
                 secondCamera |= hawkEye.node->Find("AtTheStumps")->ActiveSelf();
@@ -306,6 +321,7 @@ protected:
         Stage(
             "wagon wheel",
             [&] {
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(6);
                 wheel.StartVirtualReplay();
                 ASSERT_EQ(wheel.Balls().size(), 2);
                 const auto colour = [&](const char* name) {
@@ -382,6 +398,7 @@ protected:
         Stage(
             "edge review",
             [&] {
+                RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
                 review.StartScene();
                 review.FieldersDRS();
                 review.FieldersDRSAppeal([&] { replaced = true; });
@@ -511,6 +528,8 @@ protected:
             Stage(
                 fmt::format("celebration {}", id),
                 [&] {
+                    // The winning ball's runs.
+                    RunEffectsAnim::Instance->ShowRunsEffectsIn(4);
                     startsAt = Time::Now();
                     celebration.OnShowWinning(id, [&] { isDone = true, endsAt = Time::Now(); });
                     EXPECT_TRUE(celebration.node->ActiveSelf());

@@ -64,6 +64,9 @@ public:
         /// Where the bat is on its way to meet the ball; unset for a stroke that will miss, and
         /// after the hit frame.
         std::optional<Vec3> meeting;
+        /// The hit frame has been judged: a replay that plays the clip again must not judge the
+        /// ball a second time, nor call a held catch a miss.
+        bool judged = false;
     };
 
     /// The animated model below this node, and its animator.

@@ -180,6 +180,7 @@ bool Batsman::Connects(Vec3 bat, Vec3 ball) const {
 void Batsman::BattingAnimationTrigger(const std::string& animationName) {
     animator->speed = 1;
     if (!isBallDelivered || animationName != selectedShot.animation) return;
+    if (std::exchange(selectedShot.judged, true)) return;
     selectedShot.meeting.reset();
     // Where the bat is in the clip itself: a long frame has already carried the bone past it.
     const Vec3 bat = selectedShot.grabPoint->Position() + reach->Lift();

@@ -11,8 +11,9 @@ namespace {
 /// The variations whose names are two words of the game; the rest are one ("OutSwing" is an
 /// outswinger, "TopSpin" topspin) and read as they are.
 constexpr std::pair<std::string_view, std::string_view> kTwoWords[] = {
-    {"ReverseSwing", "Reverse swing"}, {"LegBreak", "Leg break"}, {"OffBreak", "Off break"},
-    {"OffSpin", "Off spin"},           {"LegSpin", "Leg spin"},
+    {"ReverseSwing", "Reverse swing"},
+    {"OffSpin", "Off spin"},
+    {"LegSpin", "Leg spin"},
 };
 
 }  // namespace
@@ -21,7 +22,13 @@ REGISTER(BowlingOption);
 
 std::string BowlingOption::Caption(Option value) {
     // "RightArm_Fast_OutSwing" reads "OutSwing".
-    const std::string name = text::Split(enums::Name(value), "_").back();
+    const std::vector<std::string> parts = text::Split(enums::Name(value), "_");
+    const std::string& name = parts.back();
+    // A seamer's break is cut off the seam, not spun: a medium pacer bowls an off cutter.
+    if (parts.size() == 3 && (parts[1] == "Fast" || parts[1] == "MedFast")) {
+        if (name == "OffBreak") return "Off cutter";
+        if (name == "LegBreak") return "Leg cutter";
+    }
     for (const auto& [single, words] : kTwoWords) {
         if (name == single) return std::string(words);
     }

@@ -67,8 +67,12 @@ Ref<BowlerSelectorItem> BowlerSelector::Find(const Rows& rows,
 
 Ref<BowlerSelectorItem> BowlerSelector::MakeRow(const Score::Team& team, const MatchPlayer& player,
                                                 Ref<Node> parent) {
-    const Ref<BowlerSelectorItem> row = Instantiate(item, parent);
+    // A side of the team database offers most of its eleven, who have no cards to show.
+    const bool squad = player.unique_id.empty() && parent == content;
+    const Ref<BowlerSelectorItem> row =
+        Instantiate(squad ? squadItem : item, squad ? squadContent : parent);
     row->SetProfile(player);
+    if (!row->HoldsCard()) row->ShowPlayer();
     row->Toggle(false);
     const Score::BowlersInfo* figures = team.bowlersInfo.Find(player.id);
     row->overs = figures ? figures->overs : 0;
@@ -190,6 +194,11 @@ void BowlerSelector::Set_Team_Ui() {
     if (selectedMyBatsman_MainUi && !cards.empty())
         selectedMyBatsman_MainUi->Set_Data(cards.front());
     for (size_t i = 0; i < items_live.size(); ++i) {
+        // A player of the team database shows himself, and no card of the live team.
+        if (!items_live[i]->HoldsCard()) {
+            items_live[i]->indexInTeam = static_cast<int>(i);
+            continue;
+        }
         if (i + 1 >= cards.size()) return log::Info("Out of Index Error here ,in team ui setup");
         items_live[i]->Set_PlayerCardUi(cards[i + 1]);
         items_live[i]->indexInTeam = static_cast<int>(i);
@@ -199,13 +208,19 @@ void BowlerSelector::Set_Team_Ui() {
 void BowlerSelector::SetSelectedBowlerData() {
     const MatchPlayer bowler = bowlerItem_live->GetProfile();
     selectedBowler->SetProfile(bowler);
-    selectedBowler->Set_PlayerCardUi(bowlerItem_live->m_UserPlayerCard);
+    if (selectedBowler->HoldsCard()) {
+        selectedBowler->Set_PlayerCardUi(bowlerItem_live->m_UserPlayerCard);
+    } else {
+        selectedBowler->ShowPlayer();
+    }
     DataBankManager::Instance()->selectedMyBowlerIndex = bowlerItem_live->indexInTeam;
     bowlerSkills->ShowBowling(bowler);
 
     const MatchPlayer batsman =
         matchManager->xmlGamePlayers->OpponentTeam.players->at(0).Normalize();
     OppoBatsmen1->SetProfile(batsman);
+    // The computer's side of the team database: its own opener, where the card was a bot's.
+    if (!OppoBatsmen1->HoldsCard()) OppoBatsmen1->ShowPlayer(false);
     strikerSkills->ShowBatting(batsman);
 }
 

@@ -106,6 +106,10 @@ private:
     Ref<BowlerSelectorItem> item;
     /// Parents of the user's rows and of the hidden ones.
     Ref<Node> content, hiddenContent;
+    /// The row of a player who holds no card, of the single-player game's team database, and
+    /// their parent, which has room for a whole eleven.
+    Ref<BowlerSelectorItem> squadItem;
+    Ref<Node> squadContent;
     Ref<BowlerSelectorItem> selectedBowler, OppoBatsmen1;
     Ref<SkillBars> bowlerSkills, strikerSkills;
     OptionalRef<GameScenePlayerCard_UiController> selectedMyBatsman_MainUi,
@@ -132,10 +136,10 @@ private:
     tween::Tween timerTween;
 
     REFLECT(BowlerSelector, choices, ballCards, matchManager, scoreController, inGameUIManager,
-            item, content, hiddenContent, selectedBowler, OppoBatsmen1, bowlerSkills, strikerSkills,
-            selectedMyBatsman_MainUi, selectedOpponentBowler_MainUi, BallTypeButtonView,
-            BallListTransformList, BallTypeButtonList, countdownGroup, obj_SyncData,
-            tutorialPointer, obj_OversDescription, txtSelectTimer, overStartMessage,
+            item, content, hiddenContent, squadItem, squadContent, selectedBowler, OppoBatsmen1,
+            bowlerSkills, strikerSkills, selectedMyBatsman_MainUi, selectedOpponentBowler_MainUi,
+            BallTypeButtonView, BallListTransformList, BallTypeButtonList, countdownGroup,
+            obj_SyncData, tutorialPointer, obj_OversDescription, txtSelectTimer, overStartMessage,
             tapTOChangeBowler, timer_ProgressBar, canvasGroupOfRunsUpdate, COUNT_DOWN_TIME,
             OnBallNftSelected, BallSelectionButtonPress, OnOK, RotateStadium, CheckCurrentUsers,
             OnOppoBowlerSelected);

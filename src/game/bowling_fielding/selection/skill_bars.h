@@ -16,9 +16,13 @@ public:
     void ShowBatting(const MatchPlayer& player);
     /// The skill, rounded, out of the most that a card of that grade can have.
     static std::string SkillText(float skill, int gradeVal);
+    /// The most that the player's skills can be: his card's grade's cap, or for a player of the
+    /// team database, who holds no card, the whole of its scale.
+    static int CapOf(const MatchPlayer& player);
 
 private:
-    void Show(const std::array<float, 5>& skills, int gradeVal);
+    static std::string ValueText(float skill, int cap);
+    void Show(const std::array<float, 5>& skills, int cap);
 
     /// Each has an image named "Fill" and a label named "Value" below it.
     std::vector<Ref<Node>> rows;

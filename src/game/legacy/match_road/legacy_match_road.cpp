@@ -8,6 +8,7 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/storage/classic_player.h"
 #include "game/home/navigation/menu_actions.h"
+#include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/director/match_road.h"
 #include "game/session/facade/server_manager.h"
@@ -38,6 +39,23 @@ Road road;
 
 }  // namespace
 
+const StadiumData* LegacyMatchRoad::LiveGroundOf(const std::string& stadiumId) {
+    const std::string* name = GameData::intl_stadiumsdata.Find(stadiumId);
+    if (!name) return nullptr;
+    for (const StadiumData* ground :
+         {&Stadiums::stadium_Chennai, &Stadiums::stadium_Mumbai, &Stadiums::stadium_Sydney}) {
+        if (ground->key_stadium == text::Upper(*name)) return ground;
+    }
+    return nullptr;
+}
+
+const StadiumData& LegacyMatchRoad::GroundFor(int format, const std::string& stadiumId) {
+    // The formats whose road passes the stadium screen are those it can go back from.
+    if (SelectStadiumManager::PreviousSceneOf(format).empty()) return kGround;
+    const StadiumData* ground = LiveGroundOf(stadiumId);
+    return ground ? *ground : kGround;
+}
+
 bool LegacyMatchRoad::IsOn() {
     return Prefs::GetInt(kRoadKey) != 0;
 }
@@ -65,7 +83,10 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     Tournament pot = *found;
     // The live match's settings take the tournament's overs: they are the set-up's.
     pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
-    pot.stadium = std::string(kGround.key_stadium);
+    pot.stadium = std::string(
+        GroundFor(GameData::MatchFormat(),
+                  Prefs::GetString(GameData::PREFS_SELECTED_STADIUM, GameData::FREE_STADIUM_ID))
+            .key_stadium);
     practiceTeam->TakePracticePot(pot);
     Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
     if (!IsOn()) Prefs::SetString(kRoadNameKey, Prefs::GetString(ClassicPlayer::kNameKey));

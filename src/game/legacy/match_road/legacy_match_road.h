@@ -27,9 +27,17 @@ public:
     /// account's own under the same key; it is given back when the road ends.
     static constexpr auto kRoadNameKey = "S_CLASSIC_MATCH_ROAD_NAME";
 
-    /// Where every match of the road is played, whichever ground the practice tournament names:
-    /// the single-player game's own grounds are not built for a live match.
+    /// Where a match of the road is played when the live match has no ground of the one chosen,
+    /// or its set-up chooses none: of the single-player game's grounds only Chennai, Mumbai and
+    /// Sydney are built for a live match.
     static constexpr StadiumData kGround = Stadiums::stadium_Chennai;
+
+    /// The live ground of a single-player game's stadium (its id, such as "19" for Mumbai), or
+    /// none when the live match has no ground of it.
+    static const StadiumData* LiveGroundOf(const std::string& stadiumId);
+    /// Where a match of that format is played: the stadium chosen, for a format whose set-up
+    /// chooses one on the stadium screen and when the live match has that ground; else `kGround`.
+    static const StadiumData& GroundFor(int format, const std::string& stadiumId);
 
     /// One side of the road's match, as the squads named it.
     struct Side {

@@ -13,6 +13,7 @@
 #include "game/legacy/home/local_balance.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/saved_games/saved_game_checker.h"
+#include "game/legacy/tournaments/cup_rules.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -35,11 +36,16 @@ bool CostsFee(const std::string& teamType) {
 
 REGISTER(QuickMatchManager);
 
+const CupRules* QuickMatchManager::Cup() const {
+    return cupFormat == 0 ? nullptr : CupRules::Find(cupFormat);
+}
+
 int QuickMatchManager::MatchFormat() const {
-    return GameData::kFormatScoreMode;
+    return Cup() ? cupFormat : GameData::kFormatScoreMode;
 }
 
 std::span<const std::string> QuickMatchManager::TeamTypes() const {
+    if (const CupRules* cup = Cup()) return cup->teamTypes;
     return GameData::QuickMatchTeamTypes;
 }
 
@@ -62,10 +68,12 @@ int QuickMatchManager::RowsOfSide(bool isPlayer) const {
 }
 
 std::span<const int> QuickMatchManager::Overs() const {
+    if (const CupRules* cup = Cup()) return cup->overs;
     return GameData::QUICKMATCH_OVERS;
 }
 
 std::span<const int> QuickMatchManager::Difficulties() const {
+    if (const CupRules* cup = Cup()) return cup->difficulties;
     return GameData::QUICKMATCH_DIFFICULTIES;
 }
 
@@ -75,7 +83,8 @@ void QuickMatchManager::OnTeamTypeChosen(bool isPlayer) {
 
 void QuickMatchManager::OnPlayerSelectionNextButtonClicked() {
     Click();
-    const bool paid = Prefs::GetInt(kFeeKey, 0) != 0;
+    // A cup's matches were paid for with the cup.
+    const bool paid = Cup() || Prefs::GetInt(kFeeKey, 0) != 0;
     if (!paid && (CostsFee(playerTeamType) || CostsFee(oppoTeamType))) {
         ShowMatchFeePopup();
     } else {

@@ -11,9 +11,11 @@ class Button;
 namespace game {
 
 class TopbarManager;
+struct CupRules;
 
 /// The quick-match set-up of the single-player game: a team for each side from two wheels of
-/// flags, the match fee for the regional leagues, then the overs and the difficulty.
+/// flags, the match fee for the regional leagues, then the overs and the difficulty. A cup's
+/// set-up is the same screen with the cup's sides, overs and difficulties, and no fee.
 class QuickMatchManager : public TeamSetUpScreen {
 public:
     /// The coins that a quick match of a regional league costs.
@@ -38,6 +40,8 @@ public:
     void SavePrefsForGameScene() {}
 
     int playerTeamTypeTotalTeams = 1, oppoTeamTypeTotalTeams = 1;
+    /// The match format of the cup that the screen sets up a match of; 0 for the quick match.
+    int cupFormat = 0;
 
     Ref<Node> PanelMatchFeePopup;
     Ref<ui::Button> ButtonMatchFeeCoins, ButtonMatchFeeWatchVideo;
@@ -45,6 +49,8 @@ public:
     Ref<TopbarManager> topbarManager;
 
 private:
+    /// The rules of the cup set up; none for the quick match.
+    const CupRules* Cup() const;
     int MatchFormat() const override;
     std::span<const std::string> TeamTypes() const override;
     std::string TypeTitle(const std::string& teamType) const override;
@@ -56,12 +62,12 @@ private:
     void OnTeamTypeChosen(bool isPlayer) override;
     bool CloseOwnPopup() override;
 
-    REFLECT_DERIVED(QuickMatchManager, TeamSetUpScreen, PanelMatchFeePopup, ButtonMatchFeeCoins,
-                    ButtonMatchFeeWatchVideo, MatchSettingNextButton, lockImg, topbarManager,
-                    OnPlayerSelectionNextButtonClicked, ShowMatchFeePopup, OnMatchFeeCoinsClicked,
-                    OnMatchFeeWatchVideoClicked, CloseMatchFeePopup, OpenMatchSettings,
-                    OnMatchSettingsNextButtonClicked, LoadGame, LevelCheck, CheckBackButtonPress,
-                    SavePrefsForGameScene);
+    REFLECT_DERIVED(QuickMatchManager, TeamSetUpScreen, cupFormat, PanelMatchFeePopup,
+                    ButtonMatchFeeCoins, ButtonMatchFeeWatchVideo, MatchSettingNextButton, lockImg,
+                    topbarManager, OnPlayerSelectionNextButtonClicked, ShowMatchFeePopup,
+                    OnMatchFeeCoinsClicked, OnMatchFeeWatchVideoClicked, CloseMatchFeePopup,
+                    OpenMatchSettings, OnMatchSettingsNextButtonClicked, LoadGame, LevelCheck,
+                    CheckBackButtonPress, SavePrefsForGameScene);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/legacy/quick_match/team_set_up_screen.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/scenes.h"
@@ -43,6 +45,11 @@ void TeamSetUpScreen::Init() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
     curPlayerTeamTypePointer = curOpponentTeamTypePointer = 0;
+    // A screen whose choices are fewer than the scene's first position starts at its last, and a
+    // single choice has no arrow to press (a world cup's one length of match).
+    FitSelector(oversIndex, static_cast<int>(Overs().size()), *oversNextButton, *oversPrevButton);
+    FitSelector(difficultyIndex, static_cast<int>(Difficulties().size()), *diffNextButton,
+                *diffPrevButton);
     ShowOvers();
     ShowDifficulty();
     FillSide(true, MovesPlayerListAtStart());
@@ -148,6 +155,12 @@ void TeamSetUpScreen::StepSelector(int& position, int last, int step, ui::Button
         next.SetInteractable(true);
         prev.SetInteractable(true);
     }
+}
+
+void TeamSetUpScreen::FitSelector(int& position, int count, ui::Button& next, ui::Button& prev) {
+    position = std::clamp(position, 0, count - 1);
+    next.SetInteractable(position < count - 1);
+    prev.SetInteractable(position > 0);
 }
 
 void TeamSetUpScreen::ShowOvers() {

@@ -101,6 +101,7 @@ private:
     void ShowSide(bool isPlayer, int row);
     void ReadCentredTeam(bool isPlayer);
     void StepTeamType(bool isPlayer, int step);
+    static void FitSelector(int& position, int count, ui::Button& next, ui::Button& prev);
     void ShowOvers();
     void ShowDifficulty();
     Routine SnapAfter(Ref<QMTeamScrollController> list);

@@ -17,6 +17,8 @@
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/legacy/home/local_balance.h"
+#include "game/legacy/match_road/legacy_match_road.h"
+#include "game/legacy/modes/legacy_scene_router.h"
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 #include "game/legacy/stadiums/stadium_store_manager.h"
 #include "game/legacy/stadiums/stadium_unlocks.h"
@@ -68,6 +70,13 @@ std::string SelectStadiumManager::StadiumName(const std::string& stadiumId) {
     return "THIS GROUND";
 }
 
+std::string SelectStadiumManager::VenueLine(int matchFormat, const std::string& stadiumId) {
+    const std::string_view venue = LegacyMatchRoad::GroundFor(matchFormat, stadiumId).key_stadium;
+    const std::string chosen = StadiumName(stadiumId);
+    if (chosen == venue) return fmt::format("The match is played at {}", venue);
+    return fmt::format("The match is played at {}: {} has no match ground", venue, chosen);
+}
+
 bool SelectStadiumManager::IsStadiumUnlocked(const std::string& stadiumId) {
     return StadiumUnlocks::IsUnlocked(stadiumId);
 }
@@ -108,6 +117,7 @@ void SelectStadiumManager::CheckUnlockStatus() {
     oldIndex = stadiumIndex;
     if (stadiumIndex >= 0) {
         curStadiumId = scrollController->GetStadiumIdFromIndex(stadiumIndex);
+        if (venueText) venueText->SetText(VenueLine(GameData::MatchFormat(), curStadiumId));
         if (scrollController->IsStadiumUnlocked(stadiumIndex)) {
             Prefs::SetString(GameData::PREFS_SELECTED_STADIUM, curStadiumId);
             nextButton->SetActive(true);
@@ -269,8 +279,12 @@ void SelectStadiumManager::LoadSquadManagement() {
 }
 
 void SelectStadiumManager::LoadPreviousScene() {
-    const std::string scene = PreviousSceneOf(GameData::MatchFormat());
-    if (!scene.empty()) scenes::Load(scene);
+    const int format = GameData::MatchFormat();
+    std::string scene = PreviousSceneOf(format);
+    if (scene.empty()) return;
+    // A cup's fixtures are not in this build: its match was set up on its own set-up screen.
+    if (!scenes::Exists(scene)) scene = LegacySceneRouter::SceneForFormat(format);
+    if (scenes::Exists(scene)) scenes::Load(scene);
 }
 
 void SelectStadiumManager::CheckBackKey() {

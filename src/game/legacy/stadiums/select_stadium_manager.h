@@ -40,6 +40,9 @@ public:
 
     /// The ground's name as the list shows it: "DUBAI".
     static std::string StadiumName(const std::string& stadiumId);
+    /// Where the match of that format is played if this ground is chosen, as the screen says it
+    /// under its title: the live match has only some of the single-player game's grounds.
+    static std::string VenueLine(int matchFormat, const std::string& stadiumId);
 
     void OnStadiumSelected(const std::string& stadiumId);
     static bool IsStadiumUnlocked(const std::string& stadiumId);
@@ -78,6 +81,8 @@ public:
     Ref<Node> nextButton, rentButton;
     Ref<ui::Button> pitchNextButton, pitchPrevButton, timeNextButton, timePrevButton;
     Ref<ui::Label> pitchText, timeText;
+    /// Where the match is played, for the ground under the mark.
+    OptionalRef<ui::Label> venueText;
     Ref<ui::Image> pitchPicture;
     std::vector<Asset<Sprite>> PitchSprites;
     std::vector<Ref<Node>> matchTimeON, matchTimeOFF;
@@ -101,12 +106,13 @@ private:
     REFLECT(SelectStadiumManager, stadiumPanel, unlockPopup, notEnoughPopup, rentPopup, coinsPanel,
             notEnoughText, rentPriceText, unlockPriceText, unlockText, rentText, nextButton,
             rentButton, pitchNextButton, pitchPrevButton, timeNextButton, timePrevButton, pitchText,
-            timeText, pitchPicture, PitchSprites, matchTimeON, matchTimeOFF, scrollController,
-            topbarManager, stadiumStoreManager, OnStadiumSelected, CheckIfCoinsAvailable,
-            ShowRentStadiumPopup, OnUnlockYesClicked, RentStadium, OnRentYesSelected,
-            OnPitchTypeNextClicked, OnPitchTypePrevClicked, OnMatchTimeNextClicked,
-            OnMatchTimePrevClicked, LoadSquadManagement, LoadPreviousScene, CloseUnlockStadiumPopup,
-            CloseRentStadiumPopup, CloseNotEnoughPopup, PrintUnlockedStadiums);
+            timeText, venueText, pitchPicture, PitchSprites, matchTimeON, matchTimeOFF,
+            scrollController, topbarManager, stadiumStoreManager, OnStadiumSelected,
+            CheckIfCoinsAvailable, ShowRentStadiumPopup, OnUnlockYesClicked, RentStadium,
+            OnRentYesSelected, OnPitchTypeNextClicked, OnPitchTypePrevClicked,
+            OnMatchTimeNextClicked, OnMatchTimePrevClicked, LoadSquadManagement, LoadPreviousScene,
+            CloseUnlockStadiumPopup, CloseRentStadiumPopup, CloseNotEnoughPopup,
+            PrintUnlockedStadiums);
 };
 
 }  // namespace game

@@ -3,9 +3,13 @@
 #include <array>
 
 #include "engine/core/text.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "game/batting/outcome/normalization.h"
+#include "game/bowling_fielding/selection/bowler_selector_item.h"
 #include "game/foundation/assets/sprite_download_manager.h"
+#include "game/foundation/config/game_data.h"
+#include "game/foundation/players/match_player.h"
 
 namespace game {
 
@@ -22,6 +26,37 @@ void GameScenePlayerCard_UiController::Set_Data(PlayerCard masterCard) {
     m_UserPlayerCard.playerCard = Normalization::NormalizeTo(masterCard);
     Setup_CardUi(masterCard.cur_level);
     ShowPicture(Get_LocalSprite());
+}
+
+void GameScenePlayerCard_UiController::Set_Player(const MatchPlayer& player, bool asBowler) {
+    m_UserPlayerCard = {};
+    const GradeLook& look = grades.at(static_cast<size_t>(CardLevel::Basic));
+    for (const Ref<ui::Label>& label : txts_ToChangeColors) label->SetColor(look.rarityColor);
+    img_cardBG->SetSprite(look.inGameCardBG);
+    img_Border->SetActive(false);
+
+    const std::string& hand = asBowler ? player.bowlingStyle : player.battingStyle;
+    img_Role->SetSprite(asBowler ? bowlerSprite : batsmanSprite);
+    img_Role->SetColor(look.rarityColor);
+    img_Role->node->SetLocalScale({text::EqualsIgnoringCase(hand, "left") ? -1 : 1, 1, 1});
+    txt_Name->SetText(text::Upper(player.name));
+    txt_Rarity->SetText(asBowler ? BowlerSelectorItem::BowlingKind(player)
+                                 : fmt::format("{}-HAND BAT", text::Upper(hand)));
+    // He has no level, and a shirt's number there would read as one.
+    txt_Cardlevel->SetText("");
+
+    const Asset<Texture> face = FaceOf(player);
+    ShowPicture(defaultSprite);
+    if (!face || !img_Face) return;
+    img_NFTPlayer->SetActive(false);
+    img_Face->SetTexture(face);
+    img_Face->SetActive(true);
+}
+
+Asset<Texture> GameScenePlayerCard_UiController::FaceOf(const MatchPlayer& player) {
+    if (player.faceId.empty()) return {};
+    const Asset<Material> skin = Asset<Material>::Find(GameData::DIR_FACES + player.faceId);
+    return skin ? skin->texture : Asset<Texture>();
 }
 
 std::string GameScenePlayerCard_UiController::Get_PlayerCard_Rarity() const {
@@ -86,6 +121,7 @@ void GameScenePlayerCard_UiController::Set_PlayerSprite() {
 void GameScenePlayerCard_UiController::ShowPicture(const Asset<Sprite>& picture) {
     img_NFTPlayer->SetSprite(picture);
     img_NFTPlayer->SetActive(true);
+    if (img_Face) img_Face->SetActive(false);
     img_LoadingCircle->SetActive(false);
 }
 

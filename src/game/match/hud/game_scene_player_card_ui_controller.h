@@ -3,10 +3,13 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "game/cards/records/user_player_card.h"
 #include "game/prelude.h"
 
 namespace game {
+
+struct MatchPlayer;
 
 /// A player's card as the match shows it: the prefab Match/PlayerCard.
 class GameScenePlayerCard_UiController : public Behaviour {
@@ -15,6 +18,11 @@ public:
 
     void Set_Data(const UserPlayerCard& card);
     void Set_Data(PlayerCard masterCard);
+    /// A player who holds no card, of the single-player game's team database: his name and his
+    /// face on a basic card, with his kind of bowling or batting below.
+    void Set_Player(const MatchPlayer& player, bool asBowler);
+    /// The skin that his figure wears, whose middle is his face; unset for none.
+    static Asset<Texture> FaceOf(const MatchPlayer& player);
     std::string Get_PlayerCard_Rarity() const;
     std::string Get_PlayerName() const;
 
@@ -36,12 +44,14 @@ private:
     std::vector<GradeLook> grades;
     Asset<Sprite> defaultSprite, batsmanSprite, bowlerSprite;
     Ref<ui::Image> img_cardBG, img_NFTPlayer, img_Role, img_Border;
+    /// In place of the portrait, for a player who holds no card.
+    OptionalRef<ui::RawImage> img_Face;
     Ref<Node> img_LoadingCircle;
     Ref<ui::Label> txt_Name, txt_Rarity, txt_Cardlevel;
     std::vector<Ref<ui::Label>> txts_ToChangeColors;
 
     REFLECT(GameScenePlayerCard_UiController, grades, defaultSprite, batsmanSprite, bowlerSprite,
-            img_cardBG, img_NFTPlayer, img_Role, img_Border, img_LoadingCircle, txt_Name,
+            img_cardBG, img_NFTPlayer, img_Role, img_Border, img_Face, img_LoadingCircle, txt_Name,
             txt_Rarity, txt_Cardlevel, txts_ToChangeColors);
 };
 

@@ -12,6 +12,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
 #include "game/presentation/cutscenes/ceremony_rules.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -96,6 +97,8 @@ void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_C
         hidden->SetActive(false);
     txt_NextRound->node->SetActive(true);
     obj_Canvas->SetActive(true);
+    // The winning ball's runs give way to the celebration's own banner.
+    if (RunEffectsAnim::Instance) RunEffectsAnim::Instance->HideRunsBurst();
 
     Showing showing = ShowingOf(winningAnimationID);
     if (!showing.text.empty()) txt_NextRound->SetText(showing.text);

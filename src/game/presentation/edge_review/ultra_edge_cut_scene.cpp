@@ -12,6 +12,7 @@
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/edge_review/ultra_edge_batsman.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void UltraEdgeCutScene::StartScene() {
         matchAsFound.Take(interfaceToHide);
         for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
     }
+    // The review opens clean: the runs of the ball under review are not left over it.
+    if (RunEffectsAnim::Instance) RunEffectsAnim::Instance->HideRunsBurst();
     ball->node->SetParent(nullptr);
     ball->node->SetPosition(GroundLocation(ball->Position()));
     battingController->StartDRS();

@@ -6,6 +6,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/match/stumps/stump_controller.h"
 #include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,8 @@ void OverReplayView::TakeTheStage(std::vector<Ref<Node>> hidden) {
     stage.Take(changed);
     for (const Ref<Node>& panel : interfaceToHide) panel->SetActive(false);
 
+    // The last ball's runs may still be bursting: the over is shown again on a clear picture.
+    if (RunEffectsAnim::Instance) RunEffectsAnim::Instance->HideRunsBurst();
     ShowInfoText(true);
     Showing() = true;
     for (const Ref<Node>& node : hidden) node->SetActive(false);

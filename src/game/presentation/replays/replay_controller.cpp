@@ -7,6 +7,7 @@
 #include "game/foundation/util/utility.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/replays/boundary_replay.h"
+#include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/replays/object_recorder.h"
 #include "platform/storage/prefs.h"
 
@@ -81,6 +82,8 @@ void ReplayController::StartPlayBack(ReplayType type, Curtain::EventType curtain
     }
     Utility::InvokeLater(this, [this] { ShowStrips(); }, kCurtainSeconds);
     boundaryReplay->ShowSixerInfoPanel(false);
+    // The curtain closes over the last ball's runs, which would otherwise burst on through it.
+    if (RunEffectsAnim::Instance) RunEffectsAnim::Instance->HideRunsBurst();
     Stop();
     replayPlayBackComplete = std::move(callback);
     curtain->Close(curtainEventType);

@@ -29,9 +29,10 @@ struct Tournament;
 
 /// One of the broadcast's scenes where a player can see it (`--scene Staged/Toss` and the others
 /// in content/scenes/Staged). A live match starts none of them, so the stage goes where one would
-/// play: it signs in if nobody has, takes the practice match against the computer to a ground,
-/// waits there for the first over's bowler selection, sets the match as its scene wants it and
-/// starts the scene. Its panel then offers the scene again, or the way home, which ends the stage.
+/// play: it opens the sign-in if nobody has signed in, takes the practice match against the
+/// computer to a ground, waits there for the first over's bowler selection, sets the match as its
+/// scene wants it and starts the scene. Its panel then offers the scene again, or the way home,
+/// which ends the stage.
 class BroadcastStage : public Behaviour {
 public:
     /// The start operations of the broadcast, one to a staged scene.
