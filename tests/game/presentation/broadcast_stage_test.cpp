@@ -137,6 +137,17 @@ TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
     }
 }
 
+// The intro took its ground from the older modes' stored choice, never made before a live
+// match: "BANGALORE" under the sides, over the practice match in Chennai.
+using StagedIntro = GameTest;
+
+TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOn) {
+    app::StartIn("Staged/MatchIntro", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node MatchIntro/Facts/MatchInfo 120");
+    EXPECT_EQ(FindNode("MatchIntro/Facts/MatchInfo/Ground")->Get<ui::Label>()->Text(), "CHENNAI");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return text::Split(info.param, "/").back();
