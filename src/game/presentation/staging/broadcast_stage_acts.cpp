@@ -263,6 +263,10 @@ void BroadcastStage::NameTheSides() {
     Store(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, std::string("ODI"));
     Store(GameData::PREFS_MATCH_TIME, night ? kNight : kDay);
     Store(GameData::PREFS_MATCH_DIFFICULTY, kMedium);
+    // The intro names the ground by the older modes' stored choice, which a live match never
+    // makes: here it is the ground that the stage took the match to.
+    for (const auto& [id, name] : GameData::intl_stadiumsdata)
+        if (name == text::Lower(ground)) Store(GameData::PREFS_SELECTED_STADIUM, id);
 }
 
 Routine BroadcastStage::OlderTossEnds(std::function<void()> done) {
