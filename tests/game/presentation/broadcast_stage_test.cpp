@@ -148,6 +148,34 @@ TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOn) {
     EXPECT_EQ(FindNode("MatchIntro/Facts/MatchInfo/Ground")->Get<ui::Label>()->Text(), "CHENNAI");
 }
 
+// The opening pair's cards: a live duel's non-striker is a figure without a card, whose card came
+// up first with no name, no country and " HAND BATSMAN" for three seconds, under a white tile
+// where the side's flag would be.
+using StagedOpeners = GameTest;
+
+TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
+    app::StartIn("Staged/BatsmenEntry", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node PlayersEntryExit/Cards/Batsman 120");
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("PlayersEntryExit/Cards/Batsman/{}", part))
+            ->Get<ui::Label>()
+            ->Text();
+    };
+    const auto blankFlag = [] {
+        const Ref<Node> flag = FindNode("PlayersEntryExit/Cards/Batsman/Flag", Inactive::Include);
+        return flag->ActiveInHierarchy() && !flag->Get<ui::Image>()->GetSprite();
+    };
+    const std::string first = text("Name");
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(text("Style").starts_with(" "));
+    EXPECT_FALSE(blankFlag());
+    // Then the striker's own.
+    ASSERT_TRUE(RunUntil([&] { return text("Name") != first; }, 30));
+    EXPECT_FALSE(text("Name").empty());
+    EXPECT_FALSE(blankFlag());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return text::Split(info.param, "/").back();
