@@ -78,6 +78,17 @@ MatchTeam ElevenOf(MatchTeam team, int firstId) {
     return team;
 }
 
+/// The striker's partner as his card names him. A live duel's non-striker is a figure without a
+/// card of his own: the next card of the batting side stands in for him.
+MatchPlayer PartnerOf(const BattingController& batting, const MatchPlayer& striker) {
+    const MatchPlayer partner = batting.nonStriker->GetProfile();
+    if (!partner.name.empty()) return partner;
+    for (const MatchPlayer& card : *batting.GetTeam().players) {
+        if (card.id != striker.id && !card.name.empty()) return card;
+    }
+    return partner;
+}
+
 /// The older modes' node sleeps through a live match: whoever stages one of its scenes wakes it,
 /// without its own panels, which are no part of the scene.
 void WakeOlderModes() {
@@ -174,7 +185,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         case Act::BatsmenEntry:
             WakeOlderModes();
             The<PlayersEntryCutScene>().StartBatsmenEntryScene(
-                striker, batting.nonStriker->GetProfile(), flag, done);
+                striker, PartnerOf(batting, striker), flag, done);
             break;
         case Act::PlayersExit: {
             WakeOlderModes();
