@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/runtime/elements.h"
 #include "engine/ui/text/text_layout.h"
 
 /// Where drawn things stand on the screen, for tests of what covers what.
@@ -50,6 +54,29 @@ inline bool Draws(const engine::Ref<engine::Node>& node, const engine::ui::Box& 
         }
     }
     return false;
+}
+
+/// The paths of what is drawn over an area of the screen: every visible picture, and every label's
+/// letters, drawn after the first element of the nodes that `isOwn` takes for the area's own.
+inline std::vector<std::string> DrawnOver(
+    const engine::ui::Box& area,
+    const std::function<bool(const engine::Ref<engine::Node>&)>& isOwn) {
+    std::vector<std::string> over;
+    bool above = false;
+    for (const engine::ui::Element& element : engine::ui::CollectElements()) {
+        const engine::Ref<engine::Node> node = element.widget->node;
+        if (isOwn(node)) {
+            above = true;
+            continue;
+        }
+        if (!above || !element.graphic) continue;
+        if (element.graphic->Alpha() * element.appearance.tint.a < 0.05f) continue;
+        const bool isLabel = dynamic_cast<const engine::ui::Label*>(element.graphic) != nullptr;
+        const engine::ui::Box drawn =
+            isLabel ? InkOf(node).Intersection(element.appearance.clip) : element.VisibleBox();
+        if (!drawn.IsEmpty() && drawn.Overlaps(area)) over.push_back(node->Path());
+    }
+    return over;
 }
 
 }  // namespace screen_boxes

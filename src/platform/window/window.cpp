@@ -188,7 +188,12 @@ void Window::Connect() {
         .rumble = [this](int milliseconds) { parts->feed.Rumble(milliseconds); },
         .keepScreenAwake =
             [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }};
-    device.facts.graphicsDevice = FindGl<const char*(GLenum)>("glGetString")(GL_RENDERER);
+    device.facts.graphicsDevice = Renderer();
+}
+
+std::string Window::Renderer() const {
+    const char* name = FindGl<const char*(GLenum)>("glGetString")(GL_RENDERER);
+    return name ? name : "";
 }
 
 void Window::PollEvents() {

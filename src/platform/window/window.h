@@ -23,8 +23,11 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
-    /// Lends the world's input and device the clipboard, the text keyboard and the gamepad.
+    /// Lends the world's input and device the clipboard, the text keyboard and the gamepad, and
+    /// tells the device its `Renderer`.
     void Connect();
+    /// What draws, as GL names it (such as "llvmpipe (LLVM 15.0.6, 256 bits)").
+    std::string Renderer() const;
     /// Passes what has happened since the last call on to the world, each event with how long
     /// it has waited.
     void PollEvents();

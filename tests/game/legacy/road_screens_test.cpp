@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/runtime/elements.h"
@@ -466,6 +467,29 @@ TEST_F(ClassicTest, TheBackKeyTakesTheMatchFeeQuestionAwayUnpaid) {
     EXPECT_FALSE(Visible("PanelMatchFeePopup"));
     EXPECT_EQ(Coins(), kCoins);
     EXPECT_EQ(scenes::Current(), "SceneTeamSel_QuickMatch");
+}
+
+// The ball's speed comes up after each delivery, below the radar and the connection's strip,
+// while a classic match keeps its score panels in sight: at every shape nothing is drawn over its
+// words.
+TEST_F(ClassicRoadTest, NothingCoversTheBallsSpeed) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nscene SceneLoadingSquad\nwait text \"PLAYING XI\"\n"
+        "tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60\ntap \"Ready\"");
+    const Ref<Node> pill = FindNode("FieldingOverlay/BallSpeed", Inactive::Include);
+    const Ref<Node> speed = FindNode("BallSpeed/BallSpeedText", Inactive::Include);
+    const auto shown = [&] { return pill->Get<ui::Group>()->Alpha() > 0.99f; };
+    ASSERT_TRUE(RunUntil(shown, 60));
+    AtEachShape([&](const std::string& shape) {
+        ASSERT_TRUE(shown()) << shape;
+        const auto isOwn = [&](const Ref<Node>& node) { return node->IsInside(*pill); };
+        for (const std::string& path : screen_boxes::DrawnOver(screen_boxes::InkOf(speed), isOwn))
+            ADD_FAILURE() << path << " covers the ball's speed" << shape;
+    });
 }
 
 // A tap on a ground beside the mark only brings it there; a tap on the marked one offers it, by

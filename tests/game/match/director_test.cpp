@@ -6,7 +6,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
-#include "engine/ui/runtime/elements.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/input/batting_joystick_pad.h"
@@ -200,45 +199,45 @@ TEST_F(DirectorTest, OnlyTheFirstGradeOfABallIsShown) {
 }
 
 // A hand that presses after the ball has gone by sees TOO LATE over the bar while that ball's
-// runs are up: at every shape nothing is drawn over the word or the bar, from the moment they
-// come to the moment they go, and the runs stand clear of the word.
-TEST_F(DirectorTest, NothingCoversTheWordOrTheBarOfALatePress) {
+// runs are up, and at the first wicket the warning of what it cost above the bar: at every shape
+// nothing is drawn over the word, the bar or the warning, from the moment they come to the moment
+// they go, and the runs stand clear of the word and the warning.
+TEST_F(DirectorTest, NothingCoversTheWordOrTheBarOfALatePressNorTheWicketsCost) {
     const Ref<Node> word = FindNode("TimingWord/Word", Inactive::Include);
     const Ref<Node> bar = FindNode("TimingBar/Bar", Inactive::Include);
+    const Ref<Node> warning = FindNode("Hud/Screen/Safe/WrongDirection");
     const Ref<Node> runs = FindNode("RunsOverlay/Burst/Runs", Inactive::Include);
     const auto isOf = [](const Ref<Node>& node, const Ref<Node>& root) {
         return node == root || node->IsInside(*root);
     };
     ASSERT_TRUE(RunToRunUp());
     AtEachShape([&](const std::string& shape) {
-        RunEffectsAnim::Instance->ShowRunsEffectsIn(0);
+        RunEffectsAnim::Instance->ShowRunsEffectsIn(-5);
         The<ShotIndicator>()->ShowIndicator(ActionTime::TooLate);
+        Director().SetWrongDirectionText("Bowled! A wicket costs 5 runs");
         std::set<std::string> covering;
         int framesTogether = 0;
-        for (Step(); word->ActiveInHierarchy() && word->Get<ui::Label>()->Alpha() > 0; Step()) {
-            const ui::Box ink = screen_boxes::InkOf(word), panel = ui::Rect::Of(bar)->ScreenBox();
-            // Drawn after the first of the two, and over either.
-            bool above = false;
-            for (const ui::Element& element : ui::CollectElements()) {
-                const Ref<Node> node = element.widget->node;
-                if (isOf(node, word->Parent()) || isOf(node, bar)) {
-                    above = true;
-                    continue;
-                }
-                if (!above || !element.graphic) continue;
-                if (element.graphic->Alpha() * element.appearance.tint.a < 0.05f) continue;
-                const bool isLabel = dynamic_cast<const ui::Label*>(element.graphic) != nullptr;
-                const ui::Box drawn =
-                    isLabel ? screen_boxes::InkOf(node).Intersection(element.appearance.clip)
-                            : element.VisibleBox();
-                if (drawn.IsEmpty()) continue;
-                if (drawn.Overlaps(ink)) covering.insert(node->Path() + " covers the word");
-                if (drawn.Overlaps(panel)) covering.insert(node->Path() + " covers the bar");
+        for (Step(); runs->ActiveInHierarchy(); Step()) {
+            const bool isWordShown =
+                word->ActiveInHierarchy() && word->Get<ui::Label>()->Alpha() > 0;
+            const ui::Box ink = isWordShown ? screen_boxes::InkOf(word) : ui::Box{};
+            const ui::Box said = screen_boxes::InkOf(warning);
+            const struct {
+                ui::Box area;
+                Ref<Node> root;
+                const char* what;
+            } shown[] = {{ink, word->Parent(), "the word"},
+                         {ui::Rect::Of(bar)->ScreenBox(), bar, "the bar"},
+                         {said, warning, "the warning"}};
+            for (const auto& [area, root, what] : shown) {
+                if (area.IsEmpty()) continue;
+                const auto isOwn = [&](const Ref<Node>& node) { return isOf(node, root); };
+                for (const std::string& path : screen_boxes::DrawnOver(area, isOwn))
+                    covering.insert(path + " covers " + what);
+                if (runs->Get<ui::Image>()->Alpha() > 0.05f && screen_boxes::Draws(runs, area))
+                    covering.insert(std::string("the runs stand on ") + what);
             }
-            if (runs->ActiveInHierarchy() && runs->Get<ui::Image>()->Alpha() > 0.05f) {
-                ++framesTogether;
-                if (screen_boxes::Draws(runs, ink)) covering.insert("the runs stand on the word");
-            }
+            if (isWordShown && !said.IsEmpty()) ++framesTogether;
         }
         EXPECT_GT(framesTogether, 30) << shape;
         for (const std::string& what : covering) ADD_FAILURE() << what << shape;

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/screen.h"
 #include "game/foundation/start_up/launch.h"
+#include "platform/device/device.h"
 #include "platform/services.h"
 
 namespace drive {
@@ -77,8 +78,13 @@ bool SteppedGame::RunUntil(const std::function<bool()>& condition, float limitSe
     return true;
 }
 
-void SteppedGame::Draw() {
+platform::Window& SteppedGame::OwnWindow() {
     if (!window) window.emplace(platform::Window::Options{.size = options.size, .offscreen = true});
+    return *window;
+}
+
+void SteppedGame::Draw() {
+    OwnWindow();
     const Clock::time_point start = Clock::now();
     tally.last = engine::World::Get<engine::RenderSystem>().Draw();
     window->Present();
@@ -93,6 +99,11 @@ std::shared_ptr<engine::Texture> SteppedGame::TakeShot() {
     Draw();
     ThrowCaughtError();
     return engine::World::Get<engine::RenderSystem>().ReadScreen();
+}
+
+void SteppedGame::NameRendererToDevice() {
+    if (options.drawing == Drawing::Never) throw Failure("nothing draws without drawing");
+    platform::Services::GetDevice().facts.graphicsDevice = OwnWindow().Renderer();
 }
 
 engine::json::Value SteppedGame::Stats() const {

@@ -53,6 +53,9 @@ public:
 
     /// Draws the world as it stands; null when drawing is off.
     std::shared_ptr<engine::Texture> TakeShot();
+    /// Tells the device what draws, as the game's own window does, so that a first graphics
+    /// level goes by the renderer; otherwise the driver's device names none. Needs drawing.
+    void NameRendererToDevice();
     engine::json::Value Stats() const;
     void ResetStats() { tally = {}; }
 
@@ -72,6 +75,8 @@ private:
     };
 
     void AwaitNextFrame();
+    /// The window, made when it is first needed.
+    platform::Window& OwnWindow();
     void Draw();
 
     Options options;

@@ -28,6 +28,10 @@ std::optional<BurstSprites> SpritesOf(int score) {
     return BurstSprites{score - kLowestScore, score < 0 ? kLossStreak : score};
 }
 
+/// The runs' figure at rest, and at the height of its punch: it stands between the word that grades
+/// a press and the warning above the timing bar, and leaves no larger than it punched.
+constexpr float kRunsScale = 1.8f, kRunsPunch = 0.3f;
+
 /// Of the streak that goes up; the other mirrors it.
 const Vec2 kStreakStart{-945, -1263}, kStreakEnd{1322, 1004};
 
@@ -82,10 +86,10 @@ void RunEffectsAnim::PlayBurst() {
     runsSequence = tween::NewSequence(this);
     runsSequence.Insert(0.1f, tween::AnchorMove(RectOf(effectToUp), kStreakEnd, 1.5f))
         .Insert(0.1f, tween::AnchorMove(RectOf(effectToBottom), -kStreakEnd, 1.5f))
-        .Insert(0.04f, tween::Scale(runsImg, 2.5f, 0.8f))
-        .Append(tween::PunchScale(runsImg, Vec3(0.5f), 0.25f, 3, 1))
-        .Insert(3, tween::Scale(runsImg, 16, 0.5f))
-        .Insert(3.05f, tween::Fade(runsImg, 0, 0.25f))
+        .Insert(0.04f, tween::Scale(runsImg, kRunsScale, 0.8f))
+        .Append(tween::PunchScale(runsImg, Vec3(kRunsPunch), 0.25f, 3, 1))
+        .Insert(3, tween::Scale(runsImg, kRunsScale + kRunsPunch, 0.3f))
+        .Insert(3, tween::Fade(runsImg, 0, 0.3f))
         .OnComplete([this] { runEffectGO->SetActive(false); });
 }
 
