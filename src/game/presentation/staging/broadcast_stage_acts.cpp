@@ -184,8 +184,8 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             break;
         case Act::BatsmenEntry:
             WakeOlderModes();
-            The<PlayersEntryCutScene>().StartBatsmenEntryScene(
-                striker, PartnerOf(batting, striker), flag, done);
+            The<PlayersEntryCutScene>().StartBatsmenEntryScene(striker, PartnerOf(batting, striker),
+                                                               flag, done);
             break;
         case Act::PlayersExit: {
             WakeOlderModes();
