@@ -90,6 +90,29 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
+class StagedPanel : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// After an over the duel's plate (the striker against the bowler, and his kind) is back at the
+// foot of the screen, and the panel that offers the scene again came down over half of it.
+TEST_P(StagedPanel, LeavesThePlateOfTheDuelWhole) {
+    options.size = GetParam();
+    app::StartIn("Staged/HawkEye", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait control \"Watch again\" 240");
+    const Ref<Node> plate = FindNode("Duel/Plate");
+    ASSERT_TRUE(plate && plate->ActiveInHierarchy());
+    EXPECT_FALSE(ui::Rect::Of(FindNode("Broadcast/Canvas/Panel"))
+                     ->ScreenBox()
+                     .Overlaps(ui::Rect::Of(plate)->ScreenBox()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StagedPanel,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                                         glm::ivec2(1680, 720)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
 class StagedBroadcast : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
