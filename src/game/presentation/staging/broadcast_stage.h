@@ -165,6 +165,9 @@ private:
     std::string shot = "Stroke_CoverDrive";
     /// The result on the panel of the players' exit, and the revised target after the rain.
     std::string resultLine;
+    /// The players' exit's result for each of its variants, in their order, in place of
+    /// `resultLine`: a side that bowls the other out wins by runs, not by wickets.
+    std::vector<std::string> resultLines;
     /// The striker's innings on the cards of the walk-off, the milestones and the ceremony.
     int runs = 0, balls = 0, fours = 0, sixes = 0;
 
@@ -189,8 +192,8 @@ private:
     std::vector<std::string> storedKeys;
 
     REFLECT(BroadcastStage, act, variants, variantNames, title, ground, night, over, replay, shot,
-            resultLine, runs, balls, fours, sixes, practiceTeam, waiting, waitingText, panel,
-            heading, againText, PlayAgain, GoHome);
+            resultLine, resultLines, runs, balls, fours, sixes, practiceTeam, waiting, waitingText,
+            panel, heading, againText, PlayAgain, GoHome);
 };
 
 }  // namespace game

@@ -190,8 +190,10 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         case Act::PlayersExit: {
             WakeOlderModes();
             PlayersExitCutScene& exit = The<PlayersExitCutScene>();
+            const size_t index = static_cast<size_t>(played) % std::max<size_t>(variants.size(), 1);
             exit.StartPlayersExitScene(static_cast<PlayersExitCutScene::ExitType>(variant),
-                                       resultLine, [done, panel = Ref<PlayersExitCutScene>(&exit)] {
+                                       index < resultLines.size() ? resultLines[index] : resultLine,
+                                       [done, panel = Ref<PlayersExitCutScene>(&exit)] {
                                            if (panel) panel->CloseResultPanel();
                                            done();
                                        });
