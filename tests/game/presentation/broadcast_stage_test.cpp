@@ -199,6 +199,22 @@ TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
     EXPECT_FALSE(blankFlag());
 }
 
+// The new bowler's card: the stage plays at the first over's selection, where the bowler at his
+// mark has no card of his own yet, and his came up empty over "ARM  BOWLER".
+using StagedBowler = GameTest;
+
+TEST_F(StagedBowler, TheNewBowlersCardNamesHimAndHowHeBowls) {
+    app::StartIn("Staged/BowlerIntro", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node BowlerIntro/Card 120");
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("BowlerIntro/Card/{}", part))->Get<ui::Label>()->Text();
+    };
+    EXPECT_FALSE(text("Card/Name").empty());
+    EXPECT_FALSE(text("Card/Strip/Style").starts_with(" ")) << text("Card/Strip/Style");
+    EXPECT_FALSE(text::Contains(text("Card/Strip/Style"), "  ")) << text("Card/Strip/Style");
+}
+
 // Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that
 // bowls the other out wins by runs. Each line says who won, and how.
 using StagedExit = GameTest;
