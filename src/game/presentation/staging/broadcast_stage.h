@@ -117,7 +117,8 @@ private:
     void NameTheSides();
     /// The card of an innings of those runs, with balls, fours and sixes that fit them.
     static Score::BatsmanScore InningsOf(Score::BatsmanScore card, int runs);
-    static std::string BowlersName();
+    /// The bowler at the mark, by his card.
+    static MatchPlayer TheBowler();
     void BeginCeremony(int format, const Score::BatsmanScore& card, std::function<void()> done);
     void BeginEdgeReview(std::function<void()> done);
     Routine ReviewTheEdge(std::function<void()> done);
