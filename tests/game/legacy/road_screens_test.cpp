@@ -357,6 +357,19 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
         << "and the home has its name back";
 }
 
+TEST_F(ClassicRoadTest, TheTopBarShowsTheLevelThatTheHomeShows) {
+    SignIn();
+    const auto level = [] {
+        return FindNode("TopBar/Level/Text", Inactive::Include)->Get<ui::Label>()->Text();
+    };
+    const std::string home = level();
+    // A new account is at the first level, which the records number 1.
+    EXPECT_EQ(home, "1");
+    ClassicPlayer::StoreGuest();
+    Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
+    EXPECT_EQ(level(), home);
+}
+
 TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
     SignIn();
     ClassicPlayer::StoreGuest();
