@@ -359,15 +359,15 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
 
 TEST_F(ClassicRoadTest, TheTopBarShowsTheLevelThatTheHomeShows) {
     SignIn();
-    const auto level = [] {
-        return FindNode("TopBar/Level/Text", Inactive::Include)->Get<ui::Label>()->Text();
+    const auto level = [](std::string_view path) {
+        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
     };
-    const std::string home = level();
+    const std::string home = level("TopBar/Profile/Level/Text");
     // A new account is at the first level, which the records number 1.
     EXPECT_EQ(home, "1");
     ClassicPlayer::StoreGuest();
     Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
-    EXPECT_EQ(level(), home);
+    EXPECT_EQ(level("TopBar/Level/Text"), home);
 }
 
 TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
