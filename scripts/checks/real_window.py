@@ -1138,7 +1138,7 @@ class NetsBatting:
         else:
             aimed = press.shown + self.flight - self.send + self.timing.bias
             moment = {"early": time.monotonic(), "aimed": aimed,
-                      "late": aimed + NETS_LATE}[press.kind]
+                      "late": aimed + NETS_LATE, "past": aimed + PAST}[press.kind]
         self.swipe(press, moment)
         if self.flight is None:
             self.flight = press.sent - press.shown
