@@ -30,19 +30,16 @@ bool HasControlBytes(std::string_view bytes) {
 
 std::vector<std::string> fuzz::Examples() {
     return {"Player",
-            "Play\xc2\x9b"
-            "31m",
+            "Play\u009B31m",
             "Player\x7f",
             "a\0bcdef"s,
             "Ann \xe2\x80\x8b Bo",
             "\xd9\x85\xe2\x80\x8c\xd8\xb1\xdb\x8c\xd9\x85",
-            "  Ann\xe3\x80\x80\xc2\xa0"
-            "Bo  ",
+            "  Ann\u3000\u00A0Bo  ",
             "\xf3\xa0\x80\x81tag",
             "\xed\xa0\x80surrogate",
             std::string(21, 'x'),
-            "\xe2\x80\xae"
-            "dlrow"};
+            "\u202Edlrow"};
 }
 
 void fuzz::Try(std::string_view input) {

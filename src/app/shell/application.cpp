@@ -100,4 +100,12 @@ void Application::ShiftDeviceClock(double seconds) {
     engine::Time::SetUtc(engine::Time::Utc().AddSeconds(seconds));
 }
 
+void Application::AdvanceClockToHour(int hour) {
+    const engine::DateTime serverNow = engine::Time::Utc().AddSeconds(-deviceClockError);
+    engine::DateTime target = serverNow.Date().AddHours(hour);
+    if (target < serverNow) target = target.AddDays(1);
+    engine::Time::SetUtc(engine::Time::Utc() + (target - serverNow));
+    calendar = target.milliseconds;
+}
+
 }  // namespace app

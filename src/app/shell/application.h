@@ -56,6 +56,9 @@ public:
     void Step(float realSeconds);
     /// Sets the game's calendar wrong by that much more. A scripted server keeps the right time.
     void ShiftDeviceClock(double seconds);
+    /// Moves the calendar on, and a scripted server's with it, to the next moment at which the
+    /// server's clock reads that hour (0 to 23, UTC). Never back: the server's records only go on.
+    void AdvanceClockToHour(int hour);
 
 private:
     void StartServer(const Options& options, const std::filesystem::path& folder);

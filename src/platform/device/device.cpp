@@ -64,13 +64,13 @@ bool Device::OpenUrl(std::string_view url) {
     return recordInsteadOfOpen || Launch(openedUrls.back());
 }
 
-void Device::CopyToClipboard(std::string text) {
+bool Device::CopyToClipboard(std::string text) {
     lastCopied = std::move(text);
-    if (window.setClipboard) window.setClipboard(lastCopied);
+    return !window.setClipboard || window.setClipboard(lastCopied);
 }
 
-void Device::Share(std::string_view text, std::string_view url) {
-    CopyToClipboard(engine::text::Trim(fmt::format("{} {}", text, url)));
+bool Device::Share(std::string_view text, std::string_view url) {
+    return CopyToClipboard(engine::text::Trim(fmt::format("{} {}", text, url)));
 }
 
 void Device::Vibrate(int milliseconds) {

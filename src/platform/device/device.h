@@ -17,7 +17,8 @@ class Device {
 public:
     /// What only a window can do. Whoever opens one fills these in; any may stay empty.
     struct WindowHooks {
-        std::function<void(const std::string& text)> setClipboard;
+        /// Whether the system's clipboard took the text.
+        std::function<bool(const std::string& text)> setClipboard;
         std::function<void(int milliseconds)> rumble;
         std::function<void(bool awake)> keepScreenAwake;
     };
@@ -44,13 +45,15 @@ public:
     /// Every address that OpenUrl accepted.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
 
-    void CopyToClipboard(std::string text);
+    /// Whether the text reached the clipboard: the system's with a window, else the game's own.
+    bool CopyToClipboard(std::string text);
 
     /// The text that the game copied last.
     const std::string& LastCopied() const { return lastCopied; }
 
-    /// A desktop has no share sheet: the text and the address go to the clipboard.
-    void Share(std::string_view text, std::string_view url);
+    /// A desktop has no share sheet: the text and the address go to the clipboard. Whether they
+    /// got there.
+    bool Share(std::string_view text, std::string_view url);
 
     /// Shakes the gamepad, if there is one.
     void Vibrate(int milliseconds);

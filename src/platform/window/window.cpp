@@ -184,7 +184,8 @@ void Window::Connect() {
 
     Device& device = Services::GetDevice();
     device.window = {
-        .setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+        .setClipboard =
+            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
         .rumble = [this](int milliseconds) { parts->feed.Rumble(milliseconds); },
         .keepScreenAwake =
             [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }};

@@ -4,9 +4,11 @@
 #include "game/batting/outcome/special_shot_set.h"
 #include "game/foundation/assets/bat_asset_loader.h"
 #include "game/foundation/players/match_player.h"
+#include "game/foundation/util/utils.h"
 #include "game/multiplayer/records/mmr_info.h"
 #include "game/session/records/card_replies.h"
 #include "platform/device/device.h"
+#include "platform/services.h"
 #include "support/session_test.h"
 
 namespace game {
@@ -123,6 +125,34 @@ TEST_F(StoreTest, TheFeedbackMailCannotBeSteeredByItsContent) {
     EXPECT_THAT(platform::Services::GetDevice().OpenedUrls(),
                 ElementsAre(testing::MatchesRegex(
                     "mailto:[^?]+\\?subject=VEK%20FEEDBACK&body=[^& \n]+me%26bcc%3Dx[^& \n]+")));
+}
+
+TEST_F(StoreTest, ARoomsLinkSaysSharedOnlyWhenTheClipboardTookItAndKeepsItsCodeOutOfTheLog) {
+    Enter(R"("_id":"friends-duel","room_code":"QX7K2M9P")");
+    platform::Device& device = platform::Services::GetDevice();
+    std::vector<std::pair<log::Level, std::string>> lines;
+    log::SetListener([&](log::Level level, std::string_view line) {
+        lines.emplace_back(level, std::string(line));
+    });
+    const struct {
+        bool taken;
+        log::Level level;
+        const char* line;
+    } kCases[] = {
+        {true, log::Level::Info, "DL : Share result: Shared, selected app: clipboard"},
+        {false, log::Level::Error, "DL : Share result: Failed, selected app: clipboard"},
+    };
+    for (const auto& test : kCases) {
+        device.window.setClipboard = [&](const std::string&) { return test.taken; };
+        lines.clear();
+        Utils::ShareRoomCode(&Store());
+        Step(2);
+        EXPECT_THAT(device.LastCopied(), testing::StartsWith("Join Room http"));
+        EXPECT_THAT(device.LastCopied(), testing::HasSubstr("QX7K2M9P"));
+        EXPECT_THAT(lines, ElementsAre(std::pair{test.level, std::string(test.line)}));
+    }
+    log::SetListener({});
+    device.window = {};
 }
 
 TEST_F(StoreTest, EveryRatingHasADivision) {

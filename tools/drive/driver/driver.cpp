@@ -23,6 +23,14 @@ void Driver::MissetClock(Arguments& arguments) {
     ShiftDeviceClock(arguments.Number());
 }
 
+void Driver::AdvanceClock(Arguments& arguments) {
+    constexpr int kHoursADay = 24;
+    const float hour = arguments.Number();
+    if (hour < 0 || hour >= kHoursADay || hour != std::floor(hour))
+        throw Failure("an hour is a whole number from 0 to 23");
+    AdvanceClockToHour(static_cast<int>(hour));
+}
+
 void Driver::ChangeSetting(Arguments& arguments) {
     const std::string key = arguments.Word();
     platform::Prefs::SetInt(key, static_cast<int>(arguments.Number()));
@@ -53,6 +61,7 @@ void Driver::RunCommand(std::string_view line) {
         {"classic", &Driver::Classic},
         {"wallet", &Driver::CheckWallet},
         {"misset", &Driver::MissetClock},
+        {"clock", &Driver::AdvanceClock},
         {"setting", &Driver::ChangeSetting},
     };
     Arguments arguments(line);

@@ -47,6 +47,7 @@ private:
     void ChangeAccount(Arguments& arguments);
     void CheckWallet(Arguments& arguments);
     void MissetClock(Arguments& arguments);
+    void AdvanceClock(Arguments& arguments);
     /// `setting KEY N`: a whole number in the game's own store, without telling the game.
     void ChangeSetting(Arguments& arguments);
     void Restart(Arguments&) { Relaunch(); }

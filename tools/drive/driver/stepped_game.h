@@ -44,6 +44,7 @@ public:
     /// Ends the game and its embedded server, and starts both again on the same data.
     void Relaunch() { game.emplace(options.game); }
     void ShiftDeviceClock(double seconds) { game->ShiftDeviceClock(seconds); }
+    void AdvanceClockToHour(int hour) { game->AdvanceClockToHour(hour); }
 
     /// The clock stands still while a request is in flight. These three throw `Failure` when the
     /// engine has caught an error.

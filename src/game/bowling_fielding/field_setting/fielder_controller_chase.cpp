@@ -29,7 +29,6 @@ void FielderController::StopOlderChase() {
 }
 
 void FielderController::RetrieveBall(Ref<Ball> ball) {
-    log::Error("Retrieve ball");
     if (fielders.empty()) return;
     for (const Ref<Fielder>& fielder : fielders) fielder->ball = ball;
     ball->PredictBallLandingPosition(ballLandingPoint, ballCatchingPoint, kCatchHeight);

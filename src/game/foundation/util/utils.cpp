@@ -11,11 +11,14 @@
 namespace game {
 namespace {
 
+/// The address is not logged: it carries the private room's code.
 Routine ShareAfterFrame(std::string url) {
     co_await EndOfFrame();
-    log::Error("{}", url);
-    platform::Services::GetDevice().Share("Join Room", url);
-    log::Info("DL : Share result: Shared, selected app: clipboard");
+    if (platform::Services::GetDevice().Share("Join Room", url)) {
+        log::Info("DL : Share result: Shared, selected app: clipboard");
+    } else {
+        log::Error("DL : Share result: Failed, selected app: clipboard");
+    }
 }
 
 }  // namespace

@@ -66,11 +66,7 @@ void GameHudController::Show_2XPower_Opponent(int remainingCount) {
 
 void GameHudController::Set_OpponentBowlerCard(const std::optional<PlayerCard>& card) {
     opponent_BowlerCard->SetActive(card.has_value());
-    if (card) {
-        opponent_BowlerCard->Set_Data(*card);
-    } else {
-        log::Warning("We got some issue in settin oppo bowler card");
-    }
+    if (card) opponent_BowlerCard->Set_Data(*card);
 }
 
 }  // namespace game

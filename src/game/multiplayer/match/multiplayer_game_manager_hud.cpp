@@ -134,7 +134,10 @@ void MultiplayerGameManager::PlayAnimation_LastBall(bool isExit) {
 
 void MultiplayerGameManager::Set_OpponentBowler_PlayerCardUi(const std::string& formatedId,
                                                              const MatchPlayer& player) {
+    // The squads of a match that another mode began are no cards: its bowler has none to show.
+    if (MatchRoad::Current()) return newHud->Set_OpponentBowlerCard(std::nullopt);
     auto card = DataBankManager::Instance()->PlayerCardWithFormattedId(formatedId);
+    if (!card) log::Warning("We got some issue in settin oppo bowler card");
     if (card) {
         card->cur_level = player.levelNo;
         card->jersey = player.jersey;

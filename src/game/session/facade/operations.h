@@ -23,9 +23,11 @@ inline bool Missing(std::string_view argument, std::string_view complaint) {
     return argument.empty();
 }
 
-/// Logs the message if the reply is an error.
+/// Logs the message if the reply is an error. A refusal is the server's answer, which the caller
+/// shows or acts on, and only an info line; a request that failed is an error.
 inline bool Failed(const APIResponse& reply) {
-    if (reply.Error) log::Error("Error: {}", reply.ResponseMessage);
+    if (reply.Error && reply.FromServer) log::Info("Refused: {}", reply.ResponseMessage);
+    if (reply.Error && !reply.FromServer) log::Error("Error: {}", reply.ResponseMessage);
     return reply.Error;
 }
 

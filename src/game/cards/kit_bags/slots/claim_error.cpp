@@ -9,8 +9,12 @@ namespace game {
 
 void ShowClaimError(const APIResponse& reply, std::function<void()> onRefusal) {
     const std::string reason = reply.Error ? reply.Message() : "";
-    log::Error("Kitbag Claim Error : {}", reason);
-    if (reason.empty()) return menu::ShowFailure(reason);
+    // A refusal with a reason, such as too few gems, is told to the player and is no fault.
+    if (reason.empty()) {
+        log::Error("Kitbag Claim Error : {}", reply.ResponseMessage);
+        return menu::ShowFailure(reason);
+    }
+    log::Info("Kitbag Claim refused: {}", reason);
     menu::ShowNotice(reason, "NOTICE", std::move(onRefusal));
 }
 
