@@ -18,6 +18,7 @@
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/presentation/audio/sfx_manager.h"
+#include "game/session/records/score_upload.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -235,6 +236,33 @@ TEST_F(ClassicHomeTest, TheModesButtonsLeadToTheirModes) {
     Drive("tap \"OK\"\ntap Versus");
     ASSERT_TRUE(RunUntil([] { return scenes::Current() == scene_names::kMatchmaking; }, 5));
     EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatPlayerVsPlayer);
+}
+
+// ONLINE MATCH opened the live matchmaking with no stadium chosen: "0 OVERS" and no ground, and
+// after the wait "No Opponents found", for ever. It takes the stadium that the live home's PLAY
+// gives this player first, charges its fee, meets the bot, and the result's HOME comes back here.
+TEST_F(ClassicHomeTest, OnlineMatchPlaysTheLiveHomesFirstStadiumAndComesBackHere) {
+    OpenSignedIn();
+    const DataBankManager& store = *DataBankManager::Instance();
+    ASSERT_FALSE(store.HasSessionTournament());
+    const int coins = store.User().nonVrdWallet.coins;
+    const int matches = store.User().nonVrdStats.totalMatches;
+    Drive("tap Modes2/OnlineMatch\nwait scene SceneTeamSel_MP_ScoreMode 10\nwait 0.5");
+    EXPECT_EQ(store.Pot().name, "Marina Maidan");
+    EXPECT_EQ(store.GetCurrentGameMode(), GameMode::PlayStore);
+    EXPECT_EQ(TextAt("Safe/PotName"), "Marina Maidan");
+    EXPECT_EQ(TextAt("Safe/PotDetails"), "2 overs  ·  Chennai");
+
+    Drive("wait scene GameScene 60");
+    EXPECT_EQ(store.User().nonVrdStats.totalMatches, matches + 1);
+    EXPECT_EQ(store.User().nonVrdWallet.coins, coins - store.Pot().paidAmount) << "the fee";
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 2);
+    ASSERT_TRUE(store.GetUpdateScoreHelper());
+    EXPECT_TRUE(store.GetUpdateScoreHelper()->is_bot) << "a new player meets the bot first";
+    Drive(
+        "wait control \"Ready\" 30\ntap \"Ready\"\nbat all\nwait control \"Play again\" 300\n"
+        "tap Home\nwait scene SceneHome 30");
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
 }
 
 TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
