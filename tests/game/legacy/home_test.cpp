@@ -18,6 +18,7 @@
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/presentation/audio/sfx_manager.h"
+#include "game/session/records/match_replies.h"
 #include "game/session/records/score_upload.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
@@ -255,14 +256,30 @@ TEST_F(ClassicHomeTest, OnlineMatchPlaysTheLiveHomesFirstStadiumAndComesBackHere
 
     Drive("wait scene GameScene 60");
     EXPECT_EQ(store.User().nonVrdStats.totalMatches, matches + 1);
-    EXPECT_EQ(store.User().nonVrdWallet.coins, coins - store.Pot().paidAmount) << "the fee";
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 2);
     ASSERT_TRUE(store.GetUpdateScoreHelper());
     EXPECT_TRUE(store.GetUpdateScoreHelper()->is_bot) << "a new player meets the bot first";
-    Drive(
-        "wait control \"Ready\" 30\ntap \"Ready\"\nbat all\nwait control \"Play again\" 300\n"
-        "tap Home\nwait scene SceneHome 30");
+    // The live game's first lesson comes with a new player's first match.
+    Drive("wait control \"Skip\" 30\ntap \"Skip\"\nbat all\nwait control \"Play again\" 300");
+    ASSERT_TRUE(store.Get_GameResult());
+    const bool won = store.Get_GameResult()->userScoreData.win_status;
+    EXPECT_EQ(store.User().nonVrdWallet.coins, coins + (won ? 50 : -50))
+        << "paid as a stadium pays";
+    Drive("tap Home\nwait scene SceneHome 30");
     EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
+}
+
+TEST_F(ClassicHomeTest, OnlineMatchShortOfTheStadiumsFeeSaysSoAndStays) {
+    OpenSignedIn();
+    DataBankManager& store = *DataBankManager::Instance();
+    store.UpdateVekCoins(49);
+    Drive("tap Modes2/OnlineMatch\nwait text \"enough QM coins\" 10");
+    EXPECT_EQ(scenes::Current(), "SceneHome");
+    EXPECT_FALSE(store.HasSessionTournament()) << "the next try chooses again";
+    Drive("tap \"OK\"");
+    store.UpdateVekCoins(50);
+    Drive("tap Modes2/Versus\nwait scene SceneTeamSel_MP_ScoreMode 10");
+    EXPECT_EQ(store.Pot().name, "Marina Maidan");
 }
 
 TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {

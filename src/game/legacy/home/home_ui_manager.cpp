@@ -363,7 +363,7 @@ void HomeUIManager::FillStatistics() {
 
 void HomeUIManager::LoadQuickMatchGame() {
     Click();
-    LegacySceneRouter::LoadOrAnnounce("SceneTeamSel_MP_ScoreMode");
+    LegacySceneRouter::OpenMatchmaking();
 }
 
 void HomeUIManager::LoadDressingRoom() {
