@@ -78,6 +78,17 @@ MatchTeam ElevenOf(MatchTeam team, int firstId) {
     return team;
 }
 
+/// The striker's partner as his card names him. A live duel's non-striker is a figure without a
+/// card of his own: the next card of the batting side stands in for him.
+MatchPlayer PartnerOf(const BattingController& batting, const MatchPlayer& striker) {
+    const MatchPlayer partner = batting.nonStriker->GetProfile();
+    if (!partner.name.empty()) return partner;
+    for (const MatchPlayer& card : *batting.GetTeam().players) {
+        if (card.id != striker.id && !card.name.empty()) return card;
+    }
+    return partner;
+}
+
 /// The older modes' node sleeps through a live match: whoever stages one of its scenes wakes it,
 /// without its own panels, which are no part of the scene.
 void WakeOlderModes() {
@@ -173,8 +184,8 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             break;
         case Act::BatsmenEntry:
             WakeOlderModes();
-            The<PlayersEntryCutScene>().StartBatsmenEntryScene(
-                striker, batting.nonStriker->GetProfile(), flag, done);
+            The<PlayersEntryCutScene>().StartBatsmenEntryScene(striker, PartnerOf(batting, striker),
+                                                               flag, done);
             break;
         case Act::PlayersExit: {
             WakeOlderModes();
@@ -263,6 +274,10 @@ void BroadcastStage::NameTheSides() {
     Store(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, std::string("ODI"));
     Store(GameData::PREFS_MATCH_TIME, night ? kNight : kDay);
     Store(GameData::PREFS_MATCH_DIFFICULTY, kMedium);
+    // The intro names the ground by the older modes' stored choice, which a live match never
+    // makes: here it is the ground that the stage took the match to.
+    for (const auto& [id, name] : GameData::intl_stadiumsdata)
+        if (name == text::Lower(ground)) Store(GameData::PREFS_SELECTED_STADIUM, id);
 }
 
 Routine BroadcastStage::OlderTossEnds(std::function<void()> done) {
