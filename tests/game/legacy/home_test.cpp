@@ -340,9 +340,9 @@ TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {
     Drive("tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 0.5");
     EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
     EXPECT_TRUE(Visible("TopBar/Level"));
-    // The level is the account's, shown from 1.
-    EXPECT_EQ(TextAt("TopBar/Level/Text"),
-              std::to_string(DataBankManager::Instance()->Get_XPLevel_NVRD() + 1));
+    // The level is the account's, as the live home's bar reads it: a newcomer is at level 1, not 2.
+    ASSERT_EQ(DataBankManager::Instance()->Get_XPLevel_NVRD(), 1);
+    EXPECT_EQ(TextAt("TopBar/Level/Text"), "1");
 }
 
 // VERSUS and ONLINE MATCH lead to the live game's matchmaking, which stores the account's nickname
