@@ -21,6 +21,7 @@
 #include "game/session/records/match_replies.h"
 #include "game/session/records/score_upload.h"
 #include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/records/tournament.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 
@@ -280,6 +281,24 @@ TEST_F(ClassicHomeTest, OnlineMatchShortOfTheStadiumsFeeSaysSoAndStays) {
     store.UpdateVekCoins(50);
     Drive("tap Modes2/Versus\nwait scene SceneTeamSel_MP_ScoreMode 10");
     EXPECT_EQ(store.Pot().name, "Marina Maidan");
+}
+
+// A classic match is played on the live game's practice pot, which it leaves in the session: the
+// home lets it go, as the live home does, or ONLINE MATCH would search for a practice match.
+TEST_F(ClassicHomeTest, OnlineMatchAfterAClassicMatchStillTakesTheStadium) {
+    OpenSignedIn();
+    DataBankManager& store = *DataBankManager::Instance();
+    Tournament practice;
+    practice._id = "practice";
+    practice.tournamentGroupType = "NONVRD";
+    practice.tournament_category = "PRACTICE";
+    store.EncryptSessionTournamentData(practice);
+    ASSERT_EQ(store.GetCurrentGameMode(), GameMode::PracticeMode);
+    Drive(
+        "scene SceneHome\nwait 0.5\ntap Modes2/OnlineMatch\nwait scene SceneTeamSel_MP_ScoreMode "
+        "10");
+    EXPECT_EQ(store.Pot().name, "Marina Maidan");
+    EXPECT_EQ(store.GetCurrentGameMode(), GameMode::PlayStore);
 }
 
 TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
