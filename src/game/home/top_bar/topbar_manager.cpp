@@ -38,8 +38,7 @@ void TopbarManager::UpdateXPLevel() {
     }
     const int level = store->Get_XPLevel_NVRD();
     const int current = store->Get_CurrentXP_NVRD(), required = store->Get_XPRequired_NVRD(level);
-    // The free side's level counts from 1, as the live home's bar shows it: one more would greet a
-    // newcomer at level 2.
+    // The record numbers its levels from 1, as the home's own bar shows them.
     txtLevel->SetText(std::to_string(level));
     txtXPProgress->SetText(fmt::format("{}/{}", current, required));
     sliderXPs->SetFillAmount(math::InverseLerp(0, required, current));
