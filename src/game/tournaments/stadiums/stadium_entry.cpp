@@ -2,6 +2,7 @@
 
 #include "engine/core/json_records.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "game/cards/kit_bags/slots/kitbag_slot_records.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/home/navigation/menu_actions.h"
@@ -44,9 +45,9 @@ std::optional<Tournament> StadiumEntry::QuickPlayPot(const TournamentGroup& pots
 
 void StadiumEntry::OpenMatchmaking() {
     const Ref<DataBankManager> store = DataBankManager::Instance();
-    // Without a sign-in there is nothing to ask; the screen says what it can.
-    if (!store || !ServerManager::Instance || store->HasSessionTournament())
-        return menu::LeaveFor(scene_names::kMatchmaking, true);
+    // Without a sign-in there is nothing to ask, and no session to load through.
+    if (!store || !ServerManager::Instance) return scenes::Load(scene_names::kMatchmaking);
+    if (store->HasSessionTournament()) return menu::LeaveFor(scene_names::kMatchmaking, true);
     if (!menu::IsOnline()) return;
     menu::ShowBusy(true);
     ServerManager::Instance->GetTournaments(&StadiumEntry::EnterQuickPlay);
