@@ -199,6 +199,46 @@ TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
     EXPECT_FALSE(blankFlag());
 }
 
+// The new bowler's card: the stage plays at the first over's selection, where the bowler at his
+// mark has no card of his own yet, and his came up empty over "ARM  BOWLER".
+using StagedBowler = GameTest;
+
+TEST_F(StagedBowler, TheNewBowlersCardNamesHimAndHowHeBowls) {
+    app::StartIn("Staged/BowlerIntro", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node BowlerIntro/Card 120");
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("BowlerIntro/Card/{}", part))->Get<ui::Label>()->Text();
+    };
+    EXPECT_FALSE(text("Card/Name").empty());
+    EXPECT_FALSE(text("Card/Strip/Style").starts_with(" ")) << text("Card/Strip/Style");
+    EXPECT_FALSE(text::Contains(text("Card/Strip/Style"), "  ")) << text("Card/Strip/Style");
+}
+
+// Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that
+// bowls the other out wins by runs. Each line says who won, and how.
+using StagedExit = GameTest;
+
+TEST_F(StagedExit, EachResultNamesTheWinnersAndAMarginTheyCanWinBy) {
+    app::StartIn("Staged/PlayersExit", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90");
+    const auto result = [] {
+        return FindNode("PlayersEntryExit/Cards/Result/Text", Inactive::Include)
+            ->Get<ui::Label>()
+            ->Text();
+    };
+    // Calmly, the batsmen won, the bowlers won: the staged match's user bats against the computer.
+    const std::pair<const char*, const char*> expected[] = {
+        {"INDIA", "WICKETS"}, {"INDIA", "WICKETS"}, {"AUSTRALIA", "RUNS"}};
+    for (const auto& [winners, margin] : expected) {
+        Drive("wait node PlayersEntryExit/Cards/Result 120");
+        EXPECT_TRUE(text::Contains(text::Upper(result()), winners)) << result();
+        EXPECT_TRUE(text::Contains(text::Upper(result()), margin)) << result();
+        Drive("wait control \"Next\" 120\ntap \"Next\"");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return text::Split(info.param, "/").back();

@@ -118,7 +118,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
     // The walk-off's variants are the runs he walks off with, and his other figures fit them.
     if (act == Act::BatsmanWalkOff && !variants.empty()) card = InningsOf(card, variant);
     card.strikeRate = card.balls > 0 ? 100.0f * static_cast<float>(card.runs) / card.balls : 0;
-    card.wicketBy = "c & b " + BowlersName();
+    card.wicketBy = "c & b " + TheBowler().name;
     const int format = Director().matchFormat;
     // A duel's format (that of every live match) ends a replay and the cheerleaders at once; the
     // older modes' scenes are given the format that they belong to, and the match has its own
@@ -159,8 +159,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
                 flag, card, done);
             break;
         case Act::BowlerIntro:
-            The<BowlerIntroCutScene>().StartBowlerIntroScene(
-                nullptr, Director().bowlingController->bowler->GetProfile(), done);
+            The<BowlerIntroCutScene>().StartBowlerIntroScene(nullptr, TheBowler(), done);
             break;
         case Act::BowlerShowOff: The<BowlerShowOffCutScene>().StartBowlerShowOffScene(done); break;
         case Act::BetweenBalls: {
@@ -190,8 +189,10 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         case Act::PlayersExit: {
             WakeOlderModes();
             PlayersExitCutScene& exit = The<PlayersExitCutScene>();
+            const size_t index = static_cast<size_t>(played) % std::max<size_t>(variants.size(), 1);
             exit.StartPlayersExitScene(static_cast<PlayersExitCutScene::ExitType>(variant),
-                                       resultLine, [done, panel = Ref<PlayersExitCutScene>(&exit)] {
+                                       index < resultLines.size() ? resultLines[index] : resultLine,
+                                       [done, panel = Ref<PlayersExitCutScene>(&exit)] {
                                            if (panel) panel->CloseResultPanel();
                                            done();
                                        });
@@ -255,14 +256,16 @@ Score::BatsmanScore BroadcastStage::InningsOf(Score::BatsmanScore card, int runs
     return card;
 }
 
-std::string BroadcastStage::BowlersName() {
-    // Before the first over's bowler is chosen, the one at the mark has no name of his own yet.
+MatchPlayer BroadcastStage::TheBowler() {
+    // Before the first over's bowler is chosen, the one at the mark has no card of his own yet:
+    // the first of his side's stands in for him.
     const BowlingController& bowling = *Director().bowlingController;
-    if (const std::string& name = bowling.bowler->GetProfile().name; !name.empty()) return name;
+    const MatchPlayer bowler = bowling.bowler->GetProfile();
+    if (!bowler.name.empty()) return bowler;
     for (const MatchPlayer& player : *bowling.bowlingTeam.players) {
-        if (!player.name.empty()) return player.name;
+        if (!player.name.empty()) return player;
     }
-    return "";
+    return bowler;
 }
 
 void BroadcastStage::NameTheSides() {
