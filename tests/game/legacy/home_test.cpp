@@ -16,6 +16,7 @@
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
+#include "game/multiplayer/matchmaking/match_making_manager_v2.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "game/session/records/match_replies.h"
@@ -270,7 +271,9 @@ TEST_F(ClassicHomeTest, OnlineMatchPlaysTheLiveHomesFirstStadiumAndComesBackHere
     EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
 }
 
-TEST_F(ClassicHomeTest, OnlineMatchShortOfTheStadiumsFeeSaysSoAndStays) {
+// Short of the fee, the player is told so and stays; and the OK of a search that failed leads back
+// here, not to the live game's lobby of stadiums.
+TEST_F(ClassicHomeTest, OnlineMatchShortOfTheFeeStaysAndAFailedSearchComesHome) {
     OpenSignedIn();
     DataBankManager& store = *DataBankManager::Instance();
     store.UpdateVekCoins(49);
@@ -281,6 +284,8 @@ TEST_F(ClassicHomeTest, OnlineMatchShortOfTheStadiumsFeeSaysSoAndStays) {
     store.UpdateVekCoins(50);
     Drive("tap Modes2/Versus\nwait scene SceneTeamSel_MP_ScoreMode 10");
     EXPECT_EQ(store.Pot().name, "Marina Maidan");
+    FindByType<MatchMakingManager_v2>()->ClosePopUpAndSceneChange();
+    Drive("wait scene SceneHome 10");
 }
 
 // A classic match is played on the live game's practice pot, which it leaves in the session: the
