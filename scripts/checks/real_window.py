@@ -176,7 +176,9 @@ class Window:
                 raise RuntimeError("the game ended before its window showed")
             words = ["search", "--onlyvisible", "--name", title]
             if game:
-                words[1:1] = ["--pid", str(game.process.pid)]
+                # xdotool takes a window that meets any one condition unless told otherwise: with
+                # another game on the display, its window would do.
+                words[1:1] = ["--all", "--pid", str(game.process.pid)]
             found = subprocess.run(["xdotool", *words],
                                    env=dict(os.environ, DISPLAY=self.display_name),
                                    capture_output=True, text=True)
@@ -1136,7 +1138,7 @@ class NetsBatting:
         else:
             aimed = press.shown + self.flight - self.send + self.timing.bias
             moment = {"early": time.monotonic(), "aimed": aimed,
-                      "late": aimed + NETS_LATE}[press.kind]
+                      "late": aimed + NETS_LATE, "past": aimed + PAST}[press.kind]
         self.swipe(press, moment)
         if self.flight is None:
             self.flight = press.sent - press.shown

@@ -29,6 +29,7 @@ REFUSED = {
     "setting": "changes the game's settings behind its back",
     "account": "changes the account on the server behind the game's back",
     "misset": "sets the device's clock wrong behind the game's back",
+    "clock": "moves the game's clock, which a window's game takes from the machine's",
     "wallet": "reads the server's wallet, which the window does not show as such",
     "match": "goes into a match past its lobby, which no control does",
     "monkey": "taps at random, which can't be replayed",

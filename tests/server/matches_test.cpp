@@ -331,6 +331,27 @@ TEST_F(Matches, ATournamentCountsTheBestMatchesAndPaysOnceAtItsEnd) {
     EXPECT_EQ(first.Get("v1/user/potwinnings?type=vrd")["myPotWiningsCount"], 1);
 }
 
+TEST_F(Matches, AMatchBegunBeforeATournamentEndsCountsWhenItIsReportedAfter) {
+    const ApiClient late = Member(), early = Member();
+    const int points = Points(late);
+    const std::string pot = OngoingPot(late, "Daily Dash");
+    PlayBot(early, pot, Scoring(4, false));
+    Advance(14h + 54min);  // 23:57, three minutes before the day's edition ends.
+
+    const Json ticket = Authorise(late, {{"pot_id", pot}, {"is_bot", "1"}}).Ok();
+    Advance(kMatchTime);
+    EXPECT_EQ(late.Upload(pot, ticket, Scoring(30, true))["userScoreData"]["points"], 80);
+    const Json own = late.Get("v2/users/" + late.userId + "/pots/" + pot + "/stats").Ok();
+    EXPECT_EQ(own["userPosition"], 1);
+    EXPECT_EQ(own["userPoints"]["points"], 80);
+
+    // Paid once the longest match begun before the end is in, and only then.
+    EXPECT_EQ(Points(late), points);
+    Advance(30min);
+    EXPECT_EQ(Points(late), points + 30'000);
+    EXPECT_EQ(Points(early), points + 15'000);
+}
+
 TEST_F(Matches, OfEqualPointsTheEarlierRanksHigher) {
     const ApiClient players[] = {Guest(), Guest(), Guest()};
     for (const ApiClient& player : players) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/api/games.h"
 #include "server/rules/holdings.h"
 
 namespace server {
@@ -72,8 +73,13 @@ void AddSeasonPoints(Call& call, const Board& season, int points, bool won) {
     call.store.SaveStanding(season, standing, call.now);
 }
 
+bool HasPaid(DateTime end, DateTime now) {
+    return now >= end.AddMinutes(kLongestMatchMinutes);
+}
+
 void PayEndedBoards(Store& store, DateTime now) {
-    for (const Board& board : store.TakeEndedBoards(now)) PayBoard(store, board, now);
+    for (const Board& board : store.TakeEndedBoards(now.AddMinutes(-kLongestMatchMinutes)))
+        PayBoard(store, board, now);
 }
 
 json::Value WinningEntry(std::string_view potId, std::string_view potName, int amount,

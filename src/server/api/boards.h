@@ -17,7 +17,11 @@ Standing StandingOn(const Call& call, const std::string& boardId);
 /// Adds one match, or one World Cup run, to the caller's line on a season's board.
 void AddSeasonPoints(Call& call, const Board& season, int points, bool won);
 
-/// Pays the prizes of every board that has ended, once.
+/// Whether a board that ends at `end` has paid its prizes, and takes no more matches. It pays
+/// once a match begun before its end has had the time to be reported.
+bool HasPaid(DateTime end, DateTime now);
+
+/// Pays the prizes of every board that has paid by `HasPaid`, once.
 void PayEndedBoards(Store& store, DateTime now);
 
 /// A line of the winnings list.

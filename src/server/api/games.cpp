@@ -8,7 +8,6 @@ namespace server {
 namespace {
 
 constexpr int kLongestSearchMinutes = 30;
-constexpr int kLongestMatchMinutes = 30;
 /// Games are looked over this many at a time, newest first.
 constexpr int kGamesPerPage = 1024;
 

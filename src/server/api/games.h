@@ -5,6 +5,9 @@
 /// Who may play where, and the money that goes with a seat in a game.
 namespace server {
 
+/// A match lasts at most this long from its ticket to its score.
+inline constexpr int kLongestMatchMinutes = 30;
+
 int PassesLeft(Store& store, const Pot& pot);
 
 /// Refuses unless the account may begin a match in the pot now.

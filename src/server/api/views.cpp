@@ -96,7 +96,7 @@ json::Object TournamentFields(const Call& call, const Pot& pot) {
     const PotRules& rules = *pot.rules;
     const std::optional<int> begun = call.store.FindEntry(pot.id, call.User().id);
     const Standing standing = StandingOn(call, pot.id);
-    const bool over = call.now >= pot.end;
+    const bool over = HasPaid(pot.end, call.now);
     const int needsCode = !rules.entryCode.empty();
     return {
         {"pots_price_range", json::ToValue(rules.prizes)},

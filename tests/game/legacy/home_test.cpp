@@ -295,9 +295,9 @@ TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {
     Drive("tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 0.5");
     EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
     EXPECT_TRUE(Visible("TopBar/Level"));
-    // The level is the account's, shown from 1.
+    // The level is the account's, which its record numbers from 1.
     EXPECT_EQ(TextAt("TopBar/Level/Text"),
-              std::to_string(DataBankManager::Instance()->Get_XPLevel_NVRD() + 1));
+              std::to_string(DataBankManager::Instance()->Get_XPLevel_NVRD()));
 }
 
 // VERSUS and ONLINE MATCH lead to the live game's matchmaking, which stores the account's nickname

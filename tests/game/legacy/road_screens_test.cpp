@@ -357,6 +357,19 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
         << "and the home has its name back";
 }
 
+TEST_F(ClassicRoadTest, TheTopBarShowsTheLevelThatTheHomeShows) {
+    SignIn();
+    const auto level = [](std::string_view path) {
+        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
+    };
+    const std::string home = level("TopBar/Profile/Level/Text");
+    // A new account is at the first level, which the records number 1.
+    EXPECT_EQ(home, "1");
+    ClassicPlayer::StoreGuest();
+    Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
+    EXPECT_EQ(level("TopBar/Level/Text"), home);
+}
+
 TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
     SignIn();
     ClassicPlayer::StoreGuest();
@@ -554,7 +567,8 @@ std::string FlagAt(std::string_view path) {
 /// batsmen swapped, and the new opener renamed and made a left-hander.
 class SquadRoadTest : public GameTest {
 protected:
-    void SetUpMatch() {
+    /// Up to the bowler picker, or to the line `until` once the match's scene is loaded.
+    void SetUpMatch(std::string_view until = "wait control \"Ready\" 60") {
         SignIn();
         ClassicPlayer::StoreGuest();
         Drive(
@@ -576,7 +590,7 @@ protected:
         mine = *database->LoadTeamSquadFromTeamType("ODI", "BAN");
         theirs = *database->LoadOpponentSquadFromTeamType("ODI", "PAK");
         // The live match's own settings name other teams before it starts.
-        Drive("tap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" 60");
+        Drive(fmt::format("tap \"PLAY\"\nwait scene GameScene 60\n{}", until));
         match = FindByType<MatchManager>();
     }
 
@@ -624,6 +638,29 @@ TEST_F(SquadRoadTest, TheMatchIsPlayedByTheSquadsAsThePlayerLeftThem) {
 
     Drive("tap \"Ready\"\nwait 3");
     EXPECT_EQ(match->bowlingController->bowler->GetProfile().teamId, "PAK");
+}
+
+TEST_F(SquadRoadTest, TheOpenerOfTheSquadWalksOutInTheIntro) {
+    SetUpMatch("wait text \"Now batting\" 60");
+    ASSERT_EQ(mine.front().name, "ZED LEFTHAND");
+    // One of the two walks is shown, at random.
+    Ref<Node> walk;
+    for (const char* way : {"FromBehind", "FromTheFront"}) {
+        const Ref<Node> shown = FindNode(fmt::format("BatsmanIntros/{}", way), Inactive::Include);
+        if (shown->ActiveInHierarchy()) walk = shown;
+    }
+    ASSERT_TRUE(walk) << "no walk-in is shown";
+    const Ref<Node> card = walk->FindDescendant("Caption")->FindDescendant("Card");
+    const auto text = [&](std::string_view name) {
+        return card->FindDescendant(name)->Get<ui::Label>()->Text();
+    };
+    // Not the live team's first card, who does not play this match.
+    EXPECT_EQ(text("Name"), "ZED LEFTHAND");
+    EXPECT_EQ(text("Detail"), "LEFT-HAND BAT");
+    const Ref<Node> figure = walk->FindDescendant("Man");
+    ASSERT_TRUE(figure->ActiveSelf());
+    EXPECT_EQ(Wears(figure, "Costume"), "costumes/odi/BAN/gencostume_rh");
+    EXPECT_EQ(Wears(figure, "Pads"), "costumes/odi/BAN/batkeeper_props");
 }
 
 TEST_F(SquadRoadTest, EverySideOfTheDatabaseShowsItsOwnFlagInTheMatch) {

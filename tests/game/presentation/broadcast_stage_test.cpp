@@ -90,6 +90,29 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
+class StagedPanel : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// After an over the duel's plate (the striker against the bowler, and his kind) is back at the
+// foot of the screen, and the panel that offers the scene again came down over half of it.
+TEST_P(StagedPanel, LeavesThePlateOfTheDuelWhole) {
+    options.size = GetParam();
+    app::StartIn("Staged/HawkEye", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait control \"Watch again\" 240");
+    const Ref<Node> plate = FindNode("Duel/Plate");
+    ASSERT_TRUE(plate && plate->ActiveInHierarchy());
+    EXPECT_FALSE(ui::Rect::Of(FindNode("Broadcast/Canvas/Panel"))
+                     ->ScreenBox()
+                     .Overlaps(ui::Rect::Of(plate)->ScreenBox()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StagedPanel,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                                         glm::ivec2(1680, 720)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
 class StagedBroadcast : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
@@ -134,6 +157,85 @@ TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
     for (int frame = 0; frame < 4 * 70; ++frame) {
         Step();
         ASSERT_FALSE(word->ActiveInHierarchy()) << "at frame " << frame << " of the panel";
+    }
+}
+
+// The intro took its ground from the older modes' stored choice, never made before a live
+// match: "BANGALORE" under the sides, over the practice match in Chennai.
+using StagedIntro = GameTest;
+
+TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOn) {
+    app::StartIn("Staged/MatchIntro", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node MatchIntro/Facts/MatchInfo 120");
+    EXPECT_EQ(FindNode("MatchIntro/Facts/MatchInfo/Ground")->Get<ui::Label>()->Text(), "CHENNAI");
+}
+
+// The opening pair's cards: a live duel's non-striker is a figure without a card, whose card came
+// up first with no name, no country and " HAND BATSMAN" for three seconds, under a white tile
+// where the side's flag would be.
+using StagedOpeners = GameTest;
+
+TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
+    app::StartIn("Staged/BatsmenEntry", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node PlayersEntryExit/Cards/Batsman 120");
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("PlayersEntryExit/Cards/Batsman/{}", part))
+            ->Get<ui::Label>()
+            ->Text();
+    };
+    const auto blankFlag = [] {
+        const Ref<Node> flag = FindNode("PlayersEntryExit/Cards/Batsman/Flag", Inactive::Include);
+        return flag->ActiveInHierarchy() && !flag->Get<ui::Image>()->GetSprite();
+    };
+    const std::string first = text("Name");
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(text("Style").starts_with(" "));
+    EXPECT_FALSE(blankFlag());
+    // Then the striker's own.
+    ASSERT_TRUE(RunUntil([&] { return text("Name") != first; }, 30));
+    EXPECT_FALSE(text("Name").empty());
+    EXPECT_FALSE(blankFlag());
+}
+
+// The new bowler's card: the stage plays at the first over's selection, where the bowler at his
+// mark has no card of his own yet, and his came up empty over "ARM  BOWLER".
+using StagedBowler = GameTest;
+
+TEST_F(StagedBowler, TheNewBowlersCardNamesHimAndHowHeBowls) {
+    app::StartIn("Staged/BowlerIntro", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90\nwait node BowlerIntro/Card 120");
+    const auto text = [](std::string_view part) {
+        return FindNode(fmt::format("BowlerIntro/Card/{}", part))->Get<ui::Label>()->Text();
+    };
+    EXPECT_FALSE(text("Card/Name").empty());
+    EXPECT_FALSE(text("Card/Strip/Style").starts_with(" ")) << text("Card/Strip/Style");
+    EXPECT_FALSE(text::Contains(text("Card/Strip/Style"), "  ")) << text("Card/Strip/Style");
+}
+
+// Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that
+// bowls the other out wins by runs. Each line says who won, and how.
+using StagedExit = GameTest;
+
+TEST_F(StagedExit, EachResultNamesTheWinnersAndAMarginTheyCanWinBy) {
+    app::StartIn("Staged/PlayersExit", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90");
+    const auto result = [] {
+        return FindNode("PlayersEntryExit/Cards/Result/Text", Inactive::Include)
+            ->Get<ui::Label>()
+            ->Text();
+    };
+    // Calmly, the batsmen won, the bowlers won: the staged match's user bats against the computer.
+    const std::pair<const char*, const char*> expected[] = {
+        {"INDIA", "WICKETS"}, {"INDIA", "WICKETS"}, {"AUSTRALIA", "RUNS"}};
+    for (const auto& [winners, margin] : expected) {
+        Drive("wait node PlayersEntryExit/Cards/Result 120");
+        EXPECT_TRUE(text::Contains(text::Upper(result()), winners)) << result();
+        EXPECT_TRUE(text::Contains(text::Upper(result()), margin)) << result();
+        Drive("wait control \"Next\" 120\ntap \"Next\"");
     }
 }
 

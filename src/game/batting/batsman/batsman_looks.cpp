@@ -38,9 +38,8 @@ void Batsman::SetProfile(const MatchPlayer& profile) {
 }
 
 void Batsman::SetFaceTexture(const MatchPlayer& profile) {
-    Asset<Material> face = Asset<Material>::Find(GameData::DIR_FACES + profile.faceId);
-    if (!face) face = Asset<Material>::Find(GameData::DIR_FACES + profile.teamId + "_D");
-    if (face) Outfit(goBatsman).SetMaterial("Skin", face);
+    if (const Asset<Material> face = FaceMaterial(profile.faceId, profile.teamId))
+        Outfit(goBatsman).SetMaterial("Skin", face);
 }
 
 void Batsman::SetCostume(TeamRole role) {

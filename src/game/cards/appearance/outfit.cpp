@@ -8,6 +8,12 @@
 
 namespace game {
 
+Asset<Material> FaceMaterial(std::string_view faceId, std::string_view teamId) {
+    if (const auto face = Asset<Material>::Find(fmt::format("{}{}", GameData::DIR_FACES, faceId)))
+        return face;
+    return Asset<Material>::Find(fmt::format("{}{}_D", GameData::DIR_FACES, teamId));
+}
+
 Asset<Material> JerseyMaterial(std::string_view name, CharType type) {
     // A side of the team database plays in its own kit, cut as the default jersey.
     if (TeamKit::IsCostume(name)) {

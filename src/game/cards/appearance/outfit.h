@@ -9,6 +9,10 @@ namespace game {
 /// The jersey of that name. A man without one gets the default, and a woman any of the women's.
 Asset<Material> JerseyMaterial(std::string_view name, CharType type = CharType::Male);
 
+/// A face of the team database's players by its id, or else the default face of that side; unset
+/// when there is neither.
+Asset<Material> FaceMaterial(std::string_view faceId, std::string_view teamId);
+
 /// The parts of one figure (docs/figures.md), found by their names below a node. What the figure
 /// does not have is passed over.
 class Outfit {

@@ -38,7 +38,8 @@ void TopbarManager::UpdateXPLevel() {
     }
     const int level = store->Get_XPLevel_NVRD();
     const int current = store->Get_CurrentXP_NVRD(), required = store->Get_XPRequired_NVRD(level);
-    txtLevel->SetText(std::to_string(level + 1));
+    // The record numbers its levels from 1, as the home's own bar shows them.
+    txtLevel->SetText(std::to_string(level));
     txtXPProgress->SetText(fmt::format("{}/{}", current, required));
     sliderXPs->SetFillAmount(math::InverseLerp(0, required, current));
 }

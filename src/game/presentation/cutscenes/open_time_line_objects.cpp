@@ -1,11 +1,15 @@
 #include "game/presentation/cutscenes/open_time_line_objects.h"
 
+#include "engine/core/text.h"
 #include "game/cards/appearance/character_customizer.h"
 #include "game/cards/appearance/jersey_naming_manager.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/assets/bat_asset_loader.h"
 #include "game/foundation/config/game_data.h"
+#include "game/match/director/match_manager.h"
+#include "game/match/director/match_road.h"
 #include "game/match/match_mode.h"
+#include "game/match/score/score_controller.h"
 #include "game/offline_modes/world_cup/match_vault.h"
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/offline_modes/world_cup/world_cup_in_game_ui_manager.h"
@@ -36,8 +40,12 @@ bool IsLeftHanded(const SaveCardData& card) {
     return card.playerDominantHand == "LH";
 }
 
+std::string HandOf(bool leftHanded) {
+    return leftHanded ? "LEFT-HAND BAT" : "RIGHT-HAND BAT";
+}
+
 std::string HandOf(const SaveCardData& card) {
-    return IsLeftHanded(card) ? "LEFT-HAND BAT" : "RIGHT-HAND BAT";
+    return HandOf(IsLeftHanded(card));
 }
 
 }  // namespace
@@ -50,7 +58,13 @@ Color OpenTimeLineObjects::PrintColor(std::string_view jersey) {
 
 void OpenTimeLineObjects::OnEnable() {
     caption->SetActive(!IsWorldCupMode());
-    IsWorldCupMode() ? DressForWorldCup() : DressAsFirstCard();
+    if (IsWorldCupMode()) {
+        DressForWorldCup();
+    } else if (MatchRoad::Current()) {
+        DressAsOpener();
+    } else {
+        DressAsFirstCard();
+    }
     LoadingBat();
 }
 
@@ -71,6 +85,19 @@ void OpenTimeLineObjects::DressForWorldCup() {
 
     ChooseFigure(CharType::Male, batsman.cardId);
     Outfit(batter).WearKit(JerseyMaterial(TournamentController::Instance->GetTeamNameID()));
+}
+
+void OpenTimeLineObjects::DressAsOpener() {
+    // A match of the older modes is played by their own squads, not by the live team's cards: the
+    // batsman at the crease walks out, with his face and in his side's kit.
+    const MatchPlayer opener = MatchManager::Instance->scoreController->Striker();
+    nameText->SetText(opener.name);
+    handText->SetText(HandOf(text::Lower(opener.battingStyle) == "left"));
+    ChooseFigure(opener.char_type, opener.unique_id);
+    const Outfit outfit(batter);
+    if (const Asset<Material> face = FaceMaterial(opener.faceId, opener.teamId))
+        outfit.SetMaterial("Skin", face);
+    outfit.WearKit(JerseyMaterial(opener.jersey, opener.char_type));
 }
 
 void OpenTimeLineObjects::DressAsFirstCard() {

@@ -23,6 +23,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void DressForWorldCup();
+    void DressAsOpener();
     void DressAsFirstCard();
     /// Shows that figure, with the head of that appearance.
     void ChooseFigure(CharType type, const std::string& appearanceId);

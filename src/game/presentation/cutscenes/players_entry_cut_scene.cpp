@@ -76,7 +76,11 @@ Routine PlayersEntryCutScene::FieldersEntrySceneCoroutine(PLAYERS_ENTRY_FINISH_C
 void PlayersEntryCutScene::ShowCard(const MatchPlayer& batsman, const Asset<Sprite>* flagSprite) {
     uiHolder->SetActive(true);
     uiHolderMYCPlayer->SetActive(false);
-    if (flagSprite) flag->SetSprite(*flagSprite);
+    if (flagSprite) {
+        // An empty flag would show as a blank tile.
+        flag->SetSprite(*flagSprite);
+        flag->node->SetActive(bool(*flagSprite));
+    }
     batsmanName->SetText(batsman.name);
     country->SetText(batsman.country);
     battingStyle->SetText(text::Upper(batsman.battingStyle) + " HAND BATSMAN");

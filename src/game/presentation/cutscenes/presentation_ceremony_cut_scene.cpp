@@ -146,9 +146,8 @@ void PresentationCeremonyCutScene::DressSide(const MatchTeam& side) {
 void PresentationCeremonyCutScene::SetFaceTexture(const MatchPlayer& player) {
     if (!skinMesh) return;
     if (!costumeRenderers.empty()) {
-        Asset<Material> face = Asset<Material>::Find(GameData::DIR_FACES + player.faceId);
-        if (!face) face = Asset<Material>::Find(GameData::DIR_FACES + player.teamId + "_D");
-        if (face) skinMesh->SetMaterial(face);
+        if (const Asset<Material> face = FaceMaterial(player.faceId, player.teamId))
+            skinMesh->SetMaterial(face);
     }
     if (playerHat) playerHat->SetActive(player.isCaptain);
     if (playerCap) playerCap->SetActive(!player.isCaptain);

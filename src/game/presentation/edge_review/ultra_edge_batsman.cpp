@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/cards/appearance/jersey_naming_manager.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/match_player.h"
 #include "game/foundation/util/utility.h"
@@ -98,10 +99,8 @@ void UltraEdgeBatsman::SetCostume(std::string_view teamType, std::string_view te
 
 void UltraEdgeBatsman::SetFaceTexture(const MatchPlayer& player) {
     if (!skinMesh || costumeRenderers.empty() || skinMesh->materials.empty()) return;
-    auto face = Asset<Material>::Find(GameData::DIR_FACES + player.faceId);
-    if (!face)
-        face = Asset<Material>::Find(fmt::format("{}{}_D", GameData::DIR_FACES, player.teamId));
-    if (face) skinMesh->SetMaterial(face);
+    if (const Asset<Material> face = FaceMaterial(player.faceId, player.teamId))
+        skinMesh->SetMaterial(face);
 }
 
 void UltraEdgeBatsman::SetNameAndJerseyNum(const MatchPlayer& player) {

@@ -117,7 +117,8 @@ private:
     void NameTheSides();
     /// The card of an innings of those runs, with balls, fours and sixes that fit them.
     static Score::BatsmanScore InningsOf(Score::BatsmanScore card, int runs);
-    static std::string BowlersName();
+    /// The bowler at the mark, by his card.
+    static MatchPlayer TheBowler();
     void BeginCeremony(int format, const Score::BatsmanScore& card, std::function<void()> done);
     void BeginEdgeReview(std::function<void()> done);
     Routine ReviewTheEdge(std::function<void()> done);
@@ -165,6 +166,9 @@ private:
     std::string shot = "Stroke_CoverDrive";
     /// The result on the panel of the players' exit, and the revised target after the rain.
     std::string resultLine;
+    /// The players' exit's result for each of its variants, in their order, in place of
+    /// `resultLine`: a side that bowls the other out wins by runs, not by wickets.
+    std::vector<std::string> resultLines;
     /// The striker's innings on the cards of the walk-off, the milestones and the ceremony.
     int runs = 0, balls = 0, fours = 0, sixes = 0;
 
@@ -189,8 +193,8 @@ private:
     std::vector<std::string> storedKeys;
 
     REFLECT(BroadcastStage, act, variants, variantNames, title, ground, night, over, replay, shot,
-            resultLine, runs, balls, fours, sixes, practiceTeam, waiting, waitingText, panel,
-            heading, againText, PlayAgain, GoHome);
+            resultLine, resultLines, runs, balls, fours, sixes, practiceTeam, waiting, waitingText,
+            panel, heading, againText, PlayAgain, GoHome);
 };
 
 }  // namespace game

@@ -78,6 +78,17 @@ MatchTeam ElevenOf(MatchTeam team, int firstId) {
     return team;
 }
 
+/// The striker's partner as his card names him. A live duel's non-striker is a figure without a
+/// card of his own: the next card of the batting side stands in for him.
+MatchPlayer PartnerOf(const BattingController& batting, const MatchPlayer& striker) {
+    const MatchPlayer partner = batting.nonStriker->GetProfile();
+    if (!partner.name.empty()) return partner;
+    for (const MatchPlayer& card : *batting.GetTeam().players) {
+        if (card.id != striker.id && !card.name.empty()) return card;
+    }
+    return partner;
+}
+
 /// The older modes' node sleeps through a live match: whoever stages one of its scenes wakes it,
 /// without its own panels, which are no part of the scene.
 void WakeOlderModes() {
@@ -107,7 +118,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
     // The walk-off's variants are the runs he walks off with, and his other figures fit them.
     if (act == Act::BatsmanWalkOff && !variants.empty()) card = InningsOf(card, variant);
     card.strikeRate = card.balls > 0 ? 100.0f * static_cast<float>(card.runs) / card.balls : 0;
-    card.wicketBy = "c & b " + BowlersName();
+    card.wicketBy = "c & b " + TheBowler().name;
     const int format = Director().matchFormat;
     // A duel's format (that of every live match) ends a replay and the cheerleaders at once; the
     // older modes' scenes are given the format that they belong to, and the match has its own
@@ -148,8 +159,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
                 flag, card, done);
             break;
         case Act::BowlerIntro:
-            The<BowlerIntroCutScene>().StartBowlerIntroScene(
-                nullptr, Director().bowlingController->bowler->GetProfile(), done);
+            The<BowlerIntroCutScene>().StartBowlerIntroScene(nullptr, TheBowler(), done);
             break;
         case Act::BowlerShowOff: The<BowlerShowOffCutScene>().StartBowlerShowOffScene(done); break;
         case Act::BetweenBalls: {
@@ -173,14 +183,16 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             break;
         case Act::BatsmenEntry:
             WakeOlderModes();
-            The<PlayersEntryCutScene>().StartBatsmenEntryScene(
-                striker, batting.nonStriker->GetProfile(), flag, done);
+            The<PlayersEntryCutScene>().StartBatsmenEntryScene(striker, PartnerOf(batting, striker),
+                                                               flag, done);
             break;
         case Act::PlayersExit: {
             WakeOlderModes();
             PlayersExitCutScene& exit = The<PlayersExitCutScene>();
+            const size_t index = static_cast<size_t>(played) % std::max<size_t>(variants.size(), 1);
             exit.StartPlayersExitScene(static_cast<PlayersExitCutScene::ExitType>(variant),
-                                       resultLine, [done, panel = Ref<PlayersExitCutScene>(&exit)] {
+                                       index < resultLines.size() ? resultLines[index] : resultLine,
+                                       [done, panel = Ref<PlayersExitCutScene>(&exit)] {
                                            if (panel) panel->CloseResultPanel();
                                            done();
                                        });
@@ -244,14 +256,16 @@ Score::BatsmanScore BroadcastStage::InningsOf(Score::BatsmanScore card, int runs
     return card;
 }
 
-std::string BroadcastStage::BowlersName() {
-    // Before the first over's bowler is chosen, the one at the mark has no name of his own yet.
+MatchPlayer BroadcastStage::TheBowler() {
+    // Before the first over's bowler is chosen, the one at the mark has no card of his own yet:
+    // the first of his side's stands in for him.
     const BowlingController& bowling = *Director().bowlingController;
-    if (const std::string& name = bowling.bowler->GetProfile().name; !name.empty()) return name;
+    const MatchPlayer bowler = bowling.bowler->GetProfile();
+    if (!bowler.name.empty()) return bowler;
     for (const MatchPlayer& player : *bowling.bowlingTeam.players) {
-        if (!player.name.empty()) return player.name;
+        if (!player.name.empty()) return player;
     }
-    return "";
+    return bowler;
 }
 
 void BroadcastStage::NameTheSides() {
@@ -263,6 +277,10 @@ void BroadcastStage::NameTheSides() {
     Store(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, std::string("ODI"));
     Store(GameData::PREFS_MATCH_TIME, night ? kNight : kDay);
     Store(GameData::PREFS_MATCH_DIFFICULTY, kMedium);
+    // The intro names the ground by the older modes' stored choice, which a live match never
+    // makes: here it is the ground that the stage took the match to.
+    for (const auto& [id, name] : GameData::intl_stadiumsdata)
+        if (name == text::Lower(ground)) Store(GameData::PREFS_SELECTED_STADIUM, id);
 }
 
 Routine BroadcastStage::OlderTossEnds(std::function<void()> done) {

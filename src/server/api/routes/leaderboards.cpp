@@ -66,7 +66,7 @@ json::Value BoardView(const Call& call, const Board& board, int pageSize,
         {"leaderboard_details", json::Object{{"start_date_time", board.start.ToString()},
                                              {"end_date_time", board.end.ToString()},
                                              {"prices", json::ToValue(board.prizes)}}},
-        {"is_won_leaderboard", call.now >= board.end},
+        {"is_won_leaderboard", HasPaid(board.end, call.now)},
         {"digital_coin", false},
     };
 }

@@ -209,7 +209,7 @@ private:
         Standing standing = StandingOn(call, pot.id);
         if (standing.matches > 0) averageScore = standing.score / standing.matches;
         seat.points = MatchPoints();
-        if (call.now >= pot.end) return;  // The prizes have been paid.
+        if (HasPaid(pot.end, call.now)) return;
 
         std::vector<int>& best = standing.bestMatches;
         best.insert(std::ranges::upper_bound(best, seat.points, std::greater()), seat.points);
