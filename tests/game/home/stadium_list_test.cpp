@@ -1,5 +1,6 @@
 #include "game/tournaments/records/tournament_group.h"
 #include "game/tournaments/stadiums/match_card.h"
+#include "game/tournaments/stadiums/stadium_entry.h"
 #include "home_test.h"
 
 namespace game {
@@ -56,6 +57,24 @@ TEST_F(StadiumListTest, TheEntryFeeMustBeThereToTheCoin) {
     Drive("wait scene SceneTeamSel_MP_ScoreMode");
     EXPECT_EQ(Store().Pot().name, "Marina Maidan");
     EXPECT_EQ(Store().GetCurrentGameMode(), GameMode::PlayStore);
+}
+
+// The stadium that a way into matchmaking without a pot takes: the first card that can be entered.
+TEST_F(StadiumListTest, QuickPlayIsTheFirstStadiumThatTheLevelOpens) {
+    TournamentGroup pots = *Store().DecryptedAllTournamentData();
+    const auto name = [&](int level) {
+        const std::optional<Tournament> pot = StadiumEntry::QuickPlayPot(pots, level);
+        return pot ? pot->name : "none";
+    };
+    EXPECT_EQ(name(1), "Marina Maidan");
+    EXPECT_EQ(name(99), "Marina Maidan");
+    EXPECT_EQ(name(0), "none");
+    const std::string second = pots.GetAllPlaystoreTournament()[1].name;
+    for (Tournament& pot : pots.ongoing) {
+        if (pot.name == "Marina Maidan") pot.minUserLevel = 99;
+    }
+    EXPECT_EQ(name(98), second);
+    EXPECT_EQ(name(1), "none");
 }
 
 TEST_F(StadiumListTest, AFailedListFreesTheScreen) {

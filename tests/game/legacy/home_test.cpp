@@ -16,9 +16,13 @@
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
+#include "game/multiplayer/matchmaking/match_making_manager_v2.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/presentation/audio/sfx_manager.h"
+#include "game/session/records/match_replies.h"
+#include "game/session/records/score_upload.h"
 #include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/records/tournament.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 
@@ -237,6 +241,71 @@ TEST_F(ClassicHomeTest, TheModesButtonsLeadToTheirModes) {
     EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatPlayerVsPlayer);
 }
 
+// ONLINE MATCH opened the live matchmaking with no stadium chosen: "0 OVERS" and no ground, and
+// after the wait "No Opponents found", for ever. It takes the stadium that the live home's PLAY
+// gives this player first, charges its fee, meets the bot, and the result's HOME comes back here.
+TEST_F(ClassicHomeTest, OnlineMatchPlaysTheLiveHomesFirstStadiumAndComesBackHere) {
+    OpenSignedIn();
+    const DataBankManager& store = *DataBankManager::Instance();
+    ASSERT_FALSE(store.HasSessionTournament());
+    const int coins = store.User().nonVrdWallet.coins;
+    const int matches = store.User().nonVrdStats.totalMatches;
+    Drive("tap Modes2/OnlineMatch\nwait scene SceneTeamSel_MP_ScoreMode 10\nwait 0.5");
+    EXPECT_EQ(store.Pot().name, "Marina Maidan");
+    EXPECT_EQ(store.GetCurrentGameMode(), GameMode::PlayStore);
+    EXPECT_EQ(TextAt("Safe/PotName"), "Marina Maidan");
+    EXPECT_EQ(TextAt("Safe/PotDetails"), "2 overs  ·  Chennai");
+
+    Drive("wait scene GameScene 60");
+    EXPECT_EQ(store.User().nonVrdStats.totalMatches, matches + 1);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 2);
+    ASSERT_TRUE(store.GetUpdateScoreHelper());
+    EXPECT_TRUE(store.GetUpdateScoreHelper()->is_bot) << "a new player meets the bot first";
+    // The live game's first lesson comes with a new player's first match.
+    Drive("wait control \"Skip\" 30\ntap \"Skip\"\nbat all\nwait control \"Play again\" 300");
+    ASSERT_TRUE(store.Get_GameResult());
+    const bool won = store.Get_GameResult()->userScoreData.win_status;
+    EXPECT_EQ(store.User().nonVrdWallet.coins, coins + (won ? 50 : -50))
+        << "paid as a stadium pays";
+    Drive("tap Home\nwait scene SceneHome 30");
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
+}
+
+// Short of the fee, the player is told so and stays; and the OK of a search that failed leads back
+// here, not to the live game's lobby of stadiums.
+TEST_F(ClassicHomeTest, OnlineMatchShortOfTheFeeStaysAndAFailedSearchComesHome) {
+    OpenSignedIn();
+    DataBankManager& store = *DataBankManager::Instance();
+    store.UpdateVekCoins(49);
+    Drive("tap Modes2/OnlineMatch\nwait text \"enough QM coins\" 10");
+    EXPECT_EQ(scenes::Current(), "SceneHome");
+    EXPECT_FALSE(store.HasSessionTournament()) << "the next try chooses again";
+    Drive("tap \"OK\"");
+    store.UpdateVekCoins(50);
+    Drive("tap Modes2/Versus\nwait scene SceneTeamSel_MP_ScoreMode 10");
+    EXPECT_EQ(store.Pot().name, "Marina Maidan");
+    FindByType<MatchMakingManager_v2>()->ClosePopUpAndSceneChange();
+    Drive("wait scene SceneHome 10");
+}
+
+// A classic match is played on the live game's practice pot, which it leaves in the session: the
+// home lets it go, as the live home does, or ONLINE MATCH would search for a practice match.
+TEST_F(ClassicHomeTest, OnlineMatchAfterAClassicMatchStillTakesTheStadium) {
+    OpenSignedIn();
+    DataBankManager& store = *DataBankManager::Instance();
+    Tournament practice;
+    practice._id = "practice";
+    practice.tournamentGroupType = "NONVRD";
+    practice.tournament_category = "PRACTICE";
+    store.EncryptSessionTournamentData(practice);
+    ASSERT_EQ(store.GetCurrentGameMode(), GameMode::PracticeMode);
+    Drive(
+        "scene SceneHome\nwait 0.5\ntap Modes2/OnlineMatch\nwait scene SceneTeamSel_MP_ScoreMode "
+        "10");
+    EXPECT_EQ(store.Pot().name, "Marina Maidan");
+    EXPECT_EQ(store.GetCurrentGameMode(), GameMode::PlayStore);
+}
+
 TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     Open();
     Drive("tap Extras/Gift\nwait 0.5");
@@ -295,9 +364,9 @@ TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {
     Drive("tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 0.5");
     EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
     EXPECT_TRUE(Visible("TopBar/Level"));
-    // The level is the account's, which its record numbers from 1.
-    EXPECT_EQ(TextAt("TopBar/Level/Text"),
-              std::to_string(DataBankManager::Instance()->Get_XPLevel_NVRD()));
+    // The level is the account's, as the live home's bar reads it: a newcomer is at level 1, not 2.
+    ASSERT_EQ(DataBankManager::Instance()->Get_XPLevel_NVRD(), 1);
+    EXPECT_EQ(TextAt("TopBar/Level/Text"), "1");
 }
 
 // VERSUS and ONLINE MATCH lead to the live game's matchmaking, which stores the account's nickname

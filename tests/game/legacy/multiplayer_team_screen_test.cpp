@@ -9,6 +9,8 @@
 #include "game/home/popups/generic_popup.h"
 #include "game/legacy/multiplayer_teams/mp_player_team_scroll_controller.h"
 #include "game/legacy/multiplayer_teams/multi_player_match_manager.h"
+#include "game/session/records/score_upload.h"
+#include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
 
@@ -111,6 +113,23 @@ TEST_F(MultiplayerTeamScreenTest, TokensEnoughLeadToTheMatchmakingAndTheCoinsAre
     EXPECT_EQ(Coins(), 500) << "one match, one fee";
     Drive("tap PanelMatchFeePopup/Frame/Buttons/Play\nwait scene SceneTeamSel_MP_ScoreMode");
     EXPECT_EQ(Tokens(), 1) << "the screen takes no tokens";
+}
+
+// Its PLAY opened the live matchmaking with no stadium, where nobody was ever found: it takes the
+// live home's first stadium, and the bot comes.
+TEST_F(MultiplayerTeamScreenTest, PlayMeetsTheBotOnTheLiveHomesFirstStadium) {
+    Open();
+    MyXMLPrefs::SavePrefsTokens(1);
+    MyXMLPrefs::SavePrefsCoins(1000);
+    Drive(
+        "tap NextButton\ntap PanelMatchFeePopup/Frame/Buttons/Pay\n"
+        "tap PanelMatchFeePopup/Frame/Buttons/Play\nwait scene SceneTeamSel_MP_ScoreMode 10\n"
+        "wait 0.5");
+    EXPECT_EQ(TextAt("Safe/PotDetails"), "2 overs  ·  Chennai");
+    Drive("wait scene GameScene 60");
+    EXPECT_EQ(DataBankManager::Instance()->Pot().name, "Marina Maidan");
+    ASSERT_TRUE(DataBankManager::Instance()->GetUpdateScoreHelper());
+    EXPECT_TRUE(DataBankManager::Instance()->GetUpdateScoreHelper()->is_bot);
 }
 
 TEST_F(MultiplayerTeamScreenTest, WatchVideoSaysThatThereAreNone) {

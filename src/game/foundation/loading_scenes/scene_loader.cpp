@@ -4,7 +4,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "game/foundation/config/game_data.h"
-#include "game/foundation/config/scene_names.h"
 #include "game/foundation/start_up/launch.h"
 #include "game/session/facade/server_manager.h"
 
@@ -25,9 +24,7 @@ void SceneLoader::Start() {
     }).OnComplete([] {
         assets::ReleaseUnused();
         // The single-player game's screens come home through here too, to a home of its own.
-        const bool classic = launch::classic && scenes::Exists(scene_names::kLegacyHome);
-        ServerManager::Instance->LoadSceneAsyncCaller(classic ? scene_names::kLegacyHome
-                                                              : scene_names::kHome);
+        ServerManager::Instance->LoadSceneAsyncCaller(launch::Home());
     });
 }
 

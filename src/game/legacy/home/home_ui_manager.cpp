@@ -27,6 +27,7 @@
 #include "game/legacy/tournaments/tournaments_manager.h"
 #include "game/presentation/audio/bgm_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
+#include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
 #include "platform/http/http_client.h"
 #include "platform/services.h"
@@ -71,6 +72,9 @@ void HomeUIManager::Awake() {
     Prefs::SetInt("PREFS_MYCAREER_LEVELANIM", 0);
     Prefs::SetInt("PREFS_MYC_CHARPOPUP_SHOWN", 0);
     PreferenceUtility::SetCurrentXPLevel();
+    // As at the live home: no pot is chosen here. A classic match leaves its practice pot in the
+    // session, and the online buttons would search for a practice match on it.
+    if (DataBankManager::Instance()) DataBankManager::Instance()->ResetSessionTournamentData();
     if (Prefs::GetInt(GameData::PREFS_CLEAR_STATES) == 0) {
         ShowMsgPopUp(WelcomeMessage());
         PreferenceUtility::ClearAllXMLStates();
@@ -363,7 +367,7 @@ void HomeUIManager::FillStatistics() {
 
 void HomeUIManager::LoadQuickMatchGame() {
     Click();
-    LegacySceneRouter::LoadOrAnnounce("SceneTeamSel_MP_ScoreMode");
+    LegacySceneRouter::OpenMatchmaking();
 }
 
 void HomeUIManager::LoadDressingRoom() {

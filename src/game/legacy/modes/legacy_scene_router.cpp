@@ -5,6 +5,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/home/popups/generic_popup.h"
+#include "game/tournaments/stadiums/stadium_entry.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -36,7 +37,14 @@ void LegacySceneRouter::StartFormat(int matchFormat) {
     const std::string scene = SceneForFormat(matchFormat);
     if (!scenes::Exists(scene)) return AnnounceComingSoon(scene);
     platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, matchFormat);
+    if (scene == scene_names::kMatchmaking) return StadiumEntry::OpenMatchmaking();
     scenes::Load(kRouterScene);
+}
+
+void LegacySceneRouter::OpenMatchmaking() {
+    if (!scenes::Exists(scene_names::kMatchmaking))
+        return AnnounceComingSoon(scene_names::kMatchmaking);
+    StadiumEntry::OpenMatchmaking();
 }
 
 void LegacySceneRouter::LoadOrAnnounce(std::string_view scene) {

@@ -13,8 +13,12 @@ public:
 
     /// The set-up scene of a format; any format without one of its own has the quick match's.
     static std::string SceneForFormat(int matchFormat);
-    /// Stores the format and hands over to the router, if its set-up scene is in this build.
+    /// Stores the format and hands over to the router, if its set-up scene is in this build. The
+    /// match against another player goes straight to the live matchmaking (`OpenMatchmaking`).
     static void StartFormat(int matchFormat);
+    /// The live game's search for an opponent, on the stadium that its home's PLAY would give
+    /// this player when nothing has chosen a pot yet: with none it would find nobody.
+    static void OpenMatchmaking();
     /// Loads a scene of this build, or else says that it is coming and stays where it is.
     static void LoadOrAnnounce(std::string_view scene);
     /// Logs the missing scene and tells the player with the shared popup.

@@ -14,6 +14,7 @@
 #include "game/home/popups/generic_popup.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/legacy/home/local_balance.h"
+#include "game/legacy/modes/legacy_scene_router.h"
 #include "game/legacy/multiplayer_teams/mp_player_team_scroll_controller.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -155,7 +156,7 @@ void MultiPlayerMatchManager::CheckForTokens() {
 }
 
 void MultiPlayerMatchManager::OpenMPType() {
-    scenes::Load(scene_names::kMatchmaking);
+    LegacySceneRouter::OpenMatchmaking();
 }
 
 void MultiPlayerMatchManager::OpenPanelTokens() {

@@ -11,6 +11,7 @@
 #include "game/batting/special/special_shot_name_animation.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/start_up/launch.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/director/match_road.h"
@@ -223,9 +224,10 @@ void MultiplayerGameManager::LoadHome() {
     if (Rooms().IsConnected()) Rooms().Disconnect();
     if (Prefs::GetInt(GameData::PREFS_FYR_NEW_MODE_IPL) == 1)
         Prefs::SetInt(GameData::PREFS_FYR_NEW_MODE_IPL, 0);
-    // A match that another mode began goes back there.
+    // A match that another mode began goes back there, and so does one that the single-player
+    // game's online buttons began.
     MatchRoad* road = MatchRoad::Current();
-    ServerManager::Instance->LoadSceneAsyncCaller(road ? road->HomeScene() : scene_names::kHome);
+    ServerManager::Instance->LoadSceneAsyncCaller(road ? road->HomeScene() : launch::Home());
 }
 
 void MultiplayerGameManager::OnPlayAgainInTournament() {

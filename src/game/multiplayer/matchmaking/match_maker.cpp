@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/start_up/launch.h"
 #include "game/foundation/util/utils.h"
 #include "game/multiplayer/matchmaking/matchmaking_sound_controller.h"
 #include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
@@ -173,7 +174,9 @@ void MatchMaker::Fail(const std::string& message) {
 
 void MatchMaker::ClosePopUpAndSceneChange() {
     genericPopUp->SetActive(false);
-    ServerManager::Instance->LoadSceneAsyncCaller(LobbyScene());
+    // A search that the single-player game began goes back to its home: the live lobbies are
+    // not that game's.
+    ServerManager::Instance->LoadSceneAsyncCaller(launch::classic ? launch::Home() : LobbyScene());
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/start_up/launch.h"
 #include "game/home/wallet/web_view_panel.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/net/convert.h"
@@ -38,7 +39,7 @@ void GameAuthErrorPopup::ShowRechargePopup(const std::string& content) {
 void GameAuthErrorPopup::Close() {
     SetActive(false);
     if (scenes::Current() == scene_names::kMatchmaking)
-        ServerManager::Instance->LoadSceneAsyncCaller(scene_names::kHome, true);
+        ServerManager::Instance->LoadSceneAsyncCaller(launch::Home(), true);
 }
 
 void GameAuthErrorPopup::hideRechargeBtn(bool shown) {
