@@ -215,6 +215,25 @@ TEST_F(StagedBowler, TheNewBowlersCardNamesHimAndHowHeBowls) {
     EXPECT_FALSE(text::Contains(text("Card/Strip/Style"), "  ")) << text("Card/Strip/Style");
 }
 
+// The twelve scenes between balls, each in turn by Next: the captain's displeasure looked for a
+// captain, whom a live duel's fielding side has none of, and ended at once on "Player not found!".
+using StagedBetweenBalls = GameTest;
+
+TEST_F(StagedBetweenBalls, EachScenePlaysForItsOwnLength) {
+    options.framesPerSecond = 30;
+    app::StartIn("Staged/BetweenBalls", options.game);
+    SignIn(0);
+    Drive("wait scene GameScene 90");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    ASSERT_TRUE(stage);
+    constexpr int kScenes = 12;
+    for (int scene = 0; scene < kScenes; ++scene) {
+        ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 120)) << "scene " << scene;
+        EXPECT_GT(stage->SecondsPlayed(), 1) << "scene " << scene;
+        if (scene + 1 < kScenes) Drive("tap \"Next\"");
+    }
+}
+
 // Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that
 // bowls the other out wins by runs. Each line says who won, and how.
 using StagedExit = GameTest;

@@ -138,6 +138,8 @@ private:
     static constexpr float kRunRate = 6;
     /// The ids of the eleven that the ceremonies are made for.
     static constexpr int kFirstId = 300;
+    /// The ids given to the fielders on the field, apart from the ceremonies' eleven.
+    static constexpr int kFieldersFirstId = 400;
     /// The stored time of day, and the difficulty, as the older modes' set-ups store them.
     static constexpr int kDay = 1, kNight = 2, kMedium = 2;
     /// Seconds of the oldest toss's handshake, which stays until it is put away.

@@ -89,6 +89,24 @@ MatchPlayer PartnerOf(const BattingController& batting, const MatchPlayer& strik
     return partner;
 }
 
+/// A live duel's fielders have no cards: the scenes of the captain want one among them, and ids
+/// that tell each from the bowler. A side that has its captain is left as it is.
+void NameTheFielders(FielderController& side, int firstId) {
+    const auto captained = [](const Ref<Fielder>& fielder) {
+        return fielder->GetProfile().isCaptain;
+    };
+    if (std::ranges::any_of(side.fielders, captained)) return;
+    int id = firstId;
+    bool captain = false;
+    for (const Ref<Fielder>& fielder : side.fielders) {
+        MatchPlayer record = fielder->GetProfile();
+        record.id = id++;
+        record.isCaptain = !captain && fielder != side.bowler;
+        captain = captain || record.isCaptain;
+        fielder->UpdateProfile(record);
+    }
+}
+
 /// The older modes' node sleeps through a live match: whoever stages one of its scenes wakes it,
 /// without its own panels, which are no part of the scene.
 void WakeOlderModes() {
@@ -170,6 +188,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             if (score.TargetRuns() == 0)
                 score.InningsReset(score.TotalOvers(), score.TotalWickets(), kTarget, kRunRate,
                                    Innings::Second);
+            NameTheFielders(*Director().fielderController, kFieldersFirstId);
             The<IntermediatCutScene>().StartScene(static_cast<Scene>(variant), restoreFormat);
             break;
         }
