@@ -90,15 +90,24 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
-class StagedPanel : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+// A staged scene opened as `--scene` opens it, for a guest who signs in, up to its ground.
+class StagedTest : public GameTest {
+protected:
+    void OpenStaged(const std::string& scene) {
+        app::StartIn(scene, options.game);
+        SignIn(0);
+        Drive("wait scene GameScene 90");
+    }
+};
+
+class StagedPanel : public StagedTest, public testing::WithParamInterface<glm::ivec2> {};
 
 // After an over the duel's plate (the striker against the bowler, and his kind) is back at the
 // foot of the screen, and the panel that offers the scene again came down over half of it.
 TEST_P(StagedPanel, LeavesThePlateOfTheDuelWhole) {
     options.size = GetParam();
-    app::StartIn("Staged/HawkEye", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90\nwait control \"Watch again\" 240");
+    OpenStaged("Staged/HawkEye");
+    Drive("wait control \"Watch again\" 240");
     const Ref<Node> plate = FindNode("Duel/Plate");
     ASSERT_TRUE(plate && plate->ActiveInHierarchy());
     EXPECT_FALSE(ui::Rect::Of(FindNode("Broadcast/Canvas/Panel"))
@@ -142,12 +151,10 @@ TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
 // The catch shown again plays the stroke's clip again, whose hit frame judged the held ball a
 // miss once more: "BALL MISSED" came up on the HUD behind the stage's panel, with the sound of a
 // wicket. A replayed clip judges nothing.
-using StagedReplay = GameTest;
+using StagedReplay = StagedTest;
 
 TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
-    app::StartIn("Staged/CatchReplay", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90");
+    OpenStaged("Staged/CatchReplay");
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     ASSERT_TRUE(stage);
     ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 240));
@@ -162,24 +169,22 @@ TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
 
 // The intro took its ground from the older modes' stored choice, never made before a live
 // match: "BANGALORE" under the sides, over the practice match in Chennai.
-using StagedIntro = GameTest;
+using StagedIntro = StagedTest;
 
 TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOn) {
-    app::StartIn("Staged/MatchIntro", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90\nwait node MatchIntro/Facts/MatchInfo 120");
+    OpenStaged("Staged/MatchIntro");
+    Drive("wait node MatchIntro/Facts/MatchInfo 120");
     EXPECT_EQ(FindNode("MatchIntro/Facts/MatchInfo/Ground")->Get<ui::Label>()->Text(), "CHENNAI");
 }
 
 // The opening pair's cards: a live duel's non-striker is a figure without a card, whose card came
 // up first with no name, no country and " HAND BATSMAN" for three seconds, under a white tile
 // where the side's flag would be.
-using StagedOpeners = GameTest;
+using StagedOpeners = StagedTest;
 
 TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
-    app::StartIn("Staged/BatsmenEntry", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90\nwait node PlayersEntryExit/Cards/Batsman 120");
+    OpenStaged("Staged/BatsmenEntry");
+    Drive("wait node PlayersEntryExit/Cards/Batsman 120");
     const auto text = [](std::string_view part) {
         return FindNode(fmt::format("PlayersEntryExit/Cards/Batsman/{}", part))
             ->Get<ui::Label>()
@@ -201,12 +206,11 @@ TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
 
 // The new bowler's card: the stage plays at the first over's selection, where the bowler at his
 // mark has no card of his own yet, and his came up empty over "ARM  BOWLER".
-using StagedBowler = GameTest;
+using StagedBowler = StagedTest;
 
 TEST_F(StagedBowler, TheNewBowlersCardNamesHimAndHowHeBowls) {
-    app::StartIn("Staged/BowlerIntro", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90\nwait node BowlerIntro/Card 120");
+    OpenStaged("Staged/BowlerIntro");
+    Drive("wait node BowlerIntro/Card 120");
     const auto text = [](std::string_view part) {
         return FindNode(fmt::format("BowlerIntro/Card/{}", part))->Get<ui::Label>()->Text();
     };
@@ -217,13 +221,11 @@ TEST_F(StagedBowler, TheNewBowlersCardNamesHimAndHowHeBowls) {
 
 // The twelve scenes between balls, each in turn by Next: the captain's displeasure looked for a
 // captain, whom a live duel's fielding side has none of, and ended at once on "Player not found!".
-using StagedBetweenBalls = GameTest;
+using StagedBetweenBalls = StagedTest;
 
 TEST_F(StagedBetweenBalls, EachScenePlaysForItsOwnLength) {
     options.framesPerSecond = 30;
-    app::StartIn("Staged/BetweenBalls", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90");
+    OpenStaged("Staged/BetweenBalls");
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     ASSERT_TRUE(stage);
     constexpr int kScenes = 12;
@@ -236,12 +238,10 @@ TEST_F(StagedBetweenBalls, EachScenePlaysForItsOwnLength) {
 
 // Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that
 // bowls the other out wins by runs. Each line says who won, and how.
-using StagedExit = GameTest;
+using StagedExit = StagedTest;
 
 TEST_F(StagedExit, EachResultNamesTheWinnersAndAMarginTheyCanWinBy) {
-    app::StartIn("Staged/PlayersExit", options.game);
-    SignIn(0);
-    Drive("wait scene GameScene 90");
+    OpenStaged("Staged/PlayersExit");
     const auto result = [] {
         return FindNode("PlayersEntryExit/Cards/Result/Text", Inactive::Include)
             ->Get<ui::Label>()
