@@ -179,10 +179,13 @@ TEST_F(RequestRunnerTest, AUserWithoutTheMembersTheGameNeedsIsAnUnreadableAnswer
         RunOnlineFor(0.5f);
         EXPECT_EQ(server.TakeRequests().size(), 2);
     }
+    int walletShown = 0;
+    DataBankManager::OnNonVrdWalletUpdated.Add(&Backend(), [&] { ++walletShown; });
     server.Answer(Success(R"({"userdata":{"_id":"me","nickName":"Zoe","nonVrdWallet":)"
                           R"({"coins":650,"gems":3},"nonVrdStats":{"totalMatches":4}}})"));
     EXPECT_TRUE(Ask<bool>(&ServerManager::RefreshUserData));
     EXPECT_EQ(Store().GetUserData().nonVrdWallet.coins, 650);
+    EXPECT_EQ(walletShown, 1) << "the top bar shows the wallet as it came";
 }
 
 TEST_F(RequestRunnerTest, TheServerDownCallbackTakesThePlaceOfTheOtherButForATimeOut) {

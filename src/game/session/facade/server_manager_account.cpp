@@ -106,7 +106,10 @@ void ServerManager::FindUserById(const LoginSuccess& loginSuccess, ReplyCallback
 
 void ServerManager::RefreshUserData(SuccessCallback callback) {
     const auto store = [callback](const std::optional<FindUser>& found) {
-        if (found) DataBankManager::Instance()->SetUserData(found->userdata);
+        if (found) {
+            DataBankManager::Instance()->SetUserData(found->userdata);
+            DataBankManager::OnNonVrdWalletUpdated.Raise();
+        }
         Tell(callback, found.has_value());
     };
     Get(APIs::Url("api/v1/user/find"), Parsed<FindUser>(store), kUserQuery);
