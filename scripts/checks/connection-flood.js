@@ -291,8 +291,9 @@ async function stalledReaders({ addresses = 1, count = 4100, tryFor = 30000 } = 
   await sleep(1000); // The answers fill the windows and stall.
   const before = memoryMiB();
   const served = await othersServed({ tryFor });
-  report(`${asked} connections of readers that never read, from ${addresses} address(es) (${refused} not connected),`
-    + ` each other trying for ${tryFor / 1000} s`, served, `; the server held ${before.toFixed(0)} MiB`);
+  const over = tryFor ? `, each other trying for ${tryFor / 1000} s` : "";
+  report(`${asked} connections of readers that never read, from ${addresses} address(es) (${refused} not connected)`
+    + over, served, `; the server held ${before.toFixed(0)} MiB`);
   holder.stdin.end();
   await new Promise((resolve) => holder.once("exit", resolve));
 }

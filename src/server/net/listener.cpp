@@ -92,7 +92,7 @@ struct Hub {
     Listener::Handlers handlers;
     AddressLimits limits;
     std::size_t connections = 0;
-    /// Open connections by the sender's address.
+    /// Open connections by the key of the sender's address.
     std::unordered_map<std::string, std::size_t> byAddress;
     /// The connections that wait for a request, a socket that has not signed in, or a held answer
     /// that may make way: the one that has waited longest first. At the limit it makes way for a
@@ -105,7 +105,7 @@ struct Hub {
     std::list<Connection*> answering;
     /// Every socket accepted, for the end of the listener; some may have gone.
     std::vector<std::weak_ptr<SocketConnection>> sockets;
-    /// Bytes queued to the sockets, in all and by the sender's address.
+    /// Bytes queued to the sockets, in all and by the key of the sender's address.
     std::size_t queuedBytes = 0;
     std::unordered_map<std::string, std::size_t> queuedByAddress;
     /// Let go of since memory was last handed back to the system.
@@ -133,14 +133,17 @@ public:
     SteadyClock::time_point MovedAt() const { return movedAt; }
 
 protected:
-    Connection(Hub& hub, std::string address) : hub(hub), remoteAddress(std::move(address)) {
+    Connection(Hub& hub, std::string address)
+        : hub(hub),
+          remoteAddress(std::move(address)),
+          addressKey(AddressLimits::KeyOf(remoteAddress)) {
         ++hub.connections;
-        ++hub.byAddress[remoteAddress];
+        ++hub.byAddress[addressKey];
     }
     virtual ~Connection() {
         Busy();
         --hub.connections;
-        if (--hub.byAddress[remoteAddress] == 0) hub.byAddress.erase(remoteAddress);
+        if (--hub.byAddress[addressKey] == 0) hub.byAddress.erase(addressKey);
     }
 
     void Idle() {
@@ -164,6 +167,7 @@ protected:
 
     Hub& hub;
     const std::string remoteAddress;  ///< The sender's IP address, as text.
+    const std::string addressKey;     ///< What the caps on one address count it as.
 
 private:
     void MoveTo(std::list<Connection*>* list) {
@@ -230,7 +234,7 @@ public:
     void Evict() override { Shut(); }
 
     std::size_t QueuedBytes() const { return ended ? 0 : queuedBytes; }
-    const std::string& Address() const { return remoteAddress; }
+    const std::string& AddressKey() const { return addressKey; }
 
     void Accept(const Request& request) {
         // The system would otherwise take megabytes for a peer that does not read, out of sight of
@@ -341,7 +345,7 @@ private:
         if (bytes == 0) return;
         queuedBytes -= bytes;
         hub.queuedBytes -= bytes;
-        if (auto held = hub.queuedByAddress.find(remoteAddress);
+        if (auto held = hub.queuedByAddress.find(addressKey);
             held != hub.queuedByAddress.end() && (held->second -= bytes) == 0) {
             hub.queuedByAddress.erase(held);
         }
@@ -389,12 +393,12 @@ void SocketConnection::Send(std::string text) {
     const std::size_t bytes = text.size();
     queuedBytes += bytes;
     hub.queuedBytes += bytes;
-    const std::size_t fromAddress = hub.queuedByAddress[remoteAddress] += bytes;
+    const std::size_t fromAddress = hub.queuedByAddress[addressKey] += bytes;
     queue.push_back(std::move(text));
     if (queuedBytes > kMaxQueuedBytes) return Drop();
-    if (fromAddress > hub.limits.For(remoteAddress).queuedBytes) {
+    if (fromAddress > hub.limits.For(addressKey).queuedBytes) {
         DropFullest(
-            hub, [&](const SocketConnection& socket) { return socket.Address() == remoteAddress; });
+            hub, [&](const SocketConnection& socket) { return socket.AddressKey() == addressKey; });
     }
     if (hub.queuedBytes > kMaxQueuedInAll) DropFullest(hub, [](const auto&) { return true; });
     if (!ended && queue.size() == 1) WriteNext();
@@ -654,7 +658,7 @@ private:
             std::string address = peer.address().to_string();
             // One address may hold only its share, however its connections wait; at the limit,
             // one client's idle or stalled connections must not keep everyone else out.
-            const auto held = hub.byAddress.find(address);
+            const auto held = hub.byAddress.find(AddressLimits::KeyOf(address));
             if (held != hub.byAddress.end() &&
                 held->second >= hub.limits.For(address).connections) {
                 return;
