@@ -1,10 +1,7 @@
-#include "engine/core/errors.h"
-#include "engine/core/files.h"
 #include "game/tournaments/records/tournament_group.h"
 #include "game/tournaments/stadiums/match_card.h"
 #include "game/tournaments/stadiums/stadium_entry.h"
 #include "home_test.h"
-#include "platform/storage/data_files.h"
 
 namespace game {
 namespace {
@@ -52,27 +49,10 @@ TEST_F(StadiumListTest, StadiumsBeyondTheLooksTakeTheFirst) {
 // way home, and the stake goes back (the cache is checked again at the next start).
 TEST_F(StadiumListTest, AGroundThatCannotLoadLeadsHomeAndTakesNothing) {
     const int coins = Store().User().nonVrdWallet.coins;
-    int damaged = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(platform::DataFiles::Path("cache"))) {
-        if (entry.path().extension() != ".xml" ||
-            entry.path().parent_path().filename() != "Stadium") {
-            continue;
-        }
-        const std::string scene = files::Read(entry.path()).value();
-        files::Write(entry.path(), scene.substr(0, scene.size() / 2));
-        ++damaged;
-    }
-    ASSERT_GT(damaged, 0);
+    ASSERT_GT(CutDownloadedGrounds(), 0);
     EnterFirst();
-    // The damaged file is reported as the fault that it is, and the match ends without it.
-    EXPECT_THROW(Drive("wait scene GameScene 60\nwait text \"could not be loaded\" 60"),
-                 drive::Failure);
-    EXPECT_THAT(engine::errors::Last(), testing::HasSubstr("Stadium/"));
-    engine::errors::Reset();
-    Drive(
-        "wait text \"could not be loaded\" 60\ntap \"HOME\"\nwait scene MainScene_NFTMode 60\n"
-        "wait 2");
+    AwaitTheGroundsNotice();
+    Drive("tap \"HOME\"\nwait scene MainScene_NFTMode 60\nwait 2");
     EXPECT_EQ(Store().User().nonVrdWallet.coins, coins);
 }
 
