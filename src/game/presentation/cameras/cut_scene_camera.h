@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/behaviour.h"
@@ -50,8 +52,11 @@ public:
     Ref<VirtualCamera> GetCamera() const { return camera; }
     void Reset() {
         placed.reset();
+        shown.reset();
         animator->Play(idleAnimationStr);
     }
+    /// The rig's shot that it shows; unset at rest, or for a shot placed in front of a player.
+    std::optional<Shot> ShownShot() const { return shown; }
 
     /// One of the shot's moves, drawn at random, through the shot's lens.
     void Play(Shot shot);
@@ -97,6 +102,7 @@ private:
         Ref<Node> player, lookTarget;
     };
     std::optional<Placed> placed;
+    std::optional<Shot> shown;
 
     Ref<VirtualCamera> camera;
     Ref<Animator> animator;
