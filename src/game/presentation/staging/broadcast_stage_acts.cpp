@@ -186,11 +186,12 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         case Act::BowlerShowOff: {
             The<BowlerShowOffCutScene>().StartBowlerShowOffScene(done);
             // The show-off keeps to whatever camera is live, which between two overs is the wide
-            // shot of the ground, the batsmen a few pixels tall: the stage cuts to the striker, who
-            // takes his wicket in. The scene gives the rigs back at its end.
+            // shot of the ground, the batsmen a few pixels tall: the stage stands the camera in
+            // front of the striker, who takes his wicket in. The scene gives the rigs back.
             CameraManager& cameras = *Director().cameraManager;
             cameras.EnableCutSceneCamera();
-            cameras.cutSceneCamera->Play(CutSceneCamera::Shot::DRSBatsmenFocus);
+            cameras.cutSceneCamera->PlayerNotHappy(batting.striker->Avatar(),
+                                                   batting.striker->LookTarget());
             break;
         }
         case Act::BetweenBalls: {
