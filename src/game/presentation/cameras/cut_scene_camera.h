@@ -76,6 +76,10 @@ public:
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {40, 15, 40});
     }
+    /// All of a batsman, far enough in front of him for the steps that he takes as he reacts.
+    void BatsmanReacting(Ref<Node> player, Ref<Node> lookTarget) {
+        Place(player, lookTarget, {55, 15, 32});
+    }
     /// Wide enough for both of them head to toe.
     void CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
         Place(stage, lookTarget, {40, 15, 40});

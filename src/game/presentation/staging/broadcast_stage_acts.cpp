@@ -190,8 +190,9 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             // front of the striker, who takes his wicket in. The scene gives the rigs back.
             CameraManager& cameras = *Director().cameraManager;
             cameras.EnableCutSceneCamera();
-            cameras.cutSceneCamera->PlayerNotHappy(batting.striker->Avatar(),
-                                                   batting.striker->LookTarget());
+            const Ref<Node> face = batting.striker->node->FindDescendant("Head");
+            cameras.cutSceneCamera->BatsmanReacting(batting.striker->Avatar(),
+                                                    face ? face : batting.striker->LookTarget());
             break;
         }
         case Act::BetweenBalls: {
