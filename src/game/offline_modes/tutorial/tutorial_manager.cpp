@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/runtime/elements.h"
 
 namespace game {
 namespace {
@@ -61,25 +63,54 @@ void TutorialManager::Close() {
         part->SetActive(false);
 }
 
-// The skip button waits at its own place, at the screen's edge. With the coach's box at the foot,
-// beside a bottom row of buttons, the tiles above that row reach to the edge: it waits in the
-// bottom corner away from the coach instead.
+// With the coach's box at the foot, beside a bottom row of buttons, the tiles above that row reach
+// to the edge: the skip button waits in the bottom corner away from the coach. Otherwise it waits
+// at the first of its places that covers nothing (`LateUpdate`).
 void TutorialManager::PlaceSkip(const CharacterTutorial::Dialog& dialog) {
+    skipAt = nullptr;
+    if (dialog.text.empty() || dialog.height != CharacterTutorial::Height::Foot) return;
     ui::Rect& rect = *ui::Rect::Of(skipButton);
-    if (!skipPlace)
-        skipPlace = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition()};
-    if (dialog.text.empty() || dialog.height != CharacterTutorial::Height::Foot) {
-        const auto& [min, max, pivot, position] = *skipPlace;
-        rect.SetAnchors(min, max);
-        rect.SetPivot(pivot);
-        rect.SetAnchoredPosition(position);
-        return;
-    }
     const bool onRight = dialog.side == CharacterTutorial::CharacterSide::Left;
     const Vec2 corner(onRight ? 1 : 0, 0);
     rect.SetAnchors(corner, corner);
     rect.SetPivot(corner);
     rect.SetAnchoredPosition({onRight ? -skipAtFootInset.x : skipAtFootInset.x, skipAtFootInset.y});
+    skipAt = skipButton;
+}
+
+bool TutorialManager::IsClearFor(const Ref<Node>& place) const {
+    const ui::Box box = ui::Rect::Of(place)->ScreenBox();
+    if (coachBox->ActiveInHierarchy() && box.Overlaps(ui::Rect::Of(coachBox)->ScreenBox()))
+        return false;
+    for (const Ref<Node>& picture : TutorialSpawnParent->Children()) {
+        if (box.Overlaps(ui::Rect::Of(picture)->ScreenBox())) return false;
+    }
+    std::vector<ui::Element> elements = ui::CollectElements();
+    std::erase_if(elements, [this](const ui::Element& element) {
+        return element.widget->node->IsInside(*node);
+    });
+    // What lies under a panel that hides the whole screen is not seen.
+    const size_t shown = ui::FindCover(elements).value_or(0);
+    for (const ui::Element& element : std::span(elements).subspan(shown)) {
+        if (element.TakesTouches() && element.widget->node->Get<ui::Control>() &&
+            box.Overlaps(element.VisibleBox()))
+            return false;
+    }
+    return true;
+}
+
+// Once a frame, since the page's screen may slide in or change its shape under it.
+void TutorialManager::LateUpdate() {
+    if (!skipButton->ActiveSelf() || skipAt == skipButton || skipPlaces.empty()) return;
+    if (skipAt && IsClearFor(skipAt)) return;
+    const auto clear = std::ranges::find_if(
+        skipPlaces, [this](const Ref<Node>& place) { return IsClearFor(place); });
+    skipAt = clear == skipPlaces.end() ? skipPlaces.front() : *clear;
+    const ui::Rect& place = *ui::Rect::Of(skipAt);
+    ui::Rect& rect = *ui::Rect::Of(skipButton);
+    rect.SetAnchors(place.AnchorMin(), place.AnchorMax());
+    rect.SetPivot(place.Pivot());
+    rect.SetAnchoredPosition(place.AnchoredPosition());
 }
 
 bool TutorialManager::IsTutorialRunning() const {
