@@ -774,17 +774,18 @@ def read_zone(frame):
 
 
 def read_word_colour(frame):
-    """Which outline colour the word over the bar is drawn in: the one of `WORD_COLOURS` that
-    most pixels of the middle of the window are close to, or None."""
+    """Which outline colour the word over the bar is drawn in, and how many pixels of the word's
+    place, in the upper middle of the window, are close to it: the one of `WORD_COLOURS` that most
+    are close to, or None."""
     counts = dict.fromkeys(WORD_COLOURS, 0)
-    for y in range(frame.height // 6, frame.height * 3 // 4, 2):
-        for x in range(frame.width // 4, frame.width * 3 // 4, 2):
+    for y in range(frame.height // 8, frame.height * 2 // 5, 2):
+        for x in range(frame.width * 3 // 10, frame.width * 7 // 10, 2):
             r, g, b = frame.rgb(x, y)
             for name, (wr, wg, wb) in WORD_COLOURS.items():
                 if abs(r - wr) < 24 and abs(g - wg) < 24 and abs(b - wb) < 24:
                     counts[name] += 1
     name, count = max(counts.items(), key=lambda item: item[1])
-    return name if count >= 40 else None
+    return (name, count) if count >= 40 else (None, 0)
 
 
 def bar_of_row(colours):
@@ -845,7 +846,12 @@ def read_press(window, press, pictures, prefix):
             grade = read_bar(lower) or grade
             press.grade = grade
             press.zone = read_zone(lower)
-            press.word_colour = read_word_colour(whole)
+            # The word grows in and fades out: the picture in which most of it shows tells it.
+            best = read_word_colour(whole)
+            for _ in range(5):
+                time.sleep(0.08)
+                best = max(best, read_word_colour(window.grab()), key=lambda found: found[1])
+            press.word_colour = best[0]
             press.picture = pictures / f"{prefix}-ball{press.ball:02}-{press.kind}-{grade}.png"
             write_png(press.picture, whole)
             return

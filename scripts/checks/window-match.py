@@ -83,8 +83,8 @@ def sweep_failures(batting, pictures, size_name):
         word = p.word or "none"
         shown = WORDS.get(word) if word in WORDS else word
         agrees = p.zone in WORDS and word == p.zone and ZONE_COLOURS[p.zone] == p.word_colour
-        if p.word == "OutOfRange" or p.word == "Missed":
-            agrees = None  # no timing word: the ball went by the bat
+        if p.word in ("OutOfRange", "Missed") or (p.word is None and p.zone is None):
+            agrees = None  # no timing word: the ball went by the bat, or there was no bar
         elif not agrees:
             failures.append(f"ball {p.ball}: the word {shown} in {p.word_colour}, the marker in "
                             f"{p.zone}")
