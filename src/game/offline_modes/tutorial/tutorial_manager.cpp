@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/runtime/elements.h"
 
@@ -65,7 +66,7 @@ void TutorialManager::Close() {
 
 // With the coach's box at the foot, beside a bottom row of buttons, the tiles above that row reach
 // to the edge: the skip button waits in the bottom corner away from the coach. Otherwise it waits
-// at the first of its places that covers nothing (`LateUpdate`).
+// at the one of its places that covers least (`LateUpdate`).
 void TutorialManager::PlaceSkip(const CharacterTutorial::Dialog& dialog) {
     skipAt = nullptr;
     if (dialog.text.empty() || dialog.height != CharacterTutorial::Height::Foot) return;
@@ -78,13 +79,15 @@ void TutorialManager::PlaceSkip(const CharacterTutorial::Dialog& dialog) {
     skipAt = skipButton;
 }
 
-bool TutorialManager::IsClearFor(const Ref<Node>& place) const {
+float TutorialManager::CoverAt(const Ref<Node>& place) const {
     const ui::Box box = ui::Rect::Of(place)->ScreenBox();
-    if (coachBox->ActiveInHierarchy() && box.Overlaps(ui::Rect::Of(coachBox)->ScreenBox()))
-        return false;
-    for (const Ref<Node>& picture : TutorialSpawnParent->Children()) {
-        if (box.Overlaps(ui::Rect::Of(picture)->ScreenBox())) return false;
-    }
+    const auto area = [&box](const ui::Box& other) {
+        const ui::Box both = box.Intersection(other);
+        return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
+    };
+    float covered = coachBox->ActiveInHierarchy() ? area(ui::Rect::Of(coachBox)->ScreenBox()) : 0;
+    for (const Ref<Node>& picture : TutorialSpawnParent->Children())
+        covered += area(ui::Rect::Of(picture)->ScreenBox());
     std::vector<ui::Element> elements = ui::CollectElements();
     std::erase_if(elements, [this](const ui::Element& element) {
         return element.widget->node->IsInside(*node);
@@ -92,20 +95,26 @@ bool TutorialManager::IsClearFor(const Ref<Node>& place) const {
     // What lies under a panel that hides the whole screen is not seen.
     const size_t shown = ui::FindCover(elements).value_or(0);
     for (const ui::Element& element : std::span(elements).subspan(shown)) {
-        if (element.TakesTouches() && element.widget->node->Get<ui::Control>() &&
-            box.Overlaps(element.VisibleBox()))
-            return false;
+        const bool isControl = element.TakesTouches() && element.widget->node->Get<ui::Control>();
+        if (isControl || dynamic_cast<const ui::Label*>(element.graphic))
+            covered += area(element.VisibleBox());
     }
-    return true;
+    return covered;
 }
 
 // Once a frame, since the page's screen may slide in or change its shape under it.
 void TutorialManager::LateUpdate() {
     if (!skipButton->ActiveSelf() || skipAt == skipButton || skipPlaces.empty()) return;
-    if (skipAt && IsClearFor(skipAt)) return;
-    const auto clear = std::ranges::find_if(
-        skipPlaces, [this](const Ref<Node>& place) { return IsClearFor(place); });
-    skipAt = clear == skipPlaces.end() ? skipPlaces.front() : *clear;
+    if (skipAt && CoverAt(skipAt) == 0) return;
+    Ref<Node> least;
+    float leastCover = 0;
+    for (const Ref<Node>& place : skipPlaces) {
+        const float cover = CoverAt(place);
+        if (!least || cover < leastCover) std::tie(least, leastCover) = std::pair{place, cover};
+        if (cover == 0) break;
+    }
+    if (least == skipAt) return;
+    skipAt = least;
     const ui::Rect& place = *ui::Rect::Of(skipAt);
     ui::Rect& rect = *ui::Rect::Of(skipButton);
     rect.SetAnchors(place.AnchorMin(), place.AnchorMax());

@@ -44,9 +44,10 @@ public:
 private:
     void Awake() override { BecomePersistentInstance(Instance, this); }
     void LateUpdate() override;
-    /// Whether the skip button, put at `place`, would leave clear the coach's box, what the page
-    /// lifts, and every control that is drawn below the tutorial.
-    bool IsClearFor(const Ref<Node>& place) const;
+    /// How much the skip button, put at `place`, would cover of the coach's box, of what the page
+    /// lifts, and of the controls and words that are drawn below the tutorial: the area of the
+    /// overlaps, in square pixels.
+    float CoverAt(const Ref<Node>& place) const;
     Routine Highlight(Page page);
     void ClonePictures(const std::vector<Ref<Node>>& targets);
     void Cover(const Ref<Node>& target);
@@ -63,8 +64,8 @@ private:
     /// From the skip button's corner of the screen, when the coach's box stands at the foot.
     Vec2 skipAtFootInset{24, 24};
     std::function<void()> action;
-    /// Where the skip button may wait, the first that is clear of what the screen shows, and
-    /// otherwise the first; each an empty rectangle of its size.
+    /// Where the skip button may wait: the one that covers least of what the screen shows, the
+    /// first of those that cover nothing; each an empty rectangle of its size.
     std::vector<Ref<Node>> skipPlaces;
     Ref<Node> coachBox;
     /// Where it waits now; none while it stands at the foot.
