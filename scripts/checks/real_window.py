@@ -812,7 +812,7 @@ def bar_of_row(colours):
             last += 1
         bar = runs[first:last + 1]
         marks = [i for i, (colour, _, _) in enumerate(bar) if colour is None]
-        if not {"orange", "ember", "red"} <= {colour for colour, _, _ in bar} or len(marks) != 1:
+        if not {"orange", "red"} <= {colour for colour, _, _ in bar} or len(marks) != 1:
             continue
         return bar, marks[0]
     return None

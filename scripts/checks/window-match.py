@@ -91,7 +91,8 @@ def sweep_failures(batting, pictures, size_name):
         offset = f"{p.offset:+.2f}" if p.offset is not None else "seen"
         if p.at_press:
             write_png(pictures / f"{size_name}-ball{p.ball:02}-at-press.png", p.at_press)
-        rows.append(f"{p.ball}\t{offset}\t{p.sent - p.shown:.3f}\t{shown}\t{p.word_colour}"
+        after = f"{p.sent - p.shown:.3f}" if p.sent is not None and p.shown is not None else ""
+        rows.append(f"{p.ball}\t{offset}\t{after}\t{shown}\t{p.word_colour}"
                     f"\t{p.zone}\t{'' if agrees is None else 'yes' if agrees else 'NO'}")
     table = pictures / f"{size_name}-sweep.tsv"
     table.write_text("ball\tfrom aimed\tafter the stretch showed\tword\tword's colour"
