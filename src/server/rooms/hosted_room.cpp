@@ -19,7 +19,8 @@ constexpr int kMaxEventCode = 255;
 // its players have gone, and one address may keep 64 rooms. In a two-over duel the largest
 // messages, a whole room table at the end and a player with his team of cards, were about 4.5 KB
 // and 13 KB; the longest duel of the game data is five overs, which at that rate would come to
-// some 25 KB of room table with every ball bowled twice. Each entry counts 64 bytes more than its key and text, as the tables hold them.
+// some 25 KB of room table with every ball bowled twice. Each entry counts 64 bytes more than
+// its key and text, as the tables hold them.
 constexpr std::size_t kMaxRoomTableBytes = 192 << 10;
 constexpr std::size_t kMaxPlayerTableBytes = 64 << 10;
 constexpr std::size_t kMaxEntryBytes = 32 << 10;
