@@ -381,3 +381,137 @@ TEST_F(GuestCaps, OneDeviceMakesFewGuests) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Somebody who knows a member's address, asking from an IP address of loopback's own.
+class Stranger {
+public:
+    Stranger(std::uint16_t port, std::string from) : port(port), from(std::move(from)) {}
+
+    ApiClient::Reply Post(const std::string& path, const Form& form) const {
+        HttpLine line(port, from);
+        const std::string sealed =
+            protocol::SealEnvelope(Json(form).Dump(), protocol::Settings::Load().beforeLoginKey);
+        const HttpLine::Answer answer = line.Ask("POST", "/api/" + path, "data=" + sealed);
+        const Json envelope = engine::json::Parse(answer.body);
+        return {answer.status, envelope["error"].AsBool(), envelope["message"].ToText(),
+                envelope["response"]};
+    }
+
+    ApiClient::Reply AskCode(const std::string& email) const {
+        return Post("v1/user/email_otp", {{"email", email}});
+    }
+    ApiClient::Reply Guess(const std::string& email) const {
+        return Post("v1/user/login", {{"email", email}, {"otp", "guess!"}});
+    }
+
+private:
+    std::uint16_t port;
+    std::string from;
+};
+
+/// A member's codes, asked for on the member's devices and by strangers.
+class Codes : public ServerTest {
+protected:
+    Codes() { Member(); }
+
+    Stranger StrangerAt(int host) const {
+        return {server.Port(), fmt::format("127.0.0.{}", 2 + host)};
+    }
+
+    /// Empties the outbox, and says how many mails it held.
+    int TakeMails() const {
+        int mails = 0;
+        for (const auto& mail : fs::directory_iterator(folder.path / "outbox")) {
+            fs::remove(mail);
+            ++mails;
+        }
+        return mails;
+    }
+
+    ApiClient::Reply AskCodeOn(const std::string& device) const {
+        return Anonymous().Post("v1/user/email_otp", {{"email", kEmail}, {"device_id", device}});
+    }
+
+    /// The code that the device was mailed.
+    std::string CodeOn(const std::string& device) const {
+        TakeMails();
+        AskCodeOn(device).Ok();
+        return TakeMailedCode();
+    }
+
+    ApiClient::Reply SignInOn(const std::string& device, const std::string& code) const {
+        return Anonymous().Post("v1/user/login",
+                                {{"email", kEmail}, {"otp", code}, {"device_id", device}});
+    }
+
+    /// Member() makes it first.
+    static constexpr const char* kEmail = "member1@example.org";
+};
+
+// Knowing only the address, a stranger asks for its code from two addresses every 1.5 s and
+// spends the tries at once: the owner's code, even on a phone new to the account, is the owner's
+// own, and the owner's request is not told that a code has been sent already.
+TEST_F(Codes, AStrangerCanNeitherSpendNorBlockTheOwnersCode) {
+    const Stranger first = StrangerAt(0), second = StrangerAt(1);
+    first.AskCode(kEmail).Ok();
+    const std::string code = CodeOn("new phone");
+    for (int i = 0; i < 40; ++i, Advance(1500ms)) {
+        (void)first.AskCode(kEmail);
+        (void)second.AskCode(kEmail);
+        (void)first.Guess(kEmail);
+        (void)second.Guess(kEmail);
+    }
+    EXPECT_FALSE(SignInOn("new phone", code).error);
+}
+
+// Once a device has signed the account in, its requests come before strangers': it gets a code
+// when strangers' codes fill the address or have used up its day's mails, and it is not kept
+// waiting by their wrong guesses.
+TEST_F(Codes, TheOwnersDeviceComesBeforeStrangers) {
+    ASSERT_FALSE(SignInOn("phone", CodeOn("phone")).error);
+    for (int host = 0; host < 4; ++host) StrangerAt(host).AskCode(kEmail).Ok();
+    EXPECT_THAT(StrangerAt(4).AskCode(kEmail), IsRefusedWith("Too many codes are waiting"));
+    EXPECT_THAT(AskCodeOn("tablet"), IsRefusedWith("Too many codes are waiting"))
+        << "a device new to the account is nobody's yet";
+    std::string code = CodeOn("phone");
+
+    for (int host = 0; host < 4; ++host) {
+        for (int i = 0; i < 5; ++i) (void)StrangerAt(host).Guess(kEmail);
+    }
+    EXPECT_THAT(StrangerAt(0).Guess(kEmail), IsRefusedWith("Too many wrong codes"));
+    EXPECT_FALSE(SignInOn("phone", code).error);
+
+    // Ten mails a day go to anybody but the account's own devices: the member's first two, as
+    // the phone was new then, and eight to strangers.
+    for (int host = 4; host < 8; ++host, Advance(11min)) StrangerAt(host).AskCode(kEmail).Ok();
+    EXPECT_THAT(StrangerAt(8).AskCode(kEmail), IsRefusedWith("No more codes"));
+    code = CodeOn("phone");
+    EXPECT_FALSE(SignInOn("phone", code).error);
+
+    Advance(24h);
+    StrangerAt(10).AskCode(kEmail).Ok();
+    EXPECT_THAT(StrangerAt(10).Guess(kEmail), IsRefusedWith("not right")) << "a day, not for good";
+}
+
+// Five tries a code and a new code a minute made 7,200 guesses and 1,440 mails a day. Strangers
+// who ask and guess from eight addresses all day now make at most 21 wrong guesses and get 10
+// mails, and the owner's phone still signs in.
+TEST_F(Codes, WrongGuessesAndMailsAtOneAddressAreFewADay) {
+    ASSERT_FALSE(SignInOn("phone", CodeOn("phone")).error);
+    int wrong = 0;
+    for (int step = 0; step < 24 * 12; ++step, Advance(5min)) {
+        const Stranger stranger = StrangerAt(step % 8);
+        (void)stranger.AskCode(kEmail);
+        for (int i = 0; i < 5; ++i)
+            wrong += stranger.Guess(kEmail).message == "That code is not right.";
+    }
+    EXPECT_LE(wrong, 21);
+    EXPECT_LE(TakeMails(), 10);
+    EXPECT_FALSE(SignInOn("phone", CodeOn("phone")).error);
+}
+
+}  // namespace
