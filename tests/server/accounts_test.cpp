@@ -155,6 +155,88 @@ TEST_F(Accounts, ANameHoldsOnlyWhatShowsAndCannotCopyAnotherUnseen) {
     }
 }
 
+// Two spellings of what shows the same are one name: names are compared in NFC with the case of
+// their letters folded, and a blank as wide as a character is a space.
+TEST_F(Accounts, ANameCannotCopyAnotherBySpellingOrBlanks) {
+    const std::string details = "v1/user/updateDetails";
+    const ApiClient owner = Guest(), other = Guest();
+    const struct {
+        const char* taken;
+        std::vector<const char*> copies;
+    } kCases[] = {
+        {"Ren\u00e9e Q", {"Rene\u0301e Q", "REN\u00c9E Q", "RENE\u0301E Q"}},
+        {"Zo\u00eb Q7", {"Zoe\u0308 Q7", "ZO\u00cb q7"}},
+        {"Kelvin Q", {"\u212aelvin Q"}},
+        {"\u00c5sa Q", {"\u212bsa Q", "A\u030asa Q", "\u00e5SA Q"}},
+        {"Stra\u00dfe Q", {"STRASSE Q", "strasse q"}},
+        {"Mirza Q", {"Mirza Q\u2800", "\u2800Mirza\u2800Q", "Mirza \u2800 Q", "Mirza\U0001d159Q"}},
+    };
+    for (const auto& [taken, copies] : kCases) {
+        owner.Post(details, {{"nickName", taken}}).Ok();
+        for (const char* copy : copies) {
+            SCOPED_TRACE(copy);
+            EXPECT_THAT(other.Post(details, {{"nickName", copy}}), IsRefusedWith("taken"));
+        }
+        Advance(std::chrono::days(7));
+    }
+    // Blanks and fillers show nothing of their own: a name of them shows too little, and a filler,
+    // which some screens draw as a blank and others as nothing, could copy a name either way.
+    for (const char* blank : {"\u2800\u2800\u2800\u2800\u2800", "Ab\u2800\u2800\u2800\u2800c",
+                              "\u3164\u3164\u3164\u3164\u3164", "Mirza\u3164Q", "Mir\u115fza Q",
+                              "Mirza\u1160 Q", "Mirza Q\uffa0", "Khitan\U00016fe4"}) {
+        SCOPED_TRACE(blank);
+        EXPECT_THAT(other.Post(details, {{"nickName", blank}}), IsRefusedWith("ordinary"));
+    }
+
+    // A name is kept in NFC, however it was typed.
+    other.Post(details, {{"nickName", "Jos\u0065\u0301 Z"}}).Ok();
+    EXPECT_EQ(User(other)["nickName"], "Jos\u00e9 Z");
+}
+
+// Names stored before names were compared so keep working, each its own player's, even two that
+// are one name now; and they are what a newcomer can no longer copy.
+TEST(StoredNames, KeepWorkingAndAreComparedAsNamesAreNow) {
+    TemporaryFolder folder;
+    const auto start = [&] {
+        return std::make_unique<server::Server>(
+            server::ServerOptions{.dataDir = folder.path, .widenLoopbackForTests = true});
+    };
+    const std::string precomposed = "Ren\u00e9e Q", decomposed = "Rene\u0301e Q";
+    {
+        const auto server = start();
+        ApiClient::Guest(server->Url(), "first")
+            .Post("v1/user/updateDetails", {{"nickName", "First One"}})
+            .Ok();
+        ApiClient::Guest(server->Url(), "second")
+            .Post("v1/user/updateDetails", {{"nickName", "Second One"}})
+            .Ok();
+    }
+    {
+        // As an older server stored them: both spellings, and keys that are the names.
+        server::Database database(folder.path / "server.sqlite");
+        for (const auto& [old, name] :
+             {std::pair{"First One", precomposed}, std::pair{"Second One", decomposed}}) {
+            database.Run(
+                "UPDATE accounts SET nick_name = ?2, name_key = ?2, "
+                "record = json_set(record, '$.nickName', ?2) WHERE nick_name = ?1",
+                {old, name});
+        }
+        database.RunScript("PRAGMA user_version = 3");
+    }
+    const auto server = start();
+    for (const auto& [device, name] :
+         {std::pair{"first", precomposed}, std::pair{"second", decomposed}}) {
+        SCOPED_TRACE(device);
+        const ApiClient player = ApiClient::Guest(server->Url(), device);
+        EXPECT_EQ(player.Get("v1/user/find")["userdata"]["nickName"], name);
+        EXPECT_FALSE(
+            player.Post("v1/user/updateDetails", {{"nickName", name}, {"flagId", "NZ"}}).error);
+    }
+    EXPECT_THAT(ApiClient::Guest(server->Url(), "third")
+                    .Post("v1/user/updateDetails", {{"nickName", "REN\u00c9E Q"}}),
+                IsRefusedWith("taken"));
+}
+
 TEST_F(Accounts, BadInputGetsAnErrorEnvelopeAndChangesNothing) {
     const ApiClient guest = Guest();
     const Json before = User(guest);
