@@ -55,10 +55,10 @@ std::string IssueCode(SignInCodes& codes, const CodeRequester& requester, std::s
     const auto own = std::ranges::find_if(
         codes.codes, [&](const MailedCode& code) { return IsOwn(code, requester); });
     Require(own == codes.codes.end() || now >= own->sentAt.AddSeconds(kResendSeconds),
-            "OTP has already been sent. Please wait a minute before asking for another.");
+            "OTP has already been sent. Please wait a minute.");
     CodeDay& day = DayOf(codes, requester, now);
     Require(std::ssize(day.mails) < kMailsADay,
-            "No more codes can be sent to this address today. Please try again tomorrow.");
+            "No more codes for this address today. Try again tomorrow.");
 
     std::erase_if(codes.codes, [&](const MailedCode& code) {
         return !IsLive(code, now) || IsOwn(code, requester) ||
@@ -66,7 +66,7 @@ std::string IssueCode(SignInCodes& codes, const CodeRequester& requester, std::s
     });
     if (std::ssize(codes.codes) >= kCodesAtOnce) {
         Require(requester.ownDevice,
-                "Too many codes are waiting for this address. Please try again in a few minutes.");
+                "Too many codes are waiting. Please try again in a few minutes.");
         // The owner comes first: the oldest code that somebody else asked for makes way.
         const auto stranger = std::ranges::find(codes.codes, false, &MailedCode::ownDevice);
         codes.codes.erase(stranger != codes.codes.end() ? stranger : codes.codes.begin());
