@@ -60,7 +60,10 @@ private:
         if (target.ends_with("guest/login"))
             return Payload(
                 fmt::format(R"({{"auth_token":"{}","user_id":"u"}})", std::string(120, 't')));
-        if (target.ends_with("user/find")) return Payload(R"({"userdata":{"_id":"u"}})");
+        if (target.ends_with("user/find")) {
+            return Payload(R"({"userdata":{"_id":"u","nickName":"Ula","nonVrdWallet":)"
+                           R"({"coins":900,"gems":4},"nonVrdStats":{"totalMatches":3}}})");
+        }
         if (target.ends_with("servertime")) return Payload(R"("2030-01-01T00:00:00Z")");
         return target.starts_with("/api/") ? Payload(R"({"date":"1"})") : Reply{404};
     }
@@ -85,12 +88,17 @@ const Misbehaviour kMisbehaviours[] = {
      "Logged out",
      true},
     {"Reset", {.manner = Reply::Manner::Reset}, "Could not sign in", false},
-    {"Garbage", {200, "<html>"}, "Could not sign in", false},
+    {"Garbage", {200, "<html>"}, "answer could not be read", false},
+    {"NoMembers", {200, "{}"}, "answer could not be read", false},
+    {"CutShort",
+     {200, R"({"error":false,"response":{}})", Reply::Manner::CutShort},
+     "answer could not be read",
+     false},
     {"UnreadableVersion", {428, R"({"error":true})"}, "Could not sign in", false},
     {"WrongKey",
      {200, fmt::format(R"({{"error":false,"encryptedResponse":"{}"}})",
                        protocol::SealEnvelope(R"({"user_id":"u"})", std::string(32, 'k')))},
-     "Could not sign in",
+     "answer could not be read",
      false},
 };
 
@@ -124,6 +132,19 @@ TEST_P(MisbehaviourTest, TheHomePicturesNeverBarTheWayHome) {
 
 INSTANTIATE_TEST_SUITE_P(Server, MisbehaviourTest, testing::ValuesIn(kMisbehaviours),
                          testing::PrintToStringParamName());
+
+// Taken whole, it would open a home with no name, no coins and the new player's coach.
+TEST_F(BadServerTest, AUserRecordWithoutTheMembersItNeedsIsNoNewPlayer) {
+    OpenLogin();
+    for (const char* record : {R"({"userdata":{}})", R"({})", R"({"userdata":{"_id":"u"}})"}) {
+        SCOPED_TRACE(record);
+        TryGuest("user/find", Payload(record));
+        Drive("wait text \"answer could not be read\" 6\nwait control Login/Guest 5\nwait 4");
+        EXPECT_NE(scenes::Current(), "MainScene_NFTMode");
+    }
+    Mend();
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"");
+}
 
 TEST_F(BadServerTest, ARefusedGuestIsToldTheServersReason) {
     OpenLogin();
