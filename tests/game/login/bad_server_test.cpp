@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/foundation/assets/sprite_download_manager.h"
+#include "game/session/facade/unsent_results.h"
 #include "login_test.h"
 #include "platform/services.h"
 #include "protocol/envelope.h"
@@ -144,6 +145,19 @@ TEST_F(BadServerTest, AUserRecordWithoutTheMembersItNeedsIsNoNewPlayer) {
     }
     Mend();
     Drive("tap Login/Guest\nwait control \"ACCEPT\"");
+}
+
+// A score that an earlier session could not send goes up once its player has signed in again.
+TEST_F(BadServerTest, AScoreKeptByAnEarlierSessionGoesUpAfterTheSignIn) {
+    OpenLogin();
+    UnsentResults::Keep({"u", "g1", server.Url() + "api/v2/pots/p1/updatescore", "data=kept"});
+    server.TakeRequests();
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"\nwait 11");
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count_if(
+                  requests, [](const auto& request) { return request.body == "data=kept"; }),
+              1);
+    EXPECT_TRUE(UnsentResults::Of("u").empty());
 }
 
 TEST_F(BadServerTest, ARefusedGuestIsToldTheServersReason) {
