@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
 #include "server/server_test.h"
+#include "server/store/database.h"
 
 namespace game {
 namespace {
@@ -232,6 +233,21 @@ TEST_F(CupPayouts, ARunKeepsItsProgressAndPaysOnce) {
     EXPECT_EQ(Race(guest, Finish(run.tournamentId, Text(run), 1)), 8);
     EXPECT_EQ(Gems(guest), gems + kFirstPrize);
     EXPECT_EQ(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"], "");
+}
+
+TEST_F(CupPayouts, APlayerKeepsTwoRunsHoweverOftenHeEnters) {
+    const int coins = Coins(guest);
+    std::vector<std::string> runs;
+    for (int entry = 0; entry < 30; ++entry) runs.push_back(EnterOnly());
+    EXPECT_EQ(Coins(guest), coins - kEntryFee) << "each entry that was never saved came back";
+    EXPECT_EQ(server::Database(folder.path / "server.sqlite")
+                  .Number("SELECT COUNT(*) FROM records WHERE kind = 'cup_run' AND "
+                          "json_extract(record, '$.userId') = ?",
+                          {guest.userId}),
+              2);
+    // The one before the last is still answered, as a finish that comes late is.
+    guest.Send(Finish(runs[28], "", 4)).Ok();
+    EXPECT_THAT(guest.Send(Finish(runs[27], "", 4)), IsRefusedWith("not your World Cup"));
 }
 
 TEST_F(CupPayouts, APlaceIsPaidOnlyOnceItsMatchesCouldHaveBeenPlayed) {
