@@ -1,8 +1,8 @@
 // The server pays a World Cup run the place that its results give: the game's own runs, saved as
 // the game saves them, against the real server.
+#include "decided_match.h"
 #include "engine/core/json_records.h"
 #include "engine/core/random.h"
-#include "engine/core/text.h"
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
 #include "server/server_test.h"
 #include "server/store/database.h"
@@ -72,14 +72,9 @@ protected:
         return winner;
     }
 
-    /// The player's next match batted, and won or lost by a run.
+    /// The player's next match batted, won or lost, and saved.
     void Play(TournamentRun& run, bool won) {
-        MatchScoreCard& card = *run.currentMatch;
-        card.SetUserBattleGame(run.userTeamName);
-        card.AddScoreForFirstInnings(2, false);
-        card.AddScoreForSecondInnings(won ? 3 : 1, false);
-        card.UserGameOverCheckResult();
-        run.RecordUserMatch();
+        Decide(run, won);
         Save(run).Ok();
     }
 
