@@ -381,27 +381,31 @@ TEST_F(RoomCaps, OneAddressHoldsFewLinesAndFewRooms) {
     lines[60] = &again;
     EXPECT_EQ(Next(Connect(Guest().token)), "disconnected SignInRefused");
 
+    // An empty room lives on for its time, and counts until then: five minutes of the server's
+    // clock, far longer than the test waits in real time.
+    RoomOptions lasting = Options();
+    lasting.emptyRoomTtlMs = 300'000;
+
     // A user who keeps seats in two rooms gives up the oldest for a new one, even when his
     // address has all the rooms that it may.
     Player& keeper = *lines.back();
     for (int room = 0; room < 2; ++room) {
-        keeper.CreateRoom("lobby", Options());
+        keeper.CreateRoom("lobby", lasting);
         ASSERT_EQ(Next(keeper), "joined 1 master");
         keeper.LeaveRoom(true);
         ASSERT_EQ(Next(keeper), "left");
         ASSERT_EQ(Next(keeper), "connected");
     }
 
-    // An empty room lives on for its time, and counts until then.
     Player& maker = *lines.front();
     for (int room = 0; room < 62; ++room) {
-        maker.CreateRoom("lobby", Options());
+        maker.CreateRoom("lobby", lasting);
         ASSERT_EQ(Next(maker), "joined 1 master");
         maker.LeaveRoom(false);
         ASSERT_EQ(Next(maker), "left");
         ASSERT_EQ(Next(maker), "connected");
     }
-    keeper.CreateRoom("lobby", Options());
+    keeper.CreateRoom("lobby", lasting);
     ASSERT_EQ(Next(keeper), "joined 1 master");
     keeper.LeaveRoom(false);
     ASSERT_EQ(Next(keeper), "left");
@@ -409,10 +413,16 @@ TEST_F(RoomCaps, OneAddressHoldsFewLinesAndFewRooms) {
     lines.back()->CreateRoom("lobby", Options());
     EXPECT_THAT(Next(*lines.back()), HasSubstr("Too many rooms from your address"));
     EXPECT_TRUE(lines.back()->IsConnected()) << "the line stays";
-    Advance(Options().emptyRoomTtlMs * 1ms + 1s);
-    std::this_thread::sleep_for(200ms);  // A tick of the service lets them expire.
-    lines.back()->CreateRoom("lobby", Options());
-    EXPECT_EQ(Next(*lines.back()), "joined 1 master");
+    Advance(lasting.emptyRoomTtlMs * 1ms + 1s);
+    // Past their time, they go at the service's next tick, which keeps to the network's own time:
+    // until then each new room is refused, and the line stays.
+    std::string answer;
+    Await([&] {
+        lines.back()->CreateRoom("lobby", Options());
+        answer = Next(*lines.back());
+        return !answer.starts_with("Too many rooms from your address");
+    });
+    EXPECT_EQ(answer, "joined 1 master");
 }
 
 TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
