@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/key_finger.h"
 #include "engine/ui/label.h"
 #include "game/batting/input/swipe_controller.h"
@@ -33,6 +34,15 @@ Vec2 NetPracticeKeys::Aim() {
     if (input::KeyHeld("UpArrow")) aim.y += 1;
     if (input::KeyHeld("DownArrow")) aim.y -= 1;
     return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
+}
+
+Vec2 NetPracticeKeys::PressedArrows() {
+    Vec2 pressed;
+    if (input::KeyPressed("LeftArrow")) pressed.x -= 1;
+    if (input::KeyPressed("RightArrow")) pressed.x += 1;
+    if (input::KeyPressed("UpArrow")) pressed.y += 1;
+    if (input::KeyPressed("DownArrow")) pressed.y -= 1;
+    return pressed;
 }
 
 Vec3 NetPracticeKeys::Carry(Vec3 from, Vec2 aim, float distance, float limit) {
@@ -123,8 +133,12 @@ void NetPracticeKeys::Update() {
     const bool choosing = pitchIndicator->IsChoosing();
     if (pitchPad->ActiveSelf() != choosing) pitchPad->SetActive(choosing);
     if (choosing) {
-        // The bowler's end camera looks towards +z: right on the screen is +x.
-        if (aim != Vec2()) pitchIndicator->Nudge(Vec3(aim.x, 0, aim.y) * spotSpeed * Time::Delta());
+        // Up the screen is down the pitch. The spot goes as far on the screen for a press along
+        // the pitch as across it, however the view foreshortens the pitch.
+        const float height = static_cast<float>(Screen::Height());
+        Vec2 pixels = aim * spotSpeed * height * Time::Delta();
+        pixels += PressedArrows() * spotStep * height;
+        if (pixels != Vec2()) pitchIndicator->NudgeOnScreen(pixels);
         if (take) pitchIndicator->Confirm();
         return;
     }

@@ -54,6 +54,7 @@ void GiftHandler::OpenRewardsSection() {
     }
     if (topbarManager) topbarManager->UpdateTopBar();
     LocalBalance::RefreshAll();
+    if (onOpened) onOpened();
 }
 
 bool GiftHandler::CanClose() const {
