@@ -482,58 +482,42 @@ TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
     for (const Ref<AudioSource>& source : engine::FindAllByType<AudioSource>()) {
         if (source->Clip().Path() == "Audio/Music/Menu") source->Stop();
     }
-    const char* presses[] = {"tap Extras/Spin",
-                             "tap SpinPanel/Frame/Side/Close",
-                             "tap Extras/Rate",
-                             "tap Star3",
-                             "key press Escape",
-                             "tap TopBar/Tools/HelpButton",
-                             "key press Escape",
-                             "tap Modes2/Challenges",
-                             "tap BeginScreen/Frame/Buttons/Back",
-                             "tap Tiles/QuickMatch",
-                             "tap NextButton",
-                             "tap Overs/Next",
-                             "tap MatchSettingNextButton",
-                             "tap Pitch/Next",
-                             "tap Time/Next",
-                             "tap StadiumPanel/Back",
-                             "key press Escape",
-                             "tap Tiles/NetPractice",
-                             "tap \"I BOWL\"",
-                             "tap \"LEFT ARM\"",
-                             "tap \"FAST\"",
-                             "tap \"PLAY\""};
-    // Each screen that a press opens has its time to come before the next.
-    const char* arrivals[] = {"",
-                              "",
-                              "",
-                              "",
-                              "",
-                              "",
-                              "",
-                              "wait scene SceneChallenges 30\nwait 1",
-                              "wait scene SceneHome 30\nwait 1",
-                              "wait scene SceneTeamSel_QuickMatch 30\nwait 1",
-                              "",
-                              "",
-                              "wait scene SceneStadiumSelection 30\nwait 1",
-                              "",
-                              "",
-                              "wait scene SceneTeamSel_QuickMatch 30\nwait 1",
-                              "wait scene SceneHome 30\nwait 1",
-                              "wait scene NetPracticeScene 30\nwait 1",
-                              "",
-                              "",
-                              "",
-                              ""};
-    static_assert(std::size(presses) == std::size(arrivals));
-    for (size_t i = 0; i < std::size(presses); ++i) {
-        SCOPED_TRACE(presses[i]);
+    // Each press, and what it opens, which is given its time to come before the next press.
+    const struct {
+        const char *press, *arrival;
+    } presses[] = {
+        {"tap Extras/Spin", ""},
+        {"tap SpinPanel/Frame/Side/Close", ""},
+        {"tap Extras/Gift", "wait control GiftPanel/Frame/Close 5"},
+        {"tap GiftPanel/Frame/Closed/Open", ""},
+        {"tap GiftPanel/Frame/Close", ""},
+        {"tap Extras/Rate", ""},
+        {"tap Star3", ""},
+        {"key press Escape", ""},
+        {"tap TopBar/Tools/HelpButton", ""},
+        {"key press Escape", ""},
+        {"tap Modes2/Challenges", "wait scene SceneChallenges 30\nwait 1"},
+        {"tap BeginScreen/Frame/Buttons/Back", "wait scene SceneHome 30\nwait 1"},
+        {"tap Tiles/QuickMatch", "wait scene SceneTeamSel_QuickMatch 30\nwait 1"},
+        {"tap NextButton", ""},
+        {"tap Overs/Next", ""},
+        {"tap MatchSettingNextButton", "wait scene SceneStadiumSelection 30\nwait 1"},
+        {"tap Pitch/Next", ""},
+        {"tap Time/Next", ""},
+        {"tap StadiumPanel/Back", "wait scene SceneTeamSel_QuickMatch 30\nwait 1"},
+        {"key press Escape", "wait scene SceneHome 30\nwait 1"},
+        {"tap Tiles/NetPractice", "wait scene NetPracticeScene 30\nwait 1"},
+        {"tap \"I BOWL\"", ""},
+        {"tap \"LEFT ARM\"", ""},
+        {"tap \"FAST\"", ""},
+        {"tap \"PLAY\"", ""},
+    };
+    for (const auto& [press, arrival] : presses) {
+        SCOPED_TRACE(press);
         Listen(1);  // What came before, heard out.
-        Drive(presses[i]);
+        Drive(press);
         EXPECT_GT(Listen(), kAudible);
-        Drive(arrivals[i]);
+        Drive(arrival);
     }
     // At 0, Sound effects silences them.
     Drive("scene SceneHome\nwait 1");

@@ -27,22 +27,27 @@ constexpr float kTakenRange = 40;
 
 REGISTER(NetPracticeKeys);
 
+namespace {
+
+/// The arrows as a direction, y up, each read as `state` reads a key.
+Vec2 Arrows(bool (*state)(std::string_view)) {
+    Vec2 arrows;
+    if (state("LeftArrow")) arrows.x -= 1;
+    if (state("RightArrow")) arrows.x += 1;
+    if (state("UpArrow")) arrows.y += 1;
+    if (state("DownArrow")) arrows.y -= 1;
+    return arrows;
+}
+
+}  // namespace
+
 Vec2 NetPracticeKeys::Aim() {
-    Vec2 aim;
-    if (input::KeyHeld("LeftArrow")) aim.x -= 1;
-    if (input::KeyHeld("RightArrow")) aim.x += 1;
-    if (input::KeyHeld("UpArrow")) aim.y += 1;
-    if (input::KeyHeld("DownArrow")) aim.y -= 1;
+    const Vec2 aim = Arrows(input::KeyHeld);
     return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
 }
 
 Vec2 NetPracticeKeys::PressedArrows() {
-    Vec2 pressed;
-    if (input::KeyPressed("LeftArrow")) pressed.x -= 1;
-    if (input::KeyPressed("RightArrow")) pressed.x += 1;
-    if (input::KeyPressed("UpArrow")) pressed.y += 1;
-    if (input::KeyPressed("DownArrow")) pressed.y -= 1;
-    return pressed;
+    return Arrows(input::KeyPressed);
 }
 
 Vec3 NetPracticeKeys::Carry(Vec3 from, Vec2 aim, float distance, float limit) {
