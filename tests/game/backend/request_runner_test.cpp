@@ -4,6 +4,7 @@
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/net/convert.h"
 #include "platform/device/device.h"
+#include "platform/services.h"
 #include "platform/storage/data_files.h"
 
 namespace game {
@@ -58,10 +59,13 @@ TEST_F(RequestRunnerTest, SendsTheHeadersAndTheFieldsInTheirEnvelope) {
     CustomWWWForm::SetPassword("too short for a key");
     EXPECT_EQ(AfterAuthWWWForm().Password(), kKey);
 
+    // A code is asked for by its device, whose code it is.
     Backend().SendEmailOTP("a@b.example", {});
     const auto beforeLogin = Sent();
-    EXPECT_EQ(Opened(beforeLogin, CustomWWWForm::BeforeAuthPassword()),
-              R"({"email":"a@b.example"})");
+    const json::Value fields =
+        json::Parse(Opened(beforeLogin, CustomWWWForm::BeforeAuthPassword()));
+    EXPECT_EQ(fields["email"], "a@b.example");
+    EXPECT_EQ(fields["device_id"], platform::Services::GetDevice().facts.uniqueIdentifier);
     EXPECT_FALSE(beforeLogin.headers.contains("Authorization"));
 }
 

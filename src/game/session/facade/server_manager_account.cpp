@@ -76,7 +76,8 @@ void ServerManager::SpecialRegister(const std::string& email, ReplyCallback call
 void ServerManager::SendEmailOTP(const std::string& email, ReplyCallback callback) {
     if (Missing(email, kNoEmail)) return;
     APIRequestHandler::ClearAuthHeader();
-    PostBeforeLogin("api/v1/user/email_otp", {{"email", email}}, callback);
+    // The device is the requester: the code is its own, which nobody else's tries can spend.
+    PostBeforeLogin("api/v1/user/email_otp", WithDevice({{"email", email}}), callback);
 }
 
 void ServerManager::SendGuestEmailOTP(const std::string& email, ReplyCallback callback) {
