@@ -334,6 +334,39 @@ TEST_F(GuestCaps, OneAddressMakesFewGuestsAMinuteAndAnHour) {
     SignInAs("one more").Ok();
 }
 
+// A member's account is kept for good as a guest's is, and comes with more: they share the caps.
+TEST_F(GuestCaps, MembersAndGuestsShareTheCapsOnNewAccounts) {
+    const ApiClient early = Anonymous();
+    const Form address{{"email", "early@example.org"}};
+    early.Post("v1/user/normal/register", address).Ok();
+    early.Post("v1/user/email_otp", address).Ok();
+    const std::string code = TakeMailedCode();
+    const auto login = [&] {
+        return early.Post("v1/user/login", {{"email", "early@example.org"}, {"otp", code}});
+    };
+    const auto make = [&](int guests, int members) {
+        for (int i = 0; i < guests; ++i) SignInAs(fmt::format("phone{}", users++)).Ok();
+        for (int i = 0; i < members; ++i) Member();
+    };
+    const auto expectFull = [&] {
+        EXPECT_THAT(SignInAs("one more"), IsRefusedWith("Too many new players"));
+        EXPECT_THAT(Anonymous().Post("v1/user/normal/register", {{"email", "late@example.org"}}),
+                    IsRefusedWith("Too many new players"));
+    };
+
+    make(5, 5);
+    expectFull();
+    EXPECT_THAT(login(), IsRefusedWith("Too many new players"));
+    Advance(1min);
+    EXPECT_FALSE(login().error) << "the refusal spent no try of the code";
+    make(4, 5);
+    expectFull();
+    Advance(1min);
+    make(5, 5);
+    Advance(1min);
+    expectFull();  // Thirty an hour, the early member among them.
+}
+
 // A device makes a new guest only once its last one has taken an e-mail address.
 TEST_F(GuestCaps, OneDeviceMakesFewGuests) {
     for (int round = 0; round < 2; ++round) {

@@ -132,7 +132,7 @@ HttpResponse Api::Serve(const HttpRequest& request) {
     Store store(database);
     Call call = CallOn(store);
     call.origin = OriginOf(request);
-    call.sender = request.remoteAddress;
+    call.sender = AddressLimits::KeyOf(request.remoteAddress);
     call.path = request.target.substr(0, queryAt);
     const Route* route = FindRoute(request.method, call.path, call.ids);
     Require(route, "This server does not offer that.");

@@ -25,10 +25,12 @@ struct Limiters {
     RequestLimiter mailByAddress{20};
     /// The same, by the device or the account that asks.
     RequestLimiter mailByDevice{5};
-    /// New guest accounts, by the sender's IP address (its caps give the figures) and by device.
-    /// A device makes a new guest only once its last one has taken an e-mail address.
-    RequestLimiter guestsByAddressAMinute{0};
-    RequestLimiter guestsByAddressAnHour{0, kHourMs};
+    /// New accounts, guests and members together, by the sender's IP address (its caps give the
+    /// figures).
+    RequestLimiter accountsByAddressAMinute{0};
+    RequestLimiter accountsByAddressAnHour{0, kHourMs};
+    /// New guests by device. A device makes a new guest only once its last one has taken an
+    /// e-mail address.
     RequestLimiter guestsByDeviceAMinute{2};
     RequestLimiter guestsByDeviceAnHour{5, kHourMs};
     AddressLimits addresses;
@@ -43,8 +45,10 @@ struct Call {
     Limiters& limiters;
     DateTime now;
 
-    std::string origin;            ///< "http://HOST:PORT", as the client addressed us.
-    std::string sender;            ///< The sender's IP address; empty for the server's own work.
+    std::string origin;  ///< "http://HOST:PORT", as the client addressed us.
+    /// The sender's IP address as the caps on one address count it (`AddressLimits::KeyOf`);
+    /// empty for the server's own work.
+    std::string sender;
     std::string path;              ///< Without the query.
     std::vector<std::string> ids;  ///< What stood at the route's "*" segments.
     Fields query, form;

@@ -15,7 +15,7 @@ class HostedRoom;
 /// A connection to the room service.
 struct RoomVisitor {
     SocketPeer& peer;
-    std::string address;  ///< The sender's IP address.
+    std::string address;  ///< The sender's, as the caps count it (`AddressLimits::KeyOf`).
     std::string userId;   ///< Empty until it has signed in.
     std::string version;
     HostedRoom* room = nullptr;

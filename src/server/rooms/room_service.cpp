@@ -96,7 +96,7 @@ RoomService::RoomService(Authenticate authenticate, std::function<engine::DateTi
     : authenticate(std::move(authenticate)), clock(std::move(clock)), limits(limits) {}
 
 std::unique_ptr<SocketSession> RoomService::Connect(SocketPeer& peer, std::string remoteAddress) {
-    return std::make_unique<Session>(*this, peer, std::move(remoteAddress));
+    return std::make_unique<Session>(*this, peer, AddressLimits::KeyOf(remoteAddress));
 }
 
 void RoomService::Tick() {

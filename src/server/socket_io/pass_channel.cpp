@@ -72,7 +72,7 @@ std::string QueryValue(std::string_view target, std::string_view name) {
 class PassChannel::Session final : public SocketSession {
 public:
     Session(PassChannel& channel, SocketPeer& peer, std::string address, bool polled)
-        : channel(channel), peer(&peer), address(std::move(address)), id(NewId()) {
+        : channel(channel), peer(&peer), address(AddressLimits::KeyOf(address)), id(NewId()) {
         channel.MakeRoomForStranger(this->address);
         channel.sessions.insert(this);
         strangerPlace = channel.strangers.insert(channel.strangers.end(), this);

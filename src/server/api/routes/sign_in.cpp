@@ -146,20 +146,32 @@ std::string RequireLinkableEmail(const Call& call) {
     return email;
 }
 
-/// A guest account is a record kept for good, and each one would bring its own share of every
-/// per-user cap: one machine may make only a few a minute and an hour.
-void RequireFewGuests(Call& call, const std::string& device) {
-    constexpr std::string_view kTooMany = "Too many new players from here. Please try again later.";
+constexpr std::string_view kTooManyAccounts =
+    "Too many new players from here. Please try again later.";
+
+/// An account, a guest's or a member's, is a record kept for good, and each one brings its own
+/// share of every per-user cap: one machine may make only a few a minute and an hour.
+bool AddressMayMakeAccount(const Call& call) {
+    const Limiters& limiters = call.limiters;
+    const AddressCaps& caps = limiters.addresses.For(call.sender);
+    return limiters.accountsByAddressAnHour.Allows(call.sender, call.now, caps.accountsPerHour) &&
+           limiters.accountsByAddressAMinute.Allows(call.sender, call.now, caps.accountsPerMinute);
+}
+
+void CountNewAccount(Call& call) {
     Limiters& limiters = call.limiters;
     const AddressCaps& caps = limiters.addresses.For(call.sender);
-    Require(
-        limiters.guestsByAddressAnHour.Allows(call.sender, call.now, caps.guestsPerHour) &&
-            limiters.guestsByAddressAMinute.Allows(call.sender, call.now, caps.guestsPerMinute) &&
-            limiters.guestsByDeviceAnHour.Allows(device, call.now) &&
-            limiters.guestsByDeviceAMinute.Allows(device, call.now),
-        kTooMany);
-    limiters.guestsByAddressAnHour.Allow(call.sender, call.now, caps.guestsPerHour);
-    limiters.guestsByAddressAMinute.Allow(call.sender, call.now, caps.guestsPerMinute);
+    limiters.accountsByAddressAnHour.Allow(call.sender, call.now, caps.accountsPerHour);
+    limiters.accountsByAddressAMinute.Allow(call.sender, call.now, caps.accountsPerMinute);
+}
+
+/// A device, too, makes only a few guests.
+void RequireFewGuests(Call& call, const std::string& device) {
+    Limiters& limiters = call.limiters;
+    Require(AddressMayMakeAccount(call) && limiters.guestsByDeviceAnHour.Allows(device, call.now) &&
+                limiters.guestsByDeviceAMinute.Allows(device, call.now),
+            kTooManyAccounts);
+    CountNewAccount(call);
     limiters.guestsByDeviceAnHour.Allow(device, call.now);
     limiters.guestsByDeviceAMinute.Allow(device, call.now);
 }
@@ -177,6 +189,8 @@ json::Value Register(Call& call) {
     const std::string email = RequireEmail(call);
     RequireFewMails(call);
     Require(!call.store.AccountOfEmail(email), kAddressTaken);
+    // Told now rather than after the code has been mailed and typed.
+    Require(AddressMayMakeAccount(call), kTooManyAccounts);
     call.store.Put(email, Registration{});
     return Done();
 }
@@ -196,14 +210,24 @@ json::Value SendLoginCode(Call& call) {
     return SendCode(call, email);
 }
 
+/// The guest account that a registration of the address would take on, if any.
+Account* GuestOfRegistration(Call& call, const std::string& email) {
+    const auto registration = call.store.Find<Registration>(email);
+    Account* guest = registration ? call.store.FindAccount(registration->guestId) : nullptr;
+    return guest && guest->IsGuest() ? guest : nullptr;
+}
+
 json::Value LoginWithCode(Call& call) {
     const std::string email = RequireEmail(call);
-    UseCode(call, email);
     Account* account = call.store.AccountOfEmail(email);
+    Account* guest = account ? nullptr : GuestOfRegistration(call, email);
+    // Refused before the code is spent, so that it still works once the address may.
+    const bool makesAccount = !account && !guest;
+    if (makesAccount) Require(AddressMayMakeAccount(call), kTooManyAccounts);
+    UseCode(call, email);
     if (!account) {
-        const auto registration = call.store.Find<Registration>(email);
-        account = registration ? call.store.FindAccount(registration->guestId) : nullptr;
-        if (!account || !account->IsGuest()) account = &NewAccount(call);
+        if (makesAccount) CountNewAccount(call);
+        account = makesAccount ? &NewAccount(call) : guest;
         account->tokenHash.clear();
         AttachEmail(call, *account, email);
     }
