@@ -7,6 +7,7 @@ const crypto = require("node:crypto");
 const fs = require("node:fs");
 const http = require("node:http");
 const net = require("node:net");
+const { spawn } = require("node:child_process");
 const { Client, open, seal, startServer } = require("./orvanta-api.js");
 
 const [build, data, mode = "all"] = process.argv.slice(2);
@@ -103,12 +104,21 @@ function webSocket(path, from) {
       socket.on("error", end);
       line.send = (text) => {
         const payload = Buffer.from(text);
-        const mask = crypto.randomBytes(4);
         const size = payload.length;
-        const head =
-          size < 126 ? Buffer.from([0x81, 0x80 | size]) : Buffer.from([0x81, 0x80 | 126, size >> 8, size & 255]);
-        const masked = Buffer.from(payload.map((byte, i) => byte ^ mask[i % 4]));
-        socket.write(Buffer.concat([head, mask, masked]));
+        let head;
+        if (size < 126) head = Buffer.from([0x81, 0x80 | size]);
+        else if (size < 65536) head = Buffer.from([0x81, 0x80 | 126, size >> 8, size & 255]);
+        else {
+          head = Buffer.alloc(10);
+          head[0] = 0x81;
+          head[1] = 0x80 | 127;
+          head.writeBigUInt64BE(BigInt(size), 2);
+        }
+        // A large text goes with a mask of zeros, which leaves it as it is: masking megabytes a
+        // byte at a time would take longer than the flood.
+        const mask = size < 65536 ? crypto.randomBytes(4) : Buffer.alloc(4);
+        if (size < 65536) for (let i = 0; i < size; ++i) payload[i] ^= mask[i % 4];
+        socket.write(Buffer.concat([head, mask, payload]));
       };
       /// The next text, or null once the line has closed or the time ran out.
       line.next = async (ms = kServedWithin) => {
@@ -269,6 +279,99 @@ async function checkHeldPolls() {
   assert.deepEqual(problems, [], "the doors did not hold");
 }
 
+/// Readers that never read: 4,100 connections from so many addresses, each asking for the largest
+/// public bundle with a receive window of 2 KB, while the 15 others try each second for 30 s. No
+/// setting for tests, so an older server can be measured too.
+async function stalledReaders({ addresses = 1, count = 4100, tryFor = 30000 } = {}) {
+  const from = Array.from({ length: addresses }, (_, k) => attacker(60, k)).join(",");
+  const holder = spawn("python3", [`${__dirname}/stalled-readers.py`, String(port), from, String(count),
+    "/bundles/Stadiums.bundle"], { stdio: ["pipe", "pipe", "inherit"] });
+  const ready = await new Promise((resolve) => holder.stdout.once("data", (line) => resolve(String(line))));
+  const [, asked, refused] = ready.trim().split(" ").map(Number);
+  await sleep(1000); // The answers fill the windows and stall.
+  const before = memoryMiB();
+  const served = await othersServed({ tryFor });
+  const over = tryFor ? `, each other trying for ${tryFor / 1000} s` : "";
+  report(`${asked} connections of readers that never read, from ${addresses} address(es) (${refused} not connected)`
+    + over, served, `; the server held ${before.toFixed(0)} MiB`);
+  holder.stdin.end();
+  await new Promise((resolve) => holder.once("exit", resolve));
+}
+
+async function checkStalledReaders() {
+  await stalledReaders({ addresses: 1 });
+  await stalledReaders({ addresses: 20 }); // 205 each, within the share of one address.
+  for (const { what, served } of results) expect(served === kOthers, `${what}: ${served} of ${kOthers} served`);
+  assert.deepEqual(problems, [], "the doors did not hold");
+}
+
+/// Readers that never read, in rooms: 64 room lines of one address, in 32 two-player rooms, whose
+/// members read nothing once they are in, while each room's creator writes large room tables.
+/// First as an outsider did, six properties of 3 MB each; then within the sizes that a room allows,
+/// thirty tables of six 30 KB entries each. The server's memory is read before, at its peak, and
+/// once every line has gone. No setting for tests, so an older server can be measured too.
+async function queuedMemory() {
+  const from = attacker(70);
+  const tokens = [];
+  for (let i = 0; i < 64; ++i) {
+    const token = await guestLogin(`reader-${i}`, attacker(71, i));
+    assert.ok(token, "a guest was refused");
+    tokens.push(token);
+  }
+  const variants = [
+    { what: "six 3 MB properties", writes: 6, entries: 1, bytes: 3000000 },
+    { what: "thirty tables of six 30 KB entries", writes: 30, entries: 6, bytes: 30000 },
+  ];
+  for (const { what, writes, entries, bytes } of variants) {
+    const lines = [];
+    for (let room = 0; room < 32; ++room) {
+      const creator = await roomLine(tokens[2 * room], from);
+      const joiner = await roomLine(tokens[2 * room + 1], from);
+      assert.ok(creator && joiner, "a room line was refused");
+      creator.send(JSON.stringify({ kind: "Create", lobby: "readers", options: { maxPlayers: 2 },
+        player: { nickName: "Reader" } }));
+      const joined = JSON.parse(await creator.next());
+      joiner.send(JSON.stringify({ kind: "JoinOrCreate", name: joined.room.name, lobby: "readers",
+        options: { maxPlayers: 2 }, player: { nickName: "Reader" } }));
+      await joiner.next();
+      for (const line of [creator, joiner]) line.socket.pause();
+      lines.push(creator, joiner);
+    }
+    await sleep(500);
+    const before = memoryMiB();
+    let peak = before;
+    const sampler = setInterval(() => (peak = Math.max(peak, memoryMiB())), 100);
+    const started = Date.now();
+    for (let write = 0; write < writes; ++write) {
+      for (let room = 0; room < 32; ++room) {
+        const table = [];
+        for (let entry = 0; entry < entries; ++entry) table.push(`P${entry}`, String(write % 10).repeat(bytes));
+        lines[2 * room].send(JSON.stringify({ kind: "SetRoomProperties", properties: table }));
+      }
+      await sleep(20);
+    }
+    await sleep(8000 - (Date.now() - started));
+    const open = (first) => lines.filter((line, i) => i % 2 === first && !line.closed).length;
+    const creators = open(0), joiners = open(1);
+    for (const line of lines) line.socket.destroy();
+    await sleep(3000);
+    clearInterval(sampler);
+    const after = memoryMiB();
+    console.log(`64 room lines of one address that never read, their rooms' creators writing ${what}: `
+      + `the server held ${before.toFixed(0)} MiB before, ${peak.toFixed(0)} MiB at its peak and `
+      + `${after.toFixed(0)} MiB once the lines had gone; after 8 s, ${creators} of the creators' 32 lines and `
+      + `${joiners} of the joiners' were open`);
+    expect(peak - before < 100, `${what}: the server grew by ${(peak - before).toFixed(0)} MiB`);
+    expect(after - before < 20, `${what}: the server kept ${(after - before).toFixed(0)} MiB`);
+    await sleep(1000);
+  }
+}
+
+async function checkQueuedMemory() {
+  await queuedMemory();
+  assert.deepEqual(problems, [], "the memory was not bounded");
+}
+
 async function strangerSessions(addresses, seconds) {
   const before = memoryMiB();
   const until = Date.now() + seconds * 1000;
@@ -382,6 +485,9 @@ async function check(url) {
   const peak = Math.max(await strangerSessions(1, 15), await strangerSessions(5000, 15));
   await slowRequests(30);
   await guestFlood(20);
+  await stalledReaders({ addresses: 1, tryFor: 0 });
+  await stalledReaders({ addresses: 20, tryFor: 0 });
+  await queuedMemory();
   for (const { what, served } of results) expect(served === kOthers, `${what}: ${served} of ${kOthers} served`);
   expect(peak < 120, `the server reached ${peak.toFixed(0)} MiB`);
   assert.deepEqual(problems, [], "the doors did not hold");
@@ -393,6 +499,7 @@ process.on("exit", () => server.kill());
 setTimeout(() => assert.fail("timed out"), 15 * 60 * 1000);
 url.then(async (address) => {
   port = Number(new URL(address).port);
-  await (mode === "held-polls" ? checkHeldPolls() : check(address));
+  const modes = { "held-polls": checkHeldPolls, "stalled-readers": checkStalledReaders, "queued-memory": checkQueuedMemory };
+  await (modes[mode] ?? check)(address);
   process.exit(0);
 });

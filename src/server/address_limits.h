@@ -17,6 +17,10 @@ struct AddressCaps {
     std::size_t roomLines = 64;
     std::size_t passLines = 64;
     std::size_t rooms = 64;
+    /// Open connections of every kind, of the server's 4,096: a handful a player.
+    std::size_t connections = 256;
+    /// Bytes waiting to be sent to the address's WebSockets: its rooms' tables, twice over.
+    std::size_t queuedBytes = 16 << 20;
 };
 
 /// The caps of each address. A test suite plays thousands of users from loopback, so it may ask
@@ -51,7 +55,9 @@ private:
                                           .accountsPerHour = 1'000'000,
                                           .roomLines = 1'000'000,
                                           .passLines = 1'000'000,
-                                          .rooms = 1'000'000};
+                                          .rooms = 1'000'000,
+                                          .connections = 1'000'000,
+                                          .queuedBytes = std::size_t{1} << 40};
 
     bool widenLoopback;
 };

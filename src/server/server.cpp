@@ -74,7 +74,8 @@ struct Server::Parts {
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .onSocket = std::bind_front(&Parts::Connect, this),
-                                            .onTick = std::bind_front(&Parts::Tick, this)});
+                                            .onTick = std::bind_front(&Parts::Tick, this)},
+                         limits);
     }
 
     void Answer(const HttpRequest& request, const Listener::Respond& respond) {

@@ -16,6 +16,23 @@ TEST_F(Connections, ALineThatBeginsNoRequestIsEndedWithinSeconds) {
     EXPECT_TRUE(answered.IsEndedByServer()) << "nor one that waits after its answer";
 }
 
+// Nothing after a request whose length can't be read can be trusted, so the line closes, but the
+// client is told why first. A line that stays open says how long it may wait for the next request,
+// so that a client which heeds it never sends one as the server closes the line.
+TEST_F(Connections, ARequestWithAnUnreadableLengthIsAnsweredBeforeTheLineCloses) {
+    for (const std::string_view length : {"abc", "-5", "0x10", "1.5", "5, 6"}) {
+        HttpLine line(server.Port());
+        line.Send(fmt::format(
+            "POST /api/v1/guest/login HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", length));
+        const HttpLine::Answer answer = line.Read(5s);
+        EXPECT_EQ(answer.status, 400) << length;
+        EXPECT_THAT(answer.body, HasSubstr("could not be read")) << length;
+        EXPECT_TRUE(line.IsEndedByServer(5s)) << length;
+    }
+    HttpLine kept(server.Port());
+    EXPECT_THAT(kept.Ask("GET", "/").head, HasSubstr("\r\nKeep-Alive: timeout=4"));
+}
+
 // A byte every half second keeps a line busy, but the request must be whole within seconds of
 // its first byte, body and all: a client that trickles would otherwise hold its connection.
 TEST_F(Connections, ARequestThatArrivesSlowlyIsEndedWithinSeconds) {
@@ -34,6 +51,20 @@ TEST_F(Connections, ARequestThatArrivesSlowlyIsEndedWithinSeconds) {
         EXPECT_TRUE(ended) << request.substr(0, 20) << " got its whole time";
         EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
     }
+}
+
+/// The largest public file, which anyone may ask for without signing in.
+constexpr std::string_view kBundle = "/bundles/Stadiums.bundle";
+/// A reader that takes nothing: the server's bytes stop once this and its own buffer are full.
+constexpr int kNoWindow = 2048;
+
+// A reader that stops reading would hold its connection for as long as the whole answer may take:
+// the answer ends once its bytes have not moved for a few seconds.
+TEST_F(Connections, AnAnswerWhoseBytesStopMovingIsEndedWithinSeconds) {
+    HttpLine reader(server.Port(), "127.0.0.1", kNoWindow);
+    reader.Request("GET", kBundle);
+    std::this_thread::sleep_for(10s);  // Twice as long as the bytes of an answer may stand still.
+    EXPECT_EQ(reader.Read(60s).status, 0) << "the whole bundle came after a long stall";
 }
 
 /// Lets this process, which holds the server's connections and the test's own, open as many
@@ -96,6 +127,56 @@ TEST_F(Connections, AtTheLimitAStrangersHeldPollMakesWay) {
         EXPECT_TRUE(lines[firstStranger + i].IsEndedByServer(5s)) << "stranger " << i;
     EXPECT_FALSE(lines[firstStranger + kNewcomers].IsEndedByServer(100ms)) << "one too many";
     EXPECT_FALSE(lines.front().IsEndedByServer(100ms)) << "a signed-in line made way";
+}
+
+// Readers that never read, each with an answer that has stalled, must not keep everyone out: at
+// the limit the one that stalled first makes way for a newcomer, as an idle connection does.
+TEST_F(Connections, AtTheLimitAStalledAnswerMakesWay) {
+    constexpr std::size_t kLimit = 4096;
+    constexpr std::size_t kNewcomers = 15;
+    if (!HasDescriptorsFor(3 * kLimit)) GTEST_SKIP() << "the system allows too few open files";
+    std::vector<HttpLine> readers;
+    readers.reserve(kLimit);
+    for (std::size_t i = 0; i < kLimit; ++i) {
+        readers.emplace_back(server.Port(), fmt::format("127.0.5.{}", 1 + i / 200), kNoWindow)
+            .Request("GET", kBundle);
+    }
+    // Every answer has begun, and then stood still for long enough to count as stalled.
+    for (HttpLine& reader : readers) ASSERT_TRUE(reader.HasBegun());
+    std::this_thread::sleep_for(1500ms);
+    for (std::size_t i = 0; i < kNewcomers; ++i) {
+        HttpLine newcomer(server.Port(), fmt::format("127.0.6.{}", i + 1));
+        EXPECT_EQ(newcomer.Ask("GET", "/").status, 200) << "newcomer " << i << " was turned away";
+    }
+    EXPECT_EQ(readers.front().Read(60s).status, 0) << "the reader that stalled first stayed";
+}
+
+/// With the caps on one address that everyone else gets.
+class ConnectionCaps : public ServerTest {
+protected:
+    ConnectionCaps() : ServerTest(false) {}
+};
+
+// However its connections wait, one address holds only its share of the server's: a household
+// needs a handful a player.
+TEST_F(ConnectionCaps, OneAddressHoldsAtMostItsShareOfConnections) {
+    constexpr std::size_t kShare = 256;
+    if (!HasDescriptorsFor(4 * kShare)) GTEST_SKIP() << "the system allows too few open files";
+    std::vector<HttpLine> lines;
+    lines.reserve(kShare);
+    for (std::size_t i = 0; i < kShare; ++i) lines.emplace_back(server.Port(), "127.0.7.1");
+    HttpLine oneTooMany(server.Port(), "127.0.7.1");
+    EXPECT_TRUE(oneTooMany.IsEndedByServer(2s));
+    HttpLine another(server.Port(), "127.0.7.2");
+    EXPECT_EQ(another.Ask("GET", "/").status, 200);
+
+    // A line that goes gives its place back.
+    lines.pop_back();
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    int status = 0;
+    while (status != 200 && std::chrono::steady_clock::now() < deadline)
+        status = HttpLine(server.Port(), "127.0.7.1").Ask("GET", "/").status;
+    EXPECT_EQ(status, 200);
 }
 
 }  // namespace

@@ -22,12 +22,19 @@ public:
     /// What came back: status 0 if the line ended, or nothing came in time.
     struct Answer {
         int status = 0;
+        std::string head;  ///< The status line and the headers.
         std::string body;
     };
 
-    explicit HttpLine(std::uint16_t port, const std::string& from = "127.0.0.1")
+    /// A receive window of so many bytes, if not 0, makes a reader that takes an answer slowly
+    /// or not at all: the server's bytes stop once the window and its own buffer are full.
+    explicit HttpLine(std::uint16_t port, const std::string& from = "127.0.0.1",
+                      int receiveWindow = 0)
         : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
         if (descriptor < 0) throw std::runtime_error("out of descriptors");
+        if (receiveWindow > 0) {
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveWindow, sizeof receiveWindow);
+        }
         sockaddr_in local{.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &local.sin_addr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
@@ -75,6 +82,7 @@ public:
         const std::string_view head = std::string_view(pending).substr(0, headerEnd);
         if (!head.starts_with("HTTP/1.1 ")) return {};
         answer.status = std::stoi(std::string(head.substr(9, 3)));
+        answer.head = head;
         std::size_t length = 0;
         constexpr std::string_view kLength = "\r\nContent-Length: ";
         if (const std::size_t at = head.find(kLength); at != std::string_view::npos)
@@ -91,6 +99,38 @@ public:
     Answer Ask(std::string_view method, std::string_view target, std::string_view body = {}) {
         Request(method, target, body);
         return Read();
+    }
+
+    /// Asks for a WebSocket on the target; true once the server has switched.
+    bool Upgrade(std::string_view target) {
+        Send(
+            fmt::format("GET {} HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\n"
+                        "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n",
+                        target));
+        return Read().status == 101;
+    }
+
+    /// Sends one text message on a WebSocket, masked as a client must.
+    void SendText(std::string_view text) const {
+        std::string frame{'\x81'};
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else {
+            frame += static_cast<char>(0x80 | 126);
+            frame += static_cast<char>(text.size() >> 8);
+            frame += static_cast<char>(text.size() & 0xff);
+        }
+        constexpr char kMask[] = {0x11, 0x22, 0x33, 0x44};
+        frame.append(kMask, 4);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            frame += static_cast<char>(text[i] ^ kMask[i % 4]);
+        Send(frame);
+    }
+
+    /// Waits for the first bytes of an answer, and keeps them; false if none came in time.
+    bool HasBegun(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
+        return !pending.empty() || Receive(std::chrono::steady_clock::now() + wait);
     }
 
     /// Waits for the server to end the line; false if it is still open after that long.

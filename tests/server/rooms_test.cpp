@@ -156,7 +156,7 @@ TEST_F(Rooms, APrivateDuelLetsInOnlyASearchThatNamesItsCode) {
 TEST_F(Rooms, TwoWhoSearchAtOnceMeetOnceTheTicketIsIn) {
     Player &first = Connected(), &second = Connected();
     EXPECT_EQ(Search(first), "no match");
-    second.SetLocalPlayerProperties({{"squad", std::string(50'000, 'x')}});
+    second.SetLocalPlayerProperties({{"squad", std::string(30'000, 'x')}});
     second.JoinRandomRoom("lobby", "", 2, RoomMatching::Fill);
     first.CreateRoom("lobby", {});
     EXPECT_EQ(Next(first), "joined 1 master");
@@ -397,6 +397,118 @@ TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
     joiner.RaiseEvent(256, true);
     EXPECT_EQ(Next(host), "inactive 2 master");
     EXPECT_TRUE(host.InRoom());
+}
+
+// A room keeps its tables for minutes after its players have gone: an entry and a table may be
+// as large as a game needs, and a writer who sends more loses its line.
+TEST_F(Rooms, AnEntryOrATableLargerThanAGameNeedsEndsTheLine) {
+    constexpr std::size_t kEntry = 32 << 10, kRoomTable = 192 << 10, kPlayerTable = 64 << 10;
+    constexpr std::size_t kCounted = 64;  // Over its key and text, for each entry.
+    const auto text = [](std::size_t bytes, std::string_view key) {
+        return RoomValue(std::string(bytes - kCounted - key.size(), 'x'));
+    };
+    const auto fill = [&](std::size_t bytes, std::size_t entries) {
+        RoomProperties table;
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::string key = fmt::format("k{:02}", i);
+            table[key] = text(bytes / entries + (i == 0 ? bytes % entries : 0), key);
+        }
+        return table;
+    };
+    const auto counted = [](const RoomProperties& table) {
+        std::size_t bytes = 0;
+        for (const auto& [key, value] : table) {
+            const auto* held = std::get_if<std::string>(&value);
+            bytes += kCounted + key.size() + (held ? held->size() : 0);
+        }
+        return bytes;
+    };
+    struct Case {
+        std::string what;
+        bool ofPlayer;
+        std::size_t entries;
+        std::size_t bytes;  ///< Of the one entry, or of the whole table once it is written.
+        bool fits;
+    };
+    const Case cases[] = {
+        {"an entry at the limit", false, 1, kEntry, true},
+        {"an entry over it", false, 1, kEntry + 1, false},
+        {"a player's entry over it", true, 1, kEntry + 1, false},
+        {"a room table at the limit", false, 8, kRoomTable, true},
+        {"a room table over it", false, 8, kRoomTable + 1, false},
+        {"a player's table at the limit", true, 4, kPlayerTable, true},
+        {"a player's table over it", true, 4, kPlayerTable + 1, false},
+    };
+    for (const Case& written : cases) {
+        SCOPED_TRACE(written.what);
+        Player& host = Host();
+        Player& writer = Joiner(host);
+        const RoomProperties& held =
+            written.ofPlayer ? writer.LocalPlayer().properties : writer.CurrentRoom()->properties;
+        const RoomProperties properties =
+            fill(written.bytes - (written.entries > 1 ? counted(held) : 0), written.entries);
+        written.ofPlayer ? writer.SetLocalPlayerProperties(properties)
+                         : writer.SetRoomProperties(properties);
+        if (written.fits && written.ofPlayer) {
+            Await([&] { return host.OtherPlayers().at(0).properties == properties; });
+        } else if (written.fits) {
+            EXPECT_EQ(Next(host).substr(0, 3), "{k0");
+        } else {
+            EXPECT_EQ(Next(host), "inactive 2 master");
+        }
+    }
+}
+
+// A player who takes nothing of what the room sends him would make the server hold it all: his
+// line ends once more than a few whole tables wait for him, or once what waits has not moved for
+// seconds, however little it is. He answers his heartbeats throughout, as a client that means it
+// would.
+TEST_F(Rooms, ALineThatTakesNothingOfWhatItIsSentIsEnded) {
+    struct Case {
+        std::string what;
+        int tables;
+        std::chrono::seconds within;
+    };
+    const Case cases[] = {{"a burst of tables", 40, 5s}, {"one table that stands still", 1, 25s}};
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        Player& host = Host();
+        HttpLine reader(server.Port(), "127.0.0.1", 2048);
+        ASSERT_TRUE(reader.Upgrade("/rooms"));
+        reader.SendText(
+            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = Guest().token}
+                .Encode());
+        reader.SendText(RoomMessage{.kind = RoomMessage::Kind::JoinOrCreate,
+                                    .name = host.CurrentRoom()->name,
+                                    .lobby = "lobby",
+                                    .options = RoomOptions{},
+                                    .player = RoomPlayer{.nickName = "Reader"}}
+                            .Encode());
+        ASSERT_EQ(Next(host), "entered 2 master");
+
+        // As the game does, each is written once the last has come back: the writer reads.
+        bool ended = false;
+        for (int table = 0; table < sent.tables && !ended; ++table) {
+            RoomProperties whole;
+            for (int key = 0; key < 6; ++key)
+                whole[fmt::format("k{}", key)] = std::string(30'000, char('a' + table % 26));
+            host.SetRoomProperties(whole);
+            ended = Next(host) == "inactive 2 master";
+        }
+        const auto deadline = std::chrono::steady_clock::now() + sent.within;
+        auto beat = std::chrono::steady_clock::now();
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            if (std::chrono::steady_clock::now() > beat) {
+                reader.SendText(RoomMessage{.kind = RoomMessage::Kind::Ping}.Encode());
+                beat += 1s;
+            }
+            platform::NetworkClient::PumpAll();
+            ended = std::ranges::count(host.heard, "inactive 2 master") > 0;
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(ended) << "the line that reads nothing is still in the room";
+        EXPECT_TRUE(host.IsConnected());
+    }
 }
 
 TEST_F(Rooms, ANicknameKeepsToWhatAnAccountsNameMayHold) {

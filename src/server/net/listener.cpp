@@ -1,5 +1,7 @@
 #include "server/net/listener.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,6 +12,7 @@
 #include <deque>
 #include <list>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 
@@ -28,9 +31,18 @@ using Request = http::request<http::string_body>;
 constexpr std::size_t kMaxConnections = 4096;
 constexpr std::size_t kMaxHeaderBytes = 8 << 10;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
-constexpr std::size_t kMaxFrameBytes = 4 << 20;  // A long match writes its whole room table.
-constexpr std::size_t kMaxQueuedBytes = 16 << 20;
 constexpr std::size_t kKeptBufferBytes = 4 << 10;
+/// A WebSocket message in, and what may wait to be sent to one line: a room's whole table comes
+/// and goes as one message, a few of them at once.
+constexpr std::size_t kMaxFrameBytes = kMaxSocketMessageBytes;
+constexpr std::size_t kMaxQueuedBytes = 4 * kMaxSocketMessageBytes;
+/// What the system holds of a WebSocket's queue: it doubles this for its own bookkeeping.
+constexpr int kSocketSendBuffer = 64 << 10;
+/// What may wait to be sent to all lines together.
+constexpr std::size_t kMaxQueuedInAll = 256 << 20;
+/// Freed memory goes back to the system once this much more has been let go since the last
+/// time: a burst of large messages would otherwise leave the process holding it for good.
+constexpr std::size_t kReleaseStep = 16 << 20;
 /// For a request to arrive whole, headers and body, from its first byte: the game's largest is a
 /// few kilobytes. A client that sends slowly must not hold a connection for long.
 constexpr auto kRequestTimeout = 5s;
@@ -39,49 +51,99 @@ constexpr auto kRequestTimeout = 5s;
 constexpr auto kSlowRequest = 1s;
 /// For a connection that has not begun a request, its first or its next one.
 constexpr auto kIdleTimeout = 5s;
+/// An answer whose bytes have not moved for this long has stalled, and makes way for a newcomer
+/// as a slow request does.
+constexpr auto kStalledAnswer = 1s;
+/// For some bytes of an answer to move: a reader that does not read must not hold its
+/// connection. A whole bundle may take as long as the line needs.
+constexpr auto kAnswerProgressTimeout = 5s;
+/// For a WebSocket to take the message at the front of its queue. The largest is a room's whole
+/// table, which a slow phone line takes in well under a second.
+constexpr auto kSocketProgressTimeout = 10s;
 /// An answer held for a long poll comes within a heartbeat.
 constexpr auto kHeldAnswerTimeout = 60s;
-constexpr auto kResponseTimeout = 10min;  // A whole bundle over a slow line.
 constexpr auto kLingerTimeout = 2s;
+/// Told to a client on a line that stays open: a second under the time that the server waits
+/// for its next request, so that a client which heeds it never sends one as the line closes.
+constexpr const char* kKeepAliveHint = "timeout=4";
 constexpr auto kSignInTimeout = 10s;
 constexpr auto kSocketIdleTimeout = 12s;  // A ping goes out after half of it.
 constexpr auto kTickInterval = 100ms;
 constexpr auto kAcceptRetryDelay = 50ms;
 constexpr auto kShutdownGrace = 1s;
 
+/// A request that breaks the rules of HTTP, as opposed to one cut short or too large.
+bool IsMalformed(error_code error) {
+    using enum http::error;
+    constexpr http::error kMalformed[] = {
+        bad_line_ending, bad_method,          bad_target,         bad_version,
+        bad_field,       bad_value,           bad_content_length, bad_transfer_encoding,
+        bad_chunk,       bad_chunk_extension, bad_obs_fold,       multiple_content_length};
+    return std::ranges::any_of(kMalformed, [&](http::error kind) { return error == kind; });
+}
+
 class SocketConnection;
 class Connection;
+
+using SteadyClock = std::chrono::steady_clock;
 
 /// What the connections share.
 struct Hub {
     Listener::Handlers handlers;
+    AddressLimits limits;
     std::size_t connections = 0;
+    /// Open connections by the key of the sender's address.
+    std::unordered_map<std::string, std::size_t> byAddress;
     /// The connections that wait for a request, a socket that has not signed in, or a held answer
     /// that may make way: the one that has waited longest first. At the limit it makes way for a
     /// newcomer.
     std::list<Connection*> idle;
     /// The connections whose request is arriving, the one that began first at the front.
     std::list<Connection*> partial;
+    /// The connections whose answer is being written, the one whose bytes moved least recently
+    /// at the front.
+    std::list<Connection*> answering;
     /// Every socket accepted, for the end of the listener; some may have gone.
     std::vector<std::weak_ptr<SocketConnection>> sockets;
+    /// Bytes queued to the sockets, in all and by the key of the sender's address.
+    std::size_t queuedBytes = 0;
+    std::unordered_map<std::string, std::size_t> queuedByAddress;
+    /// Let go of since memory was last handed back to the system.
+    std::size_t releasedBytes = 0;
     /// Read by the listener's owner, on another thread.
     std::atomic<std::size_t> liveSockets = 0;
+
+    /// Hands freed memory back to the system once enough has been let go.
+    void Released(std::size_t bytes) {
+        releasedBytes += bytes;
+        if (releasedBytes < kReleaseStep) return;
+        releasedBytes = 0;
+        malloc_trim(0);
+    }
 };
 
-/// Counts one connection for as long as it lives, and keeps its place among the idle or the
-/// partial requests.
+/// Counts one connection for as long as it lives, by its sender's address too, and keeps its
+/// place among the idle, the partial requests or the answers being written.
 class Connection {
 public:
     /// Ends the line; its pending operations come back and let go of the connection.
     virtual void Evict() = 0;
 
-    std::chrono::steady_clock::time_point PartialSince() const { return partialSince; }
+    SteadyClock::time_point PartialSince() const { return partialSince; }
+    SteadyClock::time_point MovedAt() const { return movedAt; }
 
 protected:
-    explicit Connection(Hub& hub) : hub(hub) { ++hub.connections; }
+    Connection(Hub& hub, std::string address)
+        : hub(hub),
+          remoteAddress(std::move(address)),
+          addressKey(AddressLimits::KeyOf(remoteAddress)) {
+        ++hub.connections;
+        ++hub.byAddress[addressKey];
+    }
     virtual ~Connection() {
         Busy();
         --hub.connections;
+        if (--hub.byAddress[addressKey] == 0) hub.byAddress.erase(addressKey);
     }
 
     void Idle() {
@@ -92,12 +154,20 @@ protected:
     void Partial() {
         if (waitsIn == &hub.partial) return;
         MoveTo(&hub.partial);
-        partialSince = std::chrono::steady_clock::now();
+        partialSince = SteadyClock::now();
+    }
+
+    /// Bytes of an answer have moved, or are about to.
+    void Moved() {
+        MoveTo(&hub.answering);
+        movedAt = SteadyClock::now();
     }
 
     void Busy() { MoveTo(nullptr); }
 
     Hub& hub;
+    const std::string remoteAddress;  ///< The sender's IP address, as text.
+    const std::string addressKey;     ///< What the caps on one address count it as.
 
 private:
     void MoveTo(std::list<Connection*>* list) {
@@ -108,22 +178,29 @@ private:
 
     std::list<Connection*>* waitsIn = nullptr;
     std::list<Connection*>::iterator place;
-    std::chrono::steady_clock::time_point partialSince;
+    SteadyClock::time_point partialSince, movedAt;
 };
 
-/// Makes room for a newcomer at the connection limit: a request that is arriving slowly goes
-/// first, the one that began first; then the connection that has waited longest without a
-/// request; then any partial request. False if every connection is at work.
+/// Makes room for a newcomer at the connection limit. A request that is arriving slowly or an
+/// answer whose bytes have stopped goes first, whichever has been so the longer; then the
+/// connection that has waited longest without a request; then any partial request. False if
+/// every connection is at work.
 bool MakeWay(Hub& hub) {
-    const auto now = std::chrono::steady_clock::now();
-    const bool slowOne =
-        !hub.partial.empty() && now - hub.partial.front()->PartialSince() >= kSlowRequest;
-    if (!slowOne && !hub.idle.empty()) {
-        hub.idle.front()->Evict();
-        return true;
+    const auto now = SteadyClock::now();
+    Connection* slowest = nullptr;
+    SteadyClock::duration slowFor{};
+    if (!hub.partial.empty() && now - hub.partial.front()->PartialSince() >= kSlowRequest) {
+        slowest = hub.partial.front();
+        slowFor = now - slowest->PartialSince();
     }
-    if (hub.partial.empty()) return false;
-    hub.partial.front()->Evict();
+    if (!hub.answering.empty() && now - hub.answering.front()->MovedAt() >= kStalledAnswer &&
+        now - hub.answering.front()->MovedAt() > slowFor) {
+        slowest = hub.answering.front();
+    }
+    if (!slowest && !hub.idle.empty()) slowest = hub.idle.front();
+    if (!slowest && !hub.partial.empty()) slowest = hub.partial.front();
+    if (!slowest) return false;
+    slowest->Evict();
     return true;
 }
 
@@ -132,10 +209,10 @@ class SocketConnection final : Connection,
                                public std::enable_shared_from_this<SocketConnection> {
 public:
     SocketConnection(Hub& hub, tcp::socket socket, std::string remoteAddress)
-        : Connection(hub),
+        : Connection(hub, std::move(remoteAddress)),
           stream(std::move(socket)),
           signInTimer(stream.get_executor()),
-          remoteAddress(std::move(remoteAddress)) {
+          progressTimer(stream.get_executor()) {
         ++hub.liveSockets;
         Idle();  // Until it signs in.
     }
@@ -143,6 +220,7 @@ public:
     ~SocketConnection() override {
         ended = true;
         session.reset();
+        Unqueue(queuedBytes);
         --hub.liveSockets;
     }
 
@@ -155,7 +233,15 @@ public:
 
     void Evict() override { Shut(); }
 
+    std::size_t QueuedBytes() const { return ended ? 0 : queuedBytes; }
+    const std::string& AddressKey() const { return addressKey; }
+
     void Accept(const Request& request) {
+        // The system would otherwise take megabytes for a peer that does not read, out of sight of
+        // the queue below; a game's messages need far less.
+        error_code ignored;
+        stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSocketSendBuffer),
+                                       ignored);
         stream.set_option(
             websocket::stream_base::timeout{kSignInTimeout, kSocketIdleTimeout, true});
         stream.set_option(websocket::stream_base::decorator(
@@ -168,14 +254,7 @@ public:
         });
     }
 
-    void Send(std::string text) override {
-        // Nobody owns a connection that is being torn down with the listener.
-        if (ended || closing || weak_from_this().expired()) return;
-        queuedBytes += text.size();
-        if (queuedBytes > kMaxQueuedBytes) return Drop();
-        queue.push_back(std::move(text));
-        if (queue.size() == 1) WriteNext();
-    }
+    void Send(std::string text) override;
 
     void Close() override {
         if (ended || closing || weak_from_this().expired()) return;
@@ -213,31 +292,64 @@ private:
             Close();
         }
         buffer.clear();
-        if (buffer.capacity() > kKeptBufferBytes) buffer.shrink_to_fit();
+        if (const std::size_t held = buffer.capacity(); held > kKeptBufferBytes) {
+            buffer.shrink_to_fit();
+            hub.Released(held);
+        }
     }
 
     void WriteNext() {
         if (queue.empty()) {
+            progressTimer.cancel();
             if (closing) {
                 stream.async_close(websocket::close_code::normal,
                                    [self = shared_from_this()](error_code) {});
             }
             return;
         }
+        // A peer that stops taking what it is sent is ended, however little it has queued.
+        // The wait may have run out just as the write came back: it counts only for its own.
+        progressTimer.expires_after(kSocketProgressTimeout);
+        progressTimer.async_wait([self = weak_from_this(), write = ++writes](error_code error) {
+            const auto alive = self.lock();
+            if (alive && !error && alive->writing && alive->writes == write) alive->Drop();
+        });
+        writing = true;
         stream.async_write(asio::buffer(queue.front()),
-                           [self = shared_from_this()](error_code error, std::size_t written) {
-                               if (error) return self->Drop();
-                               self->queuedBytes -= written;
+                           [self = shared_from_this()](error_code error, std::size_t) {
+                               self->writing = false;
+                               self->Unqueue(self->queue.front().size());
                                self->queue.pop_front();
+                               if (error || self->ended) return self->Drop();
                                self->WriteNext();
                            });
     }
 
-    /// The pending read fails next, and that ends the session.
+    /// The pending read fails next, and that ends the session. What is queued is let go of, but
+    /// for the message that is being written.
     void Drop() {
         ended = true;
+        progressTimer.cancel();
         error_code ignored;
         stream.next_layer().close(ignored);
+        const std::size_t kept = writing ? 1 : 0;
+        std::size_t dropped = 0;
+        while (queue.size() > kept) {
+            dropped += queue.back().size();
+            queue.pop_back();
+        }
+        Unqueue(dropped);
+    }
+
+    void Unqueue(std::size_t bytes) {
+        if (bytes == 0) return;
+        queuedBytes -= bytes;
+        hub.queuedBytes -= bytes;
+        if (auto held = hub.queuedByAddress.find(addressKey);
+            held != hub.queuedByAddress.end() && (held->second -= bytes) == 0) {
+            hub.queuedByAddress.erase(held);
+        }
+        hub.Released(bytes);
     }
 
     void End() {
@@ -247,24 +359,57 @@ private:
 
     websocket::stream<tcp::socket, false> stream;
     asio::steady_timer signInTimer;
-    std::string remoteAddress;
+    asio::steady_timer progressTimer;  ///< For the message at the front of the queue.
     beast::flat_buffer buffer;
     std::unique_ptr<SocketSession> session;
     std::deque<std::string> queue;  ///< The first is being written.
     std::size_t queuedBytes = 0;
+    std::uint64_t writes = 0;  ///< Begun, for the wait of each.
+    bool writing = false;
     bool closing = false;
     bool ended = false;
 };
+
+/// Ends the socket of those that this predicate takes which has the most queued. A line that does
+/// not read is the one whose queue has grown.
+template <typename Takes>
+void DropFullest(Hub& hub, Takes takes) {
+    std::shared_ptr<SocketConnection> fullest;
+    for (const auto& known : hub.sockets) {
+        const auto socket = known.lock();
+        if (socket && takes(*socket) &&
+            (!fullest || socket->QueuedBytes() > fullest->QueuedBytes())) {
+            fullest = socket;
+        }
+    }
+    if (fullest) fullest->Shut();
+}
+
+/// Each line, each address and the server in all may have only so much waiting to be sent: a
+/// client that does not read would otherwise make the server hold whatever its rooms send it.
+void SocketConnection::Send(std::string text) {
+    // Nobody owns a connection that is being torn down with the listener.
+    if (ended || closing || weak_from_this().expired()) return;
+    const std::size_t bytes = text.size();
+    queuedBytes += bytes;
+    hub.queuedBytes += bytes;
+    const std::size_t fromAddress = hub.queuedByAddress[addressKey] += bytes;
+    queue.push_back(std::move(text));
+    if (queuedBytes > kMaxQueuedBytes) return Drop();
+    if (fromAddress > hub.limits.For(addressKey).queuedBytes) {
+        DropFullest(
+            hub, [&](const SocketConnection& socket) { return socket.AddressKey() == addressKey; });
+    }
+    if (hub.queuedBytes > kMaxQueuedInAll) DropFullest(hub, [](const auto&) { return true; });
+    if (!ended && queue.size() == 1) WriteNext();
+}
 
 class HttpConnection final : Connection,
                              public Listener::Line,
                              public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Hub& hub, tcp::socket socket) : Connection(hub), stream(std::move(socket)) {
-        error_code error;
-        const auto peer = stream.socket().remote_endpoint(error);
-        if (!error) remoteAddress = peer.address().to_string();
-    }
+    HttpConnection(Hub& hub, tcp::socket socket, std::string remoteAddress)
+        : Connection(hub, std::move(remoteAddress)), stream(std::move(socket)) {}
 
     /// Waits a short while for a request to begin, then gives it longer to arrive whole.
     void Read() {
@@ -317,6 +462,13 @@ private:
             return Respond(
                 {.status = 413, .body = R"({"error":true,"message":"The request is too large."})"},
                 false);
+        }
+        // A request whose framing cannot be read, such as one with an invalid length, is told so
+        // before the line closes: nothing after it on the line can be trusted.
+        if (IsMalformed(error)) {
+            return Respond({.status = 400,
+                            .body = R"({"error":true,"message":"The request could not be read."})"},
+                           false);
         }
         if (error) return;
 
@@ -380,20 +532,44 @@ private:
         Write<http::file_body>(response, std::move(file), keepAlive);
     }
 
+    /// An answer and where its writing has got to.
+    template <typename Body>
+    struct Outgoing {
+        http::response<Body> message;
+        /// Made once the message is whole: it begins to read the body at once.
+        std::optional<http::response_serializer<Body>> serializer;
+    };
+
     template <typename Body>
     void Write(const HttpResponse& response, typename Body::value_type body, bool keepAlive) {
-        const auto message = std::make_shared<http::response<Body>>();
-        message->result(response.status);
-        message->set(http::field::content_type, response.contentType);
-        message->keep_alive(keepAlive);
-        message->body() = std::move(body);
-        message->prepare_payload();
-        stream.expires_after(kResponseTimeout);
-        http::async_write(stream, *message,
-                          [self = shared_from_this(), message](error_code error, std::size_t) {
-                              if (error) return;
-                              message->keep_alive() ? self->Read() : self->Linger();
-                          });
+        const auto outgoing = std::make_shared<Outgoing<Body>>();
+        http::response<Body>& message = outgoing->message;
+        message.result(response.status);
+        message.set(http::field::content_type, response.contentType);
+        message.keep_alive(keepAlive);
+        if (keepAlive) message.set(http::field::keep_alive, kKeepAliveHint);
+        message.body() = std::move(body);
+        message.prepare_payload();
+        outgoing->serializer.emplace(message);
+        WriteSome(outgoing);
+    }
+
+    /// A piece at a time, so that an answer whose bytes stop moving is noticed, however long the
+    /// whole may take.
+    template <typename Body>
+    void WriteSome(std::shared_ptr<Outgoing<Body>> outgoing) {
+        Moved();
+        stream.expires_after(kAnswerProgressTimeout);
+        auto& serializer = *outgoing->serializer;
+        http::async_write_some(stream, serializer,
+                               [self = shared_from_this(), outgoing = std::move(outgoing)](
+                                   error_code error, std::size_t) {
+                                   if (error) return self->Busy();
+                                   if (!outgoing->serializer->is_done())
+                                       return self->WriteSome(outgoing);
+                                   self->Busy();
+                                   outgoing->message.keep_alive() ? self->Read() : self->Linger();
+                               });
     }
 
     /// Closing with bytes unread would reset the line, and the client could lose the answer.
@@ -414,7 +590,6 @@ private:
     beast::tcp_stream stream;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
-    std::string remoteAddress;
     std::optional<HttpResponse> held;  ///< An answer that has come, and is to be written.
     bool keepAlive = false;
     bool answering = false;  ///< Inside the handler.
@@ -427,8 +602,8 @@ private:
 
 class Listener::Loop {
 public:
-    Loop(const std::string& host, std::uint16_t wantedPort, Handlers handlers)
-        : hub{std::move(handlers)} {
+    Loop(const std::string& host, std::uint16_t wantedPort, Handlers handlers, AddressLimits limits)
+        : hub{.handlers = std::move(handlers), .limits = limits} {
         try {
             const auto found = tcp::resolver(context).resolve(host, std::to_string(wantedPort));
             acceptor = tcp::acceptor(context, found.begin()->endpoint());
@@ -478,10 +653,19 @@ private:
                 return acceptRetry.async_wait([this](error_code) { Accept(); });
             }
             Accept();
-            // One client's idle connections must not keep everyone else out.
+            const auto peer = socket.remote_endpoint(error);
+            if (error) return;
+            std::string address = peer.address().to_string();
+            // One address may hold only its share, however its connections wait; at the limit,
+            // one client's idle or stalled connections must not keep everyone else out.
+            const auto held = hub.byAddress.find(AddressLimits::KeyOf(address));
+            if (held != hub.byAddress.end() &&
+                held->second >= hub.limits.For(address).connections) {
+                return;
+            }
             if (hub.connections >= kMaxConnections && !MakeWay(hub)) return;
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
+            std::make_shared<HttpConnection>(hub, std::move(socket), std::move(address))->Read();
         });
     }
 
@@ -501,8 +685,9 @@ private:
     std::thread thread;
 };
 
-Listener::Listener(const std::string& host, std::uint16_t port, Handlers handlers)
-    : loop(std::make_unique<Loop>(host, port, std::move(handlers))) {}
+Listener::Listener(const std::string& host, std::uint16_t port, Handlers handlers,
+                   AddressLimits limits)
+    : loop(std::make_unique<Loop>(host, port, std::move(handlers), limits)) {}
 
 Listener::~Listener() = default;
 

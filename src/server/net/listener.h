@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "server/address_limits.h"
 #include "server/net/http_message.h"
 #include "server/net/socket_peer.h"
 
@@ -59,8 +60,10 @@ public:
         std::function<void()> onTick;
     };
 
-    /// Throws std::runtime_error if the address cannot be had.
-    Listener(const std::string& host, std::uint16_t port, Handlers handlers);
+    /// Throws std::runtime_error if the address cannot be had. The limits cap the connections
+    /// of each address, and what may wait to be sent to its sockets.
+    Listener(const std::string& host, std::uint16_t port, Handlers handlers,
+             AddressLimits limits = AddressLimits());
 
     /// Ends every connection and session.
     ~Listener();

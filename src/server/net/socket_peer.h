@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace server {
+
+/// The largest WebSocket message that a client may send: a room's whole table, which the game
+/// sends back with each change, fits with room to spare.
+inline constexpr std::size_t kMaxSocketMessageBytes = 256 << 10;
 
 /// The far end of a WebSocket. Neither call runs the session's own code before it returns.
 class SocketPeer {

@@ -15,9 +15,16 @@ constexpr int kMaxPlayers = 2;
 constexpr int kLongestTtlMs = 300'000;
 constexpr int kMaxEventCode = 255;
 
-// A fifty-over match fills about a third of the first, and a full team a tenth of the second.
-constexpr std::size_t kMaxRoomTableBytes = 3 << 20;
-constexpr std::size_t kMaxPlayerTableBytes = 256 << 10;
+// What a game needs, with room to spare, and no more: a room holds its tables for minutes after
+// its players have gone, and one address may keep 64 rooms. A two-over duel ends with a room table
+// of about 4.5 KB and a player's of 13 KB (a team of cards and a profile, each a few KB); the
+// longest duel of the game data is five overs, which may come to some 25 KB with every ball bowled
+// twice. Each entry counts 64 bytes more than its key and text, as the tables hold them.
+constexpr std::size_t kMaxRoomTableBytes = 192 << 10;
+constexpr std::size_t kMaxPlayerTableBytes = 64 << 10;
+constexpr std::size_t kMaxEntryBytes = 32 << 10;
+static_assert(kMaxRoomTableBytes < kMaxSocketMessageBytes,
+              "the whole table comes back in one message");
 
 std::size_t BytesOf(const RoomProperties::value_type& entry) {
     constexpr std::size_t kOverhead = 64;
@@ -40,10 +47,13 @@ bool NamesAnotherPlayer(std::string_view key, const protocol::Room& room,
     return false;
 }
 
-/// Leaves the table alone, and says so, if the result would be too large.
+/// Leaves the table alone, and says so, if an entry or the result would be too large.
 bool MergeWithin(RoomProperties& table, const RoomProperties& changes, std::size_t maxBytes) {
     std::size_t bytes = 0;
-    for (const auto& entry : changes) bytes += BytesOf(entry);
+    for (const auto& entry : changes) {
+        if (BytesOf(entry) > kMaxEntryBytes) return false;
+        bytes += BytesOf(entry);
+    }
     for (const auto& entry : table) bytes += changes.contains(entry.first) ? 0 : BytesOf(entry);
     if (bytes > maxBytes) return false;
     protocol::MergeProperties(table, changes);
@@ -63,8 +73,10 @@ HostedRoom::HostedRoom(std::string name, std::string lobby, protocol::RoomOption
       state{.name = std::move(name),
             .maxPlayers = std::clamp(options.maxPlayers, 1, kMaxPlayers),
             .isVisible = options.isVisible,
-            .isOpen = options.isOpen,
-            .properties = std::move(options.properties)} {}
+            .isOpen = options.isOpen} {
+    // Too large a table to begin with leaves the room without it, as a game would never send one.
+    MergeWithin(state.properties, options.properties, kMaxRoomTableBytes);
+}
 
 bool HostedRoom::HasActivePlayer() const {
     return !std::ranges::all_of(state.players, &RoomPlayer::isInactive);
