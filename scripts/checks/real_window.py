@@ -797,6 +797,9 @@ LATE = 0.09
 PAST = 0.45
 # The deliberately early press: this long after the bowler lets go, before the ball is near.
 EARLY = 0.06
+# A counted line of batting fails when this many waits for a ball in a row see none: one may be a
+# view that changed (a new batsman), two are a match that gives no more balls.
+UNSEEN_RUNNING = 2
 
 
 def sending_time(window):
@@ -880,16 +883,25 @@ class Batting:
         return self.timing.presses
 
     def play(self, balls=None, limit=900):
-        """Faces balls; returns how many."""
-        end, faced = time.monotonic() + limit, 0
-        while (balls is None or faced < balls) and not self.over():
+        """Faces balls; returns how many. Without a count, until `over()` says the match or the
+        line is done. With one, exactly that many, whatever the window looks like between them
+        (what comes after may look like the batting view itself): it fails when no ball comes
+        in two waits running, as when the match ends first."""
+        end, faced, missed = time.monotonic() + limit, 0, 0
+        done = self.over if balls is None else (lambda: False)
+        while (balls is None or faced < balls) and not done():
             if time.monotonic() > end:
-                raise RuntimeError(f"the match did not end in {limit} s")
+                raise RuntimeError(f"the match did not end in {limit} s" if balls is None else
+                                   f"{faced} of {balls} balls faced in {limit} s")
             press = Press(self.timing.next_kind(), len(self.presses) + 1)
-            if self.face(press):
+            if self.face(press, done):
                 self.timing.learn(press)
-                faced += 1
-            elif not self.over():
+                faced, missed = faced + 1, 0
+            elif not done():
+                missed += 1
+                if balls is not None and missed == UNSEEN_RUNNING:
+                    raise RuntimeError(f"{faced} of {balls} balls faced: then no ball came in "
+                                       f"{UNSEEN_RUNNING} waits running")
                 # A new batsman, such as a left-hander, or another ground: the view has changed,
                 # and the next ball teaches it again.
                 self.unseen += 1
@@ -917,9 +929,9 @@ class Batting:
         if aim:
             self.window.key(aim, "keyup")
 
-    def face(self, press):
-        """One ball: True once the press is sent and its bar read, False when the match ended or
-        no ball was seen to come (the balls come some 12 s apart)."""
+    def face(self, press, done):
+        """One ball: True once the press is sent and its bar read, False when `done()` says the
+        match ended or no ball was seen to come (the balls come some 12 s apart)."""
         crease = self.crease
         history = []
         limit = time.monotonic() + 25
@@ -961,14 +973,14 @@ class Batting:
                         log("the stretch seems never to hide: it is learnt again from the next "
                             "ball")
                         crease.band = None
-                        return self.face(press)
+                        return self.face(press, done)
                 elif hidden_since is None:
                     hidden_since = frame.taken
                     showing_since = None
                 ready = hidden_since is not None and frame.taken - hidden_since > 0.3
                 if frame.taken > asked + 1:
                     asked = frame.taken
-                    if self.over():
+                    if done():
                         return False
                 continue
             if showing:

@@ -344,8 +344,8 @@ class Player:
     def play(self, step, after):
         window, kind, prefix = self.window, step.kind, f"{self.count + 1:03}"
         if kind == "bat":
-            # Until that many balls, or the window shows what the driver's run of the line ended
-            # on: the over's end, the result.
+            # That many balls, or it fails; `bat all` until the window shows what the driver's
+            # run of the line ended on: the over's end, the result.
             like = self.like_for(after)
             batting = Batting(window, self.pictures, f"{prefix}-bat", lambda: after is not None
                               and looks_like(window, after, like))

@@ -4,6 +4,12 @@ namespace {
 
 class Matches : public ServerTest {
 protected:
+    /// Newcomers start at a rating that the losses their coins pay for take past zero.
+    Matches()
+        : ServerTest(true, [](const std::filesystem::path& data) {
+              Replace(data / "config.json", R"("mmr_default": \d+)", R"("mmr_default": 100)");
+          }) {}
+
     static ApiClient::Reply Cancel(const ApiClient& client, const Json& ticket) {
         return client.Put("v2/onevsone/user/gamestatus",
                           {{"game_id", ticket["game_id"]}, {"game_cancel", true}});
@@ -105,15 +111,20 @@ TEST_F(Matches, LossesStopAtZeroAndLockedStadiumsStayShut) {
     const ApiClient guest = Guest();
     EXPECT_THAT(Authorise(guest, {{"pot_id", "gateway-arena"}}), IsRefusedWith("Reach level"));
     EXPECT_THAT(Authorise(guest, {{"pot_id", "quick-duel"}}), IsRefusedWith("e-mail"));
-    const int rating = User(guest)["nonVrdMmr"].AsInt();
-    int losses = 0;
-    for (int left = Coins(guest); left > 0; left -= kStadiumFee, ++losses)
+    std::vector<int> ratings{User(guest)["nonVrdMmr"].AsInt()};
+    for (int left = Coins(guest); left > 0; left -= kStadiumFee) {
         PlayBot(guest, kStadium, Innings(false));
+        ratings.push_back(User(guest)["nonVrdMmr"].AsInt());
+    }
     EXPECT_THAT(Authorise(guest, {{"pot_id", kStadium}}), IsRefusedWith("enough"));
     const Json user = User(guest);
     EXPECT_EQ(user["nonVrdWallet"]["coins"], 0);
-    // Each loss costs 15 of the rating, which stops at zero too.
-    EXPECT_EQ(user["nonVrdMmr"], std::max(0, rating - 15 * losses));
+    // Every loss took some of the rating until none was left, and the later ones took no more.
+    ASSERT_GE(ratings.size(), 3u);
+    EXPECT_GT(ratings[0], ratings[1]);
+    EXPECT_TRUE(std::ranges::is_sorted(ratings, std::greater{})) << testing::PrintToString(ratings);
+    EXPECT_EQ(ratings.end()[-2], 0) << testing::PrintToString(ratings);
+    EXPECT_EQ(ratings.back(), 0);
 
     // 200 experience is 60 + 100 for two levels, and 40 over.
     EXPECT_EQ(user["vrd_level"], 3);

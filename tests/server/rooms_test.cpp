@@ -373,10 +373,13 @@ TEST_F(RoomCaps, OneAddressHoldsFewLinesAndFewRooms) {
     }
     EXPECT_EQ(Next(Connect(Guest().token)), "disconnected SignInRefused");
 
-    // An empty room lives on for its time, and counts until then.
+    // An empty room lives on for its time, and counts until then: five minutes of the server's
+    // clock, far longer than the test waits in real time.
+    RoomOptions lasting = Options();
+    lasting.emptyRoomTtlMs = 300'000;
     Player& maker = *lines.front();
     for (int room = 0; room < 64; ++room) {
-        maker.CreateRoom("lobby", Options());
+        maker.CreateRoom("lobby", lasting);
         ASSERT_EQ(Next(maker), "joined 1 master");
         maker.LeaveRoom(false);
         ASSERT_EQ(Next(maker), "left");
@@ -385,10 +388,16 @@ TEST_F(RoomCaps, OneAddressHoldsFewLinesAndFewRooms) {
     lines.back()->CreateRoom("lobby", Options());
     EXPECT_THAT(Next(*lines.back()), HasSubstr("Too many rooms from your address"));
     EXPECT_TRUE(lines.back()->IsConnected()) << "the line stays";
-    Advance(Options().emptyRoomTtlMs * 1ms + 1s);
-    std::this_thread::sleep_for(200ms);  // A tick of the service lets them expire.
-    lines.back()->CreateRoom("lobby", Options());
-    EXPECT_EQ(Next(*lines.back()), "joined 1 master");
+    Advance(lasting.emptyRoomTtlMs * 1ms + 1s);
+    // Past their time, they go at the service's next tick, which keeps to the network's own time:
+    // until then each new room is refused, and the line stays.
+    std::string answer;
+    Await([&] {
+        lines.back()->CreateRoom("lobby", Options());
+        answer = Next(*lines.back());
+        return !answer.starts_with("Too many rooms from your address");
+    });
+    EXPECT_EQ(answer, "joined 1 master");
 }
 
 TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {

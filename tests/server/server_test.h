@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <regex>
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/paths.h"
 #include "server/http_line.h"
 #include "server/server.h"
 #include "support/api_client.h"
@@ -35,9 +37,13 @@ MATCHER_P(IsRefusedWith, text, "") {
 /// those caps asks for them.
 class ServerTest : public testing::Test {
 protected:
-    explicit ServerTest(bool widenLoopback = true)
+    /// Changes a copy of the game's data folder, which the server then reads in place of its own.
+    using DataChange = std::function<void(const std::filesystem::path& data)>;
+
+    explicit ServerTest(bool widenLoopback = true, const DataChange& changeData = {})
         : server({
               .dataDir = folder.path,
+              .contentDir = ContentWith(changeData),
               .clock = [this] { return std::chrono::system_clock::time_point(nowMs.load() * 1ms); },
               .seed = 7,
               .widenLoopbackForTests = widenLoopback,
@@ -47,6 +53,16 @@ protected:
     static constexpr int kStadiumFee = 50;
 
     void Advance(std::chrono::milliseconds time) { nowMs += time.count(); }
+
+    /// Replaces the one match of `pattern` in a file of the game data.
+    static void Replace(const std::filesystem::path& file, const std::string& pattern,
+                        const std::string& replacement) {
+        const std::string text = engine::files::Read(file).value();
+        const std::regex expression(pattern);
+        if (std::distance(std::sregex_iterator(text.begin(), text.end(), expression), {}) != 1)
+            throw std::runtime_error(fmt::format("{} holds no one {}", file.string(), pattern));
+        engine::files::Write(file, std::regex_replace(text, expression, replacement));
+    }
 
     ApiClient Anonymous() const { return {.serverUrl = server.Url()}; }
 
@@ -136,5 +152,15 @@ protected:
     std::atomic<std::int64_t> nowMs = 1'772'355'600'000;  // 2026-03-01 09:00 UTC
     int users = 0;
     TemporaryFolder folder;
+    /// The changed game data, when a test asks for some.
+    TemporaryFolder content;
     server::Server server;
+
+private:
+    std::filesystem::path ContentWith(const DataChange& changeData) const {
+        if (!changeData) return {};
+        std::filesystem::copy(engine::paths::Content() / "data", content.path / "data");
+        changeData(content.path / "data");
+        return content.path;
+    }
 };

@@ -73,11 +73,17 @@ Application::~Application() {
     if (scripted) lastScriptedCalendar = calendar.load();
 }
 
-void Application::StartServer(const Options& options, const std::filesystem::path& folder) {
+server::ServerOptions Application::EmbeddedServer(const Options& options,
+                                                  const std::filesystem::path& folder) {
     server::ServerOptions serving{.dataDir = folder,
                                   .newcomerMatches = options.newcomerMatches,
                                   .newcomerLevel = options.newcomerLevel};
     if (options.scripted || options.seedTheServer) serving.seed = options.seed;
+    return serving;
+}
+
+void Application::StartServer(const Options& options, const std::filesystem::path& folder) {
+    server::ServerOptions serving = EmbeddedServer(options, folder);
     if (options.scripted) {
         serving.clock = [this] {
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(calendar));

@@ -11,7 +11,8 @@ class World;
 }
 namespace server {
 class Server;
-}
+struct ServerOptions;
+}  // namespace server
 
 namespace app {
 
@@ -59,6 +60,11 @@ public:
     /// Moves the calendar on, and a scripted server's with it, to the next moment at which the
     /// server's clock reads that hour (0 to 23, UTC). Never back: the server's records only go on.
     void AdvanceClockToHour(int hour);
+
+    /// How the game's own server is started for these options, on the data in `folder`; a
+    /// scripted one is then also given the game's clock.
+    static server::ServerOptions EmbeddedServer(const Options& options,
+                                                const std::filesystem::path& folder);
 
 private:
     void StartServer(const Options& options, const std::filesystem::path& folder);

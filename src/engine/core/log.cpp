@@ -12,9 +12,6 @@ namespace engine::log {
 namespace {
 
 constexpr size_t kFileBytes = 2 << 20;
-/// Lines below a warning wait in the file's buffer at most this long, so that a crash or a kill
-/// loses no more of the log's tail. Warnings and errors are written at once.
-constexpr auto kFlushEvery = std::chrono::seconds(1);
 
 spdlog::level::level_enum Translate(Level level) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
@@ -33,6 +30,8 @@ struct Log {
     spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     std::function<void(Level, std::string_view)> listener;
     bool enabled = true;
+    /// Counts the files opened, so that the writer of an older one knows to stop.
+    int files = 0;
 };
 
 /// Never destroyed, since static objects may still log while the program exits.
@@ -41,11 +40,14 @@ Log& TheLog() {
     return log;
 }
 
-/// Runs for as long as the program: it never owns anything but the log, which is never destroyed.
-void FlushNowAndThen() {
+/// Lines below a warning wait in the file's buffer at most `kFileDelay`, so that a crash or a kill
+/// loses no more of the log's tail. Runs until another file is opened: it owns nothing but its
+/// pause, and the log is never destroyed.
+void FlushNowAndThen(const Pause& pause, int file) {
     for (;;) {
-        std::this_thread::sleep_for(kFlushEvery);
+        pause(kFileDelay);
         const std::lock_guard lock(TheLog().mutex);
+        if (TheLog().files != file) return;
         TheLog().logger.flush();
     }
 }
@@ -65,10 +67,11 @@ void SetEnabled(bool enabled) {
     TheLog().enabled = enabled;
 }
 
-void OpenFile(const std::filesystem::path& file) {
+void OpenFile(const std::filesystem::path& file, Pause pause) {
     const std::lock_guard lock(TheLog().mutex);
     auto& sinks = TheLog().logger.sinks();
     sinks.resize(1);
+    const int opened = ++TheLog().files;
     try {
         sinks.push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kFileBytes, 1));
@@ -76,8 +79,8 @@ void OpenFile(const std::filesystem::path& file) {
         Warning("There will be no log file: {}", error.what());
         return;
     }
-    static std::once_flag flusher;
-    std::call_once(flusher, [] { std::thread(FlushNowAndThen).detach(); });
+    if (!pause) pause = [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); };
+    std::thread(FlushNowAndThen, std::move(pause), opened).detach();
 }
 
 void SetListener(std::function<void(Level, std::string_view)> listener) {

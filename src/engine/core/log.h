@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -13,8 +14,14 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
 void SetEnabled(bool enabled);
-/// Also writes to that file: warnings and errors at once, the other lines within a second.
-void OpenFile(const std::filesystem::path& file);
+/// The longest that a line below a warning waits for the file.
+inline constexpr std::chrono::milliseconds kFileDelay{1000};
+/// Waits out the time between two writes of the lines below a warning. Called on a thread of its
+/// own, for as long as the program runs or until the next file is opened.
+using Pause = std::function<void(std::chrono::milliseconds)>;
+/// Also writes to that file: warnings and errors at once, the other lines after each `pause` of
+/// `kFileDelay` (empty for real time). A file opened later takes over from this one.
+void OpenFile(const std::filesystem::path& file, Pause pause = {});
 /// Also hands each line to `listener`; an empty one removes it.
 void SetListener(std::function<void(Level, std::string_view)> listener);
 

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <chrono>
-#include <thread>
+#include <memory>
+#include <semaphore>
 
 #include "engine/core/files.h"
 #include "engine/core/json_records.h"
@@ -115,21 +117,31 @@ TEST(RecordTest, BadJsonIsAnErrorNeverACrash) {
 
 // A game that is killed keeps its log up to the last second: what went wrong is in its tail.
 TEST(LogTest, TheFileHasEveryWarningAtOnceAndTheRestWithinASecond) {
-    using namespace std::chrono_literals;
+    // The writer's pauses, which the test lets pass one at a time. Shared with the writer, which
+    // outlives the test, waiting in its next pause for good.
+    struct Pauses {
+        std::counting_semaphore<> begun{0}, passed{0};
+        std::atomic<std::chrono::milliseconds::rep> longest = 0;
+    };
+    const auto pauses = std::make_shared<Pauses>();
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "game.log";
-    log::OpenFile(file);
+    log::OpenFile(file, [pauses](std::chrono::milliseconds time) {
+        pauses->longest = std::max(pauses->longest.load(), time.count());
+        pauses->begun.release();
+        pauses->passed.acquire();
+    });
     const auto written = [&](std::string_view line) {
         return files::Read(file).value_or("").find(line) != std::string::npos;
     };
+    pauses->begun.acquire();
     log::Warning("a warning to be read at once");
     EXPECT_TRUE(written("a warning to be read at once"));
     log::Info("a plain line");
-    const auto start = std::chrono::steady_clock::now();
-    while (!written("a plain line") && std::chrono::steady_clock::now() - start < 5s) {
-        std::this_thread::sleep_for(50ms);
-    }
+    pauses->passed.release();
+    pauses->begun.acquire();  // The writer is in its next pause: the one before is written out.
     EXPECT_TRUE(written("a plain line"));
+    EXPECT_LE(pauses->longest.load(), 1000);
 }
 
 }  // namespace

@@ -164,16 +164,34 @@ TEST_F(ChallengeScreensTest, StagedWithoutASessionTheyStillWork) {
     Drive("tap EndScreen/Frame/Buttons/Restart");
     EXPECT_TRUE(Visible("ChallengeEnd/TopBar"));
     EXPECT_TRUE(Visible("PanelEnergy"));
+
+    // With energy the challenge is played from its squads, and its match, which is played on the
+    // player's account, asks him to sign in first.
+    Drive("tap PanelEnergy/Frame/Buttons/Ok\ntap EndScreen/Frame/Buttons/Ok\ntap Stage/Lost");
+    Prefs::SetInt(EndChallengeScreen::kEnergyKey, 1);
+    Drive(
+        "tap EndScreen/Frame/Buttons/Restart\nwait scene SceneLoadingSquad\n"
+        "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene AuthenticationScene 60");
+    EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 0);
 }
 
-TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyRestartsTheMatch) {
+// The stage has no match under way to play again: a restart plays its challenge, from the squads
+// on, as the challenge's own OK does.
+TEST_F(ChallengeScreensTest, TheLastUnitOfEnergyPlaysTheChallengeAgainFromItsSquads) {
     Open();
-    Stub("SceneLoadingMatch");
     Prefs::SetInt(EndChallengeScreen::kEnergyKey, 1);
-    Drive("tap Stage/Won\ntap EndScreen/Frame/Buttons/Restart\nwait scene SceneLoadingMatch");
+    Drive(
+        "tap Stage/Won\ntap EndScreen/Frame/Buttons/Restart\nwait scene SceneLoadingSquad\n"
+        "wait text \"PLAYING XI\"");
     EXPECT_EQ(Prefs::GetInt(EndChallengeScreen::kEnergyKey), 0);
     EXPECT_FALSE(Prefs::GetString(EndChallengeScreen::kEnergyTimeKey).empty());
     EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM), "IND");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM), "AUS");
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_OVERS), 3);
+    EXPECT_EQ(Prefs::GetInt(GameData::PREFS_CUR_CHALLENGE_ID), 4);
+    EXPECT_EQ(Prefs::GetInt(ChallengeStart::kTargetKey), 38);
+    Drive("tap \"PLAY\"\nwait scene SceneLoadingVersus 60\nwait text \"AUSTRALIA\"");
 }
 
 TEST_F(ChallengeScreensTest, OutOfEnergyTheRestartIsRefusedAndThePlayersEnergyComesBack) {

@@ -29,6 +29,7 @@
 #include "game/foundation/storage/classic_player.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
+#include "game/home/pictures/player_info_access_table.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/squad/squad_item.h"
@@ -328,11 +329,20 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
         "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\nwait 1");
     // Mumbai, chosen on the stadium screen, is a ground of the live match too.
     Prefs::SetString(GameData::PREFS_SELECTED_STADIUM, "19");
+    // The opening shot of the ground calls the match as the single-player game does, where it
+    // said "PRACTICE", the tournament that carries it.
     Drive(
         "scene SceneLoadingSquad\nwait text \"PLAYING XI\"\ntap \"PLAY\"\n"
-        "wait scene GameScene 60\nwait control \"Ready\" 60");
+        "wait scene GameScene 60\nwait text \"QUICK MATCH\" 60\nwait control \"Ready\" 60");
     EXPECT_EQ(DataBankManager::Instance()->Pot().overs, 1) << "the set-up's overs";
     EXPECT_EQ(DataBankManager::Instance()->Pot().stadium, "MUMBAI") << "the ground chosen";
+    EXPECT_THAT(DataBankManager::Instance()->Pot().image, testing::EndsWith("/pots/mumbai.png"))
+        << "the scoreboard's picture of the ground, where it showed the practice's Chennai";
+    // The player as the single-player game shows him, by his picture too, not the account's.
+    ASSERT_NE(DataBankManager::Instance()->GetProfilePicId(), ClassicPlayer::kAvatar);
+    EXPECT_EQ(
+        FindNode("PlayerPanel/Avatar/Picture", Inactive::Include)->Get<ui::Image>()->GetSprite(),
+        PlayerInfoAccessTable::Avatar(ClassicPlayer::kAvatar));
     EXPECT_TRUE(scenes::IsLoaded("Stadium/Mumbai"));
     EXPECT_EQ(DataBankManager::Instance()->GetCurrentGameMode(), GameMode::PracticeMode);
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY), 3) << "as the set-up chose";

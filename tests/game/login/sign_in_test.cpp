@@ -11,6 +11,8 @@
 #include "platform/services.h"
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
+#include "server/server.h"
+#include "support/api_client.h"
 
 namespace game {
 namespace {
@@ -202,21 +204,30 @@ TEST_F(SignInTest, ASceneNamedAtTheStartOpensSignedOutOrWithClassicAfterEachSign
 // face and his kit bags among it, so that a run in a window can be held to a scripted one: its
 // embedded server draws from that seed too. Without one, the server keeps a chance of its own.
 TEST(GameFlags, ASeedFixesTheEmbeddedServersChanceToo) {
-    const auto parsed = [](std::vector<std::string> words) {
+    // The names and faces that the game's own server, started as the flags say, deals its first
+    // three guests.
+    const auto dealt = [](std::vector<std::string> words) {
         app::Application::Options options{.seed = 99};
         glm::ivec2 size;
         CLI::App flags;
         app::AddGameFlags(flags, options, size);
         std::ranges::reverse(words);
         flags.parse(words);
-        return options;
+        const TemporaryFolder folder;
+        const server::Server embedded(app::Application::EmbeddedServer(options, folder.path));
+        std::vector<std::string> guests;
+        for (const char* device : {"first", "second", "third"}) {
+            const auto user = ApiClient::Guest(embedded.Url(), device).Get("v1/user/find");
+            guests.push_back(fmt::format("{} {}", user["userdata"]["nickName"].AsString(),
+                                         user["userdata"]["selectedAvatarProfilePic"].Dump()));
+        }
+        return guests;
     };
-    const app::Application::Options seeded = parsed({"--seed", "7"});
-    EXPECT_EQ(seeded.seed, 7u);
-    EXPECT_TRUE(seeded.seedTheServer);
-    const app::Application::Options unseeded = parsed({"--size", "1024x768"});
-    EXPECT_EQ(unseeded.seed, 99u);
-    EXPECT_FALSE(unseeded.seedTheServer);
+    const std::vector<std::string> seven = dealt({"--seed", "7"});
+    EXPECT_EQ(dealt({"--seed", "7"}), seven);
+    EXPECT_NE(dealt({"--seed", "8"}), seven);
+    EXPECT_NE(dealt({"--size", "1024x768"}), dealt({"--size", "1024x768"}))
+        << "each server of a game without a seed draws as it pleases";
 }
 
 TEST(EmailCheck, SearchesForALowerCaseAddress) {

@@ -12,10 +12,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "support/game_test.h"
+#include "support/on_air.h"
 
 namespace game {
 namespace {
@@ -171,10 +174,18 @@ TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
 // match: "BANGALORE" under the sides, over the practice match in Chennai.
 using StagedIntro = StagedTest;
 
-TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOn) {
+// Its card said "INDIA v AUSTRALIA" over a scoreboard of the player against a bot's name: the
+// computer's side goes by its country on both, as in a match of the single-player game.
+TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOnAndTheSidesAsTheScoreboardDoes) {
     OpenStaged("Staged/MatchIntro");
     Drive("wait node MatchIntro/Facts/MatchInfo 120");
-    EXPECT_EQ(FindNode("MatchIntro/Facts/MatchInfo/Ground")->Get<ui::Label>()->Text(), "CHENNAI");
+    const auto text = [](std::string_view path) {
+        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(text("MatchIntro/Facts/MatchInfo/Ground"), "CHENNAI");
+    EXPECT_EQ(text("MatchInfo/Team1"), "INDIA");
+    EXPECT_EQ(text("MatchInfo/Team2"), "AUSTRALIA");
+    EXPECT_EQ(text("OpponentPanel/Name"), "AUSTRALIA");
 }
 
 // The opening pair's cards: a live duel's non-striker is a figure without a card, whose card came
@@ -202,6 +213,32 @@ TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
     ASSERT_TRUE(RunUntil([&] { return text("Name") != first; }, 30));
     EXPECT_FALSE(text("Name").empty());
     EXPECT_FALSE(blankFlag());
+}
+
+// The bowler's show-off keeps to the camera that is live, which between two overs was the wide
+// shot of the ground: the striker who takes his wicket in stood a few pixels tall in it.
+using StagedShowOff = StagedTest;
+
+TEST_F(StagedShowOff, TheStrikerWhoTakesHisWicketInFillsThePicture) {
+    OpenStaged("Staged/BowlerShowOff");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    ASSERT_TRUE(RunUntil(
+        [] { return FindNode("BowlerShowOff", Inactive::Include)->ActiveInHierarchy(); }, 120));
+    // The most of the picture's height that he takes, from his head to his feet.
+    float tallest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<Camera> camera = OnAirCamera();
+            const Ref<Node> striker = MatchManager::Instance->battingController->striker->node;
+            const Vec3 head = camera->WorldToViewportPoint(
+                           striker->FindDescendant("Head")->Position()),
+                       foot = camera->WorldToViewportPoint(
+                           striker->FindDescendant("LeftFoot")->Position());
+            if (head.z > 0 && foot.z > 0) tallest = std::max(tallest, head.y - foot.y);
+            return stage->IsOver();
+        },
+        60));
+    EXPECT_GT(tallest, 0.3f);
 }
 
 // The new bowler's card: the stage plays at the first over's selection, where the bowler at his

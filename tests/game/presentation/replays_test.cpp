@@ -18,8 +18,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "game/ball_endings/live_ball_test.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/stumps/stump_controller.h"
 #include "game/presentation/audio/sound.h"
@@ -540,6 +543,14 @@ protected:
                                                            : nullptr;
                     if (!figure) return;
                     EXPECT_TRUE(figure->ActiveSelf()) << "an empty field first";
+                    // In the kit that his side bats in, where he wore the account's jersey.
+                    const auto kit = [](const Ref<Node>& who, const char* part) {
+                        return Outfit(who).Parts(part).front()->SharedMaterial()->texture;
+                    };
+                    const Ref<Node> striker = Director().battingController->striker->node;
+                    for (const char* part : {"Costume", "Pads"}) {
+                        if (batsmenShown) EXPECT_EQ(kit(batsmen, part), kit(striker, part)) << part;
+                    }
                     const Vec3 seen =
                         celebration.node->Find("Lens")->Get<Camera>()->WorldToViewportPoint(
                             figure->FindDescendant("Hips")->Position());

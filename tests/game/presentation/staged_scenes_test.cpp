@@ -64,11 +64,15 @@ struct MatchState {
     bool hudShown = false;
     Vec3 striker, nonStriker;
     bool crowdLoops = false, sidesShown = false;
+    /// Between two overs the cut-scene rig shows the pitch.
+    std::optional<CutSceneCamera::Shot> cutSceneShot;
 
     static MatchState Now() {
         MatchState state;
         for (const Ref<Node>& rig : CameraManager::_instance->RigNodes())
             state.rigs.emplace_back(rig->Path(), rig->ActiveSelf());
+        const Ref<CutSceneCamera> cutScene = CameraManager::_instance->cutSceneCamera;
+        if (cutScene->node->ActiveSelf()) state.cutSceneShot = cutScene->ShownShot();
         if (const Ref<Node> sun = FindNode("Sun")) state.sun = sun->Rotation();
         state.hudShown = FindNode("/Hud/Screen", Inactive::Include)->ActiveSelf();
         for (const Ref<Fielder>& fielder : MatchManager::Instance->fielderController->fielders)
@@ -88,6 +92,9 @@ struct MatchState {
 
 void ExpectSame(const MatchState& before, const MatchState& after) {
     EXPECT_EQ(after.rigs, before.rigs) << "the cameras";
+    // The scene's last shot stayed on air behind the stage's panel: the advertising boards behind
+    // the commentary box, the dugout or the batsman, close up.
+    EXPECT_EQ(after.cutSceneShot, before.cutSceneShot) << "the cut-scene rig's shot";
     EXPECT_LT(glm::length(glm::vec4(after.sun.x - before.sun.x, after.sun.y - before.sun.y,
                                     after.sun.z - before.sun.z, after.sun.w - before.sun.w)),
               1e-4f)

@@ -2,6 +2,8 @@
 
 namespace game::scene_names {
 
+/// Where the sign-in chain begins, for a scene opened before anybody has signed in.
+inline constexpr auto kStartUp = "StartUp";
 inline constexpr auto kSplash = "SceneSplash1";
 inline constexpr auto kAuthentication = "AuthenticationScene";
 inline constexpr auto kHome = "MainScene_NFTMode";

@@ -16,6 +16,9 @@ public:
     /// Stored in place of a name for a player without an account of this game.
     static constexpr auto kGuestMark = "GUEST$";
     static constexpr auto kGuestName = "GUEST";
+    /// The picture (an avatar's index) that every screen of that game shows its player with, its
+    /// home's bar and the bars of its other screens (`Kit/Avatar` with index 3).
+    static constexpr int kAvatar = 3;
 
     static void StoreGuest();
     /// The name as the single-player game stored it: its own copy, or the shared key for data of

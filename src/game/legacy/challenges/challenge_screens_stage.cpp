@@ -32,6 +32,8 @@ void ChallengeScreensStage::ShowStagedBegin() {
 
 void ChallengeScreensStage::ShowEnd(bool success) {
     stage->SetActive(false);
+    // Its RESTART plays this challenge, from its squads on, as the challenge's own OK does.
+    StoreMatchSettings();
     const int made = success ? runsWon : runsLost;
     end->SetMessage(success ? "SUCCESS" : "FAILED");
     runsLine->SetText(ChallengeMatchEnd::RunsLine(made, target));

@@ -11,8 +11,8 @@ class EndChallengeScreen;
 
 /// Shows the challenge screens of the single-player game with a challenge of the challenge
 /// database: the one before its match, and the end of one that was won or lost, with fixed runs
-/// (`--scene Staged/ChallengeScreens`), or lost with no energy left to restart it. In play,
-/// `ChallengeMatchEnd` opens the end.
+/// (`--scene Staged/ChallengeScreens`), or lost with no energy left to restart it. A restart with
+/// energy plays the challenge from its squads. In play, `ChallengeMatchEnd` opens the end.
 class ChallengeScreensStage : public ChallengeStart {
 public:
     void ShowStagedBegin();

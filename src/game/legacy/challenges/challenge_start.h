@@ -26,6 +26,8 @@ protected:
     void Prepare();
     /// What the begin screen's OK does.
     virtual void OnBegun();
+    /// For the squad screen and the match that follow, and the challenge's end.
+    void StoreMatchSettings() const;
 
     Ref<BeginChallengeScreen> begin;
     Ref<XMLGamePlayers> xmlGamePlayers;
@@ -33,9 +35,6 @@ protected:
     std::string playerTeamType = "ODI", playerTeamId, oppoTeamType = "ODI", oppoTeamId;
 
 private:
-    /// For the squad screen and the match that follow, and the challenge's end.
-    void StoreMatchSettings() const;
-
     REFLECT(ChallengeStart, begin, xmlGamePlayers, challengeNumber, target, overs, difficulty,
             playerTeamType, playerTeamId, oppoTeamType, oppoTeamId, ShowBegin, OnBack);
 };

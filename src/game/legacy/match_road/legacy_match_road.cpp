@@ -6,6 +6,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/foundation/start_up/launch.h"
 #include "game/foundation/storage/classic_player.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
@@ -30,6 +31,7 @@ public:
     bool IsOn() const override { return LegacyMatchRoad::IsOn(); }
     int Format() const override { return LegacyMatchRoad::Format(); }
     std::string PlayerName() const override { return ClassicPlayer::DisplayName(); }
+    int PlayerAvatar() const override { return ClassicPlayer::kAvatar; }
     void MatchEnded(MatchOutcome outcome) override { LegacyMatchRoad::MatchEnded(outcome); }
     std::string HomeScene() override { return LegacyMatchRoad::HomeScene(); }
 };
@@ -74,6 +76,13 @@ void LegacyMatchRoad::GiveNameBack() {
 }
 
 void LegacyMatchRoad::Begin() {
+    // The match is played on the player's account. A screen opened before anybody signed in (a
+    // staged one) signs him in first, and then comes back here.
+    if (!ServerManager::Instance) {
+        launch::classic = true;
+        launch::classicScene = scenes::Current();
+        return scenes::Load(scene_names::kStartUp);
+    }
     busy->SetActive(true);
     ServerManager::Instance->GetPracticePot(WhileAlive(this, &LegacyMatchRoad::OnPot));
 }
@@ -83,10 +92,10 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     Tournament pot = *found;
     // The live match's settings take the tournament's overs: they are the set-up's.
     pot.overs = GameData::StoredOvers(pot.overs);
-    pot.stadium = std::string(
+    pot.MoveTo(std::string(
         GroundFor(GameData::MatchFormat(),
                   Prefs::GetString(GameData::PREFS_SELECTED_STADIUM, GameData::FREE_STADIUM_ID))
-            .key_stadium);
+            .key_stadium));
     practiceTeam->TakePracticePot(pot);
     Prefs::SetInt(kRoadFormatKey, GameData::MatchFormat());
     if (!IsOn()) Prefs::SetString(kRoadNameKey, Prefs::GetString(ClassicPlayer::kNameKey));

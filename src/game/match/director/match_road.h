@@ -24,6 +24,13 @@ public:
     virtual int Format() const = 0;
     /// The player's name in that mode, which the match shows in place of the account's.
     virtual std::string PlayerName() const = 0;
+    /// The player's picture in that mode (an avatar's index), which the match shows in place of
+    /// the account's.
+    virtual int PlayerAvatar() const = 0;
+    /// The player's picture in the match under way: the road's, or else the account's own.
+    static int AvatarOr(int accountAvatar) {
+        return Current() ? Current()->PlayerAvatar() : accountAvatar;
+    }
     /// At the end of each match on the road: its statistics.
     virtual void MatchEnded(MatchOutcome outcome) = 0;
     /// Where the match's way home leads; the road ends with it.

@@ -35,9 +35,11 @@ void GameHudController::Set_TournamentImage() {
         img_TournamentLogo->SetSprite(logo);
         img_TournamentLogo->SetActive(true);
     };
+    // Kept by its address: a tournament moved to another ground (a match of the single-player
+    // game) shows that ground's picture, not the one kept under the tournament's id.
     const Tournament& pot = DataBankManager::Instance()->Pot();
     SpriteDownloadManager::Instance->Get_TournamentCard_Sprite(pot.image, WhileAlive(this, onLogo),
-                                                               pot._id);
+                                                               pot.image);
 }
 
 void GameHudController::Set_SpeakerSprite() {

@@ -19,6 +19,12 @@ void InGamePlayerBehaviour::Awake() {
     playerScoreTxt->SetText("0");
 }
 
+void InGamePlayerBehaviour::ShowName(const std::string& playerName) {
+    const bool isTooLong = text::Length(playerName) > kLongestName;
+    playerUsernameTxt->SetText(isTooLong ? text::Left(playerName, kLongestName) + "..."
+                                         : playerName);
+}
+
 void InGamePlayerBehaviour::UpdatePlayerDetails(const std::string& playerName,
                                                 const Asset<Sprite>& profilePic,
                                                 const Asset<Sprite>&, int available2X, int) {
@@ -26,9 +32,7 @@ void InGamePlayerBehaviour::UpdatePlayerDetails(const std::string& playerName,
     available2XCount = available2X - 1;
     used2XCount = -1;
     localPlayerScore = 0;
-    const bool isTooLong = text::Length(playerName) > kLongestName;
-    playerUsernameTxt->SetText(isTooLong ? text::Left(playerName, kLongestName) + "..."
-                                         : playerName);
+    ShowName(playerName);
     playerScoreTxt->SetText("0");
     playerProfilePicImg->SetSprite(profilePic);
     playerProfilePicImg->SetActive(true);

@@ -18,6 +18,8 @@ public:
     virtual void UpdatePlayerDetails(const std::string& playerName, const Asset<Sprite>& profilePic,
                                      const Asset<Sprite>& flagPic, int available2X,
                                      int totalOversInMatch);
+    /// The name alone, cut short as the start cuts it; the rest of the panel stays.
+    void ShowName(const std::string& playerName);
     /// Adds one ball.
     virtual void UpdatePlayerScore(int runVal, bool isSpecialShot, bool isScoreMultiplier,
                                    bool isLocalPlayer);

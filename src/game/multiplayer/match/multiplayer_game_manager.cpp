@@ -105,8 +105,9 @@ void MultiplayerGameManager::ReadTotalOvers() {
 
 void MultiplayerGameManager::FillPanels() {
     const DataBankManager& store = *DataBankManager::Instance();
-    const Asset<Sprite> avatar = PlayerInfoAccessTable::Avatar(store.GetProfilePicId());
-    // A match that another mode began names the player as that mode does.
+    // A match that another mode began names and shows the player as that mode does.
+    const Asset<Sprite> avatar =
+        PlayerInfoAccessTable::Avatar(MatchRoad::AvatarOr(store.GetProfilePicId()));
     const MatchRoad* road = MatchRoad::Current();
     newHud->playerBehaviour->UpdatePlayerDetails(
         road ? road->PlayerName() : text::Upper(Prefs::GetString(match_prefs::kUserName)), avatar,

@@ -89,7 +89,7 @@ void MultiplayerGameManager::SetPlayerTeamData(const std::string& teamType,
     const DataBankManager& store = *DataBankManager::Instance();
     playerTeam->SetText(teamId);
     ShowSide(*playerFlag, FlagOf(teamType, teamId, store.GetMyFlagId()), playerProfilePics,
-             store.GetProfilePicId());
+             MatchRoad::AvatarOr(store.GetProfilePicId()));
 }
 
 void MultiplayerGameManager::SetOpponentTeamData(const std::string& teamType,

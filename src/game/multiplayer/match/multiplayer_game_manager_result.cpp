@@ -27,7 +27,7 @@ LevelOverData BasicResult(int opponentRuns, int dlMethod) {
         .playerName =
             MatchRoad::Current() ? MatchRoad::Current()->PlayerName() : store.GetMyNickName(),
         .opponentName = Prefs::GetString(match_prefs::kOppoName, "USER_12354856"),
-        .profileIndex_Player = store.GetProfilePicId(),
+        .profileIndex_Player = MatchRoad::AvatarOr(store.GetProfilePicId()),
         .profileIndex_opponent = store.Get_OpponentProfileIndex(),
         .totalRun_Opponent = std::to_string(opponentRuns),
         .winMMR = store.Config().xp_mmr_config.mmr_lose,

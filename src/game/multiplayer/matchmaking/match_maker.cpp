@@ -8,6 +8,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/start_up/launch.h"
 #include "game/foundation/util/utils.h"
+#include "game/match/director/match_road.h"
 #include "game/multiplayer/matchmaking/matchmaking_sound_controller.h"
 #include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
 #include "game/multiplayer/matchmaking/player_profiles.h"
@@ -128,7 +129,8 @@ void MatchMaker::SetUpBotMatch(const Tournament& pot, const GameAuth& ticket, bo
 
     const std::vector<OppoFinalTeam_FYRLive> team = MPScoreModeManager::DrawAiTeam();
     const int level = DrawBotLevel(Store().GetInterfaceTournamentType().GetLevel());
-    const int avatar = DrawBotAvatar(Store().GetRandomBotName(), Store().GetProfilePicId());
+    const int avatar =
+        DrawBotAvatar(Store().GetRandomBotName(), MatchRoad::AvatarOr(Store().GetProfilePicId()));
     SetUpAIOpponentPF(
         MPScoreModeManager::BotWithTeam(team, Store().GetRandomBotName(), level, avatar, rating));
 }

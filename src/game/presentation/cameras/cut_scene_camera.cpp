@@ -42,6 +42,7 @@ REGISTER(CutSceneCamera);
 
 void CutSceneCamera::Play(Shot shot) {
     placed.reset();
+    shown = shot;
     const auto moves = FindBy(shots, &ShotMoves::shot, shot);
     if (moves && !moves->states.empty()) animator->Play(Random().Pick(moves->states));
     camera->node->SetLocalPose({0, shot == Shot::StrikerRelaxing ? 2 : 0, 0}, {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/behaviour.h"
@@ -50,8 +52,11 @@ public:
     Ref<VirtualCamera> GetCamera() const { return camera; }
     void Reset() {
         placed.reset();
+        shown.reset();
         animator->Play(idleAnimationStr);
     }
+    /// The rig's shot that it shows; unset at rest, or for a shot placed in front of a player.
+    std::optional<Shot> ShownShot() const { return shown; }
 
     /// One of the shot's moves, drawn at random, through the shot's lens.
     void Play(Shot shot);
@@ -70,6 +75,10 @@ public:
     }
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {40, 15, 40});
+    }
+    /// All of a batsman, far enough in front of him for the steps that he takes as he reacts.
+    void BatsmanReacting(Ref<Node> player, Ref<Node> lookTarget) {
+        Place(player, lookTarget, {55, 15, 32});
     }
     /// Wide enough for both of them head to toe.
     void CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
@@ -97,6 +106,7 @@ private:
         Ref<Node> player, lookTarget;
     };
     std::optional<Placed> placed;
+    std::optional<Shot> shown;
 
     Ref<VirtualCamera> camera;
     Ref<Animator> animator;

@@ -6,6 +6,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/label.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowler.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/cards/appearance/outfit.h"
@@ -61,6 +63,18 @@ void WinningCelebration::DressBowlerAsTheMatchDid() {
         Outfit(obj_Bowler->node).SetMaterial("Skin", skin.front()->SharedMaterial());
 }
 
+void WinningCelebration::DressBatsmanAsTheMatchDid() {
+    if (!battingController || !battingController->striker) return;
+    // The account's jersey is not always his side's kit: a side of the team database, or cards
+    // of another colour, bat in their own.
+    const Outfit match(battingController->striker->node), celebration(obj_Batsmen->node);
+    for (const char* part : {"Costume", "Pads", "Helmet"}) {
+        const std::vector<Ref<Renderer>> worn = match.Parts(part);
+        if (!worn.empty() && worn.front()->SharedMaterial())
+            celebration.SetMaterial(part, worn.front()->SharedMaterial());
+    }
+}
+
 void WinningCelebration::SetSelectedObjectsForUICharacter() {
     DressBowlerAsTheMatchDid();
     const DataBankManager& store = *DataBankManager::Instance();
@@ -86,6 +100,7 @@ void WinningCelebration::SetSelectedObjectsForUICharacter() {
     const int beard = captain ? GameData::getFaceStyleID(captain->facehair_id) : -1;
     for (const auto* styles : {&UI_HairStyle, &UI_HairStyle_Bowler}) ShowOnly(*styles, hair);
     for (const auto* styles : {&UI_beardStyle, &UI_beardStyle_Bowler}) ShowOnly(*styles, beard);
+    DressBatsmanAsTheMatchDid();
 }
 
 void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack) {

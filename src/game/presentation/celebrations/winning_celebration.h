@@ -18,6 +18,7 @@ class Label;
 
 namespace game {
 
+class BattingController;
 class BowlingController;
 
 /// The celebration of a user who reaches a semi-final or a final, or wins the cup, in his own kit
@@ -54,6 +55,8 @@ private:
     void PutCupInHand(const Animator& figure);
     /// The head, hair and skin that the match gave its bowler, on the celebration's.
     void DressBowlerAsTheMatchDid();
+    /// The kit that the match's striker bats in, on the celebration's batsmen.
+    void DressBatsmanAsTheMatchDid();
 
     Ref<Animator> obj_Bowler, obj_Batsmen;
     /// The kit's renderers: shirt, pads and bat.
@@ -67,6 +70,8 @@ private:
     Ref<Node> objFireworks;
     /// Whose bowler the celebration's is dressed as.
     OptionalRef<BowlingController> bowlingController;
+    /// Whose striker the celebration's batsmen are dressed as.
+    OptionalRef<BattingController> battingController;
     /// The match's panels, as the celebration found them.
     std::array<bool, 2> matchInterfaceShown{true, true};
     Ref<Node> heldCup;
@@ -74,7 +79,8 @@ private:
     REFLECT(WinningCelebration, obj_Bowler, obj_Batsmen, UIJerseyMat, UIPadMat, UIBatMat,
             UI_Helmets, UI_HairStyle, UI_beardStyle, UI_HairStyle_Bowler, UI_beardStyle_Bowler,
             CameraAniamtion_1, CameraAniamtion_2, CameraAniamtion_3, cameraAnim, obj_MPUI,
-            obj_GamePlayEmoji, obj_Canvas, txt_NextRound, objFireworks, bowlingController);
+            obj_GamePlayEmoji, obj_Canvas, txt_NextRound, objFireworks, bowlingController,
+            battingController);
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ void CutSceneStage::Begin(Behaviour& scene, CameraManager& manager) {
     rigs.clear();
     for (const Ref<Node>& rig : manager.RigNodes()) rigs.emplace_back(rig, rig->ActiveSelf());
     fielderCameraOn = manager.fielderCamera->node->ActiveSelf();
+    cutSceneShot = manager.cutSceneCamera->ShownShot();
     hiddenScreens.clear();
     for (const char* path : {"/Hud/Screen", "/BattingPad", "/Online/Display"}) {
         const Ref<Node> screen = FindNode(path);
@@ -58,6 +59,9 @@ void CutSceneStage::End() {
     }
     if (cameras->fielderCamera->node->ActiveSelf() != fielderCameraOn)
         cameras->fielderCamera->Enable(fielderCameraOn);
+    const Ref<CutSceneCamera> cutScene = cameras->cutSceneCamera;
+    if (cutScene->node->ActiveSelf() && cutSceneShot && cutScene->ShownShot() != cutSceneShot)
+        cutScene->Play(*cutSceneShot);
     cameras = nullptr;
 }
 

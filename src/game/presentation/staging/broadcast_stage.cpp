@@ -24,8 +24,6 @@ REGISTER(BroadcastStage);
 
 namespace {
 
-/// Where the sign-in chain begins, for a stage opened before anybody has signed in.
-constexpr auto kStartUp = "StartUp";
 /// Set once a player's first match is over; until then his matches begin with a batting lesson.
 constexpr auto kFirstMatchPlayed = "MatchMakingFirstTime";
 
@@ -45,7 +43,7 @@ void BroadcastStage::Start() {
     // The managers that outlive scenes are made by the sign-in: without them nobody has signed in.
     if (!ServerManager::Instance) {
         waiting->SetActive(false);
-        return scenes::Load(kStartUp);
+        return scenes::Load(scene_names::kStartUp);
     }
     SetOff();
 }
@@ -103,7 +101,7 @@ void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
     // The practice tournament: a match against the computer that costs nothing and counts for no
     // ranking, on the ground and in the light that the scene asks for.
     Tournament pot = *found;
-    pot.stadium = ground;
+    pot.MoveTo(ground);
     pot.match_time = night ? "night" : "day";
     practiceTeam->TakePracticePot(pot);
     // The staged match is not his first: the lesson that holds its first ball waits for his own.

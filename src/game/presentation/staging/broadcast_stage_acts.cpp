@@ -11,10 +11,14 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/hud/game_hud_controller.h"
 #include "game/match/older_modes/rain_break_clock.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
 #include "game/match/score/score_controller.h"
+#include "game/multiplayer/hud/in_game_player_behaviour.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/celebrations/winning_celebration.h"
 #include "game/presentation/cutscenes/batsman_enter_cut_scene.h"
 #include "game/presentation/cutscenes/batsman_exit_cut_scene.h"
@@ -179,7 +183,18 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         case Act::BowlerIntro:
             The<BowlerIntroCutScene>().StartBowlerIntroScene(nullptr, TheBowler(), done);
             break;
-        case Act::BowlerShowOff: The<BowlerShowOffCutScene>().StartBowlerShowOffScene(done); break;
+        case Act::BowlerShowOff: {
+            The<BowlerShowOffCutScene>().StartBowlerShowOffScene(done);
+            // The show-off keeps to whatever camera is live, which between two overs is the wide
+            // shot of the ground, the batsmen a few pixels tall: the stage stands the camera in
+            // front of the striker, who takes his wicket in. The scene gives the rigs back.
+            CameraManager& cameras = *Director().cameraManager;
+            cameras.EnableCutSceneCamera();
+            const Ref<Node> face = batting.striker->node->FindDescendant("Head");
+            cameras.cutSceneCamera->BatsmanReacting(batting.striker->Avatar(),
+                                                    face ? face : batting.striker->LookTarget());
+            break;
+        }
         case Act::BetweenBalls: {
             // Cheerleaders dance in the older single-player formats only, and the batsmen talk over
             // a chase with runs still to get.
@@ -300,6 +315,10 @@ void BroadcastStage::NameTheSides() {
     // makes: here it is the ground that the stage took the match to.
     for (const auto& [id, name] : GameData::intl_stadiumsdata)
         if (name == text::Lower(ground)) Store(GameData::PREFS_SELECTED_STADIUM, id);
+    // The computer's side plays under its country's name, as in a match of the single-player
+    // game: the scoreboard names it so too, beside the player's own name.
+    if (const Ref<GameHudController> hud = FindByType<GameHudController>(Inactive::Include))
+        hud->opponentBehaviour->ShowName(TheSides().computer);
 }
 
 Routine BroadcastStage::OlderTossEnds(std::function<void()> done) {

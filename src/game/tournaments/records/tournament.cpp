@@ -41,6 +41,13 @@ std::vector<int> CardCatagories::AllowedGrades() const {
     return grades;
 }
 
+void Tournament::MoveTo(const std::string& ground) {
+    stadium = ground;
+    const size_t folder = image.rfind('/') + 1, extension = image.rfind('.');
+    if (folder == 0 || extension == std::string::npos || extension < folder) return;
+    image.replace(folder, extension - folder, text::Lower(ground));
+}
+
 GameMode Tournament::GetGameMode() const {
     const std::string group = text::Upper(tournamentGroupType);
     const std::string category = text::Upper(tournament_category);

@@ -135,6 +135,9 @@ struct Tournament {
 
     GameMode GetGameMode() const;
     RoomType GetOneVsOneRoomType() const;
+    /// Plays it at another ground ("Sydney"), under that ground's picture: the server keeps one
+    /// for each ground beside the tournament's own, named after it (".../pots/chennai.png").
+    void MoveTo(const std::string& ground);
     /// A 1-vs-1 whose room is joined by its code.
     bool IsPrivateDuel() const {
         return GetGameMode() == GameMode::OneVsOne && GetOneVsOneRoomType() == RoomType::Private;
