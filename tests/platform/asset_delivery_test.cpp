@@ -114,6 +114,53 @@ TEST_F(AssetDeliveryTest, ADamagedDownloadFailsAndCanBeTriedAgain) {
     EXPECT_FALSE(Download("No such key").Succeeded());
 }
 
+// A file of the cache cut short, changed, removed or added to is found when the cache is opened,
+// not when a scene of it fails to load: the folder is set aside and the bundle fetched again.
+TEST_F(AssetDeliveryTest, ADamagedCachedBundleIsSetAsideAndFetchedAgain) {
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& bundle) {
+            const std::string scene =
+                engine::files::Read(bundle / "scenes/Ground/north.xml").value();
+            engine::files::Write(bundle / "scenes/Ground/north.xml", scene.substr(0, 4));
+        },
+        [](const fs::path& bundle) {
+            engine::files::Write(bundle / "resources/Pitch/north.txt", "grey!");
+        },
+        [](const fs::path& bundle) { fs::remove(bundle / "resources/Pitch/north.txt"); },
+        [](const fs::path& bundle) {
+            engine::files::Write(bundle / "scenes/Extra.xml", "<Scene/>");
+        },
+        [](const fs::path& bundle) { fs::remove(bundle / ".contents"); },
+    };
+    for (const auto& damage : damages) {
+        Update();
+        ASSERT_TRUE(Download("Grounds").Succeeded());
+        const fs::path cache = folder.path / "cache";
+        fs::path north;
+        for (const auto& entry : fs::directory_iterator(cache)) {
+            if (entry.path().filename().string().starts_with("north-")) north = entry.path();
+        }
+        ASSERT_FALSE(north.empty());
+        delivery.reset();
+        damage(north);
+
+        Restart();
+        EXPECT_EQ(ReadText("Pitch/north"), std::nullopt);
+        EXPECT_TRUE(is_directory(cache / "north.damaged"));
+        EXPECT_FALSE(exists(north));
+        EXPECT_EQ(Missing("Grounds"), file_size(served / "north.bundle"));
+        EXPECT_EQ(ReadText("Pitch/south"), "dusty");
+
+        server.TakeRequests();
+        EXPECT_TRUE(Download("Grounds").Succeeded());
+        EXPECT_EQ(server.TakeRequests().size(), 1);
+        EXPECT_EQ(ReadText("Pitch/north"), "green");
+        Restart();
+        EXPECT_EQ(Missing("Grounds"), 0);
+        delivery->ClearCache();
+    }
+}
+
 TEST_F(AssetDeliveryTest, ACatalogueThatIsMissingOrUnsoundFailsTheCheck) {
     for (const FakeHttpServer::Reply& reply : std::vector<FakeHttpServer::Reply>{
              {404}, {200, "<html>"}, {200, "orvanta catalogue 1\n../up\t1\tab\tKey\n"}}) {

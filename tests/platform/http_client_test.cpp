@@ -45,8 +45,13 @@ TEST_F(HttpClientTest, AnythingShortOfAWholeAnswerIsAConnectionError) {
         server.Answer({200, "half", manner});
         const HttpResponse response = Fetch({.url = server.Url()});
         EXPECT_TRUE(response.IsConnectionError());
+        EXPECT_EQ(response.cut, manner == Manner::CutShort);
         EXPECT_EQ(response.body, "");
     }
+    server.Answer({200, std::string(5000, 'x')});
+    const HttpResponse tooLarge = Fetch({.url = server.Url(), .largestBody = 4000});
+    EXPECT_TRUE(tooLarge.IsConnectionError());
+    EXPECT_TRUE(tooLarge.cut);
     const std::string nobody = FakeHttpServer().Url();
     for (const std::string& url : {nobody, std::string("file:///etc/passwd"), std::string()}) {
         EXPECT_TRUE(Fetch({.url = url}).IsConnectionError()) << url;
@@ -62,6 +67,29 @@ TEST_F(HttpClientTest, AnAbandonedTransferHoldsNobodyUp) {
     client.Pump();
     EXPECT_FALSE(Services::Busy());
     EXPECT_FALSE(transfer->done);
+}
+
+// A byte now and then keeps clear of the stall limit, but not of the deadline that the answer's
+// size sets; a large answer that the caller expects is given the time for it.
+TEST_F(HttpClientTest, ATransferEndsByTheDeadlineOfItsSize) {
+    using std::chrono::milliseconds, std::chrono::seconds;
+    const struct {
+        std::size_t bodyBytes;
+        std::chrono::seconds grace;
+        std::uint64_t expectedBytes;
+        bool whole;
+    } cases[] = {
+        {110, seconds(1), 0, false},
+        {10, seconds(0), 2 * kSlowestRate, true},
+        {10, seconds(0), 0, false},
+    };
+    for (const auto& [bodyBytes, grace, expectedBytes, whole] : cases) {
+        server.Answer({200, std::string(bodyBytes, 'x'), Manner::Trickle, milliseconds(50)});
+        const HttpResponse response =
+            Fetch({.url = server.Url(), .deadlineGrace = grace, .expectedBytes = expectedBytes});
+        EXPECT_EQ(response.IsConnectionError(), !whole) << bodyBytes << " " << expectedBytes;
+        EXPECT_EQ(response.body.size(), whole ? bodyBytes : 0);
+    }
 }
 
 TEST_F(HttpClientTest, ACallbackMaySendAgainOrThrow) {

@@ -155,6 +155,88 @@ TEST_F(Accounts, ANameHoldsOnlyWhatShowsAndCannotCopyAnotherUnseen) {
     }
 }
 
+// Two spellings of what shows the same are one name: names are compared in NFC with the case of
+// their letters folded, and a blank as wide as a character is a space.
+TEST_F(Accounts, ANameCannotCopyAnotherBySpellingOrBlanks) {
+    const std::string details = "v1/user/updateDetails";
+    const ApiClient owner = Guest(), other = Guest();
+    const struct {
+        const char* taken;
+        std::vector<const char*> copies;
+    } kCases[] = {
+        {"Ren\u00e9e Q", {"Rene\u0301e Q", "REN\u00c9E Q", "RENE\u0301E Q"}},
+        {"Zo\u00eb Q7", {"Zoe\u0308 Q7", "ZO\u00cb q7"}},
+        {"Kelvin Q", {"\u212aelvin Q"}},
+        {"\u00c5sa Q", {"\u212bsa Q", "A\u030asa Q", "\u00e5SA Q"}},
+        {"Stra\u00dfe Q", {"STRASSE Q", "strasse q"}},
+        {"Mirza Q", {"Mirza Q\u2800", "\u2800Mirza\u2800Q", "Mirza \u2800 Q", "Mirza\U0001d159Q"}},
+    };
+    for (const auto& [taken, copies] : kCases) {
+        owner.Post(details, {{"nickName", taken}}).Ok();
+        for (const char* copy : copies) {
+            SCOPED_TRACE(copy);
+            EXPECT_THAT(other.Post(details, {{"nickName", copy}}), IsRefusedWith("taken"));
+        }
+        Advance(std::chrono::days(7));
+    }
+    // Blanks and fillers show nothing of their own: a name of them shows too little, and a filler,
+    // which some screens draw as a blank and others as nothing, could copy a name either way.
+    for (const char* blank : {"\u2800\u2800\u2800\u2800\u2800", "Ab\u2800\u2800\u2800\u2800c",
+                              "\u3164\u3164\u3164\u3164\u3164", "Mirza\u3164Q", "Mir\u115fza Q",
+                              "Mirza\u1160 Q", "Mirza Q\uffa0", "Khitan\U00016fe4"}) {
+        SCOPED_TRACE(blank);
+        EXPECT_THAT(other.Post(details, {{"nickName", blank}}), IsRefusedWith("ordinary"));
+    }
+
+    // A name is kept in NFC, however it was typed.
+    other.Post(details, {{"nickName", "Jos\u0065\u0301 Z"}}).Ok();
+    EXPECT_EQ(User(other)["nickName"], "Jos\u00e9 Z");
+}
+
+// Names stored before names were compared so keep working, each its own player's, even two that
+// are one name now; and they are what a newcomer can no longer copy.
+TEST(StoredNames, KeepWorkingAndAreComparedAsNamesAreNow) {
+    TemporaryFolder folder;
+    const auto start = [&] {
+        return std::make_unique<server::Server>(
+            server::ServerOptions{.dataDir = folder.path, .widenLoopbackForTests = true});
+    };
+    const std::string precomposed = "Ren\u00e9e Q", decomposed = "Rene\u0301e Q";
+    {
+        const auto server = start();
+        ApiClient::Guest(server->Url(), "first")
+            .Post("v1/user/updateDetails", {{"nickName", "First One"}})
+            .Ok();
+        ApiClient::Guest(server->Url(), "second")
+            .Post("v1/user/updateDetails", {{"nickName", "Second One"}})
+            .Ok();
+    }
+    {
+        // As an older server stored them: both spellings, and keys that are the names.
+        server::Database database(folder.path / "server.sqlite");
+        for (const auto& [old, name] :
+             {std::pair{"First One", precomposed}, std::pair{"Second One", decomposed}}) {
+            database.Run(
+                "UPDATE accounts SET nick_name = ?2, name_key = ?2, "
+                "record = json_set(record, '$.nickName', ?2) WHERE nick_name = ?1",
+                {old, name});
+        }
+        database.RunScript("PRAGMA user_version = 3");
+    }
+    const auto server = start();
+    for (const auto& [device, name] :
+         {std::pair{"first", precomposed}, std::pair{"second", decomposed}}) {
+        SCOPED_TRACE(device);
+        const ApiClient player = ApiClient::Guest(server->Url(), device);
+        EXPECT_EQ(player.Get("v1/user/find")["userdata"]["nickName"], name);
+        EXPECT_FALSE(
+            player.Post("v1/user/updateDetails", {{"nickName", name}, {"flagId", "NZ"}}).error);
+    }
+    EXPECT_THAT(ApiClient::Guest(server->Url(), "third")
+                    .Post("v1/user/updateDetails", {{"nickName", "REN\u00c9E Q"}}),
+                IsRefusedWith("taken"));
+}
+
 TEST_F(Accounts, BadInputGetsAnErrorEnvelopeAndChangesNothing) {
     const ApiClient guest = Guest();
     const Json before = User(guest);
@@ -378,6 +460,140 @@ TEST_F(GuestCaps, OneDeviceMakesFewGuests) {
     }
     EXPECT_THAT(SignInAs("tablet"), IsRefusedWith("Too many new players"));
     SignInAs("phone").Ok();  // Another device of the same address.
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Somebody who knows a member's address, asking from an IP address of loopback's own.
+class Stranger {
+public:
+    Stranger(std::uint16_t port, std::string from) : port(port), from(std::move(from)) {}
+
+    ApiClient::Reply Post(const std::string& path, const Form& form) const {
+        HttpLine line(port, from);
+        const std::string sealed =
+            protocol::SealEnvelope(Json(form).Dump(), protocol::Settings::Load().beforeLoginKey);
+        const HttpLine::Answer answer = line.Ask("POST", "/api/" + path, "data=" + sealed);
+        const Json envelope = engine::json::Parse(answer.body);
+        return {answer.status, envelope["error"].AsBool(), envelope["message"].ToText(),
+                envelope["response"]};
+    }
+
+    ApiClient::Reply AskCode(const std::string& email) const {
+        return Post("v1/user/email_otp", {{"email", email}});
+    }
+    ApiClient::Reply Guess(const std::string& email) const {
+        return Post("v1/user/login", {{"email", email}, {"otp", "guess!"}});
+    }
+
+private:
+    std::uint16_t port;
+    std::string from;
+};
+
+/// A member's codes, asked for on the member's devices and by strangers.
+class Codes : public ServerTest {
+protected:
+    Codes() { Member(); }
+
+    Stranger StrangerAt(int host) const {
+        return {server.Port(), fmt::format("127.0.0.{}", 2 + host)};
+    }
+
+    /// Empties the outbox, and says how many mails it held.
+    int TakeMails() const {
+        int mails = 0;
+        for (const auto& mail : fs::directory_iterator(folder.path / "outbox")) {
+            fs::remove(mail);
+            ++mails;
+        }
+        return mails;
+    }
+
+    ApiClient::Reply AskCodeOn(const std::string& device) const {
+        return Anonymous().Post("v1/user/email_otp", {{"email", kEmail}, {"device_id", device}});
+    }
+
+    /// The code that the device was mailed.
+    std::string CodeOn(const std::string& device) const {
+        TakeMails();
+        AskCodeOn(device).Ok();
+        return TakeMailedCode();
+    }
+
+    ApiClient::Reply SignInOn(const std::string& device, const std::string& code) const {
+        return Anonymous().Post("v1/user/login",
+                                {{"email", kEmail}, {"otp", code}, {"device_id", device}});
+    }
+
+    /// Member() makes it first.
+    static constexpr const char* kEmail = "member1@example.org";
+};
+
+// Knowing only the address, a stranger asks for its code from two addresses every 1.5 s and
+// spends the tries at once: the owner's code, even on a phone new to the account, is the owner's
+// own, and the owner's request is not told that a code has been sent already.
+TEST_F(Codes, AStrangerCanNeitherSpendNorBlockTheOwnersCode) {
+    const Stranger first = StrangerAt(0), second = StrangerAt(1);
+    first.AskCode(kEmail).Ok();
+    const std::string code = CodeOn("new phone");
+    for (int i = 0; i < 40; ++i, Advance(1500ms)) {
+        (void)first.AskCode(kEmail);
+        (void)second.AskCode(kEmail);
+        (void)first.Guess(kEmail);
+        (void)second.Guess(kEmail);
+    }
+    EXPECT_FALSE(SignInOn("new phone", code).error);
+}
+
+// Once a device has signed the account in, its requests come before strangers': it gets a code
+// when strangers' codes fill the address or have used up its day's mails, and it is not kept
+// waiting by their wrong guesses.
+TEST_F(Codes, TheOwnersDeviceComesBeforeStrangers) {
+    ASSERT_FALSE(SignInOn("phone", CodeOn("phone")).error);
+    for (int host = 0; host < 4; ++host) StrangerAt(host).AskCode(kEmail).Ok();
+    EXPECT_THAT(StrangerAt(4).AskCode(kEmail), IsRefusedWith("Too many codes are waiting"));
+    EXPECT_THAT(AskCodeOn("tablet"), IsRefusedWith("Too many codes are waiting"))
+        << "a device new to the account is nobody's yet";
+    std::string code = CodeOn("phone");
+
+    for (int host = 0; host < 4; ++host) {
+        for (int i = 0; i < 5; ++i) (void)StrangerAt(host).Guess(kEmail);
+    }
+    EXPECT_THAT(StrangerAt(0).Guess(kEmail), IsRefusedWith("Too many wrong codes"));
+    EXPECT_FALSE(SignInOn("phone", code).error);
+
+    // Ten mails a day go to anybody but the account's own devices: the member's first two, as
+    // the phone was new then, and eight to strangers.
+    for (int host = 4; host < 8; ++host, Advance(11min)) StrangerAt(host).AskCode(kEmail).Ok();
+    EXPECT_THAT(StrangerAt(8).AskCode(kEmail), IsRefusedWith("No more codes"));
+    code = CodeOn("phone");
+    EXPECT_FALSE(SignInOn("phone", code).error);
+
+    Advance(24h);
+    StrangerAt(10).AskCode(kEmail).Ok();
+    EXPECT_THAT(StrangerAt(10).Guess(kEmail), IsRefusedWith("not right")) << "a day, not for good";
+}
+
+// Five tries a code and a new code a minute made 7,200 guesses and 1,440 mails a day. Strangers
+// who ask and guess from eight addresses all day now make at most 21 wrong guesses and get 10
+// mails, and the owner's phone still signs in.
+TEST_F(Codes, WrongGuessesAndMailsAtOneAddressAreFewADay) {
+    ASSERT_FALSE(SignInOn("phone", CodeOn("phone")).error);
+    int wrong = 0;
+    for (int step = 0; step < 24 * 12; ++step, Advance(5min)) {
+        const Stranger stranger = StrangerAt(step % 8);
+        (void)stranger.AskCode(kEmail);
+        for (int i = 0; i < 5; ++i)
+            wrong += stranger.Guess(kEmail).message == "That code is not right.";
+    }
+    EXPECT_LE(wrong, 21);
+    EXPECT_LE(TakeMails(), 10);
+    EXPECT_FALSE(SignInOn("phone", CodeOn("phone")).error);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -25,11 +27,14 @@ public:
     };
 
     struct Reply {
-        enum class Manner { Whole, CutShort, Reset, Silence };
+        /// `Trickle` sends the head at once and the body a byte at a time, `pause` apart, until
+        /// the client leaves.
+        enum class Manner { Whole, CutShort, Reset, Silence, Trickle };
 
         int status = 200;
         std::string body;
         Manner manner = Manner::Whole;
+        std::chrono::milliseconds pause{0};
     };
 
     FakeHttpServer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -47,6 +52,7 @@ public:
     }
 
     ~FakeHttpServer() {
+        stopping = true;
         shutdown(listener, SHUT_RDWR);
         thread.join();
         close(listener);
@@ -99,6 +105,13 @@ private:
         return request;
     }
 
+    void Trickle(int line, std::string_view bytes, std::chrono::milliseconds pause) {
+        for (const char byte : bytes) {
+            if (stopping || send(line, &byte, 1, MSG_NOSIGNAL) != 1) return;
+            std::this_thread::sleep_for(pause);
+        }
+    }
+
     void Serve(int line) {
         Reply reply{.manner = Reply::Manner::Reset};
         if (const auto request = ReadRequest(line)) {
@@ -115,12 +128,19 @@ private:
                 fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                             reply.status, reply.body.size(), reply.body);
             if (reply.manner == Reply::Manner::CutShort) bytes.pop_back();
-            send(line, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (reply.manner == Reply::Manner::Trickle) {
+                const std::size_t head = bytes.size() - reply.body.size();
+                send(line, bytes.data(), head, MSG_NOSIGNAL);
+                Trickle(line, std::string_view(bytes).substr(head), reply.pause);
+            } else {
+                send(line, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            }
         }
         close(line);
     }
 
     int listener;
+    std::atomic<bool> stopping = false;
     std::string url;
     std::mutex mutex;
     std::function<Reply(const Request&)> handler = [](const Request&) { return Reply{404}; };

@@ -35,6 +35,31 @@ protected:
     /// Ends the game. With `options.game.dataFolder` set, the next launch finds its data.
     void Quit() { driver.reset(); }
 
+    /// Cuts each downloaded ground's scene to half, as a failing disk would while the game runs,
+    /// and gives how many there were.
+    static int CutDownloadedGrounds() {
+        int cut = 0;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(platform::DataFiles::Path("cache"))) {
+            const std::filesystem::path& file = entry.path();
+            if (file.extension() != ".xml" || file.parent_path().filename() != "Stadium") continue;
+            const std::string scene = engine::files::Read(file).value_or("");
+            engine::files::Write(file, scene.substr(0, scene.size() / 2));
+            ++cut;
+        }
+        return cut;
+    }
+
+    /// Waits for the notice of a ground that cannot load: the damaged file is reported as the
+    /// fault that it is, which a wait would throw for.
+    void AwaitTheGroundsNotice() {
+        EXPECT_THROW(Drive("wait scene GameScene 60\nwait text \"could not be loaded\" 60"),
+                     drive::Failure);
+        EXPECT_THAT(engine::errors::Last(), testing::HasSubstr("Stadium/"));
+        engine::errors::Reset();
+        Drive("wait text \"could not be loaded\" 60");
+    }
+
     /// Runs lines of driver commands and gives what they print. Throws `drive::Failure`.
     std::string Drive(const std::string& commands) {
         std::istringstream lines(commands);

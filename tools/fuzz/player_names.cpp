@@ -39,7 +39,9 @@ std::vector<std::string> fuzz::Examples() {
             "\xf3\xa0\x80\x81tag",
             "\xed\xa0\x80surrogate",
             std::string(21, 'x'),
-            "\u202Edlrow"};
+            "\u202Edlrow",
+            "Rene\u0301e \u212Aelvin",
+            "Stra\u00dfe\u2800\u3164"};
 }
 
 void fuzz::Try(std::string_view input) {
@@ -55,7 +57,10 @@ void fuzz::Try(std::string_view input) {
     Expect(server::NameKey(key) == key, "a key is its own key");
     Expect(!key.starts_with(' ') && !key.ends_with(' ') && !text::Contains(key, "  "),
            "a key has its spaces between words, one at a time");
-    Expect(!sound || server::IsSoundName(key), "the key of a sound name is sound");
+    // Folding the case may lengthen it ("\u00df" is "ss"), but it holds only what a name may.
+    Expect(!sound || std::ranges::all_of(text::Decode(key), server::IsNameCharacter),
+           "the key of a sound name holds only name characters");
+    Expect(server::NameKey(server::NormalName(input)) == key, "the stored form keeps the key");
 
     // What does not show can't make a name another: a zero-width space anywhere, or a plain
     // space made another kind, leaves the key as it was.

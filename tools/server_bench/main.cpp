@@ -27,6 +27,9 @@ constexpr double kTargetMiB = 200;
 constexpr int kBalls = 30;
 constexpr std::size_t kProfileBytes = 6000;  ///< About what a team's cards come to.
 
+/// Each user asks for one round of these in a row, the users in turn.
+constexpr int kRound = 10;
+
 /// What a player asks for between matches; the last one writes.
 platform::HttpRequest NthRequest(const ApiClient& user, int n) {
     constexpr const char* kReads[] = {
@@ -63,7 +66,7 @@ std::map<std::string, std::pair<double, double>> ThreadTimes(pid_t pid) {
 /// runs or waits for a processor all the time has no time to spare, and requests queue.
 void PrintAnsweringThread(const std::map<std::string, std::pair<double, double>>& before,
                           const std::map<std::string, std::pair<double, double>>& after,
-                          double seconds, int requests) {
+                          double seconds, int requests, std::string_view which = "") {
     std::pair<double, double> busiest;
     for (const auto& [id, times] : after) {
         const auto earlier = before.find(id);
@@ -73,27 +76,44 @@ void PrintAnsweringThread(const std::map<std::string, std::pair<double, double>>
         if (spent.first > busiest.first) busiest = spent;
     }
     fmt::print(
-        "answering thread: {:.3f} ms of processor a request; a second, {:.0f} ms running "
+        "answering thread{}: {:.3f} ms of processor a request; a second, {:.0f} ms running "
         "and {:.0f} ms waiting for a processor\n",
-        busiest.first / 1e6 / requests, busiest.first / 1e6 / seconds,
+        which, busiest.first / 1e6 / requests, busiest.first / 1e6 / seconds,
         busiest.second / 1e6 / seconds);
 }
 
+double P99(std::vector<double> latencies) {
+    std::ranges::sort(latencies);
+    return latencies.empty() ? 0 : latencies[latencies.size() * 99 / 100];
+}
+
 /// Latency counts from when a request was due, so a server that falls behind cannot hide it.
+/// A server's first requests may cost more than the rest, so each second's tail is told too, and
+/// the processor that each user's first round of requests took apart from the later rounds'.
 bool MeasureRequests(const std::vector<ApiClient>& users, int rate, int seconds, pid_t server) {
     const int total = rate * seconds;
+    const int firstRound = static_cast<int>(std::min<std::size_t>(users.size() * kRound, total));
     platform::HttpClient http;
     std::vector<double> latencies;
+    std::vector<std::vector<double>> bySecond(seconds);
     int sent = 0, failed = 0;
     const auto threadsBefore = ThreadTimes(server);
+    auto threadsAfterFirstRound = threadsBefore;
+    Clock::time_point firstRoundEnd;
     const auto start = Clock::now();
     const auto dueTime = [&](int n) { return start + n * std::chrono::nanoseconds(1s) / rate; };
     while (std::ssize(latencies) < total) {
         for (; sent < total && dueTime(sent) <= Clock::now(); ++sent) {
-            http.Send(NthRequest(users[sent / 10 % users.size()], sent),
-                      [&, due = dueTime(sent)](const platform::HttpResponse& response) {
+            http.Send(NthRequest(users[sent / kRound % users.size()], sent),
+                      [&, due = dueTime(sent),
+                       second = sent / rate](const platform::HttpResponse& response) {
                           latencies.push_back(Milliseconds(Clock::now() - due).count());
+                          bySecond[second].push_back(latencies.back());
                           failed += !response.Ok();
+                          if (std::ssize(latencies) == firstRound) {
+                              threadsAfterFirstRound = ThreadTimes(server);
+                              firstRoundEnd = Clock::now();
+                          }
                       });
         }
         http.Pump();
@@ -107,6 +127,16 @@ bool MeasureRequests(const std::vector<ApiClient>& users, int rate, int seconds,
         "requests: {:.0f} a second, {} failed, p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
         total / elapsed, failed, latencies[total / 2], p99, latencies.back());
     PrintAnsweringThread(threadsBefore, threadsAfter, elapsed, total);
+    if (firstRound < total) {
+        const double firstSeconds = Milliseconds(firstRoundEnd - start).count() / 1000;
+        PrintAnsweringThread(threadsBefore, threadsAfterFirstRound, firstSeconds, firstRound,
+                             ", each user's first round");
+        PrintAnsweringThread(threadsAfterFirstRound, threadsAfter, elapsed - firstSeconds,
+                             total - firstRound, ", the later rounds");
+    }
+    std::string tails;
+    for (const std::vector<double>& second : bySecond) tails += fmt::format(" {:.1f}", P99(second));
+    fmt::print("p99 of each second's requests, in ms:{}\n", tails);
     return failed == 0 && p99 < kTargetP99Ms;
 }
 
@@ -166,11 +196,15 @@ bool MeasureRooms(const ServerProcess& server, const std::vector<ApiClient>& use
 
 int main(int argc, char** argv) {
     int rate = 2000, seconds = 10, rooms = 500;
+    bool restart = false;
     CLI::App app("Measures orvanta-server on loopback.");
     app.option_defaults()->always_capture_default();
     app.add_option("--rate", rate, "Requests a second")->check(CLI::PositiveNumber);
     app.add_option("--seconds", seconds, "How long to send them")->check(CLI::PositiveNumber);
     app.add_option("--rooms", rooms, "Two-player rooms at once")->check(CLI::PositiveNumber);
+    app.add_flag("--restart", restart,
+                 "Start the server again once the users are made, as after a stop, before the "
+                 "requests");
     CLI11_PARSE(app, argc, argv);
 
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
@@ -179,10 +213,15 @@ int main(int argc, char** argv) {
     }
     try {
         const TemporaryFolder data;
-        const ServerProcess server(data.path);
+        ServerProcess server(data.path);
         std::vector<ApiClient> users;
         for (int i = 0; i < 2 * rooms; ++i)
             users.push_back(ApiClient::Guest(server.url, std::to_string(i)));
+        if (restart) {
+            server.Kill();
+            server.Start();
+            for (ApiClient& user : users) user.serverUrl = server.url;
+        }
         const bool fast = MeasureRequests(users, rate, seconds, server.pid);
         const bool small = MeasureRooms(server, users);
         return fast && small ? 0 : 1;

@@ -16,7 +16,8 @@ using Status = DeliveryOperation::Status;
 
 constexpr std::string_view kCatalogueId = "main";
 
-/// The player watches a bar meanwhile, and can only retry once the transfer has been given up.
+/// The player watches a bar meanwhile, and can only retry once the transfer has been given up:
+/// when it has moved nothing for this long, or has taken this long beyond the time its size needs.
 constexpr std::chrono::seconds kStallLimit{20};
 
 }  // namespace
@@ -42,8 +43,9 @@ AssetDelivery::Operation AssetDelivery::Initialize(Callback done) {
 }
 
 AssetDelivery::Operation AssetDelivery::CheckForCatalogueUpdates(Callback done) {
-    const auto transfer = http.Send(
-        {.url = baseUrl + std::string(engine::kCatalogueFileName), .stallLimit = kStallLimit});
+    const auto transfer = http.Send({.url = baseUrl + std::string(engine::kCatalogueFileName),
+                                     .stallLimit = kStallLimit,
+                                     .deadlineGrace = kStallLimit});
     return Begin(
         [this, transfer](DeliveryOperation& operation) {
             if (!transfer->done) return;
@@ -146,7 +148,10 @@ std::shared_ptr<AssetDelivery::Download> AssetDelivery::Fetch(const engine::Bund
     for (const auto& download : downloads) {
         if (download->bundle == bundle) return download;
     }
-    auto transfer = http.Send({.url = baseUrl + bundle.FileName(), .stallLimit = kStallLimit});
+    auto transfer = http.Send({.url = baseUrl + bundle.FileName(),
+                               .stallLimit = kStallLimit,
+                               .deadlineGrace = kStallLimit,
+                               .expectedBytes = bundle.size});
     return downloads.emplace_back(
         std::make_shared<Download>(Download{bundle, std::move(transfer)}));
 }

@@ -14,6 +14,43 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// In each bundle's folder: a line "<digest> TAB <path>" for each of its files.
+constexpr std::string_view kContentsFileName = ".contents";
+constexpr std::string_view kSetAsideSuffix = ".damaged";
+
+std::vector<std::string> FilesBelow(const fs::path& root) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string path = entry.path().lexically_relative(root);
+        if (entry.is_regular_file() && path != kContentsFileName) paths.push_back(path);
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string DigestOf(const fs::path& file) {
+    const std::optional<std::string> bytes = engine::files::Read(file);
+    return bytes ? engine::BundleChecksum(*bytes) : "";
+}
+
+std::string ContentsOf(const fs::path& bundleFolder) {
+    std::string contents;
+    for (const std::string& path : FilesBelow(bundleFolder)) {
+        contents += fmt::format("{}\t{}\n", DigestOf(bundleFolder / path), path);
+    }
+    return contents;
+}
+
+/// Whether the folder holds exactly the files that it held when it was unpacked.
+bool IsWhole(const fs::path& bundleFolder) {
+    const std::optional<std::string> listed = engine::files::Read(bundleFolder / kContentsFileName);
+    return listed && !listed->empty() && *listed == ContentsOf(bundleFolder);
+}
+
+}  // namespace
+
 BundleCache::BundleCache(fs::path folder) : folder(std::move(folder)) {}
 
 BundleCache::~BundleCache() {
@@ -33,7 +70,10 @@ void BundleCache::Adopt(const engine::Catalogue& catalogue) {
     const std::vector<fs::path> entries(fs::directory_iterator(folder), {});
     for (const fs::path& entry : entries) {
         const auto isThis = [&](const auto& bundle) { return FolderOf(bundle) == entry; };
-        if (is_directory(entry) && std::ranges::none_of(catalogue.bundles, isThis)) Delete(entry);
+        const bool setAside = entry.extension() == kSetAsideSuffix;
+        if (is_directory(entry) && !setAside && std::ranges::none_of(catalogue.bundles, isThis)) {
+            Delete(entry);
+        }
     }
     MountPresent(catalogue);
 }
@@ -45,6 +85,7 @@ void BundleCache::Add(const engine::BundleInfo& bundle, std::string_view bytes) 
     const fs::path target = FolderOf(bundle);
     const fs::path draft = fmt::format("{}.{}.new", target.string(), getpid());
     engine::UnpackBundle(bytes, draft);
+    engine::files::Write(draft / kContentsFileName, ContentsOf(draft));
 
     // A second game on the same cache may have been quicker.
     std::error_code error;
@@ -60,8 +101,24 @@ fs::path BundleCache::FolderOf(const engine::BundleInfo& bundle) const {
 
 void BundleCache::MountPresent(const engine::Catalogue& catalogue) {
     for (const engine::BundleInfo& bundle : catalogue.bundles) {
-        if (is_directory(FolderOf(bundle))) Mount(FolderOf(bundle));
+        const fs::path bundleFolder = FolderOf(bundle);
+        if (mounted.contains(bundleFolder) || !is_directory(bundleFolder)) continue;
+        if (IsWhole(bundleFolder)) {
+            Mount(bundleFolder);
+        } else {
+            SetAside(bundle);
+        }
     }
+}
+
+void BundleCache::SetAside(const engine::BundleInfo& bundle) {
+    const fs::path target = folder / (bundle.name + std::string(kSetAsideSuffix));
+    engine::log::Warning("The cached bundle {} is damaged; it is set aside as {} and fetched again",
+                         bundle.name, target.filename().string());
+    std::error_code error;
+    fs::remove_all(target, error);
+    fs::rename(FolderOf(bundle), target, error);
+    if (error) Delete(FolderOf(bundle));
 }
 
 void BundleCache::Mount(const fs::path& bundleFolder) {

@@ -12,19 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kLargestBody = 512u << 20;
 constexpr long kConnectLimitSeconds = 30;
 constexpr long kMostRedirects = 5;
 
 void StartLibrary() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
-std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, void* target) {
-    std::string& body = static_cast<HttpResponse*>(target)->body;
-    if (body.size() + count > kLargestBody) return 0;
-    body.append(bytes, count);
-    return count;
 }
 
 std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, void* target) {
@@ -40,6 +32,11 @@ std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, void* target
 
 }  // namespace
 
+std::chrono::milliseconds TransferDeadline(std::chrono::seconds grace, std::uint64_t bytes) {
+    constexpr std::uint64_t kMillisecondsInSecond = 1000;
+    return grace + std::chrono::milliseconds(bytes * kMillisecondsInSecond / kSlowestRate);
+}
+
 std::string HttpResponse::Problem() const {
     return IsConnectionError() ? connectionError : fmt::format("HTTP {}", status);
 }
@@ -52,7 +49,13 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 struct HttpClient::Job {
-    Job(const HttpRequest& request, Callback callback) : done(std::move(callback)) {
+    using Clock = std::chrono::steady_clock;
+
+    Job(const HttpRequest& request, Callback callback)
+        : largestBody(request.largestBody),
+          expectedBytes(request.expectedBytes),
+          grace(request.deadlineGrace),
+          done(std::move(callback)) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
@@ -63,7 +66,7 @@ struct HttpClient::Job {
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallLimit.count()));
         Set(CURLOPT_WRITEFUNCTION, TakeBody);
-        Set(CURLOPT_WRITEDATA, &transfer->response);
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, TakeHeader);
         Set(CURLOPT_HEADERDATA, &transfer->response);
         Set(CURLOPT_PRIVATE, this);
@@ -100,6 +103,27 @@ struct HttpClient::Job {
         Set(CURLOPT_HTTPHEADER, headerList);
     }
 
+    static std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, void* target) {
+        Job& job = *static_cast<Job*>(target);
+        std::string& body = job.transfer->response.body;
+        if (body.size() + count > job.largestBody) {
+            job.tooLarge = true;
+            return 0;
+        }
+        body.append(bytes, count);
+        return count;
+    }
+
+    /// Whether the transfer has taken longer than its size allows.
+    bool IsOverdue(Clock::time_point now) const {
+        const int announced =
+            engine::text::ToInt(transfer->response.Header("Content-Length")).value_or(0);
+        const std::uint64_t bytes =
+            std::max({expectedBytes, static_cast<std::uint64_t>(std::max(announced, 0)),
+                      static_cast<std::uint64_t>(transfer->response.body.size())});
+        return now - started > TransferDeadline(grace, bytes);
+    }
+
     void Finish(CURLcode result) {
         HttpResponse& response = transfer->response;
         if (result == CURLE_OK) {
@@ -107,11 +131,25 @@ struct HttpClient::Job {
             curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
             response.status = static_cast<int>(status);
         } else {
-            response = {.connectionError = curl_easy_strerror(result)};
+            const bool cut = tooLarge || result == CURLE_PARTIAL_FILE;
+            response = {.connectionError =
+                            tooLarge ? "The answer is too large" : curl_easy_strerror(result),
+                        .cut = cut};
         }
         transfer->done = !transfer->abandoned;
     }
 
+    void GiveUpOverdue() {
+        transfer->response = {.connectionError = "The transfer took too long",
+                              .cut = !transfer->response.headers.empty()};
+        transfer->done = !transfer->abandoned;
+    }
+
+    std::size_t largestBody;
+    std::uint64_t expectedBytes;
+    std::chrono::seconds grace;
+    Clock::time_point started = Clock::now();
+    bool tooLarge = false;
     CURL* handle = curl_easy_init();
     curl_slist* headerList = nullptr;
     std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
@@ -150,6 +188,12 @@ void HttpClient::Pump() {
         Job* job = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         job->Finish(message->data.result);
+    }
+    const auto now = Job::Clock::now();
+    for (const auto& job : jobs) {
+        if (!job->transfer->done && !job->transfer->abandoned && job->IsOverdue(now)) {
+            job->GiveUpOverdue();
+        }
     }
 
     // Taken out of the list first, because a callback may send the next request.

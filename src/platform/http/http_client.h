@@ -23,7 +23,23 @@ struct HttpRequest {
 
     /// A transfer that moves no byte for this long ends with a connection error.
     std::chrono::seconds stallLimit{90};
+
+    /// A transfer that takes longer than its deadline ends with a connection error, however
+    /// steadily its bytes come: `deadlineGrace`, and the time that the answer's size needs at
+    /// `kSlowestRate`. The size is the largest of `expectedBytes` (for an answer whose size the
+    /// caller knows), the answer's Content-Length and what has come so far.
+    std::chrono::seconds deadlineGrace{60};
+    std::uint64_t expectedBytes = 0;
+
+    /// A longer answer is cut off there and ends with a connection error.
+    std::size_t largestBody = 512u << 20;
 };
+
+/// Bytes a second of the slowest line that a transfer is given time for.
+inline constexpr std::uint64_t kSlowestRate = 32 << 10;
+
+/// How long a transfer of `bytes` may take in all; see HttpRequest.
+std::chrono::milliseconds TransferDeadline(std::chrono::seconds grace, std::uint64_t bytes);
 
 struct HttpResponse {
     /// Why no whole answer came; empty if one did, whatever its status.
@@ -33,6 +49,10 @@ struct HttpResponse {
     std::string body;
 
     bool IsConnectionError() const { return !connectionError.empty(); }
+
+    /// The server began to answer, but the answer came cut short or too large to take: the
+    /// server may have done what it was asked. Always with a connection error.
+    bool cut = false;
 
     /// Whether an answer came with a status from 200 to 299.
     bool Ok() const { return !IsConnectionError() && status / 100 == 2; }

@@ -16,10 +16,11 @@ constexpr int kLongestTtlMs = 300'000;
 constexpr int kMaxEventCode = 255;
 
 // What a game needs, with room to spare, and no more: a room holds its tables for minutes after
-// its players have gone, and one address may keep 64 rooms. A two-over duel ends with a room table
-// of about 4.5 KB and a player's of 13 KB (a team of cards and a profile, each a few KB); the
-// longest duel of the game data is five overs, which may come to some 25 KB with every ball bowled
-// twice. Each entry counts 64 bytes more than its key and text, as the tables hold them.
+// its players have gone, and one address may keep 64 rooms. In a two-over duel the largest
+// messages, a whole room table at the end and a player with his team of cards, were about 4.5 KB
+// and 13 KB; the longest duel of the game data is five overs, which at that rate would come to
+// some 25 KB of room table with every ball bowled twice. Each entry counts 64 bytes more than
+// its key and text, as the tables hold them.
 constexpr std::size_t kMaxRoomTableBytes = 192 << 10;
 constexpr std::size_t kMaxPlayerTableBytes = 64 << 10;
 constexpr std::size_t kMaxEntryBytes = 32 << 10;

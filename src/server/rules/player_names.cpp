@@ -1,7 +1,10 @@
 #include "server/rules/player_names.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "engine/core/text.h"
 
@@ -43,11 +46,38 @@ constexpr Span kInvisible[] = {
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
+/// Fillers, which hold a place and show nothing of their own: some screens draw them as nothing,
+/// others as a blank as wide as a letter, so that "Mirza" and a filler between two words could
+/// copy either "Mirza Q" or "MirzaQ". No name needs one: Korean names are written in whole
+/// syllables, the Hangul fillers serving only for old jamo and the character sets of old, and the
+/// Khitan filler for the layout of that script. A name stored before may hold one, and there they
+/// show as nothing (the Khitan one is a mark as wide as nothing).
+constexpr Span kFillers[] = {
+    {0x115F, 0x1160}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}, {0x16FE4, 0x16FE4}};
+
+/// Blanks as wide as a character that Unicode does not count as spaces: the braille pattern
+/// without dots and the musical null notehead. Names are told apart as if they were spaces.
+constexpr Span kBlanks[] = {{0x2800, 0x2800}, {0x1D159, 0x1D159}};
+
 constexpr Span kSpaces[] = {{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
                             {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
 
 constexpr bool IsControl(char32_t character) {
     return character < 0x20 || (0x7F <= character && character <= 0x9F);
+}
+
+/// In NFC, and with the case of its letters folded if asked: the library holds Unicode's tables.
+std::string Normalised(std::string_view text, bool foldCase) {
+    const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE |
+                                                        (foldCase ? UTF8PROC_CASEFOLD : 0));
+    utf8proc_uint8_t* mapped = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                     static_cast<utf8proc_ssize_t>(text.size()), &mapped, options);
+    if (length < 0) return std::string(text);
+    std::string result(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length));
+    std::free(mapped);
+    return result;
 }
 
 }  // namespace
@@ -65,18 +95,33 @@ bool IsSoundName(std::string_view name) {
            std::ranges::all_of(characters, IsNameCharacter);
 }
 
-std::string NameKey(std::string_view name) {
-    std::u32string key;
+bool MayTakeName(std::string_view name) {
+    return IsSoundName(name) && engine::text::Length(ShownName(name)) >= kShortestName &&
+           std::ranges::none_of(engine::text::Decode(name),
+                                [](char32_t character) { return In(kFillers, character); });
+}
+
+std::string NormalName(std::string_view name) {
+    return Normalised(name, false);
+}
+
+std::string ShownName(std::string_view name) {
+    // What does not show goes first, so that a mark it stood before composes with the letter.
+    std::u32string shown;
     for (const char32_t character : engine::text::Decode(name)) {
-        if (In(kInvisible, character)) continue;
-        if (!In(kSpaces, character)) {
-            key.push_back(character);
-        } else if (!key.empty() && key.back() != U' ') {
-            key.push_back(U' ');
+        if (In(kInvisible, character) || In(kFillers, character)) continue;
+        if (!In(kSpaces, character) && !In(kBlanks, character)) {
+            shown.push_back(character);
+        } else if (!shown.empty() && shown.back() != U' ') {
+            shown.push_back(U' ');
         }
     }
-    if (!key.empty() && key.back() == U' ') key.pop_back();
-    return engine::text::Encode(key);
+    if (!shown.empty() && shown.back() == U' ') shown.pop_back();
+    return Normalised(engine::text::Encode(shown), false);
+}
+
+std::string NameKey(std::string_view name) {
+    return Normalised(ShownName(name), true);
 }
 
 }  // namespace server

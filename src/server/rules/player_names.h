@@ -17,8 +17,23 @@ bool IsNameCharacter(char32_t character);
 /// Every character passes IsNameCharacter, and there are at most kLongestName of them.
 bool IsSoundName(std::string_view name);
 
-/// The name as others see it, to tell names apart: without the characters that show as nothing,
-/// with every kind of space as one plain one. Letter case is left to the store's comparison.
+/// Whether a player may take the name now: it is sound, at least kShortestName of its characters
+/// show, and it holds no filler (U+3164 and its kind), which some screens draw as a blank and
+/// others as nothing. A name taken before may hold one, and stays sound.
+bool MayTakeName(std::string_view name);
+
+/// The name as it is stored: in Unicode's composed form (NFC), so that what shows the same is
+/// written one way. Bytes that are not UTF-8 are left as they stand.
+std::string NormalName(std::string_view name);
+
+/// The name as others see it: in NFC, without the characters that show as nothing, and with
+/// every kind of space, and every blank as wide as one (U+2800), as one plain space between
+/// words. Its length is how many characters show.
+std::string ShownName(std::string_view name);
+
+/// The name as names are told apart: the shown name with the case of its letters folded, as
+/// Unicode folds it ("Straße" and "STRASSE" are one name). Folding may make it longer than the
+/// name.
 std::string NameKey(std::string_view name);
 
 }  // namespace server

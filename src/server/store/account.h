@@ -50,7 +50,10 @@ struct Account {
     std::string id;
     std::string email;       ///< Empty for a guest.
     std::string deviceHash;  ///< A guest's credential; dropped when an address is attached.
-    std::string tokenHash;   ///< Of the one token that is valid.
+    /// Hashes of the devices that proved the address with a code last, the newest last: their
+    /// code requests come before strangers'. Not a credential.
+    std::vector<std::string> codeDevices;
+    std::string tokenHash;  ///< Of the one token that is valid.
     DateTime createdAt;
 
     std::string nickName, flagId;
@@ -85,9 +88,9 @@ struct Account {
     /// An id for something of this account's own.
     std::string NewId() { return id + "n" + std::to_string(++idsIssued); }
 
-    REFLECT(Account, id, email, deviceHash, tokenHash, createdAt, nickName, flagId, avatar,
-            renamedAt, latitude, longitude, interested, clientState, coins, gems, powerUps, points,
-            level, xp, rating, coinsWon, stadiumCareer, tradeableCareer, cards, freeTeam,
+    REFLECT(Account, id, email, deviceHash, codeDevices, tokenHash, createdAt, nickName, flagId,
+            avatar, renamedAt, latitude, longitude, interested, clientState, coins, gems, powerUps,
+            points, level, xp, rating, coinsWon, stadiumCareer, tradeableCareer, cards, freeTeam,
             tradeableTeam, teamBat, bagSlots, unopenedBags, levelUpBags, nextFreePack, nextSpin,
             nextOffer, rewardDays, missions, inbox, cupRunId, idsIssued);
 };

@@ -73,15 +73,33 @@ struct Registration {
     REFLECT(Registration, guestId);
 };
 
-/// Keyed by the address it was sent to.
-struct OneTimeCode {
-    static constexpr std::string_view kKind = "code";
-
-    std::string hash;
+/// A one-time code mailed to an address for one requester (`server/api/sign_in_codes.h`).
+struct MailedCode {
+    std::string requester;   ///< A hash of the account or device that asked; empty if neither.
+    std::string sender;      ///< A hash of the IP address that asked, as its caps count it.
+    bool ownDevice = false;  ///< Asked by one of the account's own devices.
+    std::string hash;        ///< Of the address and the code.
     DateTime sentAt;
     int wrongTries = 0;
 
-    REFLECT(OneTimeCode, hash, sentAt, wrongTries);
+    REFLECT(MailedCode, requester, sender, ownDevice, hash, sentAt, wrongTries);
+};
+
+/// What one kind of requester was mailed, and guessed wrong, at one address over the last day.
+struct CodeDay {
+    std::vector<DateTime> mails, failures;
+
+    REFLECT(CodeDay, mails, failures);
+};
+
+/// The codes waiting at one address, and its day. Keyed by the address.
+struct SignInCodes {
+    static constexpr std::string_view kKind = "codes";
+
+    std::vector<MailedCode> codes;  ///< The oldest first.
+    CodeDay ownDevices, strangers;
+
+    REFLECT(SignInCodes, codes, ownDevices, strangers);
 };
 
 /// One entry into the World Cup. Keyed by its id.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "server/rules/player_names.h"
 #include "server/store/store.h"
 
 namespace server {
@@ -50,7 +51,26 @@ constexpr const char* kMigrations[] = {R"sql(
     ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT '' COLLATE NOCASE;
     UPDATE accounts SET name_key = nick_name;
     CREATE INDEX accounts_by_name_key ON accounts (name_key);
+)sql",
+                                       R"sql(
+    -- Name keys are in NFC, with the case of every letter folded: RekeyNames writes them all
+    -- again after this version.
 )sql"};
+
+/// The version after which name keys are as NameKey writes them now.
+constexpr std::int64_t kFoldedNameKeys = 4;
+
+/// Writes every account's name key again. A stored name keeps working: it is never refused
+/// for what its key now says, and two that now share a key each stay their player's.
+void RekeyNames(Database& database) {
+    std::vector<std::pair<std::string, std::string>> names;
+    database.ForEach("SELECT id, nick_name FROM accounts", {}, [&](const Database::Row& row) {
+        names.emplace_back(row.Text(0), row.Text(1));
+    });
+    for (const auto& [id, name] : names) {
+        database.Run("UPDATE accounts SET name_key = ? WHERE id = ?", {NameKey(name), id});
+    }
+}
 
 }  // namespace
 
@@ -65,6 +85,7 @@ void MigrateSchema(Database& database) {
     }
     for (std::int64_t version = found; version < latest; ++version) {
         database.RunScript(kMigrations[version]);
+        if (version + 1 == kFoldedNameKeys) RekeyNames(database);
     }
     database.RunScript(fmt::format("PRAGMA user_version = {}", latest).c_str());
     transaction.Commit();

@@ -1,4 +1,6 @@
 #include "game/backend/fake_backend_test.h"
+#include "game/session/facade/unsent_results.h"
+#include "platform/storage/data_files.h"
 
 namespace game {
 namespace {
@@ -174,7 +176,8 @@ TEST_F(OperationsTest, ThePracticePotIsTheOneThatTheHomeDataNamesOrNone) {
 }
 
 TEST_F(OperationsTest, OverlappingRefreshesEachAnswerTheirOwnCaller) {
-    server.Answer(Success(R"({"userdata":{"_id":"fresh"}})"));
+    server.Answer(Success(R"({"userdata":{"_id":"fresh","nickName":"F","nonVrdWallet":)"
+                          R"({"coins":1,"gems":0},"nonVrdStats":{"totalMatches":0}}})"));
     std::array<int, 2> answers{};
     for (int& count : answers) Backend().RefreshUserData([&count](bool ok) { count += ok; });
     RunOnlineFor(2);
@@ -258,6 +261,52 @@ TEST_F(OperationsTest, AFailedUploadLeavesTheRoomAndCanBeRetriedOnceATap) {
     AnswerPopup(false);
     EXPECT_EQ(wentHome, 1);
     EXPECT_THAT(Logged(), testing::Not(HasSubstr(kGameKey)));
+}
+
+// A win left by HOME while the server failed is not thrown away: the very upload goes again until
+// the server settles it, after a restart too, and the wallet is fetched once it is settled.
+TEST_F(OperationsTest, AResultLeftByHomeIsSentAgainUntilTheServerSettlesIt) {
+    EnterPot("vrd", "");
+    server.Answer({500});
+    Store().UpdateTournamentScore("4_4/0", "1_1/0", {}, [](auto&) { ADD_FAILURE(); });
+    const std::string first = Sent().body;
+    ASSERT_TRUE(RunOnlineUntil([] { return Popup() == "NOTICE"; }));
+    EXPECT_THAT(TextOf("Popup/Content"), HasSubstr("your result is kept"));
+    AnswerPopup(false);
+    ASSERT_EQ(UnsentResults::Of("me").size(), 1);
+    EXPECT_THAT(*platform::DataFiles::Read(UnsentResults::kFileName),
+                testing::Not(HasSubstr(kGameKey)));
+
+    RunOnlineFor(10.5f);
+    EXPECT_EQ(Sent().body, first);
+    EXPECT_EQ(UnsentResults::Of("me").size(), 1);
+
+    server.Answer(Success(R"({"userMmr":12})"));
+    RunOnlineFor(10.5f);
+    const auto requests = server.TakeRequests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].body, first);
+    EXPECT_EQ(requests[1].target, "/api/v1/user/find");
+    EXPECT_TRUE(UnsentResults::Of("me").empty());
+    RunOnlineFor(10.5f);
+    EXPECT_TRUE(server.TakeRequests().empty());
+}
+
+TEST_F(OperationsTest, AKeptResultWaitsForItsOwnPlayersNextSession) {
+    UnsentResults::Keep({"me", "g1", server.Url() + "api/v2/pots/p1/updatescore", "data=x"});
+    UnsentResults::Keep({"someone else", "g2", server.Url() + "elsewhere", "data=y"});
+    UnsentResults::Keep({"me", "g1", server.Url() + "api/v2/pots/p1/updatescore", "data=z"});
+    server.Answer({200, R"({"error":true,"message":"This game was settled long ago."})"});
+    Backend().SendUnsentResults();
+    Backend().SendUnsentResults();
+    RunOnlineFor(10.5f);
+    EXPECT_EQ(Sent().body, "data=z");
+    EXPECT_TRUE(UnsentResults::Of("me").empty());
+    EXPECT_EQ(UnsentResults::Of("someone else").size(), 1);
+
+    platform::DataFiles::Write(UnsentResults::kFileName, "[{\"userId\":");
+    EXPECT_TRUE(UnsentResults::Of("me").empty());
+    EXPECT_TRUE(platform::DataFiles::Exists(std::string(UnsentResults::kFileName) + ".damaged"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/net/convert.h"
 #include "platform/device/device.h"
+#include "platform/services.h"
 #include "platform/storage/data_files.h"
 
 namespace game {
@@ -58,34 +59,41 @@ TEST_F(RequestRunnerTest, SendsTheHeadersAndTheFieldsInTheirEnvelope) {
     CustomWWWForm::SetPassword("too short for a key");
     EXPECT_EQ(AfterAuthWWWForm().Password(), kKey);
 
+    // A code is asked for by its device, whose code it is.
     Backend().SendEmailOTP("a@b.example", {});
     const auto beforeLogin = Sent();
-    EXPECT_EQ(Opened(beforeLogin, CustomWWWForm::BeforeAuthPassword()),
-              R"({"email":"a@b.example"})");
+    const json::Value fields =
+        json::Parse(Opened(beforeLogin, CustomWWWForm::BeforeAuthPassword()));
+    EXPECT_EQ(fields["email"], "a@b.example");
+    EXPECT_EQ(fields["device_id"], platform::Services::GetDevice().facts.uniqueIdentifier);
     EXPECT_FALSE(beforeLogin.headers.contains("Authorization"));
 }
+
+const std::string kUnreadable = "error " + std::string(APIResponse::kUnreadable);
 
 TEST_F(RequestRunnerTest, OnlyASoundReplyCountsAsSuccess) {
     const auto sealed = [](std::string_view key) {
         return fmt::format(R"({{"response":1,"encryptedResponse":"{}"}})",
                            protocol::SealEnvelope("[2]", key));
     };
-    const std::pair<Reply, const char*> cases[] = {
+    const std::pair<Reply, std::string> cases[] = {
         {{200, R"({"response": { "a": 1 }})"}, R"({"a":1})"},
         {{200, sealed(kKey)}, "[2]"},
         {{200, R"({"response":1,"encryptedResponse":null})"}, ""},
         {{400, R"({"error":"True","message":"Zoë says no"})"}, "error Zoë says no"},
-        {{200, sealed(std::string(32, 'x'))}, "error "},
-        {{200, R"({"encryptedResponse":"no separator"})"}, "error "},
-        {{200, "<html>"}, "error "},
-        {{200, "[1]"}, "error "},
-        {{200, ""}, "error "},
+        {{200, sealed(std::string(32, 'x'))}, kUnreadable},
+        {{200, R"({"encryptedResponse":"no separator"})"}, kUnreadable},
+        {{200, "<html>"}, kUnreadable},
+        {{200, "[1]"}, kUnreadable},
+        {{200, ""}, kUnreadable},
+        {{200, "{}"}, kUnreadable},
+        {{200, R"({"status":"ok"})"}, kUnreadable},
         {{428, R"({"response":{"version":"2.0","forceUpdate":true}})"}, "popup Update Available"},
         {{428, R"({"response":{"version":"2","forceUpdate":true,"underMaintenance":true}})"},
          "popup UNDER MAINTENANCE"},
         {{428, R"({"response":{"version":"2.0"}})"}, "error "},
         {{428, R"({"response":{"version":"2b","forceUpdate":true}})"}, "error "},
-        {{428, "garbage"}, "error "},
+        {{428, "garbage"}, kUnreadable},
         {{200, R"({"message":"PLEASE AUTHENTICATE"})"}, "popup Logged out"},
     };
     for (const auto& [reply, expected] : cases) {
@@ -129,6 +137,59 @@ TEST_F(RequestRunnerTest, EveryFailureEndsInAPopupOrInOneCallback) {
         EXPECT_THAT(Outcome("PUT", forced), ElementsAre(StartsWith(forcedPut)));
         EXPECT_FALSE(platform::Services::Busy());
     }
+}
+
+// A claim whose answer came cut short may have been paid: the player reads why nothing happened,
+// and the wallet is fetched again so that the top bar shows what the server holds.
+TEST_F(RequestRunnerTest, AnAnswerThatCannotBeReadSaysSoAndTheWalletIsAskedForAgain) {
+    const Reply cases[] = {
+        {200, "<html><body>Bad gateway</body></html>"},
+        {200, "{}"},
+        {200, R"({"error":false,"response":{"coins":)"},
+        {200, R"({"error":false,"response":{}})", Manner::CutShort},
+        {200, R"({"error":false,"response":")" + std::string(9 << 20, 'x') + R"("})"},
+    };
+    for (const Reply& reply : cases) {
+        SCOPED_TRACE(reply.body.substr(0, 40));
+        server.Answer(reply);
+        EXPECT_THAT(Outcome("POST", {.canGetForceCallback = true}), ElementsAre(kUnreadable));
+        platform::Services::WaitUntilIdle();
+        const auto requests = server.TakeRequests();
+        ASSERT_EQ(requests.size(), 2);
+        EXPECT_EQ(requests[1].target, "/api/v1/user/find");
+        RunOnlineFor(0.5f);
+        EXPECT_THAT(server.TakeRequests(), IsEmpty());
+    }
+}
+
+// Members that are missing would read as a new player's: no name, no coins, the coach again.
+TEST_F(RequestRunnerTest, AUserWithoutTheMembersTheGameNeedsIsAnUnreadableAnswer) {
+    Store().SetUserData({._id = "me", .nickName = "Zoe", .nonvrd_coins = 700});
+    const std::string payloads[] = {
+        "{}",
+        R"({"userdata":{}})",
+        R"({"userdata":{"_id":"me","nickName":"Zoe","nonVrdWallet":{},"nonVrdStats":{}}})",
+        std::string(R"({"userdata":{"_id":"me","nickName":null,"nonVrdWallet":)") +
+            R"({"coins":0,"gems":0},"nonVrdStats":{"totalMatches":0}}})",
+    };
+    for (const std::string& payload : payloads) {
+        SCOPED_TRACE(payload);
+        server.Answer(Success(payload));
+        EXPECT_FALSE(Ask<bool>(&ServerManager::RefreshUserData));
+        EXPECT_EQ(Store().Coins(), 700);
+        EXPECT_EQ(Store().GetUserData().nickName, "Zoe");
+        const APIResponse found = Ask(&ServerManager::FindUserById, LoginSuccess{token});
+        EXPECT_EQ(found.Message(), APIResponse::kUnreadable);
+        RunOnlineFor(0.5f);
+        EXPECT_EQ(server.TakeRequests().size(), 2);
+    }
+    int walletShown = 0;
+    DataBankManager::OnNonVrdWalletUpdated.Add(&Backend(), [&] { ++walletShown; });
+    server.Answer(Success(R"({"userdata":{"_id":"me","nickName":"Zoe","nonVrdWallet":)"
+                          R"({"coins":650,"gems":3},"nonVrdStats":{"totalMatches":4}}})"));
+    EXPECT_TRUE(Ask<bool>(&ServerManager::RefreshUserData));
+    EXPECT_EQ(Store().GetUserData().nonVrdWallet.coins, 650);
+    EXPECT_EQ(walletShown, 1) << "the top bar shows the wallet as it came";
 }
 
 TEST_F(RequestRunnerTest, TheServerDownCallbackTakesThePlaceOfTheOtherButForATimeOut) {

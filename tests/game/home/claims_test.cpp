@@ -146,6 +146,9 @@ TEST_F(ClaimsTest, TheWheelRecoversItsButton) {
     EXPECT_EQ(At("Wheel/Disc")->LocalEulerAngles().z, 0);
     Drive("wait control SpinButton 1");
 
+    popup->SpinDataCallBack(APIResponse::Unreadable());
+    Drive("wait text \"answer could not be read\" 1\ntap \"OK\"\nwait control SpinButton 1");
+
     // Closed during a countdown, and opened when a spin has come.
     popup->OnList(Reply(Wheel(0, 90)));
     Drive(

@@ -45,6 +45,17 @@ TEST_F(StadiumListTest, StadiumsBeyondTheLooksTakeTheFirst) {
     EXPECT_FALSE(Cards()[1]->node->Find("Enter")->Get<ui::Button>()->IsUsable());
 }
 
+// A ground whose scene is damaged in the cache during a session ends the loading with words and a
+// way home, and the stake goes back (the cache is checked again at the next start).
+TEST_F(StadiumListTest, AGroundThatCannotLoadLeadsHomeAndTakesNothing) {
+    const int coins = Store().User().nonVrdWallet.coins;
+    ASSERT_GT(CutDownloadedGrounds(), 0);
+    EnterFirst();
+    AwaitTheGroundsNotice();
+    Drive("tap \"HOME\"\nwait scene MainScene_NFTMode 60\nwait 2");
+    EXPECT_EQ(Store().User().nonVrdWallet.coins, coins);
+}
+
 TEST_F(StadiumListTest, TheEntryFeeMustBeThereToTheCoin) {
     Store().UpdateVekCoins(49);
     EnterFirst();

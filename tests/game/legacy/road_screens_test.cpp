@@ -367,6 +367,21 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
         << "and the home has its name back";
 }
 
+TEST_F(ClassicRoadTest, AGroundThatCannotLoadEndsTheRoadAtHomeWithANotice) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    ASSERT_GT(CutDownloadedGrounds(), 0);
+    Drive(
+        "scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1\ntap NextButton\n"
+        "wait text \"MATCH SETTINGS\"\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\nscene SceneLoadingSquad\nwait text \"PLAYING XI\"\n"
+        "tap \"PLAY\"");
+    AwaitTheGroundsNotice();
+    Drive("tap \"HOME\"\nwait scene SceneHome 60");
+    EXPECT_FALSE(LegacyMatchRoad::IsOn());
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 0);
+}
+
 TEST_F(ClassicRoadTest, TheTopBarShowsTheLevelThatTheHomeShows) {
     SignIn();
     const auto level = [](std::string_view path) {

@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/foundation/assets/sprite_download_manager.h"
+#include "game/session/facade/unsent_results.h"
 #include "login_test.h"
 #include "platform/services.h"
 #include "protocol/envelope.h"
@@ -60,7 +61,10 @@ private:
         if (target.ends_with("guest/login"))
             return Payload(
                 fmt::format(R"({{"auth_token":"{}","user_id":"u"}})", std::string(120, 't')));
-        if (target.ends_with("user/find")) return Payload(R"({"userdata":{"_id":"u"}})");
+        if (target.ends_with("user/find")) {
+            return Payload(R"({"userdata":{"_id":"u","nickName":"Ula","nonVrdWallet":)"
+                           R"({"coins":900,"gems":4},"nonVrdStats":{"totalMatches":3}}})");
+        }
         if (target.ends_with("servertime")) return Payload(R"("2030-01-01T00:00:00Z")");
         return target.starts_with("/api/") ? Payload(R"({"date":"1"})") : Reply{404};
     }
@@ -85,12 +89,17 @@ const Misbehaviour kMisbehaviours[] = {
      "Logged out",
      true},
     {"Reset", {.manner = Reply::Manner::Reset}, "Could not sign in", false},
-    {"Garbage", {200, "<html>"}, "Could not sign in", false},
+    {"Garbage", {200, "<html>"}, "answer could not be read", false},
+    {"NoMembers", {200, "{}"}, "answer could not be read", false},
+    {"CutShort",
+     {200, R"({"error":false,"response":{}})", Reply::Manner::CutShort},
+     "answer could not be read",
+     false},
     {"UnreadableVersion", {428, R"({"error":true})"}, "Could not sign in", false},
     {"WrongKey",
      {200, fmt::format(R"({{"error":false,"encryptedResponse":"{}"}})",
                        protocol::SealEnvelope(R"({"user_id":"u"})", std::string(32, 'k')))},
-     "Could not sign in",
+     "answer could not be read",
      false},
 };
 
@@ -125,6 +134,32 @@ TEST_P(MisbehaviourTest, TheHomePicturesNeverBarTheWayHome) {
 INSTANTIATE_TEST_SUITE_P(Server, MisbehaviourTest, testing::ValuesIn(kMisbehaviours),
                          testing::PrintToStringParamName());
 
+// Taken whole, it would open a home with no name, no coins and the new player's coach.
+TEST_F(BadServerTest, AUserRecordWithoutTheMembersItNeedsIsNoNewPlayer) {
+    OpenLogin();
+    for (const char* record : {R"({"userdata":{}})", R"({})", R"({"userdata":{"_id":"u"}})"}) {
+        SCOPED_TRACE(record);
+        TryGuest("user/find", Payload(record));
+        Drive("wait text \"answer could not be read\" 6\nwait control Login/Guest 5\nwait 4");
+        EXPECT_NE(scenes::Current(), "MainScene_NFTMode");
+    }
+    Mend();
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"");
+}
+
+// A score that an earlier session could not send goes up once its player has signed in again.
+TEST_F(BadServerTest, AScoreKeptByAnEarlierSessionGoesUpAfterTheSignIn) {
+    OpenLogin();
+    UnsentResults::Keep({"u", "g1", server.Url() + "api/v2/pots/p1/updatescore", "data=kept"});
+    server.TakeRequests();
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"\nwait 11");
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count_if(
+                  requests, [](const auto& request) { return request.body == "data=kept"; }),
+              1);
+    EXPECT_TRUE(UnsentResults::Of("u").empty());
+}
+
 TEST_F(BadServerTest, ARefusedGuestIsToldTheServersReason) {
     OpenLogin();
     TryGuest(
@@ -153,6 +188,17 @@ TEST_F(BadServerTest, ABlockedAccountIsToldSoAndLedBackToTheLoginPanel) {
     Drive("tap \"File a claim\"");
     EXPECT_THROW(Drive("tap \"File a claim\""), drive::Failure);
     Drive("tap \"OK\"\nwait control Login/Guest");
+}
+
+// No code was sent, so there is no code to type and no countdown to wait for a new one.
+TEST_F(BadServerTest, ACodeThatWasNotSentIsNotWaitedFor) {
+    OpenLogin();
+    Spoil("email_otp", {400, R"({"error":true,"message":"OTP has already been sent"})"});
+    Drive(
+        "tap Login/LogIn\nwait 0.3\ntap Email\ntype \"cy@example.com\"\ntap Send\nwait text "
+        "\"OTP has already been sent\"\nwait control Send 1");
+    EXPECT_THROW(Drive("wait node Code 1"), drive::Failure);
+    EXPECT_FALSE(Shows("sec(s)"));
 }
 
 TEST_F(BadServerTest, TheLoginWaitsUntilARetryHasBroughtTheContent) {

@@ -58,6 +58,8 @@ public:
     std::atomic<bool> isDown = false;
     /// A score upload reaches the server, but its answer never comes back.
     std::atomic<bool> losesUploadAnswers = false;
+    /// A score upload never reaches the server: its connection breaks.
+    std::atomic<bool> losesUploads = false;
     /// Called on the relay's thread as a score upload passes, before the server has it. Set
     /// before the first connection.
     std::function<void()> beforeUpload;
@@ -91,6 +93,7 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay + jitter() % delay));
             const bool upload = piece.find("/updatescore") != piece.npos;
             if (upload && beforeUpload) beforeUpload();
+            if (losesUploads && upload) break;
             if (losesUploadAnswers && upload) shutdown(from, SHUT_WR);
             if (send(to, piece.data(), piece.size(), MSG_NOSIGNAL) != size) break;
         }

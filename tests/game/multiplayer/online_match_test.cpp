@@ -98,6 +98,25 @@ TEST_F(OnlineMatchTest, ALongDropIsALossThatIsNotUploaded) {
     EXPECT_FALSE(Result()._isWon);
     EXPECT_EQ(Result().disConnectionMessage, "YOUR CONNECTION HAS BEEN LOST!");
     EXPECT_EQ(user.Coins(), coins - kStadiumFee);
+    // No score went up, so the account keeps no experience or rating of the match.
+    EXPECT_FALSE(Result().isCounted);
+    Drive("wait text \"Not counted\" 10");
+}
+
+// The win's coins arrive although the player left the failed upload by HOME.
+TEST_F(OnlineMatchTest, AWinLeftByHomeWhileItsUploadFailsIsPaidOnceTheServerTakesIt) {
+    PuppetScores(-90);
+    Begin();
+    line.losesUploads = true;
+    Drive("bat all\nwait control \"RETRY\" 120");
+    EXPECT_TRUE(Shows("your result is kept"));
+    Drive("tap \"HOME\"\nwait scene MainScene_NFTMode 60");
+    EXPECT_EQ(user.Coins(), coins - kStadiumFee);
+
+    line.losesUploads = false;
+    Drive("wait text \"has been counted\" 60\nwait 1");
+    EXPECT_EQ(user.Coins(), coins + kStadiumFee);
+    EXPECT_EQ(Store().User().nonVrdWallet.coins, user.Coins());
 }
 
 TEST_F(OnlineMatchTest, AnOpponentWhoIsGoneBeforeTheHandshakeAbandonsTheMatch) {

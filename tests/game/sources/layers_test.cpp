@@ -12,7 +12,7 @@ TEST(LayersTest, IncludesPointOneWay) {
         {"platform",
          "engine/|crypto/|protocol/|SDL|boost/|curl/|sys/|net/"
          "|execinfo|fcntl|ifaddrs|spawn|unistd"},
-        {"server", "engine/core/|crypto/|protocol/|boost/|sqlite3|arpa/|malloc\\.h"},
+        {"server", "engine/core/|crypto/|protocol/|boost/|sqlite3|arpa/|malloc\\.h|utf8proc"},
         {"game", "engine/|crypto/|protocol/|platform/"}};
     for (const auto& [layer, others] : layers) {
         const std::regex allowed("^(" + layer + "/|fmt/|glm/|[a-z_0-9]+$|" + others + ")");

@@ -109,15 +109,17 @@ TEST_F(GroundsTest, ASponsorTakesTheBoardsItsPicturesHaveReachedAndAWorldCupShow
     SpriteDownloadManager::Instance->DownloadImage(server.Url(), "potled1");
     ASSERT_TRUE(RunOnlineUntil(
         [] { return bool(SpriteDownloadManager::Instance->Get_SponsorshipArt("potled1")); }));
-    MatchVault::Current().scoreCard->stadiumName = StadiumNames::Chennai;
+    // Its card says "AHMEDABAD", and the Chennai ground that plays it said "CHENNAI" over the
+    // stand.
+    MatchVault::Current().scoreCard->stadiumName = StadiumNames::Ahmedabad;
 
     const struct {
         std::string group;
         bool sponsored;
-        std::string led1, led2, adBoard;
-    } cases[] = {{"VRD", false, "Led1", "Led2", "AdBoard1"},
-                 {"VRD", true, "the sponsor's", "Led2", "AdBoard1"},
-                 {"WORLDCUP", false, "Led1", "Chennai", "AdBoard1"}};
+        std::string led1, led2, adBoard, signs;
+    } cases[] = {{"VRD", false, "Led1", "Led2", "AdBoard1", "Signs"},
+                 {"VRD", true, "the sponsor's", "Led2", "AdBoard1", "Signs"},
+                 {"WORLDCUP", false, "Led1", "Ahmedabad", "AdBoard1", "Ahmedabad"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.group + (each.sponsored ? " sponsored" : ""));
         DataBankManager::Instance()->EncryptSessionTournamentData(Tournament{
@@ -128,7 +130,9 @@ TEST_F(GroundsTest, ASponsorTakesTheBoardsItsPicturesHaveReachedAndAWorldCupShow
         EXPECT_EQ(isSponsors ? "the sponsor's" : TextureOf("Led1"), each.led1);
         EXPECT_EQ(TextureOf("Led2"), each.led2);
         EXPECT_EQ(TextureOf("AdBoard1"), each.adBoard);
+        EXPECT_EQ(TextureOf("Signs"), each.signs);
         DestroyNow(NodeAt("Boards"));
+        EXPECT_EQ(TextureOf("Signs"), "Signs") << "the grounds' own after the match";
     }
 }
 

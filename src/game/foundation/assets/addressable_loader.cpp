@@ -11,12 +11,17 @@ Ref<AddressableLoader> AddressableLoader::Instance() {
     return _instance;
 }
 
-void AddressableLoader::LoadScene(const std::string& key, std::function<void()> callback) {
+void AddressableLoader::LoadScene(const std::string& key, std::function<void()> callback,
+                                  std::function<void()> failed) {
     sceneKey = key;
     const auto loading = scenes::LoadAsync(key, scenes::Mode::Additive);
     // The plain pointer is safe: the event belongs to what it points at.
     loading->completed.Add(this, [=, state = loading.get()] {
-        if (state->failed) return log::Error("Failed to load the scene {}", key);
+        if (state->failed) {
+            log::Error("Failed to load the scene {}", key);
+            if (failed) failed();
+            return;
+        }
         log::Info("Loaded the scene {}", key);
         if (callback) callback();
     });

@@ -14,8 +14,9 @@ public:
     /// The one that woke, or else the scene's; unset when there is none.
     static Ref<AddressableLoader> Instance();
 
-    /// A failure is logged, and `callback` then never runs.
-    void LoadScene(const std::string& key, std::function<void()> callback = {});
+    /// Runs `callback` once the scene is there, or `failed` if it cannot be loaded (it is logged).
+    void LoadScene(const std::string& key, std::function<void()> callback = {},
+                   std::function<void()> failed = {});
     /// Unloads the scene that was asked for last.
     void Unload_Scene();
 

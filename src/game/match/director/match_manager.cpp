@@ -15,6 +15,7 @@
 #include "game/foundation/players/xml_game_players.h"
 #include "game/foundation/util/find.h"
 #include "game/foundation/util/utility.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/match/director/match_road.h"
 #include "game/match/hud/waiting_panel.h"
 #include "game/match/stumps/stump_controller.h"
@@ -29,6 +30,7 @@
 #include "game/presentation/stadium/curtain.h"
 #include "game/presentation/stadium/stadium_manager.h"
 #include "game/presentation/stadium/stadiums.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/leaderboards/live_leader_board.h"
 #include "platform/storage/prefs.h"
@@ -108,7 +110,26 @@ void MatchManager::OpenCurtain() {
     // Both the room's entries and the opponent's event may ask for it.
     if (std::exchange(isStadiumRequested, true)) return;
     AddressableLoader::Instance()->LoadScene(Get_StadiumAddress(),
-                                             WhileAlive(this, &MatchManager::OnStadiumLoaded));
+                                             WhileAlive(this, &MatchManager::OnStadiumLoaded),
+                                             WhileAlive(this, &MatchManager::OnStadiumFailed));
+}
+
+void MatchManager::OnStadiumFailed() {
+    curtain->CloseLoadingPanel();
+    const std::shared_ptr<GameAuth> ticket = DataBankManager::Instance()->_gameAuth;
+    if (IsOnlineMode() && ticket) {
+        // The server calls a game off in its first seconds, and gives the stakes back.
+        ServerManager::Instance->PostGameCancelStatus(
+            DataBankManager::Instance()->Pot()._id, ticket->game_id,
+            [](const APIResponse&) { ServerManager::Instance->RefreshUserData(); });
+    }
+    GenericPopup::instance->ShowPopup({
+        .Header = "NOTICE",
+        .Content = "This ground could not be loaded, so the match cannot begin. Nothing has been "
+                   "taken for it.",
+        .YesButtonString = "HOME",
+        .YesButtonCallback = WhileAlive(this, [this] { mpGameManager->LoadHome(); }),
+    });
 }
 
 void MatchManager::OnStadiumLoaded() {

@@ -332,6 +332,9 @@ private:
     void ShowWarning(std::string text, float seconds);
 
     void OnStadiumLoaded();
+    /// The match cannot begin without its ground: the player is told and led home, and a
+    /// ticket's stake goes back.
+    void OnStadiumFailed();
     void RestoreSavedSquads();
     void StartInnings();
     void StartWorldCupInnings();

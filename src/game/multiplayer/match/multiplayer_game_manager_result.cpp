@@ -282,6 +282,7 @@ void MultiplayerGameManager::ManipulateGameResult() {
     data.totalMatchConnected = store.Pot().totalMatchConnected + 1;
     data.totalPTS = store.Pot().user_total_points;
     data.disConnectionMessage = "YOUR CONNECTION HAS BEEN LOST!";
+    data.isCounted = false;
     store.Set_GameResult(std::nullopt);
     m_levelOverUIController->Setup_ResultScreen(data);
     // This also forgets the kit bag of an earlier win.

@@ -17,14 +17,21 @@ void GameSceneSponsorshipSetup::Awake() {
     potId = pot->_id;
     for (const SponsorItem& item : m_SponsorItems) Dress(item);
 
-    Asset<Texture> host;
+    Asset<Texture> host, hostSign;
     if (pot->GetGameMode() == GameMode::WorldCup) {
-        host = stadiumBannerTexturesList.at(
-            static_cast<size_t>(MatchVault::Current().scoreCard->stadiumName));
+        const auto venue = static_cast<size_t>(MatchVault::Current().scoreCard->stadiumName);
+        host = stadiumBannerTexturesList.at(venue);
+        // The ground that hosts the match is named after its venue, as its card names it.
+        if (venue < hostSigns.size()) hostSign = hostSigns[venue];
     }
+    if (signs) signs->texture = hostSign ? hostSign : groundSigns;
     for (const DLC_SponsorItem& item : dlc_SponcerItem) {
         Dress(item, host && &item != &dlc_SponcerItem.front() ? host : item.defaultTexture);
     }
+}
+
+void GameSceneSponsorshipSetup::OnDestroy() {
+    if (signs) signs->texture = groundSigns;
 }
 
 void GameSceneSponsorshipSetup::Dress(const SponsorItem& item) const {

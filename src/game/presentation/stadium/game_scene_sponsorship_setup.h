@@ -34,6 +34,8 @@ public:
 
 private:
     void Awake() override;
+    /// The signs are the grounds' own again after the match.
+    void OnDestroy() override;
     void Dress(const SponsorItem& item) const;
     void Dress(const DLC_SponsorItem& item, const Asset<Texture>& usual) const;
 
@@ -41,10 +43,16 @@ private:
     std::vector<DLC_SponsorItem> dlc_SponcerItem;
     /// One for each World Cup host. It takes every downloaded board but the first.
     std::vector<Asset<Texture>> stadiumBannerTexturesList;
+    /// The grounds' name boards, which a World Cup match has name its host: `hostSigns` holds a
+    /// picture of them for each host, in the order of the banners.
+    Asset<Material> signs;
+    Asset<Texture> groundSigns;
+    std::vector<Asset<Texture>> hostSigns;
     bool isThisSponsored = false;
     std::string potId;
 
-    REFLECT(GameSceneSponsorshipSetup, m_SponsorItems, dlc_SponcerItem, stadiumBannerTexturesList);
+    REFLECT(GameSceneSponsorshipSetup, m_SponsorItems, dlc_SponcerItem, stadiumBannerTexturesList,
+            signs, groundSigns, hostSigns);
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@ constexpr Consequence kConsequences[] = {
      "The records of the game's own server could not be read, so it starts with new ones: a guest "
      "starts a new account here."},
     {"myps.xml", "Your classic coins and tokens could not be read."},
+    {"unsent_results.json",
+     "The results of matches still waiting for the server could not be read, and will not be "
+     "sent."},
 };
 
 /// The companions of a database go with it, and need no words of their own.

@@ -30,6 +30,7 @@ class NoInternetPopup;
 class SceneLoadingPanel;
 class Toast;
 class UpdatePopup;
+struct UnsentResult;
 
 /// Gets none if the reply is an error or cannot be read.
 template <class Record>
@@ -216,6 +217,10 @@ public:
     void GetWinResultKitBag(const std::string& pot_id, const std::string& game_id,
                             RecordCallback<KitBagOpeningResult> callback);
 
+    /// Sends the scores that the server has not settled, now and then, until it settles them or
+    /// the session ends. Started again at each sign-in.
+    void SendUnsentResults();
+
     /// Reports a failed upload, or adds to the stored report; `report._id` is not sent. An empty
     /// pot id means the session tournament.
     void FailOver(std::string potId, const FailOverData& report, int attemptNumber,
@@ -328,7 +333,9 @@ private:
     void PostBeforeLogin(std::string_view path, json::Object fields, ReplyCallback callback);
     void UpdateDetails(json::Object fields, ReplyCallback callback);
     void OnScoreReply(const APIResponse& reply, const ScoreUpload& upload,
-                      const RecordCallback<GameResult>& callback);
+                      const UnsentResult& sealed, const RecordCallback<GameResult>& callback);
+    Routine SendUnsentResultsUntilSettled();
+    static void OnUnsentResultReply(const UnsentResult& result, const APIResponse& reply);
 
     Ref<SceneLoadingPanel> _dataLoadingPanel;
     Ref<NoInternetPopup> _noInternetPopup;
@@ -338,6 +345,7 @@ private:
     Ref<Node> _PrizePoolPopup;
     Ref<Node> stumpLoadingPanel;
     Ref<Node> circleLoadingPanel;
+    RoutineHandle unsentSender;
     /// When the busy indicator was last asked for.
     int64_t busyFrame = -1;
     std::string test_PlayerId;

@@ -20,6 +20,20 @@ namespace {
 constexpr std::string_view kNoEmail = "Email id required.";
 constexpr std::string_view kNoCode = "OTP required.";
 
+/// What a user record must hold to be the player's: without them it would read as a new player's.
+constexpr std::string_view kUserNeeds[] = {
+    "userdata._id",
+    "userdata.nickName",
+    "userdata.nonVrdWallet.coins",
+    "userdata.nonVrdWallet.gems",
+    "userdata.nonVrdStats.totalMatches",
+};
+
+constexpr RequestFlags kUserQuery{.affectGameFlow = kVital.affectGameFlow,
+                                  .canShowNoInternetPopup = kVital.canShowNoInternetPopup,
+                                  .fetchesWallet = true,
+                                  .needs = kUserNeeds};
+
 json::Object WithDevice(json::Object fields) {
     const platform::DeviceFacts& device = platform::Services::GetDevice().facts;
     fields["device_id"] = device.uniqueIdentifier;
@@ -62,7 +76,8 @@ void ServerManager::SpecialRegister(const std::string& email, ReplyCallback call
 void ServerManager::SendEmailOTP(const std::string& email, ReplyCallback callback) {
     if (Missing(email, kNoEmail)) return;
     APIRequestHandler::ClearAuthHeader();
-    PostBeforeLogin("api/v1/user/email_otp", {{"email", email}}, callback);
+    // The device is the requester: the code is its own, which nobody else's tries can spend.
+    PostBeforeLogin("api/v1/user/email_otp", WithDevice({{"email", email}}), callback);
 }
 
 void ServerManager::SendGuestEmailOTP(const std::string& email, ReplyCallback callback) {
@@ -87,15 +102,18 @@ void ServerManager::FindUserById(const LoginSuccess& loginSuccess, ReplyCallback
     APIRequestHandler::SetRequestHeader("Authorization", "Bearer " + loginSuccess.auth_token);
     CustomWWWForm::SetPassword(loginSuccess.auth_token);
     platform::RoomClient::Instance().SetBearerToken(loginSuccess.auth_token);
-    Get(APIs::Url("api/v1/user/find"), callback, kVital);
+    Get(APIs::Url("api/v1/user/find"), callback, kUserQuery);
 }
 
 void ServerManager::RefreshUserData(SuccessCallback callback) {
     const auto store = [callback](const std::optional<FindUser>& found) {
-        if (found) DataBankManager::Instance()->SetUserData(found->userdata);
+        if (found) {
+            DataBankManager::Instance()->SetUserData(found->userdata);
+            DataBankManager::OnNonVrdWalletUpdated.Raise();
+        }
         Tell(callback, found.has_value());
     };
-    Get(APIs::Url("api/v1/user/find"), Parsed<FindUser>(store), kVital);
+    Get(APIs::Url("api/v1/user/find"), Parsed<FindUser>(store), kUserQuery);
 }
 
 void ServerManager::GetConfigData(ReplyCallback callback) {

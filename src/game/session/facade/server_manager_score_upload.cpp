@@ -1,6 +1,7 @@
 #include "game/home/popups/generic_popup.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/operations.h"
+#include "game/session/facade/unsent_results.h"
 #include "game/session/net/custom_www_form.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/rooms/room_client.h"
@@ -86,6 +87,9 @@ void RequestHome() {
     ServerManager::OnHomeRequested.Raise();
 }
 
+/// Real seconds between tries of the scores that the server has not settled.
+constexpr float kUnsentResultPause = 10;
+
 }  // namespace
 
 void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback) {
@@ -93,36 +97,86 @@ void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameRe
     const GameMode mode = DataBankManager::Instance()->GetCurrentGameMode();
     const auto held = DataBankManager::Instance()->_gameAuth;
     const game::GameAuth own = held ? *held : game::GameAuth();
-    const GameAuthWWWForm form(own,
-                               ScoreFields(upload, SharedTicket(upload.match.isBot, own), mode));
+    const game::GameAuth ticket = SharedTicket(upload.match.isBot, own);
+    // Sealed once, so that a copy kept for later is the very upload that was tried.
+    const UnsentResult sealed{
+        .userId = DataBankManager::Instance()->GetMyUserId(),
+        .gameId = ticket.game_id,
+        .url = APIs::Url(ScorePath(mode), upload.pot_id),
+        .body = protocol::EncodeForm(
+            GameAuthWWWForm(own, ScoreFields(upload, ticket, mode)).EncryptedFormData()),
+    };
     const auto onReply = WhileAlive(this, [=, this](const APIResponse& reply) {
         // The room is left even if the caller's handler fails.
-        errors::Guard("score upload", [&] { OnScoreReply(reply, upload, callback); });
+        errors::Guard("score upload", [&] { OnScoreReply(reply, upload, sealed, callback); });
         OnScoreUploadAnswered.Raise();
     });
-    StartRoutine(APIRequestHandler::Post(APIs::Url(ScorePath(mode), upload.pot_id), form, onReply,
-                                         kAlwaysAnswered));
+    StartRoutine(APIRequestHandler::Post(
+        sealed.url, SealedWWWForm(protocol::DecodeForm(sealed.body)), onReply, kAlwaysAnswered));
 }
 
 void ServerManager::OnScoreReply(const APIResponse& reply, const ScoreUpload& upload,
+                                 const UnsentResult& sealed,
                                  const RecordCallback<GameResult>& callback) {
     if (const std::optional<GameResult> result = Read<GameResult>(reply)) {
+        UnsentResults::Forget(sealed.gameId);
         return Tell(callback, result);
     }
     if (!reply.Error && (reply.ResponseData.empty() || reply.ResponseData == "null")) {
         log::Error("The score upload was answered without a result");
+        UnsentResults::Forget(sealed.gameId);
         return Tell(callback, std::nullopt);
     }
+    // Kept until the server settles it, whichever button the player takes.
+    UnsentResults::Keep(sealed);
     GenericPopup::instance->ShowPopup({
         .Header = "NOTICE",
         .Content = "Score synchronization was unsuccessful due to an unstable internet connection. "
-                   "Please check your internet connection and click try again to update your "
-                   "results.",
+                   "Try again now, or go home: your result is kept and sent as soon as the "
+                   "server answers.",
         .YesButtonString = "RETRY",
         .NoButtonString = "HOME",
         .YesButtonCallback = WhileAlive(this, [=, this] { UpdateScore(upload, callback); }),
-        .NoButtonCallback = RequestHome,
+        .NoButtonCallback = WhileAlive(this,
+                                       [this] {
+                                           SendUnsentResults();
+                                           RequestHome();
+                                       }),
     });
+}
+
+void ServerManager::SendUnsentResults() {
+    if (!unsentSender.IsRunning()) unsentSender = StartRoutine(SendUnsentResultsUntilSettled());
+}
+
+Routine ServerManager::SendUnsentResultsUntilSettled() {
+    for (;;) {
+        const std::string userId = DataBankManager::Instance()->GetMyUserId();
+        const std::vector<UnsentResult> results = UnsentResults::Of(userId);
+        if (userId.empty() || results.empty()) co_return;
+        co_await RealSeconds(kUnsentResultPause);
+        for (const UnsentResult& result : results) {
+            bool answered = false;
+            const auto onReply = [result, &answered](const APIResponse& reply) {
+                answered = true;
+                OnUnsentResultReply(result, reply);
+            };
+            co_await APIRequestHandler::Post(result.url,
+                                             SealedWWWForm(protocol::DecodeForm(result.body)),
+                                             onReply, kAlwaysAnswered);
+            if (!answered) co_return;  // The session ended in a popup.
+        }
+    }
+}
+
+// Settled, or refused for good: a refusal would only come again.
+void ServerManager::OnUnsentResultReply(const UnsentResult& result, const APIResponse& reply) {
+    if (!reply.FromServer) return;
+    UnsentResults::Forget(result.gameId);
+    if (reply.Error) return log::Info("A kept result was refused: {}", reply.Message());
+    log::Info("A kept result was settled");
+    Instance->ShowToast("The result of your last match has been counted.");
+    Instance->RefreshUserData();
 }
 
 void ServerManager::FailOver(std::string potId, const FailOverData& report, int attemptNumber,

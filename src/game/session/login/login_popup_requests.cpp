@@ -51,8 +51,8 @@ void LoginPopup::SendEmailOTPCallback(const APIResponse& response) {
     _sendCodeLoadingPanel->SetActive(false);
     _sendCodeButton->SetInteractable(true);
 
-    if (response.Error &&
-        !text::EqualsIgnoringCase(response.Message(), "OTP has already been sent")) {
+    // A refusal means that no code was sent, "OTP has already been sent" among them.
+    if (response.Error) {
         const auto refusal =
             operations::ReadJson<EmailOTPResponse>(Convert::TrimQuotes(response.ResponseData));
         if (refusal && refusal->is_blocked == 1) {

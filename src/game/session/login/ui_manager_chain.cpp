@@ -68,7 +68,9 @@ void UIManager::LoginCallback(const APIResponse& response) {
     const auto signIn = operations::Read<LoginSuccess>(response);
     // A refusal's words are the server's own, for the player: such as how long to wait.
     if (!signIn || signIn->auth_token.empty())
-        return GiveUp(response.Error && response.FromServer ? response.Message() : "");
+        return GiveUp(response.Error && (response.FromServer || response.IsUnreadable)
+                          ? response.Message()
+                          : "");
 
     if (signIn->is_already_login == 1) {
         CloseAllScreen();
@@ -82,8 +84,9 @@ void UIManager::LoginCallback(const APIResponse& response) {
 
 void UIManager::FindUserByIdCallback(const APIResponse& response) {
     const auto found = operations::Read<FindUser>(response);
-    if (!found) return GiveUp();
+    if (!found) return GiveUp(response.IsUnreadable ? response.Message() : "");
     DataBankManager::Instance()->SetUserData(found->userdata);
+    Backend().SendUnsentResults();
     Backend().GetConfigData(WhileAlive(this, &UIManager::GetConfigDataCallback));
     // A player who skipped the coach is not walked through it again at each start.
     ConversationController::EnableTutorial(found->userdata.nonVrdStats.totalMatches < 1 &&
@@ -92,7 +95,7 @@ void UIManager::FindUserByIdCallback(const APIResponse& response) {
 
 void UIManager::GetConfigDataCallback(const APIResponse& response) {
     const auto config = operations::Read<ORVA_ConfigData>(response);
-    if (!config) return GiveUp();
+    if (!config) return GiveUp(response.IsUnreadable ? response.Message() : "");
     DataBankManager::Instance()->SetConfigData(*config);
     Backend().GetServerTime(WhileAlive(this, &UIManager::GetServerTimeCallback));
 }
@@ -100,7 +103,7 @@ void UIManager::GetConfigDataCallback(const APIResponse& response) {
 void UIManager::GetServerTimeCallback(const APIResponse& response) {
     if (response.Error) {
         log::Error("Get Server time error: {}", response.ResponseMessage);
-        return GiveUp();
+        return GiveUp(response.IsUnreadable ? response.Message() : "");
     }
     DataBankManager::Instance()->SetServerTime(response.ResponseData);
     awaitingHomeImages = true;

@@ -1,8 +1,12 @@
 #include "game/session/net/api_request_handler.h"
 
+#include <algorithm>
+
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/session/facade/server_manager.h"
+#include "game/session/net/convert.h"
 #include "game/session/net/custom_www_form.h"
 #include "game/session/records/version_control.h"
 #include "platform/device/device.h"
@@ -15,6 +19,10 @@ namespace {
 
 constexpr int kMostPolls = 60;
 constexpr float kPollSeconds = 1;
+
+/// An answer larger than this is no answer of our server's; the largest, a user with every card,
+/// is a few hundred kilobytes.
+constexpr std::size_t kLargestReply = 8u << 20;
 
 constexpr int kNotFound = 404;
 constexpr int kUpdateRequired = 428;
@@ -63,7 +71,10 @@ struct Exchange {
     ReplyCallback serverDownCallback;
 
     void OnDone(const platform::HttpResponse& response) const {
-        if (response.IsConnectionError()) {
+        if (response.cut) {
+            log::Error("The answer came cut short: {}", response.connectionError);
+            OnUnreadable(APIResponse::Unreadable(password));
+        } else if (response.IsConnectionError()) {
             log::Error("Error While Sending: {}", response.connectionError);
             Fail("Connection Error", method.connectionErrorPrefix + response.connectionError,
                  false);
@@ -94,6 +105,11 @@ struct Exchange {
     }
 
     void OnReply(const APIResponse& reply, int status) const {
+        if (reply.IsUnreadable) return OnUnreadable(reply);
+        if (!reply.Error && !HoldsNeeds(reply.ResponseData)) {
+            log::Error("The answer lacks what the game needs of it");
+            return OnUnreadable(APIResponse::Unreadable(password));
+        }
         if (text::Contains(text::Lower(reply.ResponseMessage), "please authenticate")) {
             log::Info("Account logged out from this device.");
             ServerManager::Instance->ShowLoggedOutPopup();
@@ -101,6 +117,28 @@ struct Exchange {
             OnUpdateRequired(reply);
         } else {
             Answer(reply);
+        }
+    }
+
+    bool HoldsNeeds(std::string_view data) const {
+        if (flags.needs.empty()) return true;
+        const std::optional<json::Value> payload = json::TryParse(Convert::TrimQuotes(data));
+        return payload && std::ranges::all_of(flags.needs, [&](std::string_view path) {
+                   const json::Value* value = &*payload;
+                   for (const std::string& name : text::Split(path, ".")) {
+                       if (!value->IsObject() || !value->Contains(name)) return false;
+                       value = &(*value)[name];
+                   }
+                   return !value->IsNull();
+               });
+    }
+
+    /// The caller hears of it, and the wallet is asked for again once signed in: a claim whose
+    /// answer was cut may have been paid.
+    void OnUnreadable(const APIResponse& reply) const {
+        Answer(reply);
+        if (!flags.fetchesWallet && AddedHeaders().contains("Authorization")) {
+            ServerManager::Instance->RefreshUserData();
         }
     }
 
@@ -121,8 +159,11 @@ struct Exchange {
 
 Routine Run(Exchange exchange) {
     log::Info("URL: {}", exchange.url);
-    const auto transfer = platform::Services::Http().Send(
-        {exchange.method.name, exchange.url, SharedHeaders(), std::move(exchange.body)});
+    const auto transfer = platform::Services::Http().Send({.method = exchange.method.name,
+                                                           .url = exchange.url,
+                                                           .headers = SharedHeaders(),
+                                                           .body = std::move(exchange.body),
+                                                           .largestBody = kLargestReply});
     if (exchange.flags.showLoadingScreen) ServerManager::Instance->ShowSceneLoadingPanel();
 
     // The network is looked at once a second while the transfer is on its way, and once more as

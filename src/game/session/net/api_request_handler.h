@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/routine.h"
 #include "game/prelude.h"
@@ -23,10 +25,20 @@ struct RequestFlags {
 
     /// The data loading panel covers the wait.
     bool showLoadingScreen = false;
+
+    /// The request fetches the wallet. After any other answer that cannot be read, the game asks
+    /// for the wallet again: the server may have paid or charged.
+    bool fetchesWallet = false;
+
+    /// Members that the payload must hold, as paths ("userdata.nonVrdWallet.coins"). A payload
+    /// without one of them is an answer that cannot be read, not an empty record.
+    std::span<const std::string_view> needs;
 };
 
 /// The one way to the REST backend. Each call gives a routine for ServerManager to start. It looks
 /// for the answer once a second, sixty times at most, and always ends in a popup or a callback.
+/// An answer that cannot be read (cut short, too large, not an answer's JSON, without the members
+/// that `needs` names) reaches the caller as `APIResponse::Unreadable`.
 class APIRequestHandler {
 public:
     /// For all later requests.

@@ -1,5 +1,7 @@
 #include "game/session/net/api_response.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/session/net/api_encrypter.h"
@@ -17,14 +19,29 @@ APIResponse::APIResponse(bool error, std::string responseMessage, std::string re
     if (EncryptedResponse.empty()) return;
     const std::optional<std::string> decrypted = DecyrptResponseData(EncryptedResponse);
     ResponseData = decrypted.value_or("");
-    if (!decrypted) Error = true;
+    if (decrypted) return;
+    log::Error("Error on Deserializing encrypted data: it does not decrypt");
+    Error = IsUnreadable = true;
+    ResponseMessage = kUnreadable;
 }
+
+namespace {
+
+constexpr std::string_view kEnvelopeMembers[] = {"error", "message", "response",
+                                                 "encryptedResponse"};
+
+}  // namespace
 
 APIResponse APIResponse::FromBody(std::string_view body, std::string encryptPassword) {
     const std::optional<json::Value> envelope = json::TryParse(body);
     if (!envelope || !envelope->IsObject()) {
         log::Error("Error on serializing message: the reply is not a JSON object");
-        return APIResponse(true, "", "", "", std::move(encryptPassword));
+        return Unreadable(std::move(encryptPassword));
+    }
+    if (std::ranges::none_of(kEnvelopeMembers,
+                             [&](std::string_view name) { return envelope->Contains(name); })) {
+        log::Error("Error on serializing message: the reply has no member of an answer");
+        return Unreadable(std::move(encryptPassword));
     }
     const auto member = [&](std::string_view name) {
         return envelope->Contains(name) ? Convert::ToJson((*envelope)[name]) : "";
@@ -32,7 +49,13 @@ APIResponse APIResponse::FromBody(std::string_view body, std::string encryptPass
     APIResponse reply(text::EqualsIgnoringCase((*envelope)["error"].ToText(), "true"),
                       member("message"), member("response"), member("encryptedResponse"),
                       std::move(encryptPassword));
-    reply.FromServer = true;
+    reply.FromServer = !reply.IsUnreadable;
+    return reply;
+}
+
+APIResponse APIResponse::Unreadable(std::string encryptPassword) {
+    APIResponse reply(true, std::string(kUnreadable), "", "", std::move(encryptPassword));
+    reply.IsUnreadable = true;
     return reply;
 }
 

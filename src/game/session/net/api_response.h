@@ -11,14 +11,22 @@ namespace game {
 
 /// The backend's reply to one request, or a failure put in its place.
 struct APIResponse {
+    /// What the player reads of an answer that came but could not be read.
+    static constexpr std::string_view kUnreadable =
+        "The server's answer could not be read. Please try again.";
+
     /// With an `encryptedResponse`, its decryption replaces `responseData`; if it does not
-    /// decrypt, the reply is an error.
+    /// decrypt, the reply is unreadable.
     explicit APIResponse(bool error, std::string responseMessage = {},
                          std::string responseData = {}, std::string encryptedResponse = {},
                          std::string encryptPassword = {});
 
-    /// Reads the reply envelope. A body that is not a JSON object is an error.
+    /// Reads the reply envelope. A body that is not a JSON object, an object with none of the
+    /// envelope's members, and an `encryptedResponse` that does not decrypt are unreadable.
     static APIResponse FromBody(std::string_view body, std::string encryptPassword);
+
+    /// An error that says, in `kUnreadable`, that the answer could not be read.
+    static APIResponse Unreadable(std::string encryptPassword = {});
 
     /// `ResponseMessage` as the player should read it: no quotes, no escapes.
     std::string Message() const;
@@ -31,6 +39,9 @@ struct APIResponse {
 
     /// The server answered; otherwise the request itself failed, and the message says how.
     bool FromServer = false;
+
+    /// An answer came, but could not be read: the server may have done what it was asked.
+    bool IsUnreadable = false;
 
     /// The payload's JSON text; empty if there is none.
     std::string ResponseData;

@@ -70,4 +70,17 @@ private:
     GameAuth _gameAuth;
 };
 
+/// Fields that were sealed before, sent again as they were; the answer comes under the
+/// after-login key.
+class SealedWWWForm final : public CustomWWWForm {
+public:
+    explicit SealedWWWForm(protocol::FormFields sealed)
+        : CustomWWWForm(_afterAuthPassword, {}), _sealed(std::move(sealed)) {}
+
+    protocol::FormFields EncryptedFormData() const override { return _sealed; }
+
+private:
+    protocol::FormFields _sealed;
+};
+
 }  // namespace game

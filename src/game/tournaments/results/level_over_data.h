@@ -37,6 +37,9 @@ struct LevelOverData {
     bool isQzTournament = false;
     float utEarned = 0, utMultiplier = 0;
     std::string disConnectionMessage;
+    /// False when no score reached the server (the connection was lost for good): the account
+    /// keeps no experience or rating of the match, and a stop of the server gives the stake back.
+    bool isCounted = true;
     int dl_method = 0;  ///< 1 if the opponent's lost connection decided the result.
     float OneVOne_winning_amount = 0;
     NVRD_ResultData mNVRDResultData;

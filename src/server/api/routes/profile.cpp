@@ -24,12 +24,14 @@ constexpr std::string_view kClientCounters[] = {"current_WatchedVideo_For_StoreC
                                                 "curernt_Store_CashCard_Index_3",
                                                 "nonvrd_cash"};
 
-void Rename(Call& call, const std::string& name) {
+void Rename(Call& call, const std::string& typed) {
     Account& user = call.User();
+    // A name stored before names were kept in NFC stays as it was.
+    if (typed == user.nickName) return;
+    const std::string name = NormalName(typed);
     if (name == user.nickName) return;
-    // What shows is what counts: a name of joiners alone would be blank.
-    Require(IsSoundName(name) && engine::text::Length(NameKey(name)) >= kShortestName,
-            "Please choose a name of 5 to 20 ordinary characters.");
+    // What shows is what counts: a name of joiners or blanks alone would show nothing.
+    Require(MayTakeName(name), "Please choose a name of 5 to 20 ordinary characters.");
     Require(!user.renamedAt || call.now >= user.renamedAt->AddDays(kRenameDays),
             "You can change your name once a week.");
     Require(!call.store.IsNameTaken(name, user.id), "That name is already taken.");

@@ -2,19 +2,16 @@
 
 #include <cstdio>
 
-#include "crypto/digest.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "server/api/routes.h"
 #include "server/api/secrets.h"
+#include "server/api/sign_in_codes.h"
 #include "server/rules/holdings.h"
 
 namespace server {
 namespace {
 
-constexpr int kCodeLifeMinutes = 10;
-constexpr int kResendSeconds = 60;
-constexpr int kCodeTries = 5;
 constexpr int kGuestNumbers = 1'000'000;
 constexpr std::string_view kAddressTaken = "An account with this e-mail address already exists.";
 
@@ -72,6 +69,15 @@ Account& NewAccount(Call& call) {
     return call.store.AddAccount(std::move(account));
 }
 
+/// The devices whose code requests come first, the newest last.
+void RememberDevice(Account& account, const std::string& deviceHash) {
+    constexpr std::size_t kRemembered = 4;
+    std::erase(account.codeDevices, deviceHash);
+    account.codeDevices.push_back(deviceHash);
+    if (account.codeDevices.size() > kRemembered)
+        account.codeDevices.erase(account.codeDevices.begin());
+}
+
 /// From here on only the address signs the account in.
 void AttachEmail(Call& call, Account& account, const std::string& email) {
     const Economy::Member& start = call.rules.economy.member;
@@ -113,29 +119,46 @@ void Mail(const Call& call, const std::string& email, const std::string& code) {
     std::fflush(stdout);
 }
 
+/// The guest account that a registration of the address would take on, if any.
+Account* GuestOfRegistration(Call& call, const std::string& email) {
+    const auto registration = call.store.Find<Registration>(email);
+    Account* guest = registration ? call.store.FindAccount(registration->guestId) : nullptr;
+    return guest && guest->IsGuest() ? guest : nullptr;
+}
+
+/// The signed-in account that asks, or else the device that it names, or else nobody but its IP
+/// address. A device is the owner's once it has proved the address with a code.
+CodeRequester RequesterOf(Call& call, const std::string& email) {
+    const std::string device = call.form.TextOrEmpty("device_id");
+    CodeRequester requester{.sender = HashSecret("address " + call.sender)};
+    if (call.caller) {
+        requester.id = HashSecret("user " + call.caller->id);
+    } else if (!device.empty()) {
+        requester.id = HashSecret(device);
+        const Account* account = call.store.AccountOfEmail(email);
+        requester.ownDevice = account && std::ranges::count(account->codeDevices, requester.id);
+    }
+    return requester;
+}
+
 json::Value SendCode(Call& call, const std::string& email) {
-    const auto earlier = call.store.Find<OneTimeCode>(email);
-    // The client treats exactly these words as success.
-    Require(!earlier || call.now >= earlier->sentAt.AddSeconds(kResendSeconds),
-            "OTP has already been sent");
-    const std::string code = NewOneTimeCode();
-    call.store.Put(email, OneTimeCode{.hash = HashSecret(email + code), .sentAt = call.now});
+    SignInCodes codes = call.store.Find<SignInCodes>(email).value_or(SignInCodes{});
+    const std::string code = IssueCode(codes, RequesterOf(call, email), email, call.now);
+    call.store.Put(email, codes);
     Mail(call, email, code);
     return json::Object{{"is_blocked", 0}, {"alert_msg", ""}};
 }
 
 void UseCode(Call& call, const std::string& email) {
     const std::string guess = engine::text::Trim(call.form.Text("otp"));
-    auto code = call.store.Find<OneTimeCode>(email);
-    Require(code && code->wrongTries < kCodeTries &&
-                call.now < code->sentAt.AddMinutes(kCodeLifeMinutes),
-            "This code is no longer valid. Please ask for a new one.");
-    if (!crypto::EqualInConstantTime(HashSecret(email + guess), code->hash)) {
-        ++code->wrongTries;
-        call.store.Put(email, *code);
-        throw CountedRefusal("That code is not right.");
+    SignInCodes codes = call.store.Find<SignInCodes>(email).value_or(SignInCodes{});
+    try {
+        SpendCode(codes, RequesterOf(call, email), email, guess, call.now);
+    } catch (const CountedRefusal&) {
+        call.store.Put(email, codes);
+        throw;
     }
-    call.store.Erase<OneTimeCode>(email);
+    call.store.Put(email, codes);
 }
 
 /// The address that the signed-in guest wants attached.
@@ -210,13 +233,6 @@ json::Value SendLoginCode(Call& call) {
     return SendCode(call, email);
 }
 
-/// The guest account that a registration of the address would take on, if any.
-Account* GuestOfRegistration(Call& call, const std::string& email) {
-    const auto registration = call.store.Find<Registration>(email);
-    Account* guest = registration ? call.store.FindAccount(registration->guestId) : nullptr;
-    return guest && guest->IsGuest() ? guest : nullptr;
-}
-
 json::Value LoginWithCode(Call& call) {
     const std::string email = RequireEmail(call);
     Account* account = call.store.AccountOfEmail(email);
@@ -231,6 +247,8 @@ json::Value LoginWithCode(Call& call) {
         account->tokenHash.clear();
         AttachEmail(call, *account, email);
     }
+    if (const std::string device = call.form.TextOrEmpty("device_id"); !device.empty())
+        RememberDevice(*account, HashSecret(device));
     return SignIn(call, *account);
 }
 
@@ -243,6 +261,9 @@ json::Value SendLinkCode(Call& call) {
 json::Value LinkWithCode(Call& call) {
     const std::string email = RequireLinkableEmail(call);
     UseCode(call, email);
+    // The guest's device has proved the address. A guest's that registered it, and whose account
+    // the owner took on with a code, has not.
+    RememberDevice(call.User(), call.User().deviceHash);
     AttachEmail(call, call.User(), email);
     return Done();
 }

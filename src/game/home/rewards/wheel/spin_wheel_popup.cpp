@@ -82,6 +82,9 @@ void SpinWheelPopup::Spin() {
 void SpinWheelPopup::SpinDataCallBack(const APIResponse& response) {
     menu::ShowBusy(false);
     const auto answer = operations::Read<SpinClaimResponse>(response);
+    // The spin may have been paid, and the wallet is asked for again: the player is told why the
+    // wheel stands.
+    if (!answer && response.IsUnreadable) return menu::ShowNotice(response.Message());
     if (!answer || _isSpinning) return;
     HomeScreenIndicatorController::Refresh();
 

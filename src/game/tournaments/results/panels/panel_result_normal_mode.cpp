@@ -39,6 +39,12 @@ void PanelResult_NormalMode::Set_BasicData(const LevelOverData& data) {
     wickets.Show(data.total_Wickets_Value, data.total_Wickets_hit * data.total_Wickets_Value);
     ShowNumber(txt_Earned_TotalPoints, data.ptsEarned);
     ShowNumber(txt_overallPoints, data.totalPTS);
+    img_MMRStatusIcon->SetActive(data.isCounted);
+    if (!data.isCounted) {
+        txt_Earned_MMR->SetText(std::string(kNotCounted));
+        txt_Earned_XP->SetText(std::string(kNotCounted));
+        return;
+    }
     ShowNumber(txt_Earned_MMR, data.currentMMR);
     img_MMRStatusIcon->SetSprite(data._isWon ? sprite_MMR_Won : sprite_MMR_Lost);
     txt_Earned_XP->SetText(XpText(data._isWon));

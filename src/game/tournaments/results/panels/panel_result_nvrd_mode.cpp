@@ -21,6 +21,13 @@ REGISTER(PanelResult_NVRDMode);
 
 void PanelResult_NVRDMode::ShowDetails(const LevelOverData& data) {
     if (data._isWon) ShowWinnings(data.mNVRDResultData);
+    img_MMRArrow->SetActive(data.isCounted);
+    if (!data.isCounted) {
+        txt_XP->SetText(std::string(kNotCounted));
+        txt_MMR->SetText(std::string(kNotCounted));
+        txt_MMR->SetColor(kWhite);
+        return;
+    }
     txt_XP->SetText(XpText(data._isWon));
     ShowNumber(txt_MMR, DataBankManager::Instance()->User().nonVrdMmr);
     txt_MMR->SetColor(data._isWon ? kRisen : kFallen);

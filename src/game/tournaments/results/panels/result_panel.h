@@ -30,6 +30,8 @@ protected:
     static std::string WicketCostText(int dismissals, int runs);
     /// "+" and the XP that the configuration gives for that result.
     static std::string XpText(bool won);
+    /// In place of a gain that the account does not keep.
+    static constexpr std::string_view kNotCounted = "Not counted";
     /// Checks the team, with `button` held, and then goes to the matchmaking. `keep` gets the pot
     /// if it could be fetched again.
     void FindNewMatch(const Ref<ui::Button>& button, void (*keep)(const Tournament&));
