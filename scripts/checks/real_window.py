@@ -703,6 +703,10 @@ class Press:
         self.shown = self.sent = None
         self.picture = self.grade = None
         self.key = self.aim = None
+        # What the bar showed in full: the stretch that the marker stands in, the colour of the
+        # word, and the word as the game logged it; and the window as it looked at the press.
+        self.zone = self.word_colour = self.word = None
+        self.offset = self.at_press = None
 
     def summary(self):
         after = f"{self.sent - self.shown:.3f} s after {self.cue}" if self.shown else ""
@@ -711,14 +715,29 @@ class Press:
 
 
 def bar_colour(r, g, b):
-    """Which stretch of the timing bar a pixel is of: red, orange, green, or none."""
+    """Which colour of the timing bar a pixel is of: red (too early or too late), ember (early
+    or late), orange (good), green (perfect), or none."""
     if abs(r - 0x68) < 40 and abs(g - 0xD2) < 35 and abs(b - 0x6A) < 40:
         return "green"
-    if r > 215 and 130 < g < 195 and b < 90:
+    if r > 215 and 160 <= g < 205 and b < 90:
         return "orange"
+    if r > 215 and 110 < g < 160 and b < 80:
+        return "ember"
     if r > 180 and 50 < g < 120 and 50 < b < 120:
         return "red"
     return None
+
+
+# The bar's stretches from left to right, by their colours about the green.
+ZONES = {("red", "left"): "TooEarly", ("ember", "left"): "Early", ("orange", "left"): "Good",
+         ("green", None): "Perfect", ("orange", "right"): "Okay", ("ember", "right"): "Late",
+         ("red", "right"): "TooLate"}
+# The word that each stretch must show, and the outline colour that it is drawn in
+# (Match/TimingWord).
+WORDS = {"TooEarly": "TOO EARLY", "Early": "EARLY", "Good": "GOOD", "Perfect": "PERFECT",
+         "Okay": "GOOD", "Late": "LATE", "TooLate": "TOO LATE"}
+WORD_COLOURS = {"red": (0xB3, 0x12, 0x1F), "ember": (0xC2, 0x4A, 0x00),
+                "orange": (0x9A, 0x74, 0x00), "green": (0x0A, 0x8A, 0x3C)}
 
 
 def read_bar(frame):
@@ -734,9 +753,45 @@ def read_bar(frame):
     return None
 
 
-def read_bar_row(colours):
+def read_zone(frame):
+    """Which stretch of the timing bar its marker stands in (a name of `ZONES`), or None when no
+    bar is on the screen: the colour on both sides of the marker's gap, and its side of the
+    green."""
+    for y in range(0, frame.height, 2):
+        if sum(1 for x in range(0, frame.width, 3) if bar_colour(*frame.rgb(x, y)) == "green") < 5:
+            continue
+        found = bar_of_row([bar_colour(*frame.rgb(x, y)) for x in range(frame.width)])
+        if not found:
+            continue
+        bar, mark = found
+        before, after = bar[mark - 1][0], bar[mark + 1][0]
+        if before != after:
+            return f"between {before} and {after}"
+        greens = [a for colour, a, _ in bar if colour == "green"]
+        side = None if before == "green" else "left" if bar[mark][1] < greens[0] else "right"
+        return ZONES.get((before, side), f"{before} on the {side}")
+    return None
+
+
+def read_word_colour(frame):
+    """Which outline colour the word over the bar is drawn in, and how many pixels of the word's
+    place, in the upper middle of the window, are close to it: the one of `WORD_COLOURS` that most
+    are close to, or None."""
+    counts = dict.fromkeys(WORD_COLOURS, 0)
+    for y in range(frame.height // 8, frame.height * 2 // 5, 2):
+        for x in range(frame.width * 3 // 10, frame.width * 7 // 10, 2):
+            r, g, b = frame.rgb(x, y)
+            for name, (wr, wg, wb) in WORD_COLOURS.items():
+                if abs(r - wr) < 24 and abs(g - wg) < 24 and abs(b - wb) < 24:
+                    counts[name] += 1
+    name, count = max(counts.items(), key=lambda item: item[1])
+    return (name, count) if count >= 40 else (None, 0)
+
+
+def bar_of_row(colours):
     """The bar in a row of its colours, if there is one: the runs of its colours about a green,
-    and the marker's gap between them, no wider than a marker with the bar going on beyond."""
+    and the marker's gap between them, no wider than a marker with the bar going on beyond.
+    Returns the runs (colour, first, last) and the index of the marker's."""
     runs, at = [], 0
     while at < len(colours):
         end = at
@@ -756,13 +811,23 @@ def read_bar_row(colours):
                                         and runs[last + 2][0]):
             last += 1
         bar = runs[first:last + 1]
-        green = [(a, b) for colour, a, b in bar if colour == "green"]
-        marks = [(a + b) / 2 for colour, a, b in bar if colour is None]
+        marks = [i for i, (colour, _, _) in enumerate(bar) if colour is None]
         if not {"orange", "red"} <= {colour for colour, _, _ in bar} or len(marks) != 1:
             continue
-        left, right, mark = green[0][0], green[-1][1], marks[0]
-        return "early" if mark < left else "late" if mark > right else "perfect"
+        return bar, marks[0]
     return None
+
+
+def read_bar_row(colours):
+    """Where the marker stands against the green in a row of the bar's colours: "early",
+    "perfect" or "late", or None when the row holds no bar."""
+    found = bar_of_row(colours)
+    if not found:
+        return None
+    bar, mark = found
+    green = [(a, b) for colour, a, b in bar if colour == "green"]
+    left, right, middle = green[0][0], green[-1][1], (bar[mark][1] + bar[mark][2]) / 2
+    return "early" if middle < left else "late" if middle > right else "perfect"
 
 
 def read_press(window, press, pictures, prefix):
@@ -777,9 +842,16 @@ def read_press(window, press, pictures, prefix):
             # The word over the bar comes in with it.
             time.sleep(0.35)
             whole = window.grab()
-            grade = read_bar(Frame(w, h - top, whole.stride,
-                                   whole.data[top * whole.stride:], whole.taken)) or grade
+            lower = Frame(w, h - top, whole.stride, whole.data[top * whole.stride:], whole.taken)
+            grade = read_bar(lower) or grade
             press.grade = grade
+            press.zone = read_zone(lower)
+            # The word grows in and fades out: the picture in which most of it shows tells it.
+            best = read_word_colour(whole)
+            for _ in range(5):
+                time.sleep(0.08)
+                best = max(best, read_word_colour(window.grab()), key=lambda found: found[1])
+            press.word_colour = best[0]
             press.picture = pictures / f"{prefix}-ball{press.ball:02}-{press.kind}-{grade}.png"
             write_png(press.picture, whole)
             return
@@ -820,10 +892,16 @@ class Timing:
     past the ball, once it is too late for any stroke. An aimed press that the bar shows early or
     late moves the next one 35 ms, and half that once it has been both."""
 
-    def __init__(self):
+    def __init__(self, game_log=None):
         self.presses = []
+        self.game_log, self.read_to = game_log, 0  # the game's log, and how far it was read
         self.bias = 0.0  # what the bar has taught about the aimed press
         self.step, self.last_miss = 0.035, None
+
+    def moment(self, press, aimed):
+        """When to send this press, given the aimed moment."""
+        return {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE,
+                "past": aimed + PAST}[press.kind]
 
     def next_kind(self):
         kinds = [p.kind for p in self.presses]
@@ -859,6 +937,43 @@ class Timing:
                          for kind, grades in counts.items())
 
 
+class Sweep(Timing):
+    """Presses across the whole bar, for reading its word against its marker: after the first
+    ball, each is sent a step of `OFFSETS` from the aimed moment, in an order that spreads them
+    over a short innings, and nothing is learnt from the bar."""
+
+    # Seconds from the aimed moment: from before the ball is near to past it.
+    OFFSETS = (-0.45, 0.05, -0.25, 0.15, -0.35, 0.3, -0.1, 0.1, -0.4, 0.0, -0.2, 0.2, -0.3, 0.25,
+               -0.15, -0.05, 0.35, -0.5, 0.12, 0.4)
+
+    def next_kind(self):
+        return "sweep" if self.presses else "seen"
+
+    def moment(self, press, aimed):
+        sweeps = sum(1 for p in self.presses if p.kind == "sweep")
+        press.offset = self.OFFSETS[sweeps % len(self.OFFSETS)]
+        return aimed + press.offset
+
+    def logged_word(self):
+        """The word of the last timing bar that the game's log names since it was last read."""
+        if not self.game_log:
+            return None
+        with open(self.game_log, errors="replace") as text:
+            text.seek(self.read_to)
+            lines = text.read()
+            self.read_to = text.tell()
+        shown = [line.split("Timing bar: ", 1)[1].split(",")[0]
+                 for line in lines.splitlines() if "Timing bar: " in line]
+        return shown[-1] if shown else None
+
+    def learn(self, press):
+        press.word = self.logged_word()
+        self.presses.append(press)
+        log(press.summary() + f", {press.word} in the log; the marker in {press.zone}, the word in {press.word_colour}"
+            + (f", {press.offset:+.2f} s from the aimed moment" if press.offset is not None
+               else ""))
+
+
 # Where a press aims, held on the arrows while it is made, in turn: straight, to the off side
 # and to the leg side; and every third with the loft key in place of the stroke key.
 AIMS = ("", "Left", "", "Right")
@@ -870,8 +985,9 @@ class Batting:
     stretch (`Crease`), until that many balls are faced or `over()` says the match or the line is
     done. `timing` may go on from an earlier innings."""
 
-    def __init__(self, window, pictures, prefix, over, timing=None):
+    def __init__(self, window, pictures, prefix, over, timing=None, keep_press_pictures=False):
         self.window, self.pictures, self.prefix, self.over = window, pictures, prefix, over
+        self.keep_press_pictures = keep_press_pictures  # the window as it was at each press
         self.crease = Crease(window)
         self.timing = timing or Timing()
         self.send = sending_time(window)
@@ -991,9 +1107,9 @@ class Batting:
                 crease.view = crease.points(history[0])
                 break
         aimed = press.shown + crease.flight - self.lag - self.send + self.timing.bias
-        moment = {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE,
-                  "past": aimed + PAST}[press.kind]
-        self.send_press(press, moment)
+        self.send_press(press, self.timing.moment(press, aimed))
+        if self.keep_press_pictures:
+            press.at_press = self.window.grab()
         read_press(self.window, press, self.pictures, self.prefix)
         return True
 

@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-from real_window import (FLOWS, ROOT, Batting, Display, Step, Window, flatten, learn, log, need,
-                         wait_for, write_png)
+from real_window import (FLOWS, ROOT, WORDS, Batting, Display, Step, Sweep, Window, flatten, learn,
+                         log, need, wait_for, write_png)
 
 
 # --- The way to the match, learnt from the driver ----------------------------------------------
@@ -70,6 +70,37 @@ class Match:
         return seat is not None and seat.get("result") is not None
 
 
+# The colour of each stretch of the bar, which its word is drawn in too.
+ZONE_COLOURS = {"TooEarly": "red", "Early": "ember", "Good": "orange", "Perfect": "green",
+                "Okay": "orange", "Late": "ember", "TooLate": "red"}
+
+
+def sweep_failures(batting, pictures, size_name):
+    """The presses across the bar, as a table: the word that the game logged and the colour it
+    was drawn in against the stretch that the marker was seen in. Each must agree."""
+    failures, rows = [], []
+    for p in batting.presses:
+        word = p.word or "none"
+        shown = WORDS.get(word) if word in WORDS else word
+        agrees = p.zone in WORDS and word == p.zone and ZONE_COLOURS[p.zone] == p.word_colour
+        if p.word in ("OutOfRange", "Missed") or (p.word is None and p.zone is None):
+            agrees = None  # no timing word: the ball went by the bat, or there was no bar
+        elif not agrees:
+            failures.append(f"ball {p.ball}: the word {shown} in {p.word_colour}, the marker in "
+                            f"{p.zone}")
+        offset = f"{p.offset:+.2f}" if p.offset is not None else "seen"
+        if p.at_press:
+            write_png(pictures / f"{size_name}-ball{p.ball:02}-at-press.png", p.at_press)
+        after = f"{p.sent - p.shown:.3f}" if p.sent is not None and p.shown is not None else ""
+        rows.append(f"{p.ball}\t{offset}\t{after}\t{shown}\t{p.word_colour}"
+                    f"\t{p.zone}\t{'' if agrees is None else 'yes' if agrees else 'NO'}")
+    table = pictures / f"{size_name}-sweep.tsv"
+    table.write_text("ball\tfrom aimed\tafter the stretch showed\tword\tword's colour"
+                     "\tmarker's stretch\tagree\n" + "\n".join(rows) + "\n")
+    log(f"the sweep's table is in {table}")
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--size", default="1280x720")
@@ -80,6 +111,8 @@ def main():
     parser.add_argument("--build", default=str(ROOT / "build"))
     parser.add_argument("--no-build", action="store_true",
                         help="start the built game as it is, where ./run would build it first")
+    parser.add_argument("--sweep", action="store_true",
+                        help="press across the whole bar, and read its word against its marker")
     options = parser.parse_args()
     need(*(("xdotool", "Xvfb") if not options.display else ("xdotool",)))
     pictures = pathlib.Path(options.pictures).resolve()
@@ -109,7 +142,9 @@ def main():
         walk(window, steps)
         log("at the crease")
         match = Match(scratch / "data")
-        batting = Batting(window, pictures, size_name, match.over)
+        timing = Sweep(scratch / "data" / "game.log") if options.sweep else None
+        batting = Batting(window, pictures, size_name, match.over, timing,
+                          keep_press_pictures=options.sweep)
         batting.play()
         time.sleep(3)
         result = pictures / f"{size_name}-result.png"
@@ -117,9 +152,9 @@ def main():
         seat = match.seat()
         log(f"the match is over: {json.dumps(seat)}")
 
-        failures = []
-        for kind, grade in (("early", "early"), ("aimed", "perfect"), ("late", "late"),
-                            ("past", "late")):
+        failures = sweep_failures(batting, pictures, size_name) if options.sweep else []
+        for kind, grade in () if options.sweep else (
+                ("early", "early"), ("aimed", "perfect"), ("late", "late"), ("past", "late")):
             done = [p for p in batting.presses if p.kind == kind]
             if not any(p.grade == grade for p in done):
                 failures.append(f"no {kind} press was shown {grade} on the bar "

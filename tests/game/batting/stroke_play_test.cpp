@@ -1,5 +1,7 @@
 // Strokes in the real match scene, played through the controls.
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "drive/driver/batter.h"
@@ -7,6 +9,9 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/batting/ai/ai_batsman.h"
 #include "game/batting/ai/ai_batting_controller.h"
 #include "game/batting/ball/ball_path.h"
@@ -188,10 +193,72 @@ TEST_F(StrokePlayTest, APressAfterTheBallWasLeftIsNoStrokeAndTheBarSaysTooLate) 
     EXPECT_TRUE(Connects(Hands().Sensible()));
 }
 
-// The loading tip says to swing when the ball is halfway down the pitch. A press then is perfect,
-// and one when a player sees it there is not too late: a window at 30 frames a second shows the
-// ball about 0.1 s after it was there (window-match's perfect presses came that long before it
-// saw the ball over the perfect stretch). For pace and spin alike.
+// The word over the bar and the stretch of the bar that its marker stands in name one grade, in
+// one colour, at every shape of the screen, for presses from too early to too late: the word goes
+// by the press as the marker does, also when the stroke then made a single or a boundary.
+TEST_F(StrokePlayTest, TheWordOverTheBarNamesTheStretchThatItsMarkerStandsIn) {
+    TakeGuard(false, "medfast");
+    const std::map<std::string, std::string> words{
+        {"TooEarly", "TOO EARLY"}, {"Early", "EARLY"}, {"Good", "GOOD"},
+        {"Perfect", "PERFECT"},    {"Okay", "GOOD"},   {"Late", "LATE"},
+        {"TooLate", "TOO LATE"}};
+    const auto stretch = [](const std::string& name) {
+        const char* path = name == "Good" || name == "Perfect" || name == "Okay"
+                               ? "TimingBar/Bar/Scale/Window/"
+                               : "TimingBar/Bar/Scale/";
+        return FindNode(path + name, Inactive::Include);
+    };
+    const Ref<ui::Label> word = FindNode("TimingWord/Word", Inactive::Include)->Get<ui::Label>();
+    const auto hue = [](Color colour) {
+        const float high = std::max({colour.r, colour.g, colour.b}),
+                    low = std::min({colour.r, colour.g, colour.b}), range = high - low;
+        const float sixth = high == colour.r   ? std::fmod((colour.g - colour.b) / range + 6, 6.0f)
+                            : high == colour.g ? (colour.b - colour.r) / range + 2
+                                               : (colour.r - colour.g) / range + 4;
+        return sixth * 60;
+    };
+    std::set<std::string> seen;
+    AtEachShape([&](const std::string& shape) {
+        for (const float pressAtZ : {-80.0f, -55.0f, -25.0f, -2.0f, 11.0f, 22.0f, 40.0f}) {
+            ASSERT_TRUE(Hands().AwaitDelivery());
+            word->SetText("");
+            drive::Batter::Intent intent = Hands().Sensible();
+            intent.pressAtZ = pressAtZ;
+            Hands().Play(intent);
+            ASSERT_TRUE(RunUntil([&] { return !word->Text().empty(); }, 4)) << shape;
+            const ActionTime grade = Striker().GetSelectedShot().actionTime;
+            SCOPED_TRACE(fmt::format("a {} press at z {}{}: {}", enums::Name(grade), pressAtZ,
+                                     shape, word->Text()));
+            if (word->Text() == "BALL MISSED") {
+                Hands().AwaitOutcome();
+                continue;
+            }
+            const ui::Box marker =
+                ui::Rect::Of(FindNode("TimingBar/Bar/Scale/Marker", Inactive::Include))
+                    ->ScreenBox();
+            std::vector<std::string> holding;
+            for (const auto& [name, _] : words) {
+                const ui::Box box = ui::Rect::Of(stretch(name))->ScreenBox();
+                if (marker.min.x >= box.min.x && marker.max.x <= box.max.x) holding.push_back(name);
+            }
+            ASSERT_EQ(holding.size(), 1u) << "the marker stands within one stretch";
+            EXPECT_EQ(holding[0], enums::Name(grade));
+            EXPECT_EQ(word->Text(), words.at(holding[0]));
+            const Color drawn = stretch(holding[0])->Get<ui::Image>()->GetColor();
+            EXPECT_NEAR(hue(word->outlineColor), hue(drawn), 12) << "the word is of its colour";
+            seen.insert(holding[0]);
+            Hands().AwaitOutcome();
+        }
+    });
+    // Each of the seven, but for one that a missed ball may have taken.
+    EXPECT_GE(seen.size(), 6u);
+}
+
+// The loading tip says to swing as the stretch lights up, which it does while the ball is in the
+// air over it, about halfway from the hand. A press at halfway is perfect, and one when a player
+// has seen it there is not too late: a window at 30 frames a second shows the ball about 0.1 s
+// after it was there (window-match's perfect presses came that long before it saw the ball over
+// the perfect stretch). For pace and spin alike.
 class HalfwayTest : public StrokePlayTest, public testing::WithParamInterface<const char*> {
 protected:
     /// Along the pitch, in units a second of game time, until it pitches.

@@ -50,25 +50,36 @@ TEST(StrokeRules, CapsHoldForTheMatchAndForEachKindOfBowler) {
     EXPECT_EQ(fill(fours, 1, KindOf("medfast"), 2), 2) << "a premium player's extra";
 }
 
-TEST(StrokeRules, TheBarJudgesByTheResult) {
+// The word is the press's grade, which the marker shows, whatever the stroke made of it: a single
+// off a perfect press is still "Perfect", a six off a late one "Late". The result rates the
+// direction.
+TEST(StrokeRules, TheBarsWordIsThePressAndTheDirectionRatesTheResult) {
     using enum StrikeResult;
     using Time = ActionTime;
     using Way = ShotDirectionStatus;
-    EXPECT_EQ(VerdictOn(bp6_flat, Time::Perfect, false, false),
-              (Verdict{Time::Perfect, Way::Perfect}));
-    // The word agrees with the bar's marker, which shows a press early or late as it was.
-    EXPECT_EQ(VerdictOn(bp6_flat, Time::Late, false, false), (Verdict{Time::Late, Way::Perfect}));
-    EXPECT_EQ(VerdictOn(bp2_loft, Time::Early, false, false), (Verdict{Time::Early, Way::Good}));
-    EXPECT_EQ(VerdictOn(bp4_oneboune, Time::Late, true, false), (Verdict{Time::Late}));
-    EXPECT_EQ(VerdictOn(bp4_oneboune, Time::Perfect, true, false), (Verdict{Time::Okay}));
-    EXPECT_EQ(VerdictOn(bp1_loft, Time::Perfect, false, false), (Verdict{Time::Good, Way::Poor}));
-    EXPECT_EQ(VerdictOn(bp2_loft, Time::Perfect, false, true), (Verdict{Time::Okay, Way::Poor}));
-    // Also a press too late that still made a boundary, or was kept out.
-    EXPECT_EQ(VerdictOn(bp4_oneboune, Time::TooLate, false, false),
-              (Verdict{Time::TooLate, Way::Perfect}));
-    EXPECT_EQ(VerdictOn(bp0_defense, Time::TooLate, false, false), (Verdict{Time::TooLate}));
-    EXPECT_EQ(VerdictOn(bp2_loft, Time::TooEarly, false, false),
-              (Verdict{Time::TooEarly, Way::Good}));
+    const struct {
+        StrikeResult result;
+        Time timing;
+        bool fourWasCutOff, catchIsDropped;
+        Verdict verdict;
+    } cases[] = {
+        {bp6_flat, Time::Perfect, false, false, {Time::Perfect, Way::Perfect}},
+        {bp6_flat, Time::Late, false, false, {Time::Late, Way::Perfect}},
+        {bp2_loft, Time::Early, false, false, {Time::Early, Way::Good}},
+        {bp4_oneboune, Time::Late, true, false, {Time::Late}},
+        {bp4_oneboune, Time::Perfect, true, false, {Time::Perfect}},
+        {bp1_loft, Time::Perfect, false, false, {Time::Perfect, Way::Poor}},
+        {bp2_loft, Time::Perfect, false, true, {Time::Perfect, Way::Poor}},
+        {bp6_flat, Time::Good, false, false, {Time::Good, Way::Perfect}},
+        {bp1_loft, Time::Okay, false, false, {Time::Okay, Way::Poor}},
+        {bp4_oneboune, Time::TooLate, false, false, {Time::TooLate, Way::Perfect}},
+        {bp0_defense, Time::TooLate, false, false, {Time::TooLate}},
+        {bp2_loft, Time::TooEarly, false, false, {Time::TooEarly, Way::Good}},
+    };
+    for (const auto& [result, timing, fourWasCutOff, catchIsDropped, verdict] : cases) {
+        SCOPED_TRACE(fmt::format("{} off a {} press", enums::Name(result), enums::Name(timing)));
+        EXPECT_EQ(VerdictOn(result, timing, fourWasCutOff, catchIsDropped), verdict);
+    }
 }
 
 TEST(StrokeContact, AThresholdBelongsToTheLaterGrade) {

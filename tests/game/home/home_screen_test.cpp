@@ -1,8 +1,11 @@
+#include <set>
+
 #include "game/home/popups/downloaded_popup.h"
 #include "game/home/screen/economy_side.h"
 #include "game/home/screen/home_screen_indicator_controller.h"
 #include "game/home/screen/tradeable_team.h"
 #include "game/home/timers/event_timer.h"
+#include "game/home/tips/tips_manager.h"
 #include "game/tournaments/featured/mainscreen_tournament_controller.h"
 #include "home_test.h"
 #include "protocol/settings.h"
@@ -147,6 +150,25 @@ TEST_F(HomeTest, PracticeLendsAPlayableTeam) {
     Drive("tap FreeSide/Practice\nwait scene SceneTeamSel_MP_ScoreMode");
     EXPECT_EQ(Store().GetCurrentGameMode(), GameMode::PracticeMode);
     EXPECT_EQ(Store().Get_MyTeam_UPCList().size(), 4u);
+}
+
+// The card of the match's loading tells only what this game does: the older product's table spoke
+// of a career mode and of experience by the run.
+TEST_F(HomeTest, TheTipsBeforeAMatchAreTheGamesOwn) {
+    GoHome();
+    Build(R"(<Node name="Loading"><Canvas/><Node name="TipCard">
+               <TipsManager txtTitle="@Heading" txtInfo="@Advice" imgPhoto="@Photo"/>
+               <Node name="Photo"><Image/></Node><Node name="Heading"><Label/></Node>
+               <Node name="Advice"><Label/></Node></Node></Node>)");
+    const std::vector<std::string>& tips = Store().Config().tips;
+    ASSERT_FALSE(tips.empty());
+    std::set<std::string> shown;
+    for (int draw = 0; draw < 60; ++draw) {
+        The<TipsManager>()->ShowRandomTip();
+        shown.insert(TextAt("Loading/TipCard/Advice"));
+    }
+    EXPECT_GT(shown.size(), 2u);
+    for (const std::string& tip : shown) EXPECT_NE(std::ranges::find(tips, tip), tips.end()) << tip;
 }
 
 TEST_F(HomeTest, PracticeIntroducesTheBatsmanItLends) {

@@ -131,6 +131,23 @@ TEST_F(SignInTest, TheTermsOpenFromTheirLinkAndAreNotAcceptedWithoutANetwork) {
         "tap \"Try again\"\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
 }
 
+// Without a browser the link's notice comes over the terms; its OK must leave them to accept,
+// or nothing on the screen would lead on.
+TEST_F(SignInTest, ALinkOfTheTermsWithNoBrowserGivesTheTermsBack) {
+    OpenLogin();
+    platform::Device& device = platform::Services::GetDevice();
+    device.SetBrowserMissing(true);
+    Drive(
+        "tap Login/Guest\nwait control \"ACCEPT\"\nwait 0.5\ntap 410 350\n"
+        "wait text \"could not be opened\" 2");
+    device.SetBrowserMissing(false);
+    EXPECT_TRUE(Shows("terms-and-conditions"));
+    EXPECT_FALSE(Shows("TERMS AND PRIVACY"));
+    Drive("tap \"OK\"\nwait text \"TERMS AND PRIVACY\" 2\nwait control \"ACCEPT\" 2\nwait 0.5");
+    EXPECT_FALSE(Shows("could not be opened"));
+    Drive("tap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+}
+
 TEST_F(SignInTest, BeforeTheSignInTheLinksSayWhatToDoFromHere) {
     OpenLogin();
     // The settings that the guest's words send him to only exist once he is in.

@@ -114,6 +114,10 @@ TEST_F(DirectorTest, WhatAWicketCostsIsToldOnceAndAgainWithTheResult) {
     EXPECT_EQ(Scores().RunsLostToWickets(), -cost * dismissals);
     EXPECT_EQ(Text("Sheet/WicketCost"),
               fmt::format("Out {} times: -{} runs", dismissals, cost * dismissals));
+    // Beside it, the tile of the wickets says whose they are.
+    EXPECT_EQ(text::Upper(Text("Innings/Wickets/Caption")), "WICKETS TAKEN");
+    EXPECT_EQ(Text("Innings/Wickets/Text"),
+              std::to_string(Director().mpGameManager->total_OppoWickets));
 }
 
 TEST_F(DirectorTest, TheStatisticsCountTheRunsMadeWithoutWhatDismissalsCost) {

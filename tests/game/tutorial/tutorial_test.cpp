@@ -37,9 +37,14 @@ const std::vector<std::string_view> kSeats{"Places/Batsman/Seat", "Places/Bowler
                                            "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
     kBagOffer{"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"};
 
+/// With the seats, the team's strength below them.
+const std::vector<std::string_view> kSquad{"Places/Batsman/Seat", "Places/Bowler1/Seat",
+                                           "Places/Bowler2/Seat", "Places/Bowler3/Seat",
+                                           "Team/Strength"};
+
 const std::vector<Subject> kSubjects{
-    {"four slots", kSeats, {"Team/Places"}},
-    {"Now that your squad is set", kSeats, {"Team/Places"}},
+    {"four slots", kSquad, {"Team/Places"}},
+    {"Now that your squad is set", kSquad, {"Team/Places"}},
     {"return to the home",
      {"Sheet/Body/Innings", "Won/Coins", "Won/Bag", "Gains/Xp", "Gains/Rating",
       "Stage/ScoresPlace/Scores"},
@@ -62,6 +67,28 @@ std::vector<std::string> UnderTheCoach(std::string_view page) {
     };
     for (const Ref<Node>& picture : FindNode("Tutorial/Pictures")->Children())
         check(ui::Rect::Of(picture)->ScreenBox(), "what the page lifts, " + picture->name);
+    // The skip button waits clear of the box, and of every control of the screen below; over a
+    // popup, of the popup's.
+    const Ref<Node> skip = FindNode("Tutorial/Skip"), tutorial = FindNode("Tutorial"),
+                    popup = FindNode("KitbagDetails/Popup");
+    if (skip && skip->ActiveInHierarchy()) {
+        const ui::Box skipBox = ui::Rect::Of(skip)->ScreenBox();
+        if (box->ActiveInHierarchy() && skipBox.Overlaps(ui::Rect::Of(box)->ScreenBox()))
+            covered.push_back("the skip button covers the box");
+        std::vector<ui::Element> below = ui::CollectElements();
+        std::erase_if(below, [&](const ui::Element& element) {
+            return element.widget->node->IsInside(*tutorial);
+        });
+        // Those drawn over the last panel that hides the whole screen.
+        for (const ui::Element& element :
+             std::span(below).subspan(ui::FindCover(below).value_or(0))) {
+            const Ref<Node> node = element.widget->node;
+            if (popup && !node->IsInside(*popup)) continue;
+            if (element.TakesTouches() && node->Get<ui::Control>() &&
+                skipBox.Overlaps(element.VisibleBox()))
+                covered.push_back("the skip button covers " + node->Path());
+        }
+    }
 
     const auto subject = std::ranges::find_if(
         kSubjects, [&](const Subject& subject) { return text::Contains(page, subject.page); });

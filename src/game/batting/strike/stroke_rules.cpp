@@ -90,12 +90,10 @@ StrikeResult ResultOf(BallpathType type) {
 
 Verdict VerdictOn(StrikeResult result, ActionTime timing, bool fourWasCutOff, bool catchIsDropped) {
     Verdict verdict = VerdictByResult(result, timing, fourWasCutOff, catchIsDropped);
-    // The bar's marker stands where the press fell: one that it shows early or late, or too
-    // early or too late, is named so, whatever the stroke made of it, so that the word and the
-    // marker say the same.
-    if (timing == ActionTime::TooEarly || timing == ActionTime::Early ||
-        timing == ActionTime::Late || timing == ActionTime::TooLate)
-        verdict.grade = timing;
+    // The bar's marker stands where the press fell, in the stretch of its grade: the word names
+    // that grade, whatever the stroke made of it, so that the word and the marker say the same.
+    // The result rates the direction.
+    if (timing >= ActionTime::TooEarly && timing <= ActionTime::TooLate) verdict.grade = timing;
     return verdict;
 }
 

@@ -49,8 +49,8 @@ int RunAt(const FinalValueMatrix& row, int draw);
 std::vector<BallpathType> CandidatesFor(int run, bool isLoft, bool mayHitFour, bool mayHitSix);
 StrikeResult ResultOf(BallpathType type);
 
-/// What the timing bar says about a stroke, which goes by its result more than by its timing, but
-/// never calls a press early or late other than it was.
+/// What the timing bar says about a stroke: the word names the press's grade, as the marker shows
+/// it, and the direction rates what the stroke made of it.
 struct Verdict {
     ActionTime grade{};
     std::optional<ShotDirectionStatus> direction;

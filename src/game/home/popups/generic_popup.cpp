@@ -33,6 +33,7 @@ void GenericPopup::TellNoVideos() {
 void GenericPopup::ShowPopup(const GenericPopupDetails& popupDetails, bool istextClick) {
     ++showing;
     istextClickable = istextClick;
+    shown = popupDetails;
     GenericPopupReference& look = _currentSelectedReference;
     if (look.popup) look.popup->SetActive(false);
     // Before sign-in there is no session, and so no world cup to dress the popup for.
@@ -57,6 +58,20 @@ void GenericPopup::ShowPopup(const GenericPopupDetails& popupDetails, bool istex
     baseObject->SetActive(true);
 }
 
+void GenericPopup::ShowOver(GenericPopupDetails notice) {
+    if (!shown) return ShowPopup(notice);
+    const auto giveBack = [this, under = *shown,
+                           textClick = istextClickable](const std::function<void()>& answer) {
+        return WhileAlive(this, [this, under, textClick, answer] {
+            if (answer) answer();
+            ShowPopup(under, textClick);
+        });
+    };
+    notice.YesButtonCallback = giveBack(notice.YesButtonCallback);
+    notice.NoButtonCallback = giveBack(notice.NoButtonCallback);
+    ShowPopup(notice);
+}
+
 void GenericPopup::Offer(const Ref<ui::Button>& button, bool visible, Answer answer,
                          const std::function<void()>& callback) {
     button->SetActive(visible);
@@ -74,6 +89,7 @@ void GenericPopup::OnAnswer(Answer answer, const std::function<void()>& callback
 }
 
 void GenericPopup::HidePopup() {
+    shown.reset();
     if (!_currentSelectedReference.anim) return;
     EnableButtonInteractions(false);
     _currentSelectedReference.anim->PlayDisableAnimation(WhileAlive(this, [this, hidden = showing] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/behaviour.h"
@@ -53,6 +54,9 @@ public:
 
     /// With `istextClick`, the content's links to the terms and the privacy policy open them.
     void ShowPopup(const GenericPopupDetails& popupDetails, bool istextClick = false);
+    /// Shows `notice` over the popup that is showing, and that one again once the notice is
+    /// answered: a link's notice must not take away the question that the link was in.
+    void ShowOver(GenericPopupDetails notice);
     void HidePopup();
     bool IsPopupActive() const;
 
@@ -75,6 +79,8 @@ private:
     GenericPopupReference normalPopupReference, worldCupPopupReference;
     GenericPopupReference _currentSelectedReference;
     bool istextClickable = false;
+    /// What is showing, until it is hidden.
+    std::optional<GenericPopupDetails> shown;
 
     /// Counts the popups shown, so that the end of one cannot hide the next.
     int showing = 0;

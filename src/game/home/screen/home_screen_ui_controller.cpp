@@ -113,6 +113,7 @@ bool HomeScreenUiController::LocalMyTeamValidation() {
     const bool qualifies = TradeableTeam::Check(
         "Hold on! You need a tradeable batsman and bowler to join the tournament.\nGet them on "
         "Kelvane to join the fun!",
+        "Hold on! You need a tradeable batsman and bowler to join the tournament.",
         WhileAlive(this, &HomeScreenUiController::OnClick_MarketPlace));
     if (qualifies) SetTournamentPanel();
     return qualifies;

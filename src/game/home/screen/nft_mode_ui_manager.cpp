@@ -105,6 +105,8 @@ bool NFTMode_UiManager::CheckTeam(bool showCloseButton) {
     return TradeableTeam::Check(
         "YOU REQUIRE AT LEAST 1 TRADE-ABLE BATSMAN AND A MINIMUM OF 1 TRADE-ABLE BOWLER TO BEGIN "
         "PLAYING. VISIT THE MARKETPLACE TO PURCHASE NOW.",
+        "YOU REQUIRE AT LEAST 1 TRADE-ABLE BATSMAN AND A MINIMUM OF 1 TRADE-ABLE BOWLER TO BEGIN "
+        "PLAYING.",
         WhileAlive(this, &NFTMode_UiManager::OnClick_MarketPlace), showCloseButton);
 }
 

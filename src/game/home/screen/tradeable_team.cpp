@@ -14,14 +14,18 @@ bool TradeableTeam::Qualifies(std::span<const SaveCardData> team) {
            std::ranges::any_of(team.subspan(1), isFilled);
 }
 
-bool TradeableTeam::Check(std::string refusal, std::function<void()> visitMarketplace,
-                          bool showCloseButton) {
+bool TradeableTeam::Check(std::string refusal, std::string need,
+                          std::function<void()> visitMarketplace, bool showCloseButton) {
     if (Qualifies(DataBankManager::Instance()->GetMyVRDTeam())) return true;
-    GenericPopup::instance->ShowPopup({.Header = "NOTICE",
-                                       .Content = std::move(refusal),
-                                       .YesButtonString = "VISIT MARKETPLACE",
-                                       .YesButtonCallback = std::move(visitMarketplace),
-                                       .ShowCloseButton = showCloseButton});
+    // A button to a marketplace that is not there would only say so on the next popup.
+    const bool hasMarketplace = DataBankManager::HasMarketplace();
+    GenericPopup::instance->ShowPopup(
+        {.Header = "NOTICE",
+         .Content = hasMarketplace ? std::move(refusal)
+                                   : need + "\n" + DataBankManager::NoMarketplaceText(),
+         .YesButtonString = hasMarketplace ? "VISIT MARKETPLACE" : "OK",
+         .YesButtonCallback = hasMarketplace ? std::move(visitMarketplace) : nullptr,
+         .ShowCloseButton = showCloseButton});
     ORVA_SoundManager::Play_Foul();
     return false;
 }

@@ -1,41 +1,31 @@
 #include "game/home/tips/tips_manager.h"
 
-#include <vector>
-
 #include "engine/assets/asset.h"
+#include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/foundation/util/utils.h"
+#include "game/session/store/data_bank_manager.h"
 
 namespace game {
 namespace {
 
-struct Tip {
-    const char* text;
-    const char* picture;
-    int weight;
-};
-
-constexpr Tip kTips[] = {
-    {"1 RUN = 1 XP & 1 WICKET = 3 XP. On Medium and Hard Modes you will get 2 times and 3times "
-     "more XPs respectively for winning matches.",
-     "xp", 5},
-    {"Try hitting FOURS to increase the BATSMAN POWER steadily.", "bat_coach", 1},
-    {"Hitting Continuous Sixers will reduce the POWER of the batsman.", "coach", 1},
-    {"In My Career mode, try to stay NOT OUT* for improving your Batting Average.", "bat_coach", 1},
-    {"In My Career mode, try to take last ball single to keep your Strike ON!", "bat_coach", 1},
-};
+/// The coach gives every tip.
+constexpr auto kPicture = "coach";
 
 }  // namespace
 
 REGISTER(TipsManager);
 
+// The game's own tips, which the settings give and the other loading screens show too. The older
+// product's table told of a career mode and of experience by the run and the wicket, which this
+// game has not: a match pays its experience for the win or the loss.
 void TipsManager::ShowRandomTip() {
-    std::vector<int> weights;
-    for (const Tip& tip : kTips) weights.push_back(tip.weight);
-    const Tip& tip = kTips[Utils::ChooseWeightedRandom(weights)];
-    Show("TIP", tip.picture, tip.text);
+    const Ref<DataBankManager> store = DataBankManager::Instance();
+    const std::vector<std::string> none;
+    const std::vector<std::string>& tips = store ? store->Config().tips : none;
+    node->SetActive(!tips.empty());
+    if (!tips.empty()) Show("TIP", kPicture, Random().Pick(tips));
 }
 
 void TipsManager::Show(const std::string& title, const std::string& photoId,

@@ -12,7 +12,7 @@ class Label;
 
 namespace game {
 
-/// A card with one of the built-in tips and its picture.
+/// A card with one of the game's tips, given by the coach; hidden where there are none.
 class TipsManager : public Behaviour {
 public:
     void ShowRandomTip();

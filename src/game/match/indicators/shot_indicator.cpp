@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
@@ -48,6 +49,7 @@ void ShotIndicator::ShowLatePress(float pressedAtZ) {
 }
 
 void ShotIndicator::Show(ActionTime actionTime, float markerX, bool canPlayAnimation) {
+    log::Info("Timing bar: {}, the marker at {:.1f}", enums::Name(actionTime), markerX);
     isTimingShown = true;
     showsNoPress = actionTime == ActionTime::Missed;
     CancelInvoke("AllowNextMarker");

@@ -10,36 +10,43 @@
 namespace game::timing_marker {
 namespace {
 
-/// The bar's stretch of each grade from TooEarly to TooLate, in order along the bar.
+/// Where the marker stands within each grade's stretch of the bar, from TooEarly to TooLate, in
+/// order along it. The bar draws those stretches in a colour each (`Match/TimingBar`): too early
+/// -62 to -50, early to -36, good to -13, perfect to 13, okay (good) to 36, late to 50 and too
+/// late to 62. The marker is 3.6 wide; kept 3 or more from each end of its stretch, it is seen
+/// within it, never on the line to the next.
 struct Stretch {
     float from, to;
 };
 constexpr std::array<Stretch, 7> kStretches{{
-    {-58, -52},     // too early
-    {-52, -43},     // early
-    {-33, -18},     // good
-    {-9.7f, 9.7f},  // perfect
-    {18, 33},       // okay
-    {45, 50},       // late
-    {50, 56},       // too late
+    {-59, -53},  // too early
+    {-47, -39},  // early
+    {-33, -16},  // good
+    {-10, 10},   // perfect
+    {16, 33},    // okay
+    {39, 47},    // late
+    {53, 59},    // too late
 }};
 constexpr size_t kThresholds = 6;
 
 }  // namespace
 
 float Drawn(ActionTime timing) {
-    const auto whole = [](int low, int high) {
-        return static_cast<float>(Random().Range(low, high + 1));
+    // One draw for every grade, whole or real as before, so that the match's chance goes on alike.
+    const auto whole = [](Stretch stretch) {
+        return static_cast<float>(
+            Random().Range(static_cast<int>(stretch.from), static_cast<int>(stretch.to) + 1));
     };
+    const auto real = [](Stretch stretch) { return Random().Range(stretch.from, stretch.to); };
     switch (timing) {
-        case ActionTime::TooEarly: return whole(-58, -52);
-        case ActionTime::Early: return whole(-58, -43);
-        case ActionTime::Good: return Random().Range(-33.0f, -18.0f);
-        case ActionTime::Perfect: return Random().Range(-9.7f, 9.7f);
-        case ActionTime::Okay: return Random().Range(18.0f, 33.0f);
-        case ActionTime::Late: return whole(45, 56);
+        case ActionTime::TooEarly: return whole(kStretches[0]);
+        case ActionTime::Early: return whole(kStretches[1]);
+        case ActionTime::Good: return real(kStretches[2]);
+        case ActionTime::Perfect: return real(kStretches[3]);
+        case ActionTime::Okay: return real(kStretches[4]);
+        case ActionTime::Late: return whole(kStretches[5]);
         case ActionTime::Null: return 0;
-        default: return whole(50, 56);
+        default: return whole(kStretches[6]);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "game/batting/batting_enums.h"
 
 /// Where the marker of the timing bar stands, on its scale of -62 (too early) to 62 (too late),
-/// whose green is -13 to 13.
+/// which has a stretch for each grade; the green, perfect, is -13 to 13.
 namespace game::timing_marker {
 
 /// Anywhere in the grade's stretch, for a grade that no press gave.

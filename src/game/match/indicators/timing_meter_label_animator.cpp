@@ -25,7 +25,7 @@ void TimingMeter_LabelAnimator::ShowAnimation_2XActivated() {
 
 void TimingMeter_LabelAnimator::Set_ShotStatus(ActionTime timing) {
     switch (timing) {
-        case ActionTime::TooEarly: return Set_TextAndColor("Too Early", color_Early);
+        case ActionTime::TooEarly: return Set_TextAndColor("Too Early", color_TooFar);
         case ActionTime::Early: return Set_TextAndColor("Early", color_Early);
         case ActionTime::Good:
         case ActionTime::Okay: return Set_TextAndColor("Good", color_Good);
@@ -33,7 +33,7 @@ void TimingMeter_LabelAnimator::Set_ShotStatus(ActionTime timing) {
         case ActionTime::Late: return Set_TextAndColor("Late", color_Late);
         case ActionTime::OutOfRange:
         case ActionTime::Missed: return Set_TextAndColor("BALL MISSED", color_Late);
-        default: return Set_TextAndColor("Too Late", color_Late);
+        default: return Set_TextAndColor("Too Late", color_TooFar);
     }
 }
 

@@ -41,7 +41,9 @@ private:
     void InsertLineTracks();
     void InsertWordTracks();
 
-    Color color_Early, color_Good, color_Perfect, color_Late;
+    /// Each as the bar's stretch of those grades is drawn; the two ends of the bar, too early and
+    /// too late, have a colour of their own.
+    Color color_Early, color_Good, color_Perfect, color_Late, color_TooFar;
     float startingScale = 0.15f, speed_ShotAnimation = 1;
     int startingScale_LineTop = 300, startingScale_LineBottom = -300, punchVib = 10,
         punchElastic = 1;
@@ -57,14 +59,14 @@ private:
     tween::Sequence seq_TimingAnimation;
 
     REFLECT(TimingMeter_LabelAnimator, color_Early, color_Good, color_Perfect, color_Late,
-            startingScale, speed_ShotAnimation, startingScale_LineTop, startingScale_LineBottom,
-            punchVib, punchElastic, img_WhiteLine_Top, img_WhiteLine_Bottom, txt_ShotTiming,
-            txt_ShotTiming_Bg, data_WhiteLine_FadeIn, data_WhiteLine_Pos_Top,
-            data_WhiteLine_Pos_Down, data_WhiteLine_PosOut_Top, data_WhiteLine_PosOut_Down,
-            data_WhiteLine_FadeOut, data_ShotTiming_FadeIn, data_ShotTiming_ScalingBig,
-            data_ShotTiming_ScaleBackToDefault, data_ShotTiming_Punch, data_ShotTiming_FadeOut,
-            data_ShotTiming_ScaleOut, data_ShotTimingBG_FadeIn, data_ShotTimingBG_AnchorPos,
-            data_ShotTimingBG_FadeOut, animData_2XActivated);
+            color_TooFar, startingScale, speed_ShotAnimation, startingScale_LineTop,
+            startingScale_LineBottom, punchVib, punchElastic, img_WhiteLine_Top,
+            img_WhiteLine_Bottom, txt_ShotTiming, txt_ShotTiming_Bg, data_WhiteLine_FadeIn,
+            data_WhiteLine_Pos_Top, data_WhiteLine_Pos_Down, data_WhiteLine_PosOut_Top,
+            data_WhiteLine_PosOut_Down, data_WhiteLine_FadeOut, data_ShotTiming_FadeIn,
+            data_ShotTiming_ScalingBig, data_ShotTiming_ScaleBackToDefault, data_ShotTiming_Punch,
+            data_ShotTiming_FadeOut, data_ShotTiming_ScaleOut, data_ShotTimingBG_FadeIn,
+            data_ShotTimingBG_AnchorPos, data_ShotTimingBG_FadeOut, animData_2XActivated);
 };
 
 }  // namespace game

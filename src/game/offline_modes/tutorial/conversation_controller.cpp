@@ -91,8 +91,8 @@ void ConversationController::HiUserDialogue(Ref<Node> button) {
 }
 
 void ConversationController::MyTeamSelection(const Nodes& myTeam, Ref<Node> button) {
-    Teach({{{FtueText::CheckOutMyTeam, kOnLeft, Lower}, myTeam, ArrowType::None, TapAnywhere, 1},
-           {{FtueText::BatsmanAndBowler, kOnLeft, Lower}},
+    Teach({{{FtueText::CheckOutMyTeam, kOnRight, Lower}, myTeam, ArrowType::None, TapAnywhere, 1},
+           {{FtueText::BatsmanAndBowler, kOnRight, Lower}},
            {{FtueText::LetsPlay}, {button}, ArrowType::Left, TapTarget}},
           [button] { Press(button); });
 }

@@ -3,6 +3,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/runtime/elements.h"
 
 namespace game {
 namespace {
@@ -61,25 +64,62 @@ void TutorialManager::Close() {
         part->SetActive(false);
 }
 
-// The skip button waits at its own place, at the screen's edge. With the coach's box at the foot,
-// beside a bottom row of buttons, the tiles above that row reach to the edge: it waits in the
-// bottom corner away from the coach instead.
+// With the coach's box at the foot, beside a bottom row of buttons, the tiles above that row reach
+// to the edge: the skip button waits in the bottom corner away from the coach. Otherwise it waits
+// at the one of its places that covers least (`LateUpdate`).
 void TutorialManager::PlaceSkip(const CharacterTutorial::Dialog& dialog) {
+    skipAt = nullptr;
+    if (dialog.text.empty() || dialog.height != CharacterTutorial::Height::Foot) return;
     ui::Rect& rect = *ui::Rect::Of(skipButton);
-    if (!skipPlace)
-        skipPlace = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition()};
-    if (dialog.text.empty() || dialog.height != CharacterTutorial::Height::Foot) {
-        const auto& [min, max, pivot, position] = *skipPlace;
-        rect.SetAnchors(min, max);
-        rect.SetPivot(pivot);
-        rect.SetAnchoredPosition(position);
-        return;
-    }
     const bool onRight = dialog.side == CharacterTutorial::CharacterSide::Left;
     const Vec2 corner(onRight ? 1 : 0, 0);
     rect.SetAnchors(corner, corner);
     rect.SetPivot(corner);
     rect.SetAnchoredPosition({onRight ? -skipAtFootInset.x : skipAtFootInset.x, skipAtFootInset.y});
+    skipAt = skipButton;
+}
+
+float TutorialManager::CoverAt(const Ref<Node>& place) const {
+    const ui::Box box = ui::Rect::Of(place)->ScreenBox();
+    const auto area = [&box](const ui::Box& other) {
+        const ui::Box both = box.Intersection(other);
+        return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
+    };
+    float covered = coachBox->ActiveInHierarchy() ? area(ui::Rect::Of(coachBox)->ScreenBox()) : 0;
+    for (const Ref<Node>& picture : TutorialSpawnParent->Children())
+        covered += area(ui::Rect::Of(picture)->ScreenBox());
+    std::vector<ui::Element> elements = ui::CollectElements();
+    std::erase_if(elements, [this](const ui::Element& element) {
+        return element.widget->node->IsInside(*node);
+    });
+    // What lies under a panel that hides the whole screen is not seen.
+    const size_t shown = ui::FindCover(elements).value_or(0);
+    for (const ui::Element& element : std::span(elements).subspan(shown)) {
+        const bool isControl = element.TakesTouches() && element.widget->node->Get<ui::Control>();
+        if (isControl || dynamic_cast<const ui::Label*>(element.graphic))
+            covered += area(element.VisibleBox());
+    }
+    return covered;
+}
+
+// Once a frame, since the page's screen may slide in or change its shape under it.
+void TutorialManager::LateUpdate() {
+    if (!skipButton->ActiveSelf() || skipAt == skipButton || skipPlaces.empty()) return;
+    if (skipAt && CoverAt(skipAt) == 0) return;
+    Ref<Node> least;
+    float leastCover = 0;
+    for (const Ref<Node>& place : skipPlaces) {
+        const float cover = CoverAt(place);
+        if (!least || cover < leastCover) std::tie(least, leastCover) = std::pair{place, cover};
+        if (cover == 0) break;
+    }
+    if (least == skipAt) return;
+    skipAt = least;
+    const ui::Rect& place = *ui::Rect::Of(skipAt);
+    ui::Rect& rect = *ui::Rect::Of(skipButton);
+    rect.SetAnchors(place.AnchorMin(), place.AnchorMax());
+    rect.SetPivot(place.Pivot());
+    rect.SetAnchoredPosition(place.AnchoredPosition());
 }
 
 bool TutorialManager::IsTutorialRunning() const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <optional>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "game/offline_modes/tutorial/character_tutorial.h"
@@ -44,6 +43,11 @@ public:
 
 private:
     void Awake() override { BecomePersistentInstance(Instance, this); }
+    void LateUpdate() override;
+    /// How much the skip button, put at `place`, would cover of the coach's box, of what the page
+    /// lifts, and of the controls and words that are drawn below the tutorial: the area of the
+    /// overlaps, in square pixels.
+    float CoverAt(const Ref<Node>& place) const;
     Routine Highlight(Page page);
     void ClonePictures(const std::vector<Ref<Node>>& targets);
     void Cover(const Ref<Node>& target);
@@ -60,11 +64,15 @@ private:
     /// From the skip button's corner of the screen, when the coach's box stands at the foot.
     Vec2 skipAtFootInset{24, 24};
     std::function<void()> action;
-    /// The skip button's own place, from its prefab: anchors, pivot and position.
-    std::optional<std::array<Vec2, 4>> skipPlace;
+    /// Where the skip button may wait: the one that covers least of what the screen shows, the
+    /// first of those that cover nothing; each an empty rectangle of its size.
+    std::vector<Ref<Node>> skipPlaces;
+    Ref<Node> coachBox;
+    /// Where it waits now; none while it stands at the foot.
+    Ref<Node> skipAt;
 
     REFLECT(TutorialManager, blocker, overlayButton, targetButton, skipButton, TutorialSpawnParent,
-            Character, Arrow, maxFadeVal, skipAtFootInset, Proceed);
+            Character, Arrow, maxFadeVal, skipAtFootInset, skipPlaces, coachBox, Proceed);
 };
 
 }  // namespace game

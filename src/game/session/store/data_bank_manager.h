@@ -455,6 +455,11 @@ public:
     void Open_News() { Open_DiscordPage(); }
     void Open_TC();
     void Open_PrivacyPolicy();
+    /// Whether the settings name a marketplace; a build without one has none.
+    static bool HasMarketplace();
+    /// For a build without a marketplace: that there is none, and where this player's tradeable
+    /// team comes from instead.
+    static std::string NoMarketplaceText();
     /// Where the settings name no marketplace, these say so, and how to get a tradeable team.
     void Open_MarketPlace();
     /// A help page below the marketplace's address.

@@ -16,13 +16,14 @@ namespace {
 
 using protocol::Settings;
 
-/// Over whatever screen is showing, until the player closes it.
+/// Over whatever screen is showing, until the player closes it; a popup that it covers, such as
+/// the terms whose link failed, comes back after it.
 void Tell(std::string header, std::string content) {
     if (!GenericPopup::instance) {
         if (ServerManager::Instance) ServerManager::Instance->ShowToast(content);
         return;
     }
-    GenericPopup::instance->ShowPopup(
+    GenericPopup::instance->ShowOver(
         {.Header = std::move(header), .Content = std::move(content), .YesButtonString = "OK"});
 }
 
@@ -30,21 +31,10 @@ void Open(std::string_view url) {
     DataBankManager::OpenInBrowser(url);
 }
 
-// A build whose settings name no marketplace has none: a guest is told where a tradeable team
-// comes from instead, and a signed-in player where his is.
-bool HasMarketplace() {
-    if (!text::IsBlank(Settings::Current().marketplaceUrl)) return true;
-    const bool isGuest =
-        !DataBankManager::Instance() || DataBankManager::Instance()->User().usertype != "email";
-    // Before the sign-in there are no settings to open yet, but the sign-in's own buttons.
-    const bool signingIn = scenes::Current() == scene_names::kAuthentication;
-    Tell("No marketplace",
-         signingIn ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
-                     "account: choose Register, or Login if you have one."
-         : isGuest ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
-                     "account: open the settings and choose Link account. You keep all you have."
-                   : "There is no marketplace in this game. Your tradeable team is in your cards, "
-                     "on the tradeable side.");
+// Tells where the settings name no marketplace.
+bool MarketplaceOrNotice() {
+    if (DataBankManager::HasMarketplace()) return true;
+    Tell("No marketplace", DataBankManager::NoMarketplaceText());
     return false;
 }
 
@@ -54,7 +44,7 @@ void OpenPage(std::string_view root, std::string_view page) {
 }
 
 void OpenMarketplacePage(std::string_view page) {
-    if (HasMarketplace()) OpenPage(Settings::Current().marketplaceUrl, page);
+    if (MarketplaceOrNotice()) OpenPage(Settings::Current().marketplaceUrl, page);
 }
 
 /// The terms and the policy are the marketplace's where there is one, else the site's.
@@ -70,6 +60,26 @@ std::string SupportMail(std::string_view subject) {
 }
 
 }  // namespace
+
+bool DataBankManager::HasMarketplace() {
+    return !text::IsBlank(Settings::Current().marketplaceUrl);
+}
+
+// A guest is told where a tradeable team comes from, and a signed-in player where his is.
+std::string DataBankManager::NoMarketplaceText() {
+    const bool isGuest =
+        !DataBankManager::Instance() || DataBankManager::Instance()->User().usertype != "email";
+    // Before the sign-in there are no settings to open yet, but the sign-in's own buttons.
+    const bool signingIn = scenes::Current() == scene_names::kAuthentication;
+    return signingIn
+               ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
+                 "account: choose Register, or Login if you have one."
+           : isGuest
+               ? "There is no marketplace in this game. A tradeable team comes with an e-mail "
+                 "account: open the settings and choose Link account. You keep all you have."
+               : "There is no marketplace in this game. Your tradeable team is in your cards, "
+                 "on the tradeable side.";
+}
 
 bool DataBankManager::OpenInBrowser(std::string_view url) {
     if (platform::Services::GetDevice().OpenUrl(url)) return true;
@@ -96,7 +106,7 @@ void DataBankManager::Open_PrivacyPolicy() {
     OpenLegalPage("privacy-policy");
 }
 void DataBankManager::OpenMarketplaceHelp(std::string_view page) {
-    if (HasMarketplace()) Open(Settings::Current().marketplaceUrl + std::string(page));
+    if (MarketplaceOrNotice()) Open(Settings::Current().marketplaceUrl + std::string(page));
 }
 
 void DataBankManager::Open_MarketPlace() {
@@ -107,7 +117,7 @@ void DataBankManager::Open_RentalPlace() {
 }
 
 void DataBankManager::Open_MarketPlace_RandomNft() {
-    if (_randomNFT && HasMarketplace()) Open(_randomNFT->order.visit_url);
+    if (_randomNFT && MarketplaceOrNotice()) Open(_randomNFT->order.visit_url);
 }
 
 void DataBankManager::SendMailTo_Harlowen_EmailId() {
