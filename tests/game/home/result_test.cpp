@@ -143,6 +143,26 @@ TEST_F(ResultTest, PlayingAgainNeedsTheFeeAndNotesTheKitBagSlots) {
     EXPECT_FALSE(Store().isKitBagFilled);
 }
 
+// With every kit-bag slot taken, PLAY AGAIN said "ERROR / Kitbag slots are full. Do you want to
+// continue ?", and neither it nor the stadium's ENTER said what became of the bag of a win: none
+// comes. A notice now says so, and what each button does.
+TEST_F(ResultTest, FullKitBagSlotsAreANoticeThatSaysAWinBringsNoBag) {
+    Enter("Marina Maidan");
+    Drive("account bag 0\naccount bag 0\naccount bag 0\naccount bag 0");
+    Store().UpdateVekCoins(50);
+    Show();
+    Drive("tap \"Play again\"\nwait text \"slots are full\"");
+    EXPECT_TRUE(Shows("NOTICE"));
+    EXPECT_FALSE(Shows("Error"));
+    EXPECT_TRUE(Shows("brings no new kit bag"));
+    EXPECT_TRUE(Shows("CONTINUE plays it without a new bag; CANCEL stays here."));
+    Drive("tap \"CANCEL\"\nwait no text \"slots are full\"\nwait 0.5");
+    EXPECT_TRUE(Results().CurrentPanel()->IsRunning()) << "the result stays";
+    Drive(
+        "tap \"Play again\"\nwait text \"slots are full\"\ntap \"CONTINUE\"\n"
+        "wait scene SceneTeamSel_MP_ScoreMode");
+}
+
 TEST_F(ResultTest, AWonKitBagOpensBeforeThePanel) {
     Enter("Daily Dash");
     Store().SetWinKitBagResult(KitBagOpeningResult{.kitBagSlotResults = {{.itemQuantity = 10}}});

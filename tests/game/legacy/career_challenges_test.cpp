@@ -316,6 +316,12 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     EXPECT_FALSE(Visible("PracticeResult")) << "in place of the live result";
     EXPECT_FALSE(Visible("ResultBanner/Banner"));
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1) << "the match is in the statistics";
+    // Counted by the challenge's own result, not by the computer's side's score: a failed one
+    // is no win, and names no man of the match.
+    const bool met = runs >= 24;
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon(), met ? 1 : 0);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesLost(), met ? 0 : 1);
+    EXPECT_EQ(Prefs::GetInt("S_MOM_AWARDS"), met ? 1 : 0);
     EXPECT_EQ(Coins(), kCoins);
     EXPECT_EQ(TextAt("ChallengeEnd/TopBar/Nickname"), "GUEST") << "as the home names him";
 

@@ -1,9 +1,11 @@
 #include "classic_test.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/text.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/classic_player.h"
@@ -343,6 +345,45 @@ TEST_F(ClassicHomeTest, AGiftOpenedAtOnceStillHasItsCloseButton) {
     EXPECT_EQ(Prefs::GetInt(GiftHandler::kGiftsKey), 5);
 }
 
+// The gift is given when its box is opened. Closed unopened, by the key or by its ✕, it waits:
+// the tile still offers it, nothing is paid, and the store's way to it opens the box again.
+TEST_F(ClassicHomeTest, AGiftClosedUnopenedIsKeptForLater) {
+    Open();
+    const auto offered = [] {
+        return TextAt("Extras/Gift/Text") == "FREE GIFT" &&
+               At("Extras/Gift")->Get<ui::Button>()->Interactable();
+    };
+    for (const char* close : {"key press Escape", "tap GiftPanel/Frame/Close"}) {
+        SCOPED_TRACE(close);
+        Drive("tap Extras/Gift\nwait 0.5");
+        ASSERT_TRUE(Visible("GiftPanel"));
+        EXPECT_TRUE(offered()) << "behind the closed box";
+        Drive(fmt::format("wait control GiftPanel/Frame/Close 5\n{}", close));
+        EXPECT_FALSE(Visible("GiftPanel"));
+        EXPECT_TRUE(offered());
+        EXPECT_EQ(Tokens(), kTokens);
+        EXPECT_EQ(Coins(), kCoins);
+        EXPECT_EQ(Prefs::GetInt(GiftHandler::kGiftsKey), 0);
+    }
+    Drive("tap Extras/Shop\ntap GiftTile\nwait 0.5");
+    ASSERT_TRUE(Visible("GiftPanel")) << "not the word that it was taken";
+    Drive("tap GiftPanel/Frame/Closed/Open");
+    EXPECT_EQ(Tokens(), kTokens + 1);
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(TextAt("Extras/Gift/Text"), "OPENED");
+}
+
+// A challenge paid "+20" experience, which no bar showed: the home tells this game's level, which
+// that experience raises and its locked modes ask for.
+TEST_F(ClassicHomeTest, TheHomeShowsTheLevelThatAChallengesExperienceRaises) {
+    Open();
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Edition"), "CLASSIC LEVEL 0 · 0/350 XP");
+    PreferenceUtility::AddXPs(20);
+    PreferenceUtility::AddXPs(350);
+    Drive("scene SceneHome\nwait 1");
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Edition"), "CLASSIC LEVEL 1 · 20/350 XP");
+}
+
 // A visit is a run of the program: a restart offers the gift again, and the wheel, with its spin
 // still to take, opens by itself again, as they do when the game is started anew.
 TEST_F(ClassicHomeTest, ARunOfTheGameIsANewVisit) {
@@ -398,6 +439,92 @@ TEST_F(ClassicHomeTest, AScreenOpenedWithoutASignInHasNoEmptyLevelAndAStoredName
         Drive("scene SceneHome\nwait 0.5");
         EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), shown) << stored;
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// With Music, Crowd and Commentary at 0 and Sound effects full, presses on the classic screens made
+// no sound: RATE US, the wheel's CLOSE, the home's tiles and the nets' chooser played no click at
+// all. Every press of these screens clicks now, at the volume of the classic Sound effects.
+class ClassicClicks : public ClassicTest {
+protected:
+    static constexpr float kSilent = 1e-4f, kAudible = 0.01f;
+
+    /// The loudest sample of the next stretch of what is heard.
+    float Listen(float seconds = 0.4f) {
+        Step();
+        float peak = 0;
+        for (const Vec2& sample : World::Get<AudioSystem>().Capture(seconds))
+            peak = std::max(peak, std::abs(sample.x));
+        return peak;
+    }
+    /// Sets a slider of the classic settings as a player's drag would.
+    void Set(const char* slider, float value) {
+        Drive("tap TopBar/Tools/SettingsButton\ntap AudioTab\nwait 0.3");
+        FindNode(slider)->Get<ui::Slider>()->SetValue(value);
+        Drive("tap PanelSettingsPopup/Frame/Close\nwait 0.3");
+    }
+};
+
+TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
+    OpenSignedIn();
+    ASSERT_TRUE(World::Get<AudioSystem>().Open(AudioOutput::Loopback));
+    for (const char* slider :
+         {"Audio/Music/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"})
+        Set(slider, 0);
+    Set("Audio/Effects/Slider", 1);
+    // The menu's tune follows the live game's music setting; it is stopped here, so that only
+    // the clicks are heard.
+    for (const Ref<AudioSource>& source : engine::FindAllByType<AudioSource>()) {
+        if (source->Clip().Path() == "Audio/Music/Menu") source->Stop();
+    }
+    // Each press, and what it opens, which is given its time to come before the next press.
+    const struct {
+        const char *press, *arrival;
+    } presses[] = {
+        {"tap Extras/Spin", ""},
+        {"tap SpinPanel/Frame/Side/Close", ""},
+        {"tap Extras/Gift", "wait control GiftPanel/Frame/Close 5"},
+        {"tap GiftPanel/Frame/Closed/Open", ""},
+        {"tap GiftPanel/Frame/Close", ""},
+        {"tap Extras/Rate", ""},
+        {"tap Star3", ""},
+        {"key press Escape", ""},
+        {"tap TopBar/Tools/HelpButton", ""},
+        {"key press Escape", ""},
+        {"tap Modes2/Challenges", "wait scene SceneChallenges 30\nwait 1"},
+        {"tap BeginScreen/Frame/Buttons/Back", "wait scene SceneHome 30\nwait 1"},
+        {"tap Tiles/QuickMatch", "wait scene SceneTeamSel_QuickMatch 30\nwait 1"},
+        {"tap NextButton", ""},
+        {"tap Overs/Next", ""},
+        {"tap MatchSettingNextButton", "wait scene SceneStadiumSelection 30\nwait 1"},
+        {"tap Pitch/Next", ""},
+        {"tap Time/Next", ""},
+        {"tap StadiumPanel/Back", "wait scene SceneTeamSel_QuickMatch 30\nwait 1"},
+        {"key press Escape", "wait scene SceneHome 30\nwait 1"},
+        {"tap Tiles/NetPractice", "wait scene NetPracticeScene 30\nwait 1"},
+        {"tap \"I BOWL\"", ""},
+        {"tap \"LEFT ARM\"", ""},
+        {"tap \"FAST\"", ""},
+        {"tap \"PLAY\"", ""},
+    };
+    for (const auto& [press, arrival] : presses) {
+        SCOPED_TRACE(press);
+        Listen(1);  // What came before, heard out.
+        Drive(press);
+        EXPECT_GT(Listen(), kAudible);
+        Drive(arrival);
+    }
+    // At 0, Sound effects silences them.
+    Drive("scene SceneHome\nwait 1");
+    Set("Audio/Effects/Slider", 0);
+    Listen(1);
+    Drive("tap TopBar/Tools/HelpButton");
+    EXPECT_LT(Listen(), kSilent);
 }
 
 }  // namespace

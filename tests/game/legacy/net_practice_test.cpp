@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/survey.h"
@@ -386,23 +387,61 @@ TEST_F(NetPractice, AStrokeKeyChosenInTheSettingsPlaysInTheNets) {
 
 // A drag on the pitch did nothing in a real window, though the arrows moved the spot: each frame's
 // step was its pixels times the frame's time, so that at a few frames a second it left the pitch
-// and was dropped.
+// and was dropped. Then a drag along the pitch, which the view foreshortens, moved it 30 pixels
+// for 375, and six presses of Down did not move it at all, while across it followed the pointer.
 class SpotDrag : public NetPractice, public testing::WithParamInterface<float> {
 protected:
     SpotDrag() { options.framesPerSecond = GetParam(); }
+
+    /// Where the spot is drawn, in the driver's pixels from the top left.
+    Vec2 Drawn() const {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(spot->SpotPosition());
+        return {point.x, static_cast<float>(Screen::Height()) - point.y};
+    }
+
+    Ref<PitchIndicator> spot;
 };
 
-TEST_P(SpotDrag, ADragMovesTheBowlingSpotTheWayThePointerGoesAtAnyFrameRate) {
+TEST_P(SpotDrag, TheBowlingSpotFollowsThePointerAlongThePitchAsAcrossIt) {
     Start("tap \"I BOWL\"\n");
     Drive("wait control \"DOOSRA\"\ntap \"DOOSRA\"\nwait 0.5");
-    const auto spot = The<PitchIndicator>();
+    spot = The<PitchIndicator>();
     ASSERT_TRUE(spot->IsChoosing());
-    const Vec3 before = spot->SpotPosition();
-    // Up the screen, from the bowler's end, is down the pitch towards the batsman: +z.
-    Drive("drag 640 520 680 380 0.4");
-    const Vec3 after = spot->SpotPosition();
-    EXPECT_NEAR(after.z - before.z, 16, 4) << before.z << " to " << after.z;
-    EXPECT_NEAR(after.x - before.x, 4.7f, 2) << before.x << " to " << after.x;
+    const Vec2 before = Drawn();
+    // Up the screen, from the bowler's end, is down the pitch towards the batsman.
+    Drive("drag 640 520 680 496 0.4");
+    const Vec2 moved = Drawn() - before;
+    EXPECT_NEAR(moved.x, 40, 4);
+    EXPECT_NEAR(moved.y, -24, 4);
+    EXPECT_GT(spot->SpotPosition().z, 0);
+}
+
+// Each press of an arrow moves it at once by as many pixels, whichever way: straight along the
+// pitch for Up and Down, square across it for Left and Right.
+TEST_F(NetPractice, TheArrowsMoveTheBowlingSpotAsFarAlongThePitchAsAcrossIt) {
+    Start("tap \"I BOWL\"\n");
+    Drive("wait control \"DOOSRA\"\ntap \"DOOSRA\"\nwait 0.5");
+    const Ref<PitchIndicator> spot = The<PitchIndicator>();
+    ASSERT_TRUE(spot->IsChoosing());
+    const auto press = [&](const char* key) {
+        const Vec3 from = spot->SpotPosition();
+        const Vec3 drawn = Camera::Main()->WorldToScreenPoint(from);
+        for (int i = 0; i < 3; ++i) Drive(fmt::format("key press {}\nwait 0.1", key));
+        const Vec3 to = spot->SpotPosition();
+        return std::pair(to - from, Vec2(Camera::Main()->WorldToScreenPoint(to) - drawn));
+    };
+    const auto [down, downOnScreen] = press("DownArrow");
+    const auto [up, upOnScreen] = press("UpArrow");
+    const auto [right, rightOnScreen] = press("RightArrow");
+    EXPECT_LT(down.z, 0) << "towards the bowler";
+    EXPECT_NEAR(down.x, 0, 0.01f);
+    EXPECT_GT(up.z, 0);
+    EXPECT_GT(right.x, 0);
+    EXPECT_NEAR(right.z, 0, 0.01f);
+    EXPECT_GT(-downOnScreen.y, 20);
+    // As many pixels each way, give or take a frame's hold of the key.
+    EXPECT_NEAR(-downOnScreen.y, upOnScreen.y, 10);
+    EXPECT_NEAR(rightOnScreen.x, upOnScreen.y, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, SpotDrag, testing::Values(70.0f, 7.0f),

@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/runtime/elements.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
@@ -31,6 +34,8 @@
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/legacy/match_road/legacy_match_road.h"
+#include "game/legacy/quick_match/qm_team_cell_view.h"
+#include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_manager.h"
@@ -351,9 +356,12 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
 
     Drive("tap \"Ready\"\nbat all\nwait control Buttons/Home 60");
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1);
-    EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon() + PreferenceUtility::GetTotalMatchesLost() +
-                  PreferenceUtility::GetTotalMatchesTied(),
-              1);
+    // Counted as the result page calls it.
+    const bool won =
+        FindNode("PracticeResult/Stage/Verdict/Victory", Inactive::Include)->ActiveInHierarchy();
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon(), won ? 1 : 0);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesLost(), won ? 0 : 1);
+    EXPECT_EQ(Prefs::GetInt("S_MOM_AWARDS"), won ? 1 : 0);
     // No practice: the single-player game's words, and the next match set up from its home.
     EXPECT_TRUE(FindNode("Advice/Classic")->ActiveInHierarchy());
     EXPECT_FALSE(FindNode("Advice/Text", Inactive::Include)->ActiveInHierarchy());
@@ -393,6 +401,26 @@ TEST_F(ClassicRoadTest, TheTopBarShowsTheLevelThatTheHomeShows) {
     ClassicPlayer::StoreGuest();
     Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
     EXPECT_EQ(level("TopBar/Level/Text"), home);
+}
+
+// ONLINE MATCH paid "+25 EXPERIENCE", and the classic screens' bar, which shows the account's
+// level, stayed at 0: the session kept the server's new experience under one of its two names.
+TEST_F(ClassicRoadTest, TheExperienceOfAnOnlineMatchReachesTheClassicBar) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    const DataBankManager& store = *DataBankManager::Instance();
+    ASSERT_EQ(store.Get_CurrentXP_NVRD(), 0);
+    Drive(
+        "match \"Marina Maidan\"\nwait control \"Ready\" 60\ntap \"Ready\"\nbat all\n"
+        "wait text \"EXPERIENCE\" 120");
+    const int xp = store.Get_CurrentXP_NVRD();
+    EXPECT_GT(xp, 0);
+    EXPECT_EQ(xp, store.Get_CurrentXP_VRD());
+    Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
+    const std::string progress =
+        FindNode("TopBar/Xp/Text", Inactive::Include)->Get<ui::Label>()->Text();
+    EXPECT_EQ(progress,
+              fmt::format("{}/{}", xp, store.Get_XPRequired_NVRD(store.Get_XPLevel_NVRD())));
 }
 
 TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {
@@ -444,6 +472,11 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
     ASSERT_TRUE(visible("Verdict/Defeat"));
     EXPECT_TRUE(visible("SheetPlace/Sheet/Body/Advice/Lost"));
     EXPECT_FALSE(visible("SheetPlace/Sheet/Body/Advice/Won"));
+    // The statistics count the same result: a loss, with no win and no man of the match.
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon(), 0);
+    EXPECT_EQ(PreferenceUtility::GetTotalMatchesLost(), 1);
+    EXPECT_EQ(Prefs::GetInt("S_MOM_AWARDS"), 0);
 }
 
 // A newcomer's first classic match ends with the coach pointing at HOME, the one button of its
@@ -569,6 +602,70 @@ TEST_F(ClassicRoadTest, ATapBringsAGroundUnderTheMarkAndATapThereOffersItByName)
     MyXMLPrefs::SavePrefsCoins(5000);
     Drive("tap StadiumPanel/Rent\nwait text \"RENT STADIUM\"");
     EXPECT_THAT(shown("RentPopup/Frame/Body/Message"), testing::HasSubstr("CHENNAI"));
+}
+
+/// Where the driver taps a node: the middle of its rectangle, in pixels from the top left.
+std::string TapOn(const Ref<Node>& node) {
+    const Vec2 middle = ui::Rect::Of(node)->ScreenBox().Center();
+    return fmt::format("tap {} {}", middle.x, Screen::Height() - middle.y);
+}
+
+// A tap on a team's badge beside the mark of the quick match's wheel did nothing, where a swipe
+// brought it there and the stadium wheel glided on a tap; and the back key did nothing on the
+// set-up. A tap now glides that team under the mark, which chooses it, and the key goes back a
+// panel at a time, then home.
+TEST_F(ClassicRoadTest, ATapBringsATeamUnderTheMarkAndTheBackKeyStepsBack) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1");
+    const Ref<QuickMatchManager> screen = FindByType<QuickMatchManager>();
+    const std::string marked = screen->curPlayerTeamId;
+    Ref<QMTeamCellView> beside;
+    for (const Ref<QMTeamCellView>& cell : FindAllByType<QMTeamCellView>()) {
+        bool mine = false;
+        for (Ref<Node> up = cell->node; up && !mine; up = up->Parent())
+            mine = up == screen->playerScrollController->myScroller->node;
+        if (mine && cell->teamId != marked &&
+            ui::Rect::Of(cell->node)->ScreenBox().Center().x > 0 &&
+            (!beside || std::abs(ui::Rect::Of(cell->node)->ScreenBox().Center().x - 640) <
+                            std::abs(ui::Rect::Of(beside->node)->ScreenBox().Center().x - 640))) {
+            beside = cell;
+        }
+    }
+    ASSERT_TRUE(beside);
+    const std::string tapped = beside->teamId;
+    Drive(TapOn(beside->node) + "\nwait 1.5");
+    EXPECT_EQ(screen->curPlayerTeamId, tapped) << "was " << marked;
+
+    Drive("tap NextButton\nwait text \"MATCH SETTINGS\"\nkey press Escape\nwait 0.5");
+    EXPECT_TRUE(screen->PanelHome->ActiveSelf());
+    EXPECT_FALSE(screen->PanelMatchSettings->ActiveSelf());
+    // From the teams, home, as BACK goes.
+    Drive("key press Escape\nwait 2");
+    EXPECT_NE(scenes::Current(), "SceneTeamSel_QuickMatch");
+}
+
+// The stadium screen opened at its first ground, JAIPUR, though the player had bought SYDNEY "for
+// every match to come"; and "DAY (OVERCAST)" did not fit its box.
+TEST_F(ClassicRoadTest, TheStadiumScreenOpensAtTheGroundOwnedAndEveryTimeFits) {
+    SignIn();
+    MyXMLPrefs::SavePrefsCoins(GameData::STADIUM_COINS_COST);
+    Drive("scene SceneStadiumSelection\nwait text \"SELECT STADIUM\"\nwait 1");
+    Ref<SelectStadiumManager> screen = FindByType<SelectStadiumManager>();
+    ASSERT_EQ(screen->curStadiumId, GameData::FREE_STADIUM_ID);
+    Drive(
+        "tap \"DUBAI\"\nwait 1\ntap \"DUBAI\"\nwait text \"UNLOCK STADIUM\"\n"
+        "tap UnlockPopup/Frame/Buttons/Yes\nwait no text \"UNLOCK STADIUM\"\nwait 0.5");
+    ASSERT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
+    Drive("scene SceneStadiumSelection\nwait text \"SELECT STADIUM\"\nwait 1");
+    screen = FindByType<SelectStadiumManager>();
+    EXPECT_EQ(screen->curStadiumId, "22");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_SELECTED_STADIUM), "22");
+    for (size_t time = 0; time < GameData::MATCHTIME_NAMES.size(); ++time) {
+        SCOPED_TRACE(FindNode("Time/Value/Text")->Get<ui::Label>()->Text());
+        EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
+        Drive("tap if Time/Next\nwait 0.2");
+    }
 }
 
 /// The picture that a figure's part wears.

@@ -6,6 +6,8 @@
 #include "game/legacy/modes/modes_manager.h"
 #include "game/legacy/modes/modes_scroll_controller.h"
 
+#include <map>
+
 namespace game {
 namespace {
 
@@ -48,7 +50,18 @@ TEST_F(ModesTest, TheListOffersThreeModesAndTheRouterOpensTheChosenOne) {
         names.push_back(row.modeName);
     EXPECT_EQ(names, (std::vector<std::string>{"ODI Series", "Test Series", "Gully Cricket"}));
     EXPECT_EQ(The<ModesScrollController>()->Rows()[0].spritePath, "UI/Classic/icons/mode_25");
-    EXPECT_TRUE(Visible("Card/New"));
+    // Each card says what its tap does: SOON on the two still to come, and no NEW on either; the
+    // test series, whose set-up is built, plays.
+    std::map<std::string, std::pair<bool, bool>> badges;
+    for (const Ref<ModesCellView>& card : engine::FindAllByType<ModesCellView>()) {
+        badges[card->node->Find("Card/Name")->Get<ui::Label>()->Text()] = {
+            card->node->Find("Card/Soon")->ActiveSelf(),
+            card->node->Find("Card/New")->ActiveSelf()};
+    }
+    EXPECT_EQ(badges,
+              (std::map<std::string, std::pair<bool, bool>>{{"ODI Series", {true, false}},
+                                                            {"Test Series", {false, false}},
+                                                            {"Gully Cricket", {true, false}}}));
 
     // Those still to come say so, and the list stays.
     Drive("tap \"Gully Cricket\"");
@@ -63,10 +76,16 @@ TEST_F(ModesTest, TheListOffersThreeModesAndTheRouterOpensTheChosenOne) {
     EXPECT_FALSE(GenericPopup::instance->IsPopupActive());
     EXPECT_TRUE(Visible("PanelModes"));
 
-    // The quick match's button is the auction's mode, which starts format 2.
+    // The quick match's button is the auction's mode, which starts format 2 on the quick match's
+    // set-up; the test series' card opens the series' own, as the title's promise of series says.
     The<ModesManager>()->OnModeSelected(19);
     ASSERT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_QuickMatch"; }, 5));
     EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatTestSeries);
+    Drive("scene SceneHome\nwait 1\ntap Tiles/Modes\nwait control \"Test Series\"");
+    Drive("tap \"Test Series\"");
+    ASSERT_TRUE(RunUntil([] { return scenes::Current() == "SceneTeamSel_TestSeries"; }, 5));
+    EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatTestSeries);
+    Drive("wait text \"TEST SERIES\"");
 }
 
 TEST_F(ModesTest, TheRouterNeverKeepsThePlayer) {

@@ -83,10 +83,18 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheSegmentThatPays) {
     // The first spin on a device pays tokens, from segment 0 or 4.
     const int segment = wheel->selectedItem;
     ASSERT_TRUE(segment == 0 || segment == 4) << segment;
-    // Closing is refused while it turns.
+    // Closing is refused while it turns, and the words that the spin is used wait for its end.
     Drive("tap SpinPanel/Frame/Side/Close");
     EXPECT_TRUE(Visible("SpinPanel"));
-    ASSERT_TRUE(RunUntil([&] { return !wheel->IsWheelSpinning(); }, 20));
+    EXPECT_FALSE(Visible("SpinPanel/Frame/Side/FreeSpin"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!wheel->IsWheelSpinning()) return true;
+            EXPECT_FALSE(Visible("SpinPanel/Frame/Side/Used")) << "while it turns";
+            return false;
+        },
+        20));
+    EXPECT_TRUE(Visible("SpinPanel/Frame/Side/Used"));
     const float angle = At("SpinPanel/Frame/Wheel/Disc")->LocalEulerAngles().z;
     const float middle = -(segment + 0.5f) * 30;
     EXPECT_NEAR(std::remainder(angle - middle, 360.0f), 0, 0.5f);

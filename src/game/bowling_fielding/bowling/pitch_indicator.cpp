@@ -1,5 +1,8 @@
 #include "game/bowling_fielding/bowling/pitch_indicator.h"
 
+#include <algorithm>
+
+#include "engine/camera/camera.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -146,13 +149,56 @@ void PitchIndicator::Pressed() {
 void PitchIndicator::Dragged() {
     if (!isActive) return;
     const Vec2 pointer = input::PointerPosition();
-    // Units a pixel, as on a phone that draws 60 frames a second. Scaled by each frame's own time,
-    // a drag went further the slower the frames came, until at a few frames a second every
-    // frame's step left the pitch and was dropped, and the spot never moved.
-    const Vec2 move = (pointer - std::exchange(lastPointer, pointer)) * kDragFrameSeconds *
-                      PITCH_SELECTION_TOUCH_SENSITIVITY;
-    const Vec3 point = indicator->Position() + Vec3(move.x, 0, move.y);
-    if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);
+    // The spot goes as far on the screen as the pointer does, along the pitch, which the view
+    // foreshortens, as across it.
+    const Vec2 last = std::exchange(lastPointer, pointer);
+    if (const std::optional<Vec3> to = OnScreenMove(pointer - last)) return PlaceSpot(*to);
+    // Without a view: units a pixel, as on a phone that draws 60 frames a second, whatever the
+    // frame rate.
+    const Vec2 move = (pointer - last) * kDragFrameSeconds * PITCH_SELECTION_TOUCH_SENSITIVITY;
+    PlaceSpot(indicator->Position() + Vec3(move.x, 0, move.y));
+}
+
+std::optional<Vec3> PitchIndicator::OnScreenMove(Vec2 pixels) const {
+    const Ref<Camera> view = Camera::Main();
+    if (!view) return std::nullopt;
+    const Vec3 at = view->WorldToScreenPoint(indicator->Position());
+    return OnPitchLevel(Vec2(at.x, at.y) + pixels);
+}
+
+std::optional<Vec3> PitchIndicator::OnPitchLevel(Vec2 screenPoint) const {
+    const Ref<Camera> view = Camera::Main();
+    if (!view) return std::nullopt;
+    const Ray ray = view->ScreenPointToRay(screenPoint);
+    const float level = indicator->Position().y;
+    // A ray that does not come down to the pitch, towards the horizon or above it, finds nothing.
+    if (ray.direction.y >= -1e-4f) return std::nullopt;
+    const float along = (level - ray.origin.y) / ray.direction.y;
+    if (along <= 0) return std::nullopt;
+    return ray.origin + ray.direction * along;
+}
+
+void PitchIndicator::PlaceSpot(Vec3 point) {
+    // Held at the pitch's edge, not dropped there: the spot stops where the pitch does.
+    const Bounds pitch = pitchBounds->WorldBounds();
+    point.x = std::clamp(point.x, pitch.min.x, pitch.max.x);
+    point.z = std::clamp(point.z, pitch.min.z, pitch.max.z);
+    indicator->SetPosition(point);
+}
+
+void PitchIndicator::NudgeOnScreen(Vec2 pixels) {
+    // Across the pitch for the sideways part, along it for the rest: each as far on the screen
+    // as asked, so that the arrows move the spot straight up and down the pitch and square
+    // across it.
+    const Vec3 from = indicator->Position();
+    const std::optional<Vec3> across = OnScreenMove({pixels.x, 0});
+    const std::optional<Vec3> along = OnScreenMove({0, pixels.y});
+    if (!across || !along) {
+        return Nudge(Vec3(pixels.x, 0, pixels.y) * kDragFrameSeconds *
+                     PITCH_SELECTION_TOUCH_SENSITIVITY);
+    }
+    PlaceSpot({across->x, from.y, along->z});
+    ballLengthIndicator->Fade(false);
 }
 
 BowlingType PitchIndicator::CurrentBowlingType() const {
@@ -161,8 +207,7 @@ BowlingType PitchIndicator::CurrentBowlingType() const {
 }
 
 void PitchIndicator::Nudge(Vec3 offset) {
-    const Vec3 point = indicator->Position() + offset;
-    if (pitchBounds->WorldBounds().Contains(point)) indicator->SetPosition(point);
+    PlaceSpot(indicator->Position() + offset);
     ballLengthIndicator->Fade(false);
 }
 

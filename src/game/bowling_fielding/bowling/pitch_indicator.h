@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
 #include "game/bowling_fielding/bowling/bowling_director.h"
@@ -72,6 +74,9 @@ public:
     void Released();
     /// For keys and the gamepad: moves the spot by that much, within the pitch.
     void Nudge(Vec3 offset);
+    /// For keys and the gamepad: moves the spot that many pixels across the screen, so that it
+    /// goes as far along the pitch as across it for the same press.
+    void NudgeOnScreen(Vec2 pixels);
     /// For keys and the gamepad: takes the spot and line as they are.
     void Confirm();
     /// Where the spot is now.
@@ -86,6 +91,12 @@ private:
     void DrawWanderGoal() { randomLocation = Random().Pick(randomLocations)->Position(); }
     /// Returns whether the marker has arrived.
     bool MoveMarker(Vec3 goal, float speed);
+    /// The point of the spot's level under that screen point, by the camera that shows it.
+    std::optional<Vec3> OnPitchLevel(Vec2 screenPoint) const;
+    /// The point of the spot's level that many pixels across the screen from the spot.
+    std::optional<Vec3> OnScreenMove(Vec2 pixels) const;
+    /// Moves the spot there, kept on the pitch.
+    void PlaceSpot(Vec3 point);
     BowlingType CurrentBowlingType() const;
     void Select();
 

@@ -8,12 +8,13 @@ namespace game {
 REGISTER(MiscManager);
 
 void MiscManager::Awake() {
-    sfxObj = FindByTag("sfx");
     bgmObj = FindByTag("bgm");
 }
 
 void MiscManager::PlayButtonClickSound() {
-    if (sfxObj) SFXManager::instance->PlayButton();
+    // The player of the single-player screens stays for the run once a scene has brought it:
+    // a scene without a manager of this kind (the challenges) clicks as well.
+    SFXManager::Click();
 }
 
 void MiscManager::StartBGM() {

@@ -30,7 +30,7 @@ public:
 private:
     void Awake() override;
 
-    static inline Ref<Node> sfxObj, bgmObj;
+    static inline Ref<Node> bgmObj;
 
     OptionalRef<Node> PanelEnergy;
 

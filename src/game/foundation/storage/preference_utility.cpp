@@ -144,6 +144,10 @@ int PreferenceUtility::GetCurXPLevel() {
     return Prefs::GetInt(kXpLevelKey);
 }
 
+int PreferenceUtility::GetTotalXPs() {
+    return Prefs::GetInt(kTotalXpKey);
+}
+
 int PreferenceUtility::GetTotalMatchesPlayed() {
     return Prefs::GetInt("S_MATCHES_PLAYED");
 }

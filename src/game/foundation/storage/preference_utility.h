@@ -33,6 +33,8 @@ public:
     static void AddXPs(int xps);
     static void DeductXPs(int xps) { AddXPs(-xps); }
     static int GetCurXPLevel();
+    /// Every experience point earned, of which each `GameData::LEVEL_UP_POINTS` make a level.
+    static int GetTotalXPs();
 
     static int GetTotalMatchesPlayed();
     static int GetTotalMatchesWon();

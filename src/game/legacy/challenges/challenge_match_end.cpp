@@ -27,7 +27,7 @@ bool ChallengeMatchEnd::Take(int made) {
     end->RegisterCallback([self = Ref<ChallengeMatchEnd>(this)] {
         if (self) self->OnContinue();
     });
-    end->SetMessage(made >= target ? "SUCCESS" : kFailedText);
+    end->SetMessage(IsMet(made) ? "SUCCESS" : kFailedText);
     // The score mode takes runs off for each wicket, so that the score is no count of runs: it
     // is called a score, and the runs made and what the wickets took are told beside it.
     const std::string cost = WicketsCost();
@@ -48,6 +48,10 @@ std::string ChallengeMatchEnd::WicketsCost() {
     const Ref<MatchManager>& match = MatchManager::Instance;
     const std::optional<MatchStatistics> mine = match ? match->UserMatchStatistics() : std::nullopt;
     return mine ? score_texts::WicketsCost(*mine, match->scoreController->VEKWicket()) : "";
+}
+
+bool ChallengeMatchEnd::IsMet(int made) {
+    return made >= Prefs::GetInt(ChallengeStart::kTargetKey);
 }
 
 std::string ChallengeMatchEnd::RunsLine(int made, int target) {

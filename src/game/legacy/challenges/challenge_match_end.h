@@ -24,6 +24,8 @@ public:
     static constexpr auto kFailedText = "FAILED";
     /// The runs made against the runs asked for: "29 RUNS, 38 NEEDED".
     static std::string RunsLine(int made, int target);
+    /// Whether that live score meets the challenge's target.
+    static bool IsMet(int made);
 
     /// True, with the end screen up, when the match that has just ended was a challenge's;
     /// false, and nothing shown, for any other match.

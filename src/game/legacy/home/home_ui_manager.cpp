@@ -97,8 +97,16 @@ void HomeUIManager::SetQuality() {
     }
 }
 
+std::string HomeUIManager::ClassicLevelLine() {
+    constexpr int kStep = GameData::LEVEL_UP_POINTS;
+    const int total = PreferenceUtility::GetTotalXPs();
+    const int level = PreferenceUtility::GetCurXPLevel();
+    return fmt::format("CLASSIC LEVEL {} · {}/{} XP", level, total - level * kStep, kStep);
+}
+
 void HomeUIManager::Start() {
     if (topbarManager) topbarManager->UpdateTopBar();
+    if (txtClassicLevel) txtClassicLevel->SetText(ClassicLevelLine());
     balance->Refresh();
     if (bgmObj && BGMManager::instance && !BGMManager::instance->isPlaying()) {
         BGMManager::instance->PlayGameIntroLoop();
@@ -376,6 +384,7 @@ void HomeUIManager::LoadDressingRoom() {
 }
 
 void HomeUIManager::OpenChallenges() {
+    Click();
     LegacySceneRouter::StartFormat(GameData::kFormatChallenges);
 }
 
@@ -536,9 +545,14 @@ void HomeUIManager::OpenGift() {
     // The store's tile leads here too, after the icon has been spent.
     if (giftOpened) return ShowMsgPopUp(kGiftTaken, true);
     Click();
-    giftOpened = true;
-    ShowGiftOffer();
-    giftPanel->Get<GiftHandler>()->EnableGiftPanel(topbarManager);
+    // The gift is taken when its box is opened, not when its panel is: closed unopened, it waits.
+    const Ref<GiftHandler> gift = giftPanel->Get<GiftHandler>();
+    gift->onOpened = [self = Ref<HomeUIManager>(this)] {
+        if (!self) return;
+        giftOpened = true;
+        self->ShowGiftOffer();
+    };
+    gift->EnableGiftPanel(topbarManager);
 }
 
 void HomeUIManager::ShowGiftOffer() {

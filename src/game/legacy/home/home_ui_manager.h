@@ -37,6 +37,9 @@ public:
     /// A run of the program is a new visit: the wheel may open by itself once more, and the gift
     /// box is offered again. The game calls it as it starts, also when it starts again in-process.
     static void StartVisit();
+    /// The level of this game, which its challenges' experience raises and its locked modes
+    /// ask for: "CLASSIC LEVEL 0 · 20/350 XP".
+    static std::string ClassicLevelLine();
 
     // Messages and popups.
     void ShowMsgPopUp(const std::string& msg, bool isUpper);
@@ -153,6 +156,8 @@ private:
         txtSixers, txtFifties, txtHundreds, txtDoubleHundreds, txtBallsBowled, txtWicketsTaken,
         txtMaidenOvers, txtODIHighScore, txtTestHighScore, txtAvgStrikeRate;
     OptionalRef<TopbarManager> topbarManager;
+    /// Under the player's name.
+    OptionalRef<ui::Label> txtClassicLevel;
     Ref<LocalBalance> balance;
     Ref<UserManagerHome> userManager;
     Ref<TournamentsManager> tournamentManager;
@@ -178,10 +183,10 @@ private:
             txtMatchesLost, txtMatchesTied, txtTournamentsWon, txtMoMAwards, txtMoSAwards,
             txtTotalRuns, txtTotalBalls, txtFours, txtSixers, txtFifties, txtHundreds,
             txtDoubleHundreds, txtBallsBowled, txtWicketsTaken, txtMaidenOvers, txtODIHighScore,
-            txtTestHighScore, txtAvgStrikeRate, topbarManager, balance, userManager,
-            tournamentManager, spinWheelHandler, giftPanel, ratePopup, commentaryChoices,
-            CloseMsgPopup, ShowClearXMLPopup, CloseClearXMLPopup, DontShowAgain, ClearAllXMLS,
-            ShowMyCareerUnlockPopup, CloseMyCareerUnlockPopup, OpenSelectCommentary,
+            txtTestHighScore, txtAvgStrikeRate, topbarManager, txtClassicLevel, balance,
+            userManager, tournamentManager, spinWheelHandler, giftPanel, ratePopup,
+            commentaryChoices, CloseMsgPopup, ShowClearXMLPopup, CloseClearXMLPopup, DontShowAgain,
+            ClearAllXMLS, ShowMyCareerUnlockPopup, CloseMyCareerUnlockPopup, OpenSelectCommentary,
             CloseSelectCommentary, OnCommentaryLangSelected, CloseUpdatePanel, GoToStore,
             OnTournamentSelected, OnTournamentBackButtonPressed, OnModesSelected,
             OnModesBackButtonPressed, OpenCreditsPanel, CloseCreditsPanel, OpenSocialLoginPanel,

@@ -9,9 +9,11 @@
 #include "game/foundation/start_up/launch.h"
 #include "game/foundation/storage/classic_player.h"
 #include "game/home/navigation/menu_actions.h"
+#include "game/legacy/challenges/challenge_match_end.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/director/match_road.h"
+#include "game/match/score/score_controller.h"
 #include "game/session/facade/server_manager.h"
 #include "game/tournaments/featured/practice_mode_team_manager.h"
 #include "game/tournaments/records/tournament.h"
@@ -162,7 +164,15 @@ void LegacyMatchRoad::Fail() {
 }
 
 void LegacyMatchRoad::MatchEnded(MatchOutcome outcome) {
-    if (IsOn() && MatchManager::Instance) MatchManager::Instance->SaveMatchStats(outcome);
+    if (!IsOn() || !MatchManager::Instance) return;
+    // A challenge is won by making its runs, whatever the computer's side made: its end screen
+    // says SUCCESS or FAILED by that, and the statistics count the same result.
+    if (Format() == GameData::kFormatChallenges) {
+        outcome = ChallengeMatchEnd::IsMet(MatchManager::Instance->scoreController->RunsTaken())
+                      ? MatchOutcome::Win
+                      : MatchOutcome::Lost;
+    }
+    MatchManager::Instance->SaveMatchStats(outcome);
 }
 
 std::string LegacyMatchRoad::HomeScene() {

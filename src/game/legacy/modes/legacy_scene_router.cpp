@@ -1,5 +1,8 @@
 #include "game/legacy/modes/legacy_scene_router.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/config/game_data.h"
@@ -31,6 +34,19 @@ std::string LegacySceneRouter::SceneForFormat(int matchFormat) {
         case 26: return "SceneTeamSel_NEWWORLDCUP50";
         default: return scene_names::kQuickMatchSetUp;
     }
+}
+
+std::string LegacySceneRouter::SceneForMode(int matchFormat) {
+    // The router's format 2 is the quick match's, which the home's QUICK MATCH starts.
+    return matchFormat == GameData::kFormatTestSeries ? std::string(scene_names::kTestSeriesSetUp)
+                                                      : SceneForFormat(matchFormat);
+}
+
+bool LegacySceneRouter::IsComingSoon(int matchFormat) {
+    // Street cricket, the auction league's own mode and the legends' cup are not built.
+    constexpr int kAnnounced[] = {18, 19, 20};
+    return std::ranges::find(kAnnounced, matchFormat) != std::end(kAnnounced) ||
+           !scenes::Exists(SceneForMode(matchFormat));
 }
 
 void LegacySceneRouter::StartFormat(int matchFormat) {

@@ -16,6 +16,12 @@ public:
     /// Stores the format and hands over to the router, if its set-up scene is in this build. The
     /// match against another player goes straight to the live matchmaking (`OpenMatchmaking`).
     static void StartFormat(int matchFormat);
+    /// The scene that a card of the modes' list opens: the test series' own set-up for its card,
+    /// else the format's.
+    static std::string SceneForMode(int matchFormat);
+    /// Whether a mode of the list is still to come: one that its chooser announces, or whose
+    /// set-up scene is not in this build. The list says so on its card, before any tap.
+    static bool IsComingSoon(int matchFormat);
     /// The live game's search for an opponent, on the stadium that its home's PLAY would give
     /// this player when nothing has chosen a pot yet: with none it would find nobody.
     static void OpenMatchmaking();

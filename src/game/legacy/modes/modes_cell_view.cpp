@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/legacy/modes/legacy_scene_router.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ void ModesCellView::SetData(const ModesCellData& data) {
     modeNameText->SetText(data.modeName);
     modeId = data.matchFormatId;
     modeIcon->SetSprite(Asset<Sprite>::Find(data.spritePath));
-    const bool comingSoon = modeId == 2 || modeId == 18 || modeId == 19 || modeId == 20;
+    // A card says what a tap would: SOON on a mode still to come, and NEW only on one that plays.
+    const bool comingSoon = LegacySceneRouter::IsComingSoon(modeId);
     ComingSoon->SetActive(comingSoon);
     NewLabel->SetActive(!comingSoon && modeId == 25);
 }

@@ -1,17 +1,11 @@
 #include "game/legacy/modes/modes_scroll_controller.h"
 
-#include "engine/scene/objects.h"
 #include "game/foundation/config/game_data.h"
 #include "game/legacy/modes/modes_manager.h"
-#include "game/presentation/audio/sfx_manager.h"
 
 namespace game {
 
 REGISTER(ModesScrollController);
-
-void ModesScrollController::Awake() {
-    sfxObj = FindByTag("sfx");
-}
 
 void ModesScrollController::Start() {
     std::vector<ModesCellData> modes;
@@ -33,7 +27,7 @@ void ModesScrollController::Fill(ModesCellView& cell, const ModesCellData& row) 
 }
 
 void ModesScrollController::CellViewSelected(int id) {
-    if (sfxObj && SFXManager::instance) SFXManager::instance->PlayButton();
+    // The chooser plays the click, for the home's tiles too.
     modesManager->OnModeSelected(id);
 }
 

@@ -20,14 +20,12 @@ public:
 private:
     using Source = ui::RecyclingRows<ModesCellData, ModesCellView, 390>;
 
-    void Awake() override;
     void Start() override;
     void Fill(ModesCellView& cell, const ModesCellData& row) override;
 
     Ref<ModesManager> modesManager;
     /// The folder of the mode pictures, which are named "icons/mode_" and the mode's id.
     std::string resourcesPath;
-    Ref<Node> sfxObj;
 
     REFLECT_DERIVED(ModesScrollController, Source, modesManager, resourcesPath, CellViewSelected);
 };

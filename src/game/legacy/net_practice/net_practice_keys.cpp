@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/key_finger.h"
 #include "engine/ui/label.h"
 #include "game/batting/input/swipe_controller.h"
@@ -26,13 +27,27 @@ constexpr float kTakenRange = 40;
 
 REGISTER(NetPracticeKeys);
 
+namespace {
+
+/// The arrows as a direction, y up, each read as `state` reads a key.
+Vec2 Arrows(bool (*state)(std::string_view)) {
+    Vec2 arrows;
+    if (state("LeftArrow")) arrows.x -= 1;
+    if (state("RightArrow")) arrows.x += 1;
+    if (state("UpArrow")) arrows.y += 1;
+    if (state("DownArrow")) arrows.y -= 1;
+    return arrows;
+}
+
+}  // namespace
+
 Vec2 NetPracticeKeys::Aim() {
-    Vec2 aim;
-    if (input::KeyHeld("LeftArrow")) aim.x -= 1;
-    if (input::KeyHeld("RightArrow")) aim.x += 1;
-    if (input::KeyHeld("UpArrow")) aim.y += 1;
-    if (input::KeyHeld("DownArrow")) aim.y -= 1;
+    const Vec2 aim = Arrows(input::KeyHeld);
     return aim == Vec2() ? input::PadStick(input::Stick::Left) : aim;
+}
+
+Vec2 NetPracticeKeys::PressedArrows() {
+    return Arrows(input::KeyPressed);
 }
 
 Vec3 NetPracticeKeys::Carry(Vec3 from, Vec2 aim, float distance, float limit) {
@@ -123,8 +138,12 @@ void NetPracticeKeys::Update() {
     const bool choosing = pitchIndicator->IsChoosing();
     if (pitchPad->ActiveSelf() != choosing) pitchPad->SetActive(choosing);
     if (choosing) {
-        // The bowler's end camera looks towards +z: right on the screen is +x.
-        if (aim != Vec2()) pitchIndicator->Nudge(Vec3(aim.x, 0, aim.y) * spotSpeed * Time::Delta());
+        // Up the screen is down the pitch. The spot goes as far on the screen for a press along
+        // the pitch as across it, however the view foreshortens the pitch.
+        const float height = static_cast<float>(Screen::Height());
+        Vec2 pixels = aim * spotSpeed * height * Time::Delta();
+        pixels += PressedArrows() * spotStep * height;
+        if (pixels != Vec2()) pitchIndicator->NudgeOnScreen(pixels);
         if (take) pitchIndicator->Confirm();
         return;
     }

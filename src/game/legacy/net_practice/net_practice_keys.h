@@ -29,6 +29,8 @@ public:
 
     /// Where the keys point, y up; zero when none is held.
     static Vec2 Aim();
+    /// The arrows pressed in this frame, as a direction.
+    static Vec2 PressedArrows();
     /// Where a carried marker goes from `from` in one frame: `distance` along the aim (a diagonal
     /// no further), and never more than `limit` from the middle of the ground, so that holding
     /// the keys too long leaves him at the rope rather than beyond it, where no drop is allowed.
@@ -55,8 +57,11 @@ private:
     /// The settings that name the match's batting keys, and the keys where they name none.
     std::string strokeSetting = "stroke", strokeKey = "RightShift";
     std::string loftSetting = "loft", loftKey = "Return";
-    /// Units a second that the spot, and a fielder's marker, move.
-    float spotSpeed = 40, markerSpeed = 320;
+    /// Screen heights a second that the spot moves while an arrow is held, and the share of a
+    /// height that each press moves it at once, so that a tap of a key is seen to move it.
+    float spotSpeed = 0.3f, spotStep = 0.01f;
+    /// Units a second that a fielder's marker moves.
+    float markerSpeed = 320;
     /// How far out the keys carry a marker: inside the rope, within reach of the places in the
     /// deep.
     float carryLimit = 650;
@@ -70,8 +75,8 @@ private:
     std::string boundStroke, boundLoft;
 
     REFLECT(NetPracticeKeys, battingController, pitchIndicator, pitchPad, field, battingHint,
-            strokeSetting, strokeKey, loftSetting, loftKey, spotSpeed, markerSpeed, carryLimit,
-            settleRange, settleSpeed);
+            strokeSetting, strokeKey, loftSetting, loftKey, spotSpeed, spotStep, markerSpeed,
+            carryLimit, settleRange, settleSpeed);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/legacy/net_practice/net_practice_player_selector.h"
 
+#include "game/presentation/audio/sfx_manager.h"
+
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 
@@ -41,45 +43,70 @@ bool NetPracticePlayerSelector::IsShown() const {
 }
 
 void NetPracticePlayerSelector::OnOK() {
+    SFXManager::Click();
     if (selectPlayersCallback) selectPlayersCallback(play, batsman, bowler);
     content->SetActive(false);
 }
 
 void NetPracticePlayerSelector::OnBattingToggle(bool on) {
-    if (on) play = Play::Batting;
+    if (!on) return;
+    SFXManager::Click();
+    play = Play::Batting;
 }
 void NetPracticePlayerSelector::OnBowlingToggle(bool on) {
-    if (on) play = Play::Bowling;
+    if (!on) return;
+    SFXManager::Click();
+    play = Play::Bowling;
 }
 void NetPracticePlayerSelector::OnBattingTypeLeftToggle(bool on) {
-    if (on) batsman.battingType = LEFT;
+    if (!on) return;
+    SFXManager::Click();
+    batsman.battingType = LEFT;
 }
 void NetPracticePlayerSelector::OnBattingTypeRightToggle(bool on) {
-    if (on) batsman.battingType = RIGHT;
+    if (!on) return;
+    SFXManager::Click();
+    batsman.battingType = RIGHT;
 }
 void NetPracticePlayerSelector::OnBowlingTypeLeftToggle(bool on) {
-    if (on) bowler.bowlingType = LEFT;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingType = LEFT;
 }
 void NetPracticePlayerSelector::OnBowlingTypeRightToggle(bool on) {
-    if (on) bowler.bowlingType = RIGHT;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingType = RIGHT;
 }
 void NetPracticePlayerSelector::OnBowlingStyleFastToggle(bool on) {
-    if (on) bowler.bowlingStyle = FAST;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingStyle = FAST;
 }
 void NetPracticePlayerSelector::OnBowlingStyleMediumFastToggle(bool on) {
-    if (on) bowler.bowlingStyle = MEDIUM_FAST;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingStyle = MEDIUM_FAST;
 }
 void NetPracticePlayerSelector::OnBowlingStyleOffSpinToggle(bool on) {
-    if (on) bowler.bowlingStyle = OFF_SPIN;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingStyle = OFF_SPIN;
 }
 void NetPracticePlayerSelector::OnBowlingStyleLegSpinToggle(bool on) {
-    if (on) bowler.bowlingStyle = LEG_SPIN;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingStyle = LEG_SPIN;
 }
 void NetPracticePlayerSelector::OnBowlingSideLeftToggle(bool on) {
-    if (on) bowler.bowlingSide = LEFT;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingSide = LEFT;
 }
 void NetPracticePlayerSelector::OnBowlingSideRightToggle(bool on) {
-    if (on) bowler.bowlingSide = RIGHT;
+    if (!on) return;
+    SFXManager::Click();
+    bowler.bowlingSide = RIGHT;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/text.h"
@@ -39,7 +40,7 @@ float QMTeamScrollController::GetCellViewSize(ui::RecyclingList&, int) {
 ui::RecycledCell& QMTeamScrollController::GetCellView(ui::RecyclingList& list, int dataIndex, int) {
     const Ref<QMTeamCellView> cell = list.TakeCell(cellViewPrefab)->node->Get<QMTeamCellView>();
     cell->SetData(_data.at(dataIndex));
-    cell->cellButtonClicked = [](const std::string&) {};
+    cell->cellButtonClicked = WhileAlive(this, &QMTeamScrollController::CellViewSelected);
     OnCellFilled();
     return *cell;
 }
@@ -55,6 +56,13 @@ std::string QMTeamScrollController::GetTeamNameFromIndex(int index) const {
 int QMTeamScrollController::GetTeamAvgRank(int index) const {
     const QMTeamCellData& row = _data.at(index);
     return static_cast<int>(std::nearbyint((row.battingRank + row.bowlingRank) * 0.5));
+}
+
+void QMTeamScrollController::CellViewSelected(const std::string& teamId) {
+    // The mark chooses: a tap on a badge beside it brings that team under it, as a swipe would.
+    const auto row = std::ranges::find(_data, teamId, &QMTeamCellData::teamId);
+    if (row == _data.end()) return;
+    myScroller->GlideToDataIndex(static_cast<int>(row - _data.begin()));
 }
 
 void QMTeamScrollController::SnapCells() {

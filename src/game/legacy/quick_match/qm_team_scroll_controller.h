@@ -28,8 +28,8 @@ public:
     int GetNumberOfCells(ui::RecyclingList& list) override;
     float GetCellViewSize(ui::RecyclingList& list, int dataIndex) override;
     ui::RecycledCell& GetCellView(ui::RecyclingList& list, int dataIndex, int cellIndex) override;
-    /// Does nothing: the wheel's centre mark chooses.
-    void CellViewSelected(const std::string&) {}
+    /// Glides the team tapped under the wheel's centre mark, which chooses.
+    void CellViewSelected(const std::string& teamId);
     std::string GetTeamIdFromIndex(int index) const;
     std::string GetTeamNameFromIndex(int index) const;
     /// The two ranks' mean, halves to the even neighbour.

@@ -11,6 +11,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/saved_games/saved_game_checker.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -95,10 +96,22 @@ Routine TeamSetUpScreen::SnapAfter(Ref<QMTeamScrollController> list) {
 void TeamSetUpScreen::Update() {
     // The offer of a saved match is answered by its buttons only.
     if (PanelSavedGamePopup->ActiveSelf()) return;
-    if (input::KeyReleased("Escape")) CloseOwnPopup();
+    if (input::KeyReleased("Escape")) HandleBackKey();
     ReadCentredTeam(true);
     ReadCentredTeam(false);
     NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));
+}
+
+void TeamSetUpScreen::HandleBackKey() {
+    // The shared notice lies over everything; then the screen's own popups, then its panels,
+    // each as its own BACK would.
+    if (GenericPopup::instance && GenericPopup::instance->IsPopupActive()) {
+        return GenericPopup::instance->HidePopup();
+    }
+    if (CloseOwnPopup()) return;
+    if (PanelStadiumSelection->ActiveSelf()) return OnStadiumSelectionBackButtonClicked();
+    if (PanelMatchSettings->ActiveSelf()) return OnMatchSettingsBackButtonClicked();
+    if (PanelHome->ActiveSelf()) OnPlayerSelectionBackButtonClicked();
 }
 
 void TeamSetUpScreen::ReadCentredTeam(bool isPlayer) {

@@ -100,6 +100,8 @@ private:
     void FillSide(bool isPlayer, bool move);
     void ShowSide(bool isPlayer, int row);
     void ReadCentredTeam(bool isPlayer);
+    /// Takes away what lies on top, or goes back a panel, or home from the first.
+    void HandleBackKey();
     void StepTeamType(bool isPlayer, int step);
     static void FitSelector(int& position, int count, ui::Button& next, ui::Button& prev);
     void ShowOvers();

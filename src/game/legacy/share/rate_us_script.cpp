@@ -4,6 +4,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/presentation/audio/sfx_manager.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "protocol/settings.h"
@@ -13,6 +14,7 @@ namespace game {
 REGISTER(RateUsScript);
 
 void RateUsScript::ShowRatePopUp() {
+    SFXManager::Click();
     node->SetActive(true);
     rateStarCount = 0;
     SetStars(0);
@@ -28,20 +30,23 @@ void RateUsScript::SetStars(int count) {
 }
 
 void RateUsScript::OnStarButtonClick(int count) {
+    SFXManager::Click();
     rateStarCount = count;
     SetStars(count);
 }
 
 void RateUsScript::OnCloseButtonClick() {
+    SFXManager::Click();
     node->SetActive(false);
 }
 
 void RateUsScript::OnRateButtonClick() {
     if (rateStarCount == 0) return;
     const protocol::Settings& settings = protocol::Settings::Current();
+    SFXManager::Click();
     platform::Services::GetDevice().OpenUrl(rateStarCount >= 4 ? settings.siteUrl
                                                                : "mailto:" + settings.supportMail);
-    OnCloseButtonClick();
+    node->SetActive(false);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/top_bar/topbar_manager.h"
 #include "game/legacy/home/local_balance.h"
+#include "game/presentation/audio/sfx_manager.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void GiftHandler::EnableGiftPanel(OptionalRef<TopbarManager> manager) {
 }
 
 void GiftHandler::OpenRewardsSection() {
+    SFXManager::Click();
     // The close button comes at once: its delay is only for the closed box.
     CheckForButton = false;
     btn_CloseGift->SetActive(true);
@@ -54,6 +56,7 @@ void GiftHandler::OpenRewardsSection() {
     }
     if (topbarManager) topbarManager->UpdateTopBar();
     LocalBalance::RefreshAll();
+    if (onOpened) onOpened();
 }
 
 bool GiftHandler::CanClose() const {
@@ -61,6 +64,7 @@ bool GiftHandler::CanClose() const {
 }
 
 void GiftHandler::CloseGiftPanel() {
+    SFXManager::Click();
     node->SetActive(false);
 }
 

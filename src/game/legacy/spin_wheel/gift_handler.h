@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -29,10 +30,14 @@ public:
     float timerToEnableButton = kCloseDelay;
 
     void EnableGiftPanel(OptionalRef<TopbarManager> manager);
+    /// Opens the box and pays: the gift is given here, and closing the box unopened keeps it.
     void OpenRewardsSection();
     void CloseGiftPanel();
     /// Whether its close button is on show, so that the back key may close it as that would.
     bool CanClose() const;
+
+    /// Told each time a gift is paid, so that the home can mark its gift as taken.
+    std::function<void()> onOpened;
 
 private:
     void Update() override;

@@ -12,6 +12,7 @@
 #include "game/legacy/home/local_balance.h"
 #include "game/legacy/spin_wheel/spin_odds.h"
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
+#include "game/presentation/audio/sfx_manager.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -86,7 +87,9 @@ bool SpinWheelHandler::IsOpen() const {
 }
 
 void SpinWheelHandler::OnCloseSpin() {
-    if (!Busy()) obj_SpinPanel->SetActive(false);
+    if (Busy()) return;
+    SFXManager::Click();
+    obj_SpinPanel->SetActive(false);
 }
 
 void SpinWheelHandler::OnFreeSpinClick() {
@@ -104,7 +107,10 @@ void SpinWheelHandler::OnSpinStarted() {
     if (spinQuota - SpinCount() > 0) {
         txtSpinCount->SetText(std::to_string(spinQuota - SpinCount() - 1));
     }
-    SetVisibilityOfButtons(false);
+    if (!wheelManager->IsWheelSpinning()) return SetVisibilityOfButtons(false);
+    // The words that the spin is used wait for the wheel to stop: no button while it turns.
+    btn_FreeSpin->SetActive(false);
+    btn_WatchVideoForSpin->SetActive(false);
 }
 
 void SpinWheelHandler::OnSpinComplete(int selectedItem) {
@@ -117,6 +123,7 @@ void SpinWheelHandler::OnSpinComplete(int selectedItem) {
     } else {
         PreferenceUtility::AddCoins(amount);
     }
+    SetVisibilityOfButtons(false);
     if (SpinCount() == 1) StartCoroutineFunction();
     UpdateSpincount();
     if (topbarManager) topbarManager->UpdateTopBar();

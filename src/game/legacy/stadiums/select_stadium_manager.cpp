@@ -91,6 +91,7 @@ void SelectStadiumManager::Click() {
 
 void SelectStadiumManager::Start() {
     scrollController->InitData();
+    scrollController->ShowStoredGround();
     const int last = static_cast<int>(GameData::ODI_PITCH_TYPES.size()) - 1;
     pitchTypeIndex = std::clamp(Prefs::GetInt(GameData::PREFS_PITCH_TYPE, 1) - 1, 0, last);
     pitchPrevButton->SetInteractable(pitchTypeIndex > 0);
@@ -279,6 +280,7 @@ void SelectStadiumManager::LoadSquadManagement() {
 }
 
 void SelectStadiumManager::LoadPreviousScene() {
+    Click();
     const int format = GameData::MatchFormat();
     std::string scene = PreviousSceneOf(format);
     if (scene.empty()) return;

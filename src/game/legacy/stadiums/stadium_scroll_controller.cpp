@@ -9,8 +9,11 @@
 #include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/legacy/stadiums/stadium_cell_view.h"
 #include "game/legacy/stadiums/stadium_unlocks.h"
+#include "platform/storage/prefs.h"
 
 namespace game {
+
+using platform::Prefs;
 
 REGISTER(StadiumScrollController);
 
@@ -42,6 +45,14 @@ ui::RecycledCell& StadiumScrollController::GetCellView(ui::RecyclingList& list, 
     myScroller->scrollView->inertia = true;
     cell->cellButtonClicked = WhileAlive(this, &StadiumScrollController::CellViewSelected);
     return *cell;
+}
+
+void StadiumScrollController::ShowStoredGround() {
+    // A ground owned for every match to come is where the screen opens, not the list's first.
+    const std::string stored = Prefs::GetString(GameData::PREFS_SELECTED_STADIUM);
+    const auto row = std::ranges::find(rows, stored, &StadiumCellData::stadiumId);
+    if (row == rows.end() || !row->isUnlocked) return;
+    myScroller->JumpToDataIndex(static_cast<int>(row - rows.begin()));
 }
 
 void StadiumScrollController::CellViewSelected(const std::string& stadiumId) {

@@ -25,6 +25,9 @@ public:
     static constexpr int kWorldCup2019Format = 26;
 
     void InitData();
+    /// Brings the stored ground under the mark when it is owned; otherwise the list stays at its
+    /// first.
+    void ShowStoredGround();
     int GetNumberOfCells(ui::RecyclingList& list) override;
     float GetCellViewSize(ui::RecyclingList& list, int dataIndex) override;
     ui::RecycledCell& GetCellView(ui::RecyclingList& list, int dataIndex, int cellIndex) override;

@@ -78,6 +78,10 @@ void StoreAnswer(const GameResult& result) {
     store.ChangeUser([&](ORVA_UserData& user) {
         user.vrd_level = result.userScoreData.vrd_level;
         user.current_vrd_xps = result.userScoreData.current_vrd_xps;
+        // The account has one level and one experience, which the server sends under both
+        // names: the bars that read the other (the single-player game's) show this match's pay.
+        user.nvrd_level = result.userScoreData.vrd_level;
+        user.current_nvrd_xps = result.userScoreData.current_vrd_xps;
         user.level_up_kitbag = result.userScoreData.levelUpKitbag;
         if (!isStadium) return;
         user.nonVrdMmr = result.userMmr;

@@ -13,6 +13,12 @@ class SFXManager : public Behaviour {
 public:
     static inline Ref<SFXManager> instance;
 
+    /// The button click of the single-player screens, whose scenes each bring the player that
+    /// stays for the run; nothing in a scene without one.
+    static void Click() {
+        if (instance) instance->PlayButton();
+    }
+
     void SetVolume(float vol);
     void PlayButton() { PlayClip(buttonClip); }
     void PlayPopupSound() { PlayClip(popup); }

@@ -97,13 +97,7 @@ void MatchCard::OnKitBags(const APIResponse& reply) {
     menu::ShowBusy(false);
     // A failed look at the slots does not stop the match.
     if (!StadiumEntry::StoreSlotsFilled(reply).value_or(false)) return LoadGame();
-    GenericPopup::instance->ShowPopup({
-        .Header = "NOTICE",
-        .Content = "Kit bag slots are full. \n Do you want to continue?",
-        .YesButtonString = "CONTINUE",
-        .YesButtonCallback = &MatchCard::LoadGame,
-        .ShowCloseButton = true,
-    });
+    StadiumEntry::AskPastFullSlots(&MatchCard::LoadGame, false);
 }
 
 void MatchCard::LoadGame() {

@@ -6,6 +6,7 @@
 #include "game/cards/kit_bags/slots/kitbag_slot_records.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/home/navigation/menu_actions.h"
+#include "game/home/popups/generic_popup.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/net/api_response.h"
 #include "game/session/store/data_bank_manager.h"
@@ -28,6 +29,20 @@ std::optional<bool> StadiumEntry::StoreSlotsFilled(const APIResponse& reply) {
     }
     DataBankManager::Instance()->isKitBagFilled = slots->isFilled;
     return slots->isFilled;
+}
+
+void StadiumEntry::AskPastFullSlots(std::function<void()> play, bool withCancel) {
+    const std::string buttons =
+        withCancel ? "CONTINUE plays it without a new bag; CANCEL stays here."
+                   : "CONTINUE plays it without a new bag; closing this stays here.";
+    GenericPopup::instance->ShowPopup({
+        .Header = kFullSlotsHeader,
+        .Content = fmt::format("{}\n{}", kFullSlotsText, buttons),
+        .YesButtonString = "CONTINUE",
+        .NoButtonString = withCancel ? "CANCEL" : "",
+        .YesButtonCallback = std::move(play),
+        .ShowCloseButton = !withCancel,
+    });
 }
 
 void StadiumEntry::FindMatch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 namespace game {
@@ -16,6 +17,13 @@ public:
     /// the reply does not say.
     static std::optional<bool> StoreSlotsFilled(const APIResponse& reply);
     static void FindMatch();
+    /// With every kit-bag slot taken, says that a win brings no new bag, and what CONTINUE and
+    /// CANCEL (or the close button) do; CONTINUE runs `play`.
+    static void AskPastFullSlots(std::function<void()> play, bool withCancel);
+    static constexpr auto kFullSlotsHeader = "NOTICE";
+    static constexpr auto kFullSlotsText =
+        "Kit bag slots are full. \n Do you want to continue?\nA win in this match brings no new "
+        "kit bag while every slot holds one: open a bag first to make room.";
 
     /// The stadium that the home's PLAY leads a player of that level to first: the first of the
     /// list whose level lock lets him in. None if every one is locked, or there are none.

@@ -61,13 +61,8 @@ void PanelResult_NVRDMode::OnKitBags(const APIResponse& reply) {
     const std::optional<bool> filled = StadiumEntry::StoreSlotsFilled(reply);
     if (!filled.has_value()) return;
     if (!*filled) return StadiumEntry::FindMatch();
-    GenericPopup::instance->ShowPopup({
-        .Header = "Error",
-        .Content = "Kitbag slots are full. \n Do you want to continue ?",
-        .YesButtonString = "CONTINUE",
-        .NoButtonString = "CANCEL",
-        .YesButtonCallback = &StadiumEntry::FindMatch,
-    });
+    // A normal state, not an error: the player is told what a win would lose, and chooses.
+    StadiumEntry::AskPastFullSlots(&StadiumEntry::FindMatch, true);
 }
 
 }  // namespace game
