@@ -73,6 +73,7 @@ struct Server::Parts {
         api.onPassSold = [this](const std::string& potId) { passes.AnnounceSale(potId); };
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
+                                            .refuseSocket = std::bind_front(&Parts::Refuse, this),
                                             .onSocket = std::bind_front(&Parts::Connect, this),
                                             .onTick = std::bind_front(&Parts::Tick, this)},
                          limits);
@@ -90,6 +91,11 @@ struct Server::Parts {
         if (path == "/wallet")
             return {.contentType = "text/html", .body = std::string(kWalletPage)};
         return ServeFile(content / "served", path);
+    }
+
+    std::optional<HttpResponse> Refuse(const std::string& target) const {
+        if (PathOf(target) == "/socket.io/") return PassChannel::RefuseSocket(target);
+        return std::nullopt;
     }
 
     std::unique_ptr<SocketSession> Connect(const std::string& target,

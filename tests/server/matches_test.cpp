@@ -1,4 +1,5 @@
 #include "server/server_test.h"
+#include "server/store/database.h"
 
 namespace {
 
@@ -158,6 +159,29 @@ TEST_F(Matches, AnImpossibleReportIsRefusedAndCanBeSentAgain) {
     EXPECT_THAT(guest.Upload("southern-lights", ticket, Innings(true)), IsRefusedWith("another"));
     Advance(kMatchTime);
     EXPECT_EQ(guest.Upload(kStadium, ticket, Innings(true))["userScoreData"]["win_status"], true);
+}
+
+// However often a player asks for free games and calls them off, the server keeps the newest
+// few: practice tickets, and searches that were given back.
+TEST_F(Matches, APlayerKeepsOnlyHisNewestFreeGames) {
+    const ApiClient guest = Guest();
+    PlayBot(guest, kStadium, Innings(true));  // Paid for, and kept.
+    const int coins = Coins(guest);
+    for (int game = 0; game < 30; ++game) {
+        Cancel(guest, Authorise(guest, {{"pot_id", "practice"}, {"is_bot", "1"}}).Ok()).Ok();
+        Cancel(guest, Authorise(guest, {{"pot_id", kStadium}}).Ok()).Ok();
+    }
+    EXPECT_EQ(Coins(guest), coins) << "every search was given back";
+    const auto kept = [&](std::string_view pot) {
+        return server::Database(folder.path / "server.sqlite")
+            .Number("SELECT COUNT(*) FROM seats WHERE user_id = ? AND pot_id = ?",
+                    {guest.userId, pot});
+    };
+    EXPECT_EQ(kept("practice"), 20);
+    EXPECT_EQ(kept(kStadium), 21) << "the newest twenty searches, and the match played";
+    // The newest is still there to be called off, or scored.
+    const Json last = Authorise(guest, {{"pot_id", "practice"}, {"is_bot", "1"}}).Ok();
+    EXPECT_EQ(guest.Upload("practice", last, Scoring(4, true))["userScoreData"]["score"], 4);
 }
 
 TEST_F(Matches, APracticeMatchIsReadAgainstTheOversItsPlayerChose) {
@@ -376,106 +400,6 @@ TEST_F(Matches, OfEqualPointsTheEarlierRanksHigher) {
         EXPECT_EQ(players[i].Get(place)["userPosition"], i + 1);
     }
     EXPECT_EQ(Guest().Get(place)["userPosition"], 0);
-}
-
-class WorldCup : public ServerTest {
-protected:
-    std::string Enter(const char* league = "world-cup-medium") {
-        return guest.Get(Fee(league) + "ENTRY")["leaguesDetails"]["_id"].AsString();
-    }
-
-    ApiClient::Reply Simulate(const std::string& run) {
-        return guest.Get(Fee("world-cup-medium") + "SIM&leaguesDetailId=" + run);
-    }
-
-    platform::HttpRequest Update(const std::string& run, const Form& form) const {
-        return guest.Request("POST", "v2/nonvrd/user/" + run + "/updateDetail", guest.Body(form));
-    }
-
-    ApiClient::Reply Save(const std::string& run, const std::string& progress) {
-        return guest.Send(Update(run, {{"leaguesData", progress}, {"isCompleted", false}}));
-    }
-
-    /// As the game does at each of the player's matches.
-    void SaveEach(const std::string& run, int matches) {
-        for (int match = 0; match < matches; ++match)
-            Save(run, fmt::format("match {}", match)).Ok();
-    }
-
-    static Form Finish(int place) { return {{"isCompleted", true}, {"position", place}}; }
-
-    static std::string Fee(const char* league) {
-        return fmt::format("v2/nonvrd/user/{}/cricketLeagues?type=", league);
-    }
-
-    /// The player's own matches to the final, and the least that each takes.
-    static constexpr int kMatchesToFinal = 11;
-    static constexpr std::chrono::milliseconds kLeastMatch = 15s, kLeastSimulation = 1500ms;
-
-    const ApiClient guest = Guest();
-};
-
-TEST_F(WorldCup, ARunKeepsItsProgressAndPaysOnce) {
-    const int coins = Coins(guest), gems = Gems(guest);
-    Enter();  // Never saved, and so given back.
-    const std::string left = Enter();
-    Save(left, "{}").Ok();
-    const std::string run = Enter();
-    guest.Send(Update(left, Finish(1))).Ok();
-    Simulate(run).Ok();
-    EXPECT_EQ(Coins(guest), coins - 500);
-    EXPECT_EQ(Gems(guest), gems - 3) << "the run that was left pays nothing";
-
-    Save(run, R"({"round":2})").Ok();
-    const Json saved = guest.Get("v2/nonvrd/user/leagues/list").Ok();
-    EXPECT_EQ(saved["leaguesData"], R"({"round":2})");
-    EXPECT_EQ(saved["_id"], "world-cup-medium");
-
-    SaveEach(run, kMatchesToFinal);
-    Advance(kMatchesToFinal * kLeastMatch);
-    EXPECT_EQ(Race(guest, Update(run, Finish(1))), 8);
-    EXPECT_EQ(Gems(guest), gems - 3 + 90);
-    EXPECT_EQ(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"], "");
-}
-
-TEST_F(WorldCup, APlaceIsPaidOnlyOnceItsMatchesCouldHaveBeenPlayedAndSaved) {
-    const int coins = Coins(guest);
-    const std::string run = Enter();
-    const auto finish = [&](int place) { return guest.Send(Update(run, Finish(place))); };
-    EXPECT_THAT(finish(2), IsRefusedWith("sooner"));
-
-    // Saved at each match, but quicker than they can be played; and then played, but one save
-    // short, as the same progress sent twice is no progress.
-    SaveEach(run, kMatchesToFinal);
-    Advance(kMatchesToFinal * kLeastMatch - 1s);
-    EXPECT_THAT(finish(2), IsRefusedWith("sooner"));
-    const std::string other = Enter();
-    SaveEach(other, kMatchesToFinal - 1);
-    Save(other, "match 9").Ok();
-    Advance(kMatchesToFinal * kLeastMatch);
-    EXPECT_THAT(guest.Send(Update(other, Finish(1))), IsRefusedWith("sooner"));
-    EXPECT_EQ(Coins(guest), coins - 2 * 250);
-
-    // A place of the group stage takes fewer matches, and giving up takes none.
-    const std::string third = Enter();
-    SaveEach(third, kMatchesToFinal - 1);
-    Advance((kMatchesToFinal - 1) * kLeastMatch);
-    guest.Send(Update(third, Finish(3))).Ok();
-    EXPECT_EQ(Coins(guest), coins - 3 * 250 + 600);
-    guest.Send(Update(Enter(), Finish(4))).Ok();
-}
-
-TEST_F(WorldCup, ASimulatedMatchIsQuickButPaidFor) {
-    const int gems = Gems(guest);
-    const std::string run = Enter();
-    for (int match = 0; match < kMatchesToFinal - 1; ++match) Simulate(run).Ok();
-    SaveEach(run, kMatchesToFinal);
-    // One match played, and ten simulated.
-    Advance(kLeastMatch + (kMatchesToFinal - 1) * kLeastSimulation - 1s);
-    EXPECT_THAT(guest.Send(Update(run, Finish(1))), IsRefusedWith("sooner"));
-    Advance(1s);
-    guest.Send(Update(run, Finish(1))).Ok();
-    EXPECT_EQ(Gems(guest), gems - 10 * 3 + 90);
 }
 
 }  // namespace

@@ -180,9 +180,10 @@ TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
 
     // However many users it has, an address holds 64 signed-in lines; the next is refused.
     std::vector<Polled> lines;
+    std::optional<ApiClient> last;
     for (int user = 0; user < 16; ++user) {
-        const ApiClient guest = Guest();
-        for (int line = 0; line < 4; ++line) lines.emplace_back(server.Url()).SignIn(guest);
+        last = Guest();
+        for (int line = 0; line < 4; ++line) lines.emplace_back(server.Url()).SignIn(*last);
         Advance(1min);  // Past the address's guests a minute.
     }
     const Polled refused(server.Url());
@@ -196,6 +197,13 @@ TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
               "ok");
     EXPECT_THAT(refused.Get().body, HasSubstr("Too many connections from your address"));
     for (const Polled& line : lines) EXPECT_EQ(line.Post("3").body, "ok");
+
+    // One of its users who reconnects gets in, and his own oldest line makes way.
+    lines.emplace_back(server.Url()).SignIn(*last);
+    EXPECT_EQ(lines[60].Get().status, 400) << "the oldest line of that user";
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (line != 60) EXPECT_EQ(lines[line].Post("3").body, "ok") << line;
+    }
 }
 
 // However many addresses they come from, at most 1,024 sessions wait to sign in at once, each a
@@ -213,6 +221,32 @@ TEST_F(PassChannelCaps, FewStrangersWaitInAll) {
     EXPECT_EQ(line.Ask("POST", polls[0], "3").status, 400) << "the first made way";
     for (const std::size_t i : {std::size_t{1}, polls.size() / 2, polls.size() - 1})
         EXPECT_EQ(line.Ask("POST", polls[i], "3").body, "ok") << "session " << i;
+}
+
+// An older Engine.IO, or none named, is refused on both transports alike, before a WebSocket opens.
+TEST_F(PassChannel, SpeaksOnlyEngineIoFourOverEitherTransport) {
+    for (const char* version : {"EIO=3&", "", "EIO=5&"}) {
+        const std::string target = fmt::format("/socket.io/?{}transport=", version);
+        HttpLine polled(server.Port());
+        EXPECT_EQ(polled.Ask("GET", target + "polling").status, 400) << version;
+        HttpLine upgrade(server.Port());
+        upgrade.Send(
+            fmt::format("GET {}websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                        "Sec-WebSocket-Version: 13\r\n\r\n",
+                        target));
+        const HttpLine::Answer answer = upgrade.Read();
+        EXPECT_EQ(answer.status, 400) << version;
+        EXPECT_EQ(answer.body, R"({"code":5,"message":"Unsupported protocol version"})");
+    }
+    // Engine.IO 4 still opens.
+    platform::WebSocket line(server.Url() + "/socket.io/?EIO=4&transport=websocket");
+    std::vector<platform::WebSocket::Event> events;
+    Await([&] {
+        std::ranges::copy(line.Poll(), std::back_inserter(events));
+        return events.size() >= 2;
+    });
+    EXPECT_THAT(events[1].text, testing::StartsWith(R"(0{"sid":")"));
 }
 
 TEST_F(PassChannel, RefusesAnEmptyToken) {

@@ -363,28 +363,53 @@ protected:
 // However many guests one machine has, it holds 64 lines and 64 rooms that have not expired.
 TEST_F(RoomCaps, OneAddressHoldsFewLinesAndFewRooms) {
     std::vector<Player*> lines;
+    std::vector<std::string> tokens;
     for (int user = 0; user < 16; ++user) {
-        const ApiClient guest = Guest();
+        tokens.push_back(Guest().token);
         for (int line = 0; line < 4; ++line) {
-            lines.push_back(&Connect(guest.token));
+            lines.push_back(&Connect(tokens.back()));
             EXPECT_EQ(Next(*lines.back()), "connected");
         }
         Advance(1min);  // Past the address's guests a minute.
     }
+    EXPECT_EQ(Next(Connect(Guest().token)), "disconnected SignInRefused");
+    // One of its users who reconnects before his old line is noticed gets in: his own oldest
+    // line makes way, and the address holds no more than before.
+    Player& again = Connect(tokens.back());
+    EXPECT_EQ(Next(again), "connected");
+    EXPECT_THAT(Next(*lines[60]), HasSubstr("disconnected"));
+    lines[60] = &again;
     EXPECT_EQ(Next(Connect(Guest().token)), "disconnected SignInRefused");
 
     // An empty room lives on for its time, and counts until then: five minutes of the server's
     // clock, far longer than the test waits in real time.
     RoomOptions lasting = Options();
     lasting.emptyRoomTtlMs = 300'000;
+
+    // A user who keeps seats in two rooms gives up the oldest for a new one, even when his
+    // address has all the rooms that it may.
+    Player& keeper = *lines.back();
+    for (int room = 0; room < 2; ++room) {
+        keeper.CreateRoom("lobby", lasting);
+        ASSERT_EQ(Next(keeper), "joined 1 master");
+        keeper.LeaveRoom(true);
+        ASSERT_EQ(Next(keeper), "left");
+        ASSERT_EQ(Next(keeper), "connected");
+    }
+
     Player& maker = *lines.front();
-    for (int room = 0; room < 64; ++room) {
+    for (int room = 0; room < 62; ++room) {
         maker.CreateRoom("lobby", lasting);
         ASSERT_EQ(Next(maker), "joined 1 master");
         maker.LeaveRoom(false);
         ASSERT_EQ(Next(maker), "left");
         ASSERT_EQ(Next(maker), "connected");
     }
+    keeper.CreateRoom("lobby", lasting);
+    ASSERT_EQ(Next(keeper), "joined 1 master");
+    keeper.LeaveRoom(false);
+    ASSERT_EQ(Next(keeper), "left");
+    ASSERT_EQ(Next(keeper), "connected");
     lines.back()->CreateRoom("lobby", Options());
     EXPECT_THAT(Next(*lines.back()), HasSubstr("Too many rooms from your address"));
     EXPECT_TRUE(lines.back()->IsConnected()) << "the line stays";

@@ -474,6 +474,10 @@ private:
 
         Request request = parser->release();
         if (websocket::is_upgrade(request)) {
+            if (hub.handlers.refuseSocket) {
+                if (auto refusal = hub.handlers.refuseSocket(std::string(request.target())))
+                    return Respond(std::move(*refusal), false);
+            }
             const auto socket =
                 std::make_shared<SocketConnection>(hub, stream.release_socket(), remoteAddress);
             std::erase_if(hub.sockets, [](const auto& known) { return known.expired(); });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/address_limits.h"
@@ -50,6 +51,10 @@ public:
 
     struct Handlers {
         std::function<void(const HttpRequest&, Respond)> onRequest;
+
+        /// An answer turns a WebSocket away before it opens, as a request would be; none lets it
+        /// open. May be left empty.
+        std::function<std::optional<HttpResponse>(const std::string& target)> refuseSocket;
 
         /// Null closes the line. The address is the sender's, as in `HttpRequest`.
         std::function<std::unique_ptr<SocketSession>(const std::string& target,

@@ -134,34 +134,42 @@ bool RoomService::SignIn(RoomVisitor& visitor, const RoomMessage& message) {
         visitor.Send({.kind = Kind::Refused, .text = "Please authenticate"});
         return false;
     }
-    // However many accounts one machine makes, it holds no more lines than this.
-    const std::size_t fromAddress = std::ranges::count_if(lines, [&](const RoomVisitor* line) {
-        return line->address == visitor.address && !line->closing;
-    });
-    if (fromAddress >= limits.For(visitor.address).roomLines) {
+    // However many accounts one machine makes, it holds no more lines than this. A user of the
+    // address who signs in again, as a client that reconnects before the server has noticed its
+    // old line does, takes the place of his own oldest line first.
+    const auto fromAddress = [&] {
+        return CountLines([&](const RoomVisitor& line) { return line.address == visitor.address; });
+    };
+    const std::size_t cap = limits.For(visitor.address).roomLines;
+    if (fromAddress() >= cap) EndOldestLineOf(*userId, &visitor.address);
+    if (fromAddress() >= cap) {
         visitor.Send({.kind = Kind::Refused, .text = "Too many connections from your address."});
         return false;
     }
     visitor.userId = *userId;
     visitor.version = message.name;
-    EndOldestLineOf(visitor);
+    if (CountLines([&](const RoomVisitor& line) { return line.userId == visitor.userId; }) >=
+        kMaxLinesPerUser) {
+        EndOldestLineOf(visitor.userId);
+    }
     lines.push_back(&visitor);
     visitor.Send({.kind = Kind::SignedIn, .text = *userId});
     return true;
 }
 
+std::size_t RoomService::CountLines(const std::function<bool(const RoomVisitor&)>& which) const {
+    return std::ranges::count_if(
+        lines, [&](const RoomVisitor* line) { return !line->closing && which(*line); });
+}
+
 /// A client often notices a dead line before the server does, so the newcomer is let in.
-void RoomService::EndOldestLineOf(const RoomVisitor& signingIn) {
-    std::size_t held = std::ranges::count_if(lines, [&](const RoomVisitor* line) {
-        return line->userId == signingIn.userId && !line->closing;
+void RoomService::EndOldestLineOf(const std::string& userId, const std::string* address) {
+    const auto oldest = std::ranges::find_if(lines, [&](const RoomVisitor* line) {
+        return line->userId == userId && !line->closing && (!address || line->address == *address);
     });
-    for (RoomVisitor* line : lines) {
-        if (held < kMaxLinesPerUser) return;
-        if (line->userId != signingIn.userId || line->closing) continue;
-        line->closing = true;
-        line->peer.Close();
-        --held;
-    }
+    if (oldest == lines.end()) return;
+    (*oldest)->closing = true;
+    (*oldest)->peer.Close();
 }
 
 /// Each seat keeps a room for a while: one user must not fill the service with them. A user at the

@@ -47,7 +47,10 @@ private:
     };
 
     bool Receive(RoomVisitor& visitor, protocol::RoomMessage message);
-    void EndOldestLineOf(const RoomVisitor& signingIn);
+    /// Those that are not closing.
+    std::size_t CountLines(const std::function<bool(const RoomVisitor&)>& which) const;
+    /// Of those from the address, when one is given.
+    void EndOldestLineOf(const std::string& userId, const std::string* address = nullptr);
     bool MakeRoomForSeat(const RoomVisitor& visitor);
     void RemoveRooms(const std::unordered_set<const HostedRoom*>& ended);
     bool SignIn(RoomVisitor& visitor, const protocol::RoomMessage& message);

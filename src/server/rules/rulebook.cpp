@@ -105,6 +105,9 @@ Rulebook Rulebook::Load(const std::filesystem::path& folder) {
     rules.equipment = Read<Equipment>(ReadFile(folder / "equipment.json"));
     rules.outcomes = ReadFile(folder / "outcomes.json");
     rules.pots = ReadPots(ReadFile(folder / "pots.json"));
+    // The game reads its World Cup from a resource beside the data; a copy of the data alone has
+    // no World Cup to offer.
+    rules.cupFixtures = CupFixtures::Load(folder / ".." / "resources/WorldCup/Tournament.xml");
 
     const json::Value catalogue = ReadFile(folder / "cards.json");
     for (const auto& [listName, list] : catalogue.AsObject()) {

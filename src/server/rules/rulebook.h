@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "server/prelude.h"
+#include "server/rules/cup_progress.h"
 
 namespace server {
 
@@ -222,6 +223,7 @@ struct Rulebook {
     Equipment equipment;
     json::Value outcomes;
     json::Value configuration;  ///< The whole answer of the configuration request.
+    CupFixtures cupFixtures;    ///< Empty without the game's World Cup resource.
 
     /// Throws std::runtime_error, naming what is missing or does not fit together.
     static Rulebook Load(const std::filesystem::path& folder);

@@ -95,7 +95,11 @@ public:
     std::uint64_t SignedInAs() const { return signInNumber; }
     SteadyClock::time_point OpenedAt() const { return openedAt; }
 
+    /// A session that is closing is counted nowhere.
+    bool IsClosing() const { return closing; }
+
     void Close() {
+        closing = true;
         StopWaiting();
         peer->Close();
     }
@@ -142,6 +146,9 @@ private:
         if (user.empty()) {
             return Send(kConnectError, json::Object{{"message", "Please authenticate"}});
         }
+        // A user of the address who signs in again, as a client that reconnects before the server
+        // has noticed its old line does, takes the place of his own oldest line first.
+        if (!channel.HasRoomForLineFrom(*this)) channel.EndOldestLineOf(user, address);
         if (!channel.HasRoomForLineFrom(*this)) {
             return Send(kConnectError,
                         json::Object{{"message", "Too many connections from your address."}});
@@ -223,6 +230,7 @@ private:
     std::list<Session*>::iterator strangerPlace;
     SteadyClock::time_point openedAt = SteadyClock::now();
     std::uint64_t signInNumber = 0;
+    bool closing = false;
     std::set<std::string> followedPots;
     SteadyClock::time_point lastPing = SteadyClock::now();
     bool awaitsPong = false;
@@ -359,10 +367,13 @@ std::unique_ptr<SocketSession> PassChannel::Connect(const std::string& target,
     return std::make_unique<Upgrade>(*this, sessionId, peer);
 }
 
+std::optional<HttpResponse> PassChannel::RefuseSocket(std::string_view target) {
+    if (QueryValue(target, "EIO") == "4") return std::nullopt;
+    return PollRefused(5, "Unsupported protocol version");
+}
+
 void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& respond) {
-    if (QueryValue(request.target, "EIO") != "4") {
-        return respond(PollRefused(5, "Unsupported protocol version"));
-    }
+    if (auto refusal = RefuseSocket(request.target)) return respond(std::move(*refusal));
     if (QueryValue(request.target, "transport") != "polling") {
         return respond(PollRefused(0, "Transport unknown"));
     }
@@ -413,7 +424,8 @@ PassChannel::Polled* PassChannel::FindPolled(const std::string& sessionId) {
 void PassChannel::MakeRoomFor(const Session& signingIn) {
     std::vector<Session*> same;
     for (Session* session : sessions) {
-        if (session != &signingIn && session->UserId() == signingIn.UserId())
+        if (session != &signingIn && session->UserId() == signingIn.UserId() &&
+            !session->IsClosing())
             same.push_back(session);
     }
     if (same.size() < kMaxLinesPerUser) return;
@@ -430,9 +442,20 @@ void PassChannel::MakeRoomForStranger(const std::string& address) {
     if (strangers.size() >= kMaxStrangers) strangers.front()->Close();
 }
 
+void PassChannel::EndOldestLineOf(const std::string& userId, const std::string& address) {
+    Session* oldest = nullptr;
+    for (Session* session : sessions) {
+        if (session->UserId() == userId && session->Address() == address && !session->IsClosing() &&
+            (!oldest || session->SignedInAs() < oldest->SignedInAs()))
+            oldest = session;
+    }
+    if (oldest) oldest->Close();
+}
+
 bool PassChannel::HasRoomForLineFrom(const Session& signingIn) const {
     const std::size_t held = std::ranges::count_if(sessions, [&](const Session* session) {
-        return session->IsSignedIn() && session->Address() == signingIn.Address();
+        return session->IsSignedIn() && session->Address() == signingIn.Address() &&
+               !session->IsClosing();
     });
     return held < limits.For(signingIn.Address()).passLines;
 }

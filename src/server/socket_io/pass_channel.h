@@ -24,6 +24,9 @@ public:
     PassChannel(Api& api, std::string beforeLoginKey, AddressLimits limits = AddressLimits());
     ~PassChannel();
 
+    /// The answer that turns away a WebSocket, or a poll, of any Engine.IO but 4; none for 4.
+    static std::optional<HttpResponse> RefuseSocket(std::string_view target);
+
     /// A WebSocket: a session of its own, or the upgrade of the polled one that its query names.
     /// Null for a session that is not known.
     std::unique_ptr<SocketSession> Connect(const std::string& target,
@@ -52,6 +55,8 @@ private:
     /// makes way for a newcomer.
     void MakeRoomForStranger(const std::string& address);
     bool HasRoomForLineFrom(const Session& signingIn) const;
+    /// Of those from the address.
+    void EndOldestLineOf(const std::string& userId, const std::string& address);
     void StartPolled(const std::string& remoteAddress, const Listener::Respond& respond);
     Polled* FindPolled(const std::string& sessionId);
 

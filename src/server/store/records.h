@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/run_counts.h"
+#include "server/rules/cup_progress.h"
 #include "server/rules/rulebook.h"
 
 /// What the store keeps besides accounts. Each is saved as JSON, so a new field with a default
@@ -112,8 +113,16 @@ struct CupRun {
     std::optional<DateTime> enteredAt;  ///< None in a run entered before it was kept.
     int saves = 0;                      ///< Of progress that had changed.
     int simulations = 0;                ///< Of the player's matches, each paid for.
+    /// The results that the server drew for them. A run entered before it drew them has none, and
+    /// its place is only bounded by time.
+    bool drawsResults = false;
+    std::vector<CupDraw> draws;
+    /// The run before, kept until the next entry, so that a finish of it that comes late is
+    /// answered: a player has two runs at most, however often he enters.
+    std::string previousRunId;
 
-    REFLECT(CupRun, userId, leagueId, progress, closed, enteredAt, saves, simulations);
+    REFLECT(CupRun, userId, leagueId, progress, closed, enteredAt, saves, simulations, drawsResults,
+            draws, previousRunId);
 };
 
 /// A client's account of a score upload that failed. Keyed by its id.

@@ -111,6 +111,12 @@ std::vector<Game*> Store::GamesOf(std::string_view userId, std::string_view potI
         {userId, potId, count});
 }
 
+void Store::EraseGame(std::string id) {
+    database.Run("DELETE FROM games WHERE id = ?", {id});
+    database.Run("DELETE FROM seats WHERE game_id = ?", {id});
+    games.erase(id);
+}
+
 std::vector<Game*> Store::WaitingGamesOf(std::string_view userId) {
     return GamesWhere("SELECT id FROM games WHERE creator_id = ? AND waiting_since IS NOT NULL",
                       {userId});

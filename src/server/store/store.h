@@ -46,7 +46,10 @@ public:
     Game& AddGame(Game game);
 
     /// Newest first.
+    /// Newest first; a count of -1 gives them all.
     std::vector<Game*> GamesOf(std::string_view userId, std::string_view potId, int count);
+    /// With its seats. A pointer to it from this store is left dangling.
+    void EraseGame(std::string id);
     std::vector<Game*> WaitingGamesOf(std::string_view userId);
     std::vector<Game*> GamesWaitingSince(DateTime time);
     /// Newest first, as they were when the transaction began.

@@ -1,5 +1,6 @@
 // Every operation of the client against the real server, each reply read into its record.
 #include "engine/core/json_records.h"
+#include "game/offline_modes/world_cup/rules/tournament_run.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "game/session/net/custom_www_form.h"
 #include "game/session/net/socket_handler.h"
@@ -400,7 +401,15 @@ TEST_F(RealServerTest, AWorldCupIsPaidForMirroredAndRanked) {
     const std::string difficulty = Store().Config().cricketLeagues.at(0)._id;
     const std::string league =
         Ok(&Op::WorldCupDeductFees, Entry, difficulty, "")["leaguesDetails"]["_id"].ToText();
-    Ok(&Op::WorldCupDeductFees, Simulate, difficulty, league);
+    // A simulation is of the player's next match, as the last save has it.
+    TournamentRun run;
+    run.tournamentId = league;
+    run.userTeamName = "INDIA";
+    run.Begin();
+    Ok(&Op::WorldCupSetPlayerData, league, json::Write<TournamentSaver>(run), std::nullopt);
+    EXPECT_TRUE(run.currentMatch->Involves(
+        Ok(&Op::WorldCupDeductFees, Simulate, difficulty, league)["matchResult"]["winningTeamName"]
+            .ToText()));
     Ok(&Op::WorldCupDeductFees, Rematch, difficulty, league);
     Ok(&Op::WorldCupSetPlayerData, league, R"({"round":2})", std::nullopt);
     EXPECT_EQ(Ok(&Op::WorldCupGetPlayerData)["leaguesData"], R"({"round":2})");

@@ -1,5 +1,6 @@
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
 
+#include "decided_match.h"
 #include "engine/core/files.h"
 #include "engine/core/json_records.h"
 #include "engine/core/paths.h"
@@ -15,16 +16,6 @@ TournamentRun NewRun(std::string country, TournamentDifficulty difficulty = {}) 
     run.tournamentDifficulty = difficulty;
     run.Begin();
     return run;
-}
-
-/// The user's match, won or lost by a run.
-void Decide(TournamentRun& run, bool won) {
-    MatchScoreCard& card = *run.currentMatch;
-    card.SetUserBattleGame(run.userTeamName);
-    card.AddScoreForFirstInnings(2, false);
-    card.AddScoreForSecondInnings(won ? 3 : 1, false);
-    card.UserGameOverCheckResult();
-    run.RecordUserMatch();
 }
 
 TEST(InningsScoreCard, ADoubledBallCountsWhatWasHitAndEachMarkNamesItsBall) {

@@ -41,12 +41,12 @@ void TournamentController::SetUpUserMatchAndStart() {
     });
 }
 
-void TournamentController::SimCurrentMatch() {
+void TournamentController::SimCurrentMatch(const std::string& winner) {
     MatchScoreCard& match = *currentMatch;
     // A card read from the file has no players yet.
     match.SetSimGame(match.teamOneName, match.teamTwoName, tournamentMatchOvers);
     match.isMatchSimulated = true;
-    Simulator().SimulateFullMatch(match);
+    Simulator().SimulateFullMatchWonBy(match, winner);
     if (world_cup::TournamentUIManager::Instance)
         world_cup::TournamentUIManager::Instance->UpdateSimGamePopup(match);
     UserMatchCompleted();

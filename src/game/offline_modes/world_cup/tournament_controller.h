@@ -25,7 +25,8 @@ public:
     void UserDetailsReady();
     /// Sets the target and saves; the match starts once the server has the save.
     void SetUpUserMatchAndStart();
-    void SimCurrentMatch();
+    /// Plays out the user's match to the result that the server drew for it.
+    void SimCurrentMatch(const std::string& winner);
     /// Simulates what is left of the user's chase.
     void SimSecondHalfMatch();
     /// Nothing happens unless the match is complete.

@@ -10,6 +10,14 @@ namespace {
 /// player who is losing could.
 constexpr int kStartGraceSeconds = 30;
 
+/// A player's free games that are kept in each pot: the newest of those that cost nothing and
+/// count for nothing. Each is a record of some 700 bytes, and a script could ask for them without
+/// end. A practice match counts nowhere even once it is played.
+constexpr int kFreeGamesKept = 20;
+/// How far back in a paid pot's games a new one looks for free ones to forget. The older ones
+/// lie behind paid games, which cost more than they keep.
+constexpr int kGamesLookedAt = 64;
+
 bool HasOnlyJustStarted(const Call& call, const Game& game) {
     return game.state == GameState::Running &&
            call.now < game.startedAt.AddSeconds(kStartGraceSeconds) &&
@@ -31,8 +39,25 @@ void StartAgainstBot(const Call& call, Game& game, const Pot& pot) {
     Start(call, game);
 }
 
+/// Called off and refunded, or free and never played: nobody has a use for it but a score that
+/// may still come, which a newer one makes unlikely.
+bool IsFree(const Game& game, const PotRules& pot) {
+    return pot.kind == PotKind::Practice || game.state == GameState::Cancelled ||
+           (game.stake == 0 && std::ranges::none_of(game.seats, &Seat::IsSettled));
+}
+
+/// Makes room for a new game among the free ones kept; the oldest go first.
+void ForgetOldFreeGames(Call& call, const Pot& pot) {
+    const bool practice = pot.rules->kind == PotKind::Practice;
+    int free = 0;
+    for (Game* game : call.store.GamesOf(call.User().id, pot.id, practice ? -1 : kGamesLookedAt)) {
+        if (IsFree(*game, *pot.rules) && ++free >= kFreeGamesKept) call.store.EraseGame(game->id);
+    }
+}
+
 /// A user searches for one game at a time: the last search is refunded before the new is charged.
 Game& OpenGame(Call& call, const Pot& pot) {
+    ForgetOldFreeGames(call, pot);
     for (Game* earlier : call.store.WaitingGamesOf(call.User().id)) CancelGame(call, *earlier);
 
     const PotRules& rules = *pot.rules;

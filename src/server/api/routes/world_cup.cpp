@@ -15,10 +15,12 @@ constexpr int kLastPlace = 4;
 constexpr double kFastestMatchSeconds = 15;
 constexpr double kFastestSimulationSeconds = 1.5;
 
+constexpr std::string_view kUnavailable = "This World Cup is not available.";
+
 const Tables::League& RequireLeague(const Call& call, std::string_view id) {
     const auto& leagues = call.rules.tables.cricketLeagues;
     const auto found = std::ranges::find(leagues, id, &Tables::League::_id);
-    Require(found != leagues.end(), "This World Cup is not available.");
+    Require(found != leagues.end(), kUnavailable);
     return *found;
 }
 
@@ -31,6 +33,7 @@ CupRun RequireOwnRun(const Call& call, std::string_view id) {
 void Close(Call& call, std::string_view id, CupRun run) {
     run.closed = true;
     run.progress.clear();
+    run.draws.clear();
     call.store.Put(id, run);
 }
 
@@ -40,20 +43,71 @@ json::Value RunView(std::string_view id, const Tables::League& league) {
          json::Object{{"_id", id}, {"entryFee", league.entryFee}, {"isCompleted", 0}}}};
 }
 
+/// The player's match that the game shows next, as its last save has it.
+struct CurrentMatch {
+    CupStage stage{};
+    int fixture = 0;
+    std::string teamOne, teamTwo;
+};
+
+CurrentMatch RequireCurrentMatch(const CupRun& run) {
+    const std::optional<CupProgress> progress = CupProgress::Read(run.progress);
+    const CupProgress::Card* match = progress ? progress->CurrentMatch() : nullptr;
+    Require(match != nullptr,
+            "There is no match of yours to simulate. Please open the World Cup again.");
+    return {progress->Stage(), progress->currentFixtureNum, match->teamOneName, match->teamTwoName};
+}
+
+/// The fee of a simulation buys the server's draw of the match, which the game then shows, and
+/// which the place claimed at the end must agree with. Asked again for the same match, as after
+/// an answer that was lost, it gives the same draw for nothing.
+json::Value Simulate(Call& call, std::string_view id, CupRun run, const Tables::League& league) {
+    const CurrentMatch match = RequireCurrentMatch(run);
+    auto drawn = std::ranges::find_if(run.draws, [&](const CupDraw& draw) {
+        return draw.stage == static_cast<int>(match.stage) && draw.fixture == match.fixture;
+    });
+    if (drawn == run.draws.end()) {
+        Pay(call.User(), {RewardKind::Gems, league.simFee});
+        // The two sides have the same odds in a simulation.
+        const bool oneWins = call.random.Range(0, 2) == 0;
+        run.draws.push_back({.stage = static_cast<int>(match.stage),
+                             .fixture = match.fixture,
+                             .teamOne = match.teamOne,
+                             .teamTwo = match.teamTwo,
+                             .winner = oneWins ? match.teamOne : match.teamTwo});
+        drawn = std::prev(run.draws.end());
+        ++run.simulations;
+        call.store.Put(id, run);
+    }
+    json::Value view = RunView(id, league);
+    view.Set("matchResult", json::Object{{"teamOneName", drawn->teamOne},
+                                         {"teamTwoName", drawn->teamTwo},
+                                         {"winningTeamName", drawn->winner}});
+    return view;
+}
+
 /// The client often leaves a run without completing it, so a new entry closes the last.
 /// One that was never saved never reached the player, whose game ended before the answer came.
 json::Value Enter(Call& call) {
     const Tables::League& league = RequireLeague(call, call.ids[0]);
+    Require(!call.rules.cupFixtures.group.empty(), kUnavailable);
     Account& user = call.User();
-    if (const auto last = call.store.Find<CupRun>(user.cupRunId)) {
+    if (auto last = call.store.Find<CupRun>(user.cupRunId)) {
         if (!last->closed && last->progress.empty())
             Credit(user.coins, RequireLeague(call, last->leagueId).entryFee);
+        if (!last->previousRunId.empty()) call.store.Erase<CupRun>(last->previousRunId);
+        last->previousRunId.clear();
         Close(call, user.cupRunId, *last);
     }
     Pay(user, {RewardKind::Coins, league.entryFee});
-    user.cupRunId = user.NewId();
-    call.store.Put(user.cupRunId,
-                   CupRun{.userId = user.id, .leagueId = league._id, .enteredAt = call.now});
+    // The key of the run's draws ends its id (protocol/cup_draw.h).
+    const std::string last =
+        std::exchange(user.cupRunId, fmt::format("{}k{:016x}", user.NewId(), call.random.Next()));
+    call.store.Put(user.cupRunId, CupRun{.userId = user.id,
+                                         .leagueId = league._id,
+                                         .enteredAt = call.now,
+                                         .drawsResults = true,
+                                         .previousRunId = last});
     return RunView(user.cupRunId, league);
 }
 
@@ -67,6 +121,7 @@ json::Value PayFee(Call& call) {
     Require(!run.closed, "This World Cup is over.");
     const Tables::League& league = RequireLeague(call, run.leagueId);
     const bool simulation = type == "SIM";
+    if (simulation && run.drawsResults) return Simulate(call, id, std::move(run), league);
     Pay(call.User(), {RewardKind::Gems, simulation ? league.simFee : league.restartFee});
     if (simulation) {
         ++run.simulations;
@@ -108,6 +163,16 @@ void RequirePlayedThrough(const Call& call, const CupRun& run, int place) {
             "This World Cup ended sooner than its matches can be played.");
 }
 
+/// The place must be the one that the run's results give, as its final progress shows them.
+/// Giving a run up, fourth, needs no results.
+void RequireResultsGive(const Call& call, const CupRun& run, std::string_view id, int place) {
+    const std::optional<CupProgress> progress =
+        CupProgress::Read(call.form.TextOrEmpty("leaguesData", kMaxProgressBytes));
+    const std::optional<int> shown =
+        progress ? CheckedPlace(*progress, id, run.draws, call.rules.cupFixtures) : std::nullopt;
+    Require(shown == place, "This World Cup's results do not give that place.");
+}
+
 /// A completion may come twice, and must succeed both times.
 json::Value SaveProgress(Call& call) {
     const std::string& id = call.ids[0];
@@ -116,6 +181,7 @@ json::Value SaveProgress(Call& call) {
     if (call.form.Flag("isCompleted")) {
         const int place = call.form.Integer("position", 1, kLastPlace);
         RequirePlayedThrough(call, run, place);
+        if (run.drawsResults && place < kLastPlace) RequireResultsGive(call, run, id, place);
         PayPrize(call, RequireLeague(call, run.leagueId), place);
         Close(call, id, std::move(run));
     } else {

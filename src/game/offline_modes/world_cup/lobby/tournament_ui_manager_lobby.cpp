@@ -5,12 +5,25 @@
 #include "game/offline_modes/world_cup/tournament_controller.h"
 #include "game/offline_modes/world_cup/wc_player_card.h"
 #include "game/offline_modes/world_cup/world_cup_notices.h"
-#include "game/session/store/data_bank_manager.h"
-
 #include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/facade/operations.h"
+#include "game/session/store/data_bank_manager.h"
 
 namespace game::world_cup {
 namespace {
+
+/// The server's draw of a simulated match, in the answer to its fee.
+struct DrawnMatch {
+    std::string teamOneName, teamTwoName, winningTeamName;
+
+    REFLECT(DrawnMatch, teamOneName, teamTwoName, winningTeamName);
+};
+
+struct WorldCupSimulation {
+    DrawnMatch matchResult;
+
+    REFLECT(WorldCupSimulation, matchResult);
+};
 
 /// A knock-out match whose sides are not known yet.
 MatchScoreCard Placeholder(std::string_view row, std::string teamOne, std::string teamTwo) {
@@ -104,8 +117,18 @@ void TournamentUIManager::SimGameClicked() {
         return ShowWarning("You don't have enough Gems to simulate this match.");
     Ask("SIMULATE", fmt::format("Do you want to simulate the next match for {} gems?", fee), "NO",
         "YES", [] {
-            PayFee(WorldCupDeductType::Simulate,
-                   [](const APIResponse&) { TournamentController::Instance->SimCurrentMatch(); });
+            PayFee(WorldCupDeductType::Simulate, [](const APIResponse& reply) {
+                TournamentController& cup = *TournamentController::Instance;
+                const auto drawn = operations::Read<WorldCupSimulation>(reply);
+                const SharedCard& match = cup.currentMatch;
+                // An answer for another match is one that the game has fallen out of step with.
+                if (!drawn || !match || drawn->matchResult.teamOneName != match->teamOneName ||
+                    drawn->matchResult.teamTwoName != match->teamTwoName ||
+                    !match->Involves(drawn->matchResult.winningTeamName)) {
+                    return ShowReplyError("NOTICE", APIResponse(true));
+                }
+                cup.SimCurrentMatch(drawn->matchResult.winningTeamName);
+            });
         });
 }
 

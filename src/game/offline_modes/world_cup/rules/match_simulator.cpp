@@ -11,6 +11,8 @@ constexpr int kFourIndex = 4, kSixIndex = 5;
 constexpr int kLowestAllOut = 25, kLastWicket = 3;
 /// Odds that let nobody score would tie for ever.
 constexpr int kMostSuperOvers = 100;
+/// Either side wins about half the simulations, so a thousand never all go the other way.
+constexpr int kMostReplays = 1000;
 
 }  // namespace
 
@@ -45,6 +47,17 @@ void MatchSimulator::PlayInnings(MatchScoreCard& card, AddBall addBall, IsWon is
 void MatchSimulator::SimulateFullMatch(MatchScoreCard& card) {
     PlayInnings(card, &MatchScoreCard::AddScoreForFirstInnings);
     SimSecondInnings(card);
+}
+
+void MatchSimulator::SimulateFullMatchWonBy(MatchScoreCard& card, const std::string& winner) {
+    if (!card.Involves(winner)) throw std::invalid_argument("the winner does not play this match");
+    const int overs = card.totalOvers;
+    for (int replay = 0; replay < kMostReplays; ++replay) {
+        card.SetSimGame(card.teamOneName, card.teamTwoName, overs);
+        SimulateFullMatch(card);
+        if (card.winningTeamName == winner) return;
+    }
+    throw std::logic_error("the World Cup's odds never let this side win");
 }
 
 void MatchSimulator::SimSecondInnings(MatchScoreCard& card) {

@@ -13,6 +13,9 @@ public:
 
     /// Both innings, and super overs until there is a winner.
     void SimulateFullMatch(MatchScoreCard& card);
+    /// The same, played again from the start until `winner` wins, as the server or the run's
+    /// draw decided: the balls are this simulator's, the result is not.
+    void SimulateFullMatchWonBy(MatchScoreCard& card, const std::string& winner);
     void SimulateTargetForUserMatch(MatchScoreCard& card);
     void SimulateSuperOverTargetForUserMatch(MatchScoreCard& card);
     /// What is left of the chase, and super overs until there is a winner.

@@ -1,5 +1,7 @@
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
 
+#include "protocol/cup_draw.h"
+
 namespace game {
 
 void TournamentRun::Begin() {
@@ -38,7 +40,7 @@ void TournamentRun::SimulateTillUserMatch() {
                 currentMatch = match;
                 return;
             }
-            Simulator().SimulateFullMatch(*match);
+            Simulator().SimulateFullMatchWonBy(*match, DrawnWinner(*match));
             if (tournamentStatus == TournamentStatus::GroupStage) tournamentTable.AddResult(*match);
         }
         switch (tournamentStatus) {
@@ -47,6 +49,12 @@ void TournamentRun::SimulateTillUserMatch() {
             default: tournamentStatus = TournamentStatus::Completed;
         }
     }
+}
+
+const std::string& TournamentRun::DrawnWinner(const MatchScoreCard& match) const {
+    return protocol::CupSideOneWins(tournamentId, match.teamOneName, match.teamTwoName)
+               ? match.teamOneName
+               : match.teamTwoName;
 }
 
 SharedCard TournamentRun::NewMatch(const MatchFixtures& fixture, const std::string& teamOne,

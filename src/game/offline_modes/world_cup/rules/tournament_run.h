@@ -25,6 +25,8 @@ public:
         return WorldCupData::Get().Settings(tournamentDifficulty);
     }
     MatchSimulator Simulator() const { return MatchSimulator(Settings()); }
+    /// Who wins a match of two computer sides: the run's draw, which the server checks.
+    const std::string& DrawnWinner(const MatchScoreCard& match) const;
 
 private:
     SharedCard NewMatch(const MatchFixtures& fixture, const std::string& teamOne,
