@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     return app::RunProgram(flags, argc, argv, [&] {
         if (app::ListScenes(scene)) return EXIT_SUCCESS;
         app::StartIn(scene, options);
+        windowOptions.fitDisplay = flags.count("--size") == 0;
         platform::Window window(windowOptions);
         app::Application game(options);
         for (const std::string& wanted : {options.firstScene, options.sceneAfterSignIn}) {

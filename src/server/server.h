@@ -47,7 +47,8 @@ struct ServerOptions {
 /// a thread of its own from construction to destruction.
 class Server {
 public:
-    /// Throws std::runtime_error if the game data, the database or the port cannot be had.
+    /// Throws std::runtime_error if the game data, the database or the port cannot be had, and
+    /// DamagedDatabase (store/database.h) for a database file that cannot be read.
     explicit Server(ServerOptions options);
     ~Server();
 

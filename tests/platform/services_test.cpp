@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "platform/device/app_services.h"
 #include "platform/device/crash_reports.h"
 #include "platform/device/device.h"
@@ -8,6 +9,7 @@
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
 #include "support/temporary_folder.h"
+#include "support/tests_folder.h"
 
 namespace platform {
 namespace {
@@ -58,11 +60,80 @@ TEST_F(PlatformServicesTest, SettingsAndTheDeviceIdOutliveARunInPrivateFiles) {
 
 TEST_F(PlatformServicesTest, ADamagedStoreIsSetAsideAndTheGameStarts) {
     engine::files::Write(folder / "prefs.json", "{\"integers\":{\"coins\":");
+    // One set aside before is never overwritten.
+    engine::files::Write(folder / "prefs.json.damaged", "older");
     GameRun run(folder);
-    EXPECT_EQ(DataFiles::Read("prefs.json.damaged"), "{\"integers\":{\"coins\":");
+    EXPECT_EQ(DataFiles::Read("prefs.json.damaged"), "older");
+    EXPECT_EQ(DataFiles::Read("prefs.json.damaged.2"), "{\"integers\":{\"coins\":");
     Prefs::SetInt("coins", 3);
     run.world.Step(1);
     EXPECT_THAT(DataFiles::Read("prefs.json").value_or(""), HasSubstr("\"coins\":3"));
+}
+
+fs::path Damaged(std::string_view name) {
+    return TestsFolder() / "fixtures/damaged" / name;
+}
+
+// Text for a real, NaN, 1e999, 2.5 for a whole number, a number for a text: each is dropped, reads
+// as its default and is logged, and the rest of the file stays.
+TEST_F(PlatformServicesTest, AValueOfTheWrongKindCostsOnlyItself) {
+    fs::create_directories(folder);
+    fs::copy_file(Damaged("prefs_wrong_types.json"), folder / "prefs.json");
+    std::vector<std::string> warnings;
+    engine::log::SetListener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    });
+    {
+        GameRun run(folder);
+        engine::log::SetListener({});
+        EXPECT_FALSE(DataFiles::Exists("prefs.json.damaged"));
+        EXPECT_TRUE(DataFiles::TakeSetAside().empty());
+        EXPECT_EQ(Prefs::GetInt("S_MATCHES_WON"), 12);
+        EXPECT_EQ(Prefs::GetInt("PREFS_TOTAL_ENERGY"), 4);
+        EXPECT_EQ(Prefs::GetFloat("S_MUSIC_VOLUME"), 0.25f);
+        EXPECT_EQ(Prefs::GetString("PREFS_SELECTED_STADIUM"), "4");
+        EXPECT_EQ(Prefs::GetString("PREFS_STADIUMS_UNLOCKSTATUS"), R"(["4","2",""])");
+        for (const char* dropped : {"PREFS_MATCH_OVERS", "TOO_LARGE", "S_SFX_VOLUME", "S_BAT_SPEED",
+                                    "S_SWING", "S_SPIN", "S_CUR_PASSWORD", "S_NICK"}) {
+            EXPECT_FALSE(Prefs::HasKey(dropped)) << dropped;
+            EXPECT_EQ(std::ranges::count_if(
+                          warnings,
+                          [&](const std::string& line) { return line.find(dropped) != line.npos; }),
+                      1)
+                << dropped;
+        }
+        EXPECT_EQ(Prefs::GetInt("PREFS_MATCH_OVERS", 2), 2);
+        Prefs::SetInt("S_MATCHES_WON", 13);
+        run.world.Step(1);
+    }
+    const GameRun again(folder);
+    EXPECT_EQ(Prefs::GetInt("S_MATCHES_WON"), 13);
+    EXPECT_EQ(Prefs::GetFloat("S_MUSIC_VOLUME"), 0.25f);
+    EXPECT_FALSE(Prefs::HasKey("S_BAT_SPEED"));
+}
+
+// As `echo id > device_id` writes it: the same device, and the same guest. One that is no id at
+// all is kept aside for the player to be told, and the device gets a new one.
+TEST_F(PlatformServicesTest, ADeviceIdIsReadWithoutTheBlanksAroundIt) {
+    fs::create_directories(folder);
+    fs::copy_file(Damaged("device_id_with_line_break"), folder / "device_id");
+    {
+        const GameRun run(folder);
+        EXPECT_EQ(Services::GetDevice().facts.uniqueIdentifier, "0123456789abcdef0123456789abcdef");
+        EXPECT_TRUE(DataFiles::TakeSetAside().empty());
+    }
+    fs::copy_file(Damaged("device_id_unreadable"), folder / "device_id",
+                  fs::copy_options::overwrite_existing);
+    const GameRun run(folder);
+    const std::string id = Services::GetDevice().facts.uniqueIdentifier;
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(DataFiles::Read("device_id"), id);
+    EXPECT_EQ(DataFiles::Read("device_id.damaged"), "my own device\n");
+    const std::vector<DataFiles::SetAsideFile> setAside = DataFiles::TakeSetAside();
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(setAside[0].name, "device_id");
+    EXPECT_EQ(setAside[0].damagedName, "device_id.damaged");
+    EXPECT_TRUE(DataFiles::TakeSetAside().empty());
 }
 
 TEST_F(PlatformServicesTest, ANameCannotLeaveTheDataFolder) {

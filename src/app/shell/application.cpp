@@ -14,12 +14,18 @@
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
 #include "server/server.h"
+#include "server/store/database.h"
 
 namespace app {
 
 using platform::Services;
 
 namespace {
+
+/// The embedded server's database and the two files that SQLite keeps beside it, by their names in
+/// the data folder.
+constexpr std::string_view kServerDatabaseFiles[] = {
+    "server/server.sqlite", "server/server.sqlite-wal", "server/server.sqlite-shm"};
 
 /// A scripted game's clock runs ahead of the system's, and its embedded server follows it. A game
 /// started again in the same process goes on from where the last one stopped, as time would, so
@@ -83,7 +89,16 @@ void Application::StartServer(const Options& options, const std::filesystem::pat
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(calendar));
         };
     }
-    server = std::make_unique<server::Server>(std::move(serving));
+    try {
+        server = std::make_unique<server::Server>(serving);
+    } catch (const server::DamagedDatabase& error) {
+        // Kept under another name, never deleted, and the game starts as it does without one. The
+        // first screen tells the player, with the rest of what was set aside.
+        engine::log::Error("The embedded server cannot read its records: {}", error.what());
+        for (const std::string_view file : kServerDatabaseFiles)
+            platform::DataFiles::SetAside(file);
+        server = std::make_unique<server::Server>(std::move(serving));
+    }
 }
 
 void Application::ConnectInput() {

@@ -28,7 +28,9 @@ inline void AddGameFlags(CLI::App& flags, Application::Options& options, glm::iv
         ->type_name("URL");
     flags.add_option("--data-dir", options.dataFolder, "Keep the player's data here")
         ->type_name("DIR");
-    flags.add_option_function<std::string>("--size", readSize, "In pixels (default: 1280x720)")
+    flags
+        .add_option_function<std::string>("--size", readSize,
+                                          "In pixels (default: 1280x720, or what fits the display)")
         ->type_name("WxH");
     flags
         .add_option_function<uint64_t>(

@@ -23,7 +23,10 @@ constexpr std::size_t kIdentifierBytes = 16;
 
 std::string Identifier() {
     if (const auto stored = DataFiles::Read(kIdentifierFile)) {
-        if (stored->size() == 2 * kIdentifierBytes && crypto::FromHex(*stored)) return *stored;
+        // A hand or an editor may have put a line break or blanks around it.
+        const std::string identifier = engine::text::Trim(*stored);
+        if (identifier.size() == 2 * kIdentifierBytes && crypto::FromHex(identifier))
+            return identifier;
         DataFiles::SetAside(kIdentifierFile);
     }
     std::string identifier = crypto::ToLowerHex(crypto::SecureRandomBytes(kIdentifierBytes));

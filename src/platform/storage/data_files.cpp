@@ -23,6 +23,19 @@ fs::path& OpenFolder() {
     return folder;
 }
 
+std::vector<DataFiles::SetAsideFile>& SetAsideSoFar() {
+    static std::vector<DataFiles::SetAsideFile> files;
+    return files;
+}
+
+/// "<name>.damaged", or the first of "<name>.damaged.2", ".3"... that is free.
+std::string DamagedName(std::string_view name) {
+    std::string damaged = fmt::format("{}.damaged", name);
+    for (int copy = 2; DataFiles::Exists(damaged); ++copy)
+        damaged = fmt::format("{}.damaged.{}", name, copy);
+    return damaged;
+}
+
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -81,12 +94,21 @@ bool DataFiles::Remove(std::string_view name) {
     return !error;
 }
 
-void DataFiles::SetAside(std::string_view name) {
+void DataFiles::SetAside(std::string_view name, std::string_view instead) {
     if (!Exists(name)) return;
+    const std::string damaged = DamagedName(name);
     std::error_code error;
-    fs::rename(Path(name), Path(name) += ".damaged", error);
-    log::Error("{} is damaged and {}", name,
-               error ? "cannot be set aside: " + error.message() : "has been set aside");
+    fs::rename(Path(name), Path(damaged), error);
+    if (error) {
+        log::Error("{} is damaged and cannot be set aside: {}", name, error.message());
+        return;
+    }
+    log::Error("{} is damaged and has been set aside as {}", name, damaged);
+    SetAsideSoFar().push_back({std::string(name), damaged, std::string(instead)});
+}
+
+std::vector<DataFiles::SetAsideFile> DataFiles::TakeSetAside() {
+    return std::exchange(SetAsideSoFar(), {});
 }
 
 fs::path DataFiles::Path(std::string_view name) {
@@ -106,7 +128,10 @@ const fs::path& DataFiles::Folder() {
 }
 
 void DataFiles::Open(const fs::path& folder) {
-    OpenFolder().clear();
+    // The game opens its folder before its embedded server starts, and again with its services:
+    // what was set aside meanwhile is still to be told.
+    const fs::path opened = std::exchange(OpenFolder(), {});
+    if (folder.empty() || fs::absolute(folder) != opened) SetAsideSoFar().clear();
     if (folder.empty()) return;
     if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
     OpenFolder() = fs::absolute(folder);

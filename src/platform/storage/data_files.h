@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -28,8 +29,17 @@ public:
     static bool Remove(std::string_view name);
 
     /// Renames a file that cannot be understood to "<name>.damaged" and reports it, so that the
-    /// game can start afresh without destroying it.
-    static void SetAside(std::string_view name);
+    /// game can start afresh without destroying it. One set aside before keeps its place: the
+    /// next is "<name>.damaged.2", and so on. `instead` says, in the player's words, what the game
+    /// does without the file; empty for the game's usual words for it.
+    static void SetAside(std::string_view name, std::string_view instead = {});
+
+    /// A file that was set aside.
+    struct SetAsideFile {
+        std::string name, damagedName, instead;
+    };
+    /// Those set aside since the last call, for the player to be told; oldest first.
+    static std::vector<SetAsideFile> TakeSetAside();
 
     /// Empty if the name is refused or no folder is open.
     static std::filesystem::path Path(std::string_view name);

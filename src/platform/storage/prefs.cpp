@@ -1,9 +1,12 @@
 #include "platform/storage/prefs.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 
 #include "engine/core/json_records.h"
+#include "engine/core/log.h"
 #include "platform/storage/data_files.h"
 
 namespace platform {
@@ -32,6 +35,85 @@ template <class Value>
 Value Get(const Table<Value>& table, std::string_view key, Value fallback) {
     const auto entry = table.find(key);
     return entry == table.end() ? fallback : entry->second;
+}
+
+/// The text with each bare word that JSON has no meaning for, such as NaN, and each number beyond
+/// a double's range made null, so that one such value costs only itself.
+std::string WithUnreadableNumbersAsNull(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto isWordChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '"') {
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+            out.append(text.substr(i, end - i));
+            i = end;
+        } else if (isWordChar(text[i])) {
+            std::size_t end = i;
+            while (end < text.size() && isWordChar(text[end])) ++end;
+            const std::string_view word = text.substr(i, end - i);
+            double number = 0;
+            const auto [last, error] =
+                std::from_chars(word.data(), word.data() + word.size(), number);
+            const bool readable = word == "true" || word == "false" || word == "null" ||
+                                  (error == std::errc() && last == word.data() + word.size() &&
+                                   std::isfinite(number) && word.front() != '+');
+            out.append(readable ? word : "null");
+            i = end;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+bool Read(const engine::json::Value& value, int& into) {
+    if (!value.IsNumber()) return false;
+    into = value.AsInt();
+    return true;
+}
+
+bool Read(const engine::json::Value& value, float& into) {
+    if (!value.IsNumber()) return false;
+    into = value.AsFloat();
+    return std::isfinite(into);
+}
+
+bool Read(const engine::json::Value& value, std::string& into) {
+    if (!value.IsString()) return false;
+    into = value.AsString();
+    return true;
+}
+
+/// The entries of one table that can be read. Each of the others is dropped, so that its key
+/// reads as its default, and logged.
+template <class Value>
+Table<Value> ReadTable(const engine::json::Value& stored, std::string_view table) {
+    Table<Value> entries;
+    if (stored.IsNull()) return entries;
+    if (!stored.IsObject()) {
+        engine::log::Warning("{}: the {} cannot be read and are dropped", kFileName, table);
+        return entries;
+    }
+    for (const auto& [key, value] : stored.AsObject()) {
+        Value read{};
+        bool readable = false;
+        try {
+            readable = Read(value, read);
+        } catch (const engine::json::Error&) {
+        }
+        if (readable) {
+            entries.emplace(key, std::move(read));
+        } else {
+            engine::log::Warning("{}: {} cannot be read as one of the {} and is dropped", kFileName,
+                                 key, table);
+        }
+    }
+    return entries;
 }
 
 template <class Value>
@@ -95,11 +177,18 @@ void Prefs::Save() {
 void Prefs::Load() {
     TheStore() = {};
     if (!DataFiles::Exists(kFileName)) return;
-    if (auto stored = engine::json::TryRead<Store>(DataFiles::Read(kFileName).value_or(""))) {
-        TheStore() = std::move(*stored);
-    } else {
+    const std::string text = DataFiles::Read(kFileName).value_or("");
+    std::optional<engine::json::Value> stored = engine::json::TryParse(text);
+    if (!stored) stored = engine::json::TryParse(WithUnreadableNumbersAsNull(text));
+    // Only a file cut short or not of this kind costs the whole store.
+    if (!stored || !stored->IsObject()) {
         DataFiles::SetAside(kFileName);
+        return;
     }
+    Store& store = TheStore();
+    store.integers = ReadTable<int>((*stored)["integers"], "whole numbers");
+    store.reals = ReadTable<float>((*stored)["reals"], "real numbers");
+    store.texts = ReadTable<std::string>((*stored)["texts"], "texts");
 }
 
 }  // namespace platform

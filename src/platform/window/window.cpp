@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_opengles2.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -23,6 +25,8 @@ namespace platform {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{640, 360};
+/// The narrowest and the widest shapes that the interface lays out.
+constexpr float kNarrowest = 4.0f / 3.0f, kWidest = 21.0f / 9.0f;
 /// An event that waited longer belongs to a frame that stalled; it counts from then.
 constexpr Uint32 kLongestWaitMilliseconds = 250;
 
@@ -75,8 +79,23 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         size = {desktop.w, desktop.h};
     }
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            size.x, size.y, flags);
+    SDL_Rect usable{};
+    const bool fit = options.fitDisplay && !options.fullscreen && !options.offscreen &&
+                     SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    if (fit) size = Window::FitToDisplay(size, {usable.w, usable.h});
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    // A window manager's frame is known only once there is a window: it must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && fit && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        const glm::ivec2 framed =
+            Window::FitToDisplay(size, {usable.w - left - right, usable.h - top - bottom});
+        if (framed != size) {
+            SDL_SetWindowSize(window, framed.x, framed.y);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    return window;
 }
 
 /// The display server's own stamp of an input event, and the event of SDL's that it becomes.
@@ -115,6 +134,14 @@ Function* FindGl(const char* name) {
 }
 
 }  // namespace
+
+glm::ivec2 Window::FitToDisplay(glm::ivec2 wanted, glm::ivec2 room) {
+    if (room.x <= 0 || room.y <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return wanted;
+    const float shape = std::clamp(float(room.x) / float(room.y), kNarrowest, kWidest);
+    glm::ivec2 size{room.x, int(std::lround(float(room.x) / shape))};
+    if (size.y > room.y) size = {int(std::lround(float(room.y) * shape)), room.y};
+    return size;
+}
 
 struct Window::Parts {
     explicit Parts(const Options& options)

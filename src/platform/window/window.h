@@ -14,10 +14,18 @@ public:
     struct Options {
         std::string title;
         glm::ivec2 size{1280, 720};
+        /// `size` is only a wish, for no size was asked for: on a display too small for it the
+        /// window opens as FitToDisplay says.
+        bool fitDisplay = false;
         bool fullscreen = false;
         /// Draws into memory and needs no display.
         bool offscreen = false;
     };
+
+    /// The size of a window that wants `wanted` on a display with room for `room` (its area
+    /// without panels and window frames): `wanted` where it fits, or else the largest of the
+    /// display's own shape that fits, kept between 4:3 and 21:9 as the interface lays out.
+    static glm::ivec2 FitToDisplay(glm::ivec2 wanted, glm::ivec2 room);
 
     /// Throws std::runtime_error, with one line for the player, if there is no display or no GL.
     explicit Window(const Options& options);

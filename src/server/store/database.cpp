@@ -43,6 +43,9 @@ Database::Database(const std::filesystem::path& file) {
         // A commit is in the system's hands before it returns, so it outlives the process. A power
         // cut may lose the last ones, but never damages the file.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    } catch (const DamagedDatabase& error) {
+        sqlite3_close(handle);
+        throw DamagedDatabase(file.string() + ": " + error.what());
     } catch (const std::runtime_error& error) {
         sqlite3_close(handle);
         throw std::runtime_error(file.string() + ": " + error.what());
@@ -102,7 +105,11 @@ sqlite3_stmt* Database::Prepare(const char* sql) {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(handle));
+    if (result == SQLITE_OK) return;
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamagedDatabase(sqlite3_errmsg(handle));
+    throw std::runtime_error(sqlite3_errmsg(handle));
 }
 
 }  // namespace server

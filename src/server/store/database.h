@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,8 +16,13 @@ struct sqlite3_stmt;
 
 namespace server {
 
+/// The file is no database, or its pages do not hold together: no retry will read it.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A SQLite file. Statements are literals, prepared once; values only ever go in as parameters.
-/// Failures throw std::runtime_error.
+/// Failures throw std::runtime_error, and DamagedDatabase for a damaged file.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;

@@ -168,6 +168,12 @@ TEST_F(BotTest, TotalsAreSplitWithoutLosingRuns) {
     EXPECT_EQ(AutoScore::VerifyValues({1, 6, 6}, 10, 3), (std::vector{0, 4, 6}));
     EXPECT_TRUE(AutoScore::VerifyValues({1}, 10, 0).empty());
     EXPECT_TRUE(AutoScore::LimitFragmentValues(30, 0, 6, {}).empty());
+    // No ball can score: the total is left to the first, as for a total too small to draw.
+    for (const auto [maximum, omitted] : {std::pair{0, 5}, {-2, 5}, {1, 1}}) {
+        const std::vector<int> balls =
+            AutoScore::LimitFragmentValues(30, 6, maximum, std::array{omitted});
+        EXPECT_EQ(balls, (std::vector{30, 0, 0, 0, 0, 0})) << maximum;
+    }
     for (int total = 0; total < 80; ++total) {
         EXPECT_EQ(Sum(AutoScore::FragmentValues(total, 5, 7)), total);
         const std::vector<int> balls = AutoScore::LimitFragmentValues(total, 12, 6, std::array{5});

@@ -53,12 +53,15 @@ TEST_F(StadiumsTest, AnUnlockIsKeptInTheFirstEmptySlotAndMirrored) {
 }
 
 TEST_F(StadiumsTest, AListWithoutAnEmptySlotGrowsRatherThanLosingTheStadium) {
+    std::vector<std::string> freeAndThirteen(GameData::intl_stadiumsdata.size());
+    freeAndThirteen[0] = GameData::FREE_STADIUM_ID;
+    freeAndThirteen[1] = "13";
     const struct {
         const char* what;
         std::vector<std::string> before;
         std::vector<std::string> after;
     } cases[] = {
-        {"missing", {}, {"13"}},
+        {"missing", {}, freeAndThirteen},
         {"full", std::vector<std::string>(3, "4"), {"4", "4", "4", "13"}},
     };
     for (const auto& [what, before, after] : cases) {
@@ -76,6 +79,25 @@ TEST_F(StadiumsTest, AListWithoutAnEmptySlotGrowsRatherThanLosingTheStadium) {
     PreferenceUtility::ResetAllStadiums();
     for (const auto& [id, name] : GameData::intl_stadiumsdata) StadiumUnlocks::Unlock(id);
     EXPECT_TRUE(StadiumStoreManager::CheckIsAllStadiumUnlocked());
+}
+
+// Cut short, of the wrong kind, emptied or of unknown ids: the free ground is open, and what the
+// mirror kept is still owned.
+TEST_F(StadiumsTest, ADamagedListKeepsTheFreeGroundAndIsRebuiltFromTheMirror) {
+    const std::pair<const char*, bool> cases[] = {{R"(["4","15)", false}, {"[]", false},
+                                                  {"{}", false},          {R"(["99","x"])", false},
+                                                  {"7", false},           {R"(["15",""])", true}};
+    for (const auto& [stored, keepsFifteen] : cases) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString(PreferenceUtility::kStadiumUnlocksKey, stored);
+        Prefs::SetString(StadiumUnlocks::kMirrorKey, "4;13;");
+        EXPECT_TRUE(StadiumUnlocks::IsUnlocked(GameData::FREE_STADIUM_ID));
+        EXPECT_TRUE(StadiumUnlocks::IsUnlocked("13"));
+        EXPECT_FALSE(StadiumUnlocks::IsUnlocked("99"));
+        // What the list held of the game's stadiums stays.
+        EXPECT_EQ(StadiumUnlocks::IsUnlocked("15"), keepsFifteen);
+        EXPECT_EQ(StadiumUnlocks::Load().size(), GameData::intl_stadiumsdata.size());
+    }
 }
 
 TEST_F(StadiumsTest, RentByPlaceAndWhereBackLeads) {

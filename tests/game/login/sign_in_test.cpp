@@ -161,6 +161,31 @@ TEST_F(SignInTest, BeforeTheSignInTheLinksSayWhatToDoFromHere) {
     device.SetBrowserMissing(false);
 }
 
+// The embedded server's records cut short by a full disk, or overwritten: the game opens, says so
+// in words, keeps the old file and goes on as it does without one.
+TEST_F(SignInTest, ADamagedServerDatabaseIsSetAsideAndTheGameOpensAndSaysSo) {
+    SignIn();
+    Quit();
+    const std::filesystem::path database = data.path / "server/server.sqlite";
+    const std::string whole = files::Read(database).value();
+    ASSERT_GT(whole.size(), 8192u);
+    const std::pair<std::string, const char*> damages[] = {
+        {whole.substr(0, whole.size() / 2), "server.sqlite.damaged"},
+        {std::string(4096, 'x') + whole.substr(4096), "server.sqlite.damaged.2"}};
+    for (const auto& [damaged, keptAs] : damages) {
+        SCOPED_TRACE(keptAs);
+        files::Write(database, damaged);
+        Drive("wait text \"could not be read\" 30");
+        EXPECT_TRUE(Shows("server.sqlite.damaged"));
+        EXPECT_EQ(files::Read(database.parent_path() / keptAs), damaged);
+        Drive("tap DamagedFiles/Popup/Frame/Buttons/Ok\nwait no text \"could not be read\" 2");
+        // The sign-in that the old records knew is refused by the new ones.
+        Drive(
+            "wait text \"Logged out\"\ntap \"OK\"\ntap Login/Guest\nwait scene MainScene_NFTMode");
+        Quit();
+    }
+}
+
 TEST_F(SignInTest, ALinkToNoRoomEndsAtHome) {
     options.game.link = "https://example.com/?0,no-such-pot,ABCD1234";
     SignIn();

@@ -2,8 +2,11 @@
 
 #include "crypto/cipher.h"
 #include "crypto/encoding.h"
+#include "engine/core/files.h"
 #include "engine/render/texture.h"
+#include "game/foundation/config/game_data.h"
 #include "game/foundation/crypto/xml_encryptor_helper.h"
+#include "game/foundation/start_up/title_splash_manager.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
@@ -13,6 +16,7 @@
 #include "protocol/settings.h"
 #include "support/fake_http_server.h"
 #include "support/services_test.h"
+#include "support/tests_folder.h"
 
 namespace game {
 namespace {
@@ -24,6 +28,10 @@ class LocalDataTest : public ServicesTest {
 protected:
     LocalDataTest() { StartServices(); }
 };
+
+std::filesystem::path Damaged(std::string_view name) {
+    return TestsFolder() / "fixtures/damaged" / name;
+}
 
 TEST_F(LocalDataTest, TextsAreEncryptedAfreshUnderThePassPhraseOfTheSettings) {
     // Made with the openssl command.
@@ -51,7 +59,7 @@ TEST_F(LocalDataTest, ADocumentKeepsOnlyItsRootInTheClear) {
     EXPECT_EQ(root.Dump(), before);
 }
 
-TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneCountsAsNone) {
+TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneGivesWayToTheLastSaved) {
     using namespace std::string_view_literals;
     Prefs::SetInt("S_PREFS_TOTAL_COINS", 9);
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 0);
@@ -69,7 +77,8 @@ TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneCountsAsNone) {
         testing::HasSubstr("<prefs_tokens>-3</prefs_tokens>"));
 
     DataFiles::Write("myps.xml", "sixteen bytes!!!");
-    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -3);
+    EXPECT_EQ(DataFiles::Read("myps.xml.damaged"), "sixteen bytes!!!");
     MyXMLPrefs::SaveMyPrefs({.prefs_tokens = "x", .prefs_coins = "99999999999"});
     EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 9);
@@ -96,10 +105,45 @@ TEST_F(LocalDataTest, ABalanceIsStoredWithTheSettingsAndOneCutShortIsFinishedAtT
     EXPECT_FALSE(Prefs::HasKey(MyXMLPrefs::kPendingKey));
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 25);
 
-    // A copy that can't be read is dropped, and the file stands.
-    Prefs::SetString(MyXMLPrefs::kPendingKey, "not base 64!");
-    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 25);
-    EXPECT_FALSE(Prefs::HasKey(MyXMLPrefs::kPendingKey));
+    // A copy that can't be read is dropped, and the file stands: one that is no base 64, and one
+    // that is but holds no balances.
+    for (const std::string& pending :
+         {std::string("not base 64!"),
+          crypto::ToBase64(engine::files::Read(Damaged("myps_cut.xml")).value())}) {
+        Prefs::SetString(MyXMLPrefs::kPendingKey, pending);
+        EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 25);
+        EXPECT_FALSE(Prefs::HasKey(MyXMLPrefs::kPendingKey));
+    }
+}
+
+// A file deleted, cut short or overwritten: the classic player keeps the coins that he had, is
+// told of a damaged one, and is never given the new player's 100,000 again.
+TEST_F(LocalDataTest, ALostOrDamagedBalanceFileNeverGivesTheStartingBalanceAgain) {
+    EXPECT_TRUE(MyXMLPrefs::IsNewPlayer());
+    TitleSplashManager::ReadyPlayer();
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), GameData::FREE_COINS);
+    MyXMLPrefs::DeductCoins(51'000);
+    EXPECT_TRUE(DataFiles::TakeSetAside().empty());
+
+    for (const char* damage : {"", "myps_cut.xml", "myps_text.xml"}) {
+        SCOPED_TRACE(damage);
+        DataFiles::Remove("myps.xml");
+        if (*damage) DataFiles::Write("myps.xml", engine::files::Read(Damaged(damage)).value());
+        TitleSplashManager::ReadyPlayer();
+        EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 49'000);
+        EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), GameData::FREE_TOKENS);
+        const std::vector<DataFiles::SetAsideFile> told = DataFiles::TakeSetAside();
+        EXPECT_EQ(told.size(), *damage ? 1u : 0u);
+        if (*damage) EXPECT_THAT(told[0].instead, testing::HasSubstr("last saved"));
+    }
+    EXPECT_EQ(DataFiles::Read("myps.xml.damaged.2"), engine::files::Read(Damaged("myps_text.xml")));
+
+    // A settings file of an older game has no copy: the balances start again from none.
+    Prefs::DeleteKey(MyXMLPrefs::kCopyKey);
+    DataFiles::Write("myps.xml", engine::files::Read(Damaged("myps_cut.xml")).value());
+    TitleSplashManager::ReadyPlayer();
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 0);
+    EXPECT_THAT(DataFiles::TakeSetAside().at(0).instead, testing::HasSubstr("from none"));
 }
 
 TEST_F(LocalDataTest, UnlockListsTakeWhatFitsAndAResetLeavesTheFreeStadium) {

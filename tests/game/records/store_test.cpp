@@ -7,6 +7,7 @@
 #include "game/foundation/util/utils.h"
 #include "game/multiplayer/records/mmr_info.h"
 #include "game/session/records/card_replies.h"
+#include "game/session/records/store_catalogue.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "support/session_test.h"
@@ -186,6 +187,23 @@ TEST_F(StoreTest, ABatCardGivesItsModelAndGrip) {
     card.bat = "normal";
     EXPECT_FALSE(loader->Load(card));
     EXPECT_FALSE(loader->Load(std::nullopt));
+}
+
+// The session's catalogue and the single-player store's have records of the same names: each is
+// its own type, so the catalogue that the configuration prices is the one that is destroyed.
+TEST_F(StoreTest, PricesTheCatalogueFromTheConfigurationAndReleasesIt) {
+    ORVA_ConfigData config = Store().GetConfigData();
+    config.cashStorePack = {{.cashCount = 500, .extraPercentage = 10}};
+    config.storeKitbagPack = {{.kitbagId = "KB-1", .orignalPrice = 90, .finalePrice = 60},
+                              {.kitbagId = "KB-2", .finalePrice = 80}};
+    Store().SetConfigData(config);
+    Store().so_StoreCardData->cashPacks.resize(1);
+    Store().Load_StoreData();
+    EXPECT_EQ(Store().so_StoreCardData->cashPacks.front().cashAmount, 500);
+    ASSERT_GE(Store().so_StoreCardData->kitPacks.size(), 2);
+    EXPECT_EQ(Store().so_StoreCardData->kitPacks[1].kitId, "KB-2");
+    EXPECT_EQ(Store().so_StoreCardData->kitPacks[0].finalePrice, 60);
+    Store().so_StoreCardData.reset();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 namespace {
@@ -59,7 +58,7 @@ REGISTER(AIBattingController);
 void AIBattingController::StartInnings() {
     matchFormatId = GameData::MatchFormat();
     matchDifficulty = battingController->matchManager->difficulty;
-    totalOvers = platform::Prefs::GetInt(GameData::PREFS_MATCH_OVERS, 2);
+    totalOvers = GameData::StoredOvers(2);
 }
 
 bool AIBattingController::IsAllOut() const {

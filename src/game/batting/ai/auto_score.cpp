@@ -70,9 +70,12 @@ std::vector<int> AutoScore::LimitFragmentValues(int total, int fragmentCount, in
                                                 std::span<const int> omitValues) {
     constexpr int kLeastToDraw = 6;
     if (fragmentCount < 1) return {};
+    // Draws that can only give nothing would never bring the total down.
+    bool canScore = false;
+    for (int runs = 1; runs <= maximum && !canScore; ++runs) canScore = !Holds(omitValues, runs);
     std::vector<int> values;
     int left = total;
-    while (left >= kLeastToDraw) {
+    while (left >= kLeastToDraw && canScore) {
         for (int drawn = 0; drawn < fragmentCount && left > 0; ++drawn) {
             int value = DrawBall(left, fragmentCount - static_cast<int>(values.size()), maximum);
             if (Holds(omitValues, value)) value = Random().Range(0, value);

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "game/foundation/config/game_data.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 namespace {
@@ -13,7 +12,7 @@ constexpr int kBallsPerOver = 6;
 constexpr float kWinningMargin = 0.9f, kLosingMargin = 0.65f;
 
 int MatchBalls() {
-    return platform::Prefs::GetInt(GameData::PREFS_MATCH_OVERS, 3) * kBallsPerOver;
+    return GameData::StoredOvers(3) * kBallsPerOver;
 }
 
 void FindNumbers(std::vector<std::vector<int>>& found, std::span<const int> runs, int sum,

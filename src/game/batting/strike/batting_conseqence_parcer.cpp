@@ -5,7 +5,6 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/crypto/xml_encryptor_helper.h"
 #include "platform/storage/data_files.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 namespace {
@@ -61,9 +60,7 @@ void AddOnce(std::map<Key, Value>& map, const std::map<std::string, Key>& keys,
 REGISTER(BattingConseqenceParcer);
 
 void BattingConseqenceParcer::Initialize() {
-    ReadXml(LoadXMLFromAssest(),
-            GameData::DIFFICULTY_NAMES.at(
-                platform::Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 2) - 1));
+    ReadXml(LoadXMLFromAssest(), GameData::DIFFICULTY_NAMES.at(GameData::StoredDifficulty(2) - 1));
 }
 
 xml::Element BattingConseqenceParcer::LoadXMLFromAssest() {

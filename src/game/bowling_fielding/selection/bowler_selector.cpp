@@ -25,7 +25,6 @@
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/session/services/analytics_event_recorder.h"
 #include "game/session/store/data_bank_manager.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 
@@ -39,7 +38,7 @@ constexpr int kWarningAt = 3;
 constexpr float kTutorialConfirmDelay = 0.2f;
 
 int MatchLength() {
-    return platform::Prefs::GetInt(GameData::PREFS_MATCH_OVERS, 3);
+    return GameData::StoredOvers(3);
 }
 
 /// The user's side of a room match is small, so that its bowlers share the overs.

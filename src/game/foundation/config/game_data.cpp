@@ -139,6 +139,16 @@ int GameData::MatchFormat() {
     return platform::Prefs::GetInt(PREFS_MATCH_FORMAT, kFormatScoreMode);
 }
 
+int GameData::StoredDifficulty(int fallback) {
+    const int stored = platform::Prefs::GetInt(PREFS_MATCH_DIFFICULTY, fallback);
+    return stored >= 1 && stored <= std::ssize(DIFFICULTY_NAMES) ? stored : fallback;
+}
+
+int GameData::StoredOvers(int fallback) {
+    const int stored = platform::Prefs::GetInt(PREFS_MATCH_OVERS, fallback);
+    return stored >= 1 && stored <= kMostOvers ? stored : fallback;
+}
+
 std::string GameData::GetRandomJerseyId() {
     return Random().Pick(_NFT_AllJerseys);
 }

@@ -332,6 +332,14 @@ struct GameData {
 
     /// The stored match format.
     static int MatchFormat();
+    /// The stored choices as the set-up screens read them: a value that a damaged or hand-edited
+    /// settings file gives outside what any screen offers reads as `fallback`.
+    /// A difficulty, 1 to the count of `DIFFICULTY_NAMES`.
+    static int StoredDifficulty(int fallback);
+    /// A match's overs, 1 to `kMostOvers`.
+    static int StoredOvers(int fallback);
+    /// The longest match that any mode offers.
+    static constexpr int kMostOvers = 90;
     /// The folder of the helmet and pads that go with a jersey, such as "Props/Blue/".
     static std::string PropsFolder(std::string_view jerseyName);
     static std::string GetRandomJerseyId();

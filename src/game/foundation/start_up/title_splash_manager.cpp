@@ -24,8 +24,8 @@ void TitleSplashManager::ReadyPlayer() {
     platform::Prefs::SetString("S_CUR_PASSWORD", "");
     platform::Prefs::SetString("S_CUR_USER_LOGINTYPE", "3");
     // The starting balance is given once: seeding it on every pass would wipe out whatever the
-    // player has since won or spent.
-    if (!MyXMLPrefs::PrefsState::Load(MyXMLPrefs::XML_FILE)) {
+    // player has since won or spent, and a lost or damaged file must not give it again.
+    if (MyXMLPrefs::IsNewPlayer()) {
         MyXMLPrefs::SavePrefsCoins(GameData::FREE_COINS);
         MyXMLPrefs::SavePrefsTokens(GameData::FREE_TOKENS);
         MyXMLPrefs::SetPrefsTokensUsed(0);

@@ -25,9 +25,57 @@ constexpr std::pair<const char*, Field> kFields[] = {
     {"is_prefs_tokens_used", &State::is_prefs_tokens_used},
     {"prefs_coins", &State::prefs_coins}};
 
+/// None for bytes that are not a file of balances.
+std::optional<State> FromBytes(std::string_view bytes, std::string_view fileName) {
+    xml::Element root;
+    try {
+        root = xml::Parse(file_cipher::Decrypt(bytes));
+    } catch (const std::runtime_error& error) {
+        log::Warning("{} can't be read: {}", fileName, error.what());
+    }
+    if (root.name != kRootName) return std::nullopt;
+    State state;
+    for (const auto& [name, field] : kFields) {
+        if (const xml::Element* child = root.Child(name)) state.*field = child->text;
+    }
+    return state;
+}
+
+/// The file as the settings last saw it written; none if they have no copy that can be read.
+std::optional<std::pair<std::string, State>> SettingsCopy() {
+    if (!platform::Prefs::HasKey(MyXMLPrefs::kCopyKey)) return std::nullopt;
+    std::optional<std::string> bytes =
+        crypto::FromBase64(platform::Prefs::GetString(MyXMLPrefs::kCopyKey));
+    std::optional<State> state =
+        bytes ? FromBytes(*bytes, "the settings' copy of myps.xml") : std::nullopt;
+    if (!state) return std::nullopt;
+    return std::pair{std::move(*bytes), std::move(*state)};
+}
+
+/// A missing file is written again from the settings' copy. One that cannot be read is set aside,
+/// and the copy, if there is one, takes its place.
+std::optional<State> Recover() {
+    const bool damaged = DataFiles::Exists(MyXMLPrefs::XML_FILE);
+    std::optional<std::pair<std::string, State>> copy = SettingsCopy();
+    if (damaged) {
+        DataFiles::SetAside(MyXMLPrefs::XML_FILE,
+                            copy
+                                ? "Your classic coins and tokens could not be read: they are back "
+                                  "as they were last saved."
+                                : "Your classic coins and tokens could not be read, and no copy of "
+                                  "them was kept: they start again from none.");
+    }
+    if (!copy) return std::nullopt;
+    if (!damaged)
+        log::Info("{} is missing and is written again from its copy", MyXMLPrefs::XML_FILE);
+    DataFiles::Write(MyXMLPrefs::XML_FILE, copy->first);
+    return std::move(copy->second);
+}
+
 std::optional<State> LoadFile() {
     MyXMLPrefs::FinishPendingSave();
-    return State::Load(MyXMLPrefs::XML_FILE);
+    if (std::optional<State> state = State::Load(MyXMLPrefs::XML_FILE)) return state;
+    return Recover();
 }
 
 State Stored() {
@@ -61,19 +109,7 @@ void State::Save(std::string_view fileName) const {
 
 std::optional<State> State::Load(std::string_view fileName) {
     const std::optional<std::string> bytes = DataFiles::Read(fileName);
-    if (!bytes) return std::nullopt;
-    xml::Element root;
-    try {
-        root = xml::Parse(file_cipher::Decrypt(*bytes));
-    } catch (const std::runtime_error& error) {
-        log::Warning("{} can't be read: {}", fileName, error.what());
-    }
-    if (root.name != kRootName) return std::nullopt;
-    State state;
-    for (const auto& [name, field] : kFields) {
-        if (const xml::Element* child = root.Child(name)) state.*field = child->text;
-    }
-    return state;
+    return bytes ? FromBytes(*bytes, fileName) : std::nullopt;
 }
 
 std::filesystem::path MyXMLPrefs::GetFilePath() {
@@ -83,6 +119,7 @@ void MyXMLPrefs::SaveMyPrefs(const State& state) {
     FinishPendingSave();
     const std::string bytes = Encrypted(state);
     platform::Prefs::SetString(kPendingKey, crypto::ToBase64(bytes));
+    platform::Prefs::SetString(kCopyKey, crypto::ToBase64(bytes));
     platform::Prefs::Save();
     DataFiles::Write(XML_FILE, bytes);
     platform::Prefs::DeleteKey(kPendingKey);
@@ -91,11 +128,14 @@ void MyXMLPrefs::SaveMyPrefs(const State& state) {
 
 void MyXMLPrefs::FinishPendingSave() {
     if (!platform::Prefs::HasKey(kPendingKey)) return;
-    if (const std::optional<std::string> bytes =
-            crypto::FromBase64(platform::Prefs::GetString(kPendingKey))) {
+    // A copy that is not a file of balances must not take the place of one that is.
+    const std::optional<std::string> bytes =
+        crypto::FromBase64(platform::Prefs::GetString(kPendingKey));
+    if (bytes && FromBytes(*bytes, "the settings' copy of myps.xml")) {
         DataFiles::Write(XML_FILE, *bytes);
     } else {
-        log::Warning("the settings hold a copy of {} that can't be read", XML_FILE);
+        log::Warning("the settings hold a copy of {} that can't be read, and it is dropped",
+                     XML_FILE);
     }
     platform::Prefs::DeleteKey(kPendingKey);
     platform::Prefs::Save();
@@ -103,7 +143,12 @@ void MyXMLPrefs::FinishPendingSave() {
 
 void MyXMLPrefs::DeleteFile() {
     platform::Prefs::DeleteKey(kPendingKey);
+    platform::Prefs::DeleteKey(kCopyKey);
     DataFiles::Remove(XML_FILE);
+}
+
+bool MyXMLPrefs::IsNewPlayer() {
+    return !LoadFile() && !DataFiles::Exists(std::string(XML_FILE) + ".damaged");
 }
 
 int MyXMLPrefs::GetPrefsTokens() {

@@ -14,11 +14,18 @@ namespace game {
 /// gained since they were last saved, and both are written at once. A run cut short before the file
 /// is written finishes it when the balances are next read, so a purchase stored before its payment,
 /// or a prize after the spin that won it, is never kept without the other.
+///
+/// The settings also keep the file as it was last written. A file that is missing is written again
+/// from that copy; one that cannot be read is set aside as "myps.xml.damaged", the player is told,
+/// and the copy takes its place. Without a copy the balances start again from none: never from a
+/// new player's, which would make a lost file worth a fortune.
 class MyXMLPrefs {
 public:
     static constexpr auto XML_FILE = "myps.xml";
     /// The settings' copy of the file while it is being written.
     static constexpr auto kPendingKey = "S_MYPS_PENDING";
+    /// The settings' copy of the file as it was last written.
+    static constexpr auto kCopyKey = "S_MYPS_COPY";
 
     /// The numbers are decimal texts; an empty field is not written.
     struct PrefsState {
@@ -35,6 +42,8 @@ public:
     /// Writes the file that a run cut short left in the settings, if there is one.
     static void FinishPendingSave();
     static void DeleteFile();
+    /// No balances were ever stored here: none in the file, in the settings' copy, or set aside.
+    static bool IsNewPlayer();
 
     /// -1 when none were ever stored.
     static int GetPrefsTokens();

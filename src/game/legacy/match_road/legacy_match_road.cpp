@@ -93,7 +93,7 @@ void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     if (!found) return Fail();
     Tournament pot = *found;
     // The live match's settings take the tournament's overs: they are the set-up's.
-    pot.overs = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, pot.overs);
+    pot.overs = GameData::StoredOvers(pot.overs);
     pot.MoveTo(std::string(
         GroundFor(GameData::MatchFormat(),
                   Prefs::GetString(GameData::PREFS_SELECTED_STADIUM, GameData::FREE_STADIUM_ID))

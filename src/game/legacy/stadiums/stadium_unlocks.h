@@ -7,13 +7,17 @@
 namespace game {
 
 /// The stadiums that the player owns for good, kept as a list of slots in the stored settings:
-/// the free stadium first, then each one bought, in the order bought; empty slots follow.
+/// the free stadium first, then each one bought, in the order bought; empty slots follow. The
+/// mirror, a text of the same ids, is kept beside it and on the server.
 struct StadiumUnlocks {
     static constexpr auto kMirrorKey = "S_UNLOCKED_STADIUM_IDS";
     static constexpr int kCheapCells = 5;
     static constexpr int kCheapRent = 5000, kRent = 7500;
 
-    /// A missing list is an empty one.
+    /// The stored list. One that is missing, cannot be read, lacks the free stadium or names one
+    /// that the game has not is rebuilt: the free stadium, then each stadium of the game that it
+    /// or the mirror names, once; then empty slots up to one a stadium. So a damaged list never
+    /// locks the free ground, nor loses a stadium that the mirror keeps.
     static std::vector<std::string> Load();
     static bool IsUnlocked(const std::vector<std::string>& slots, std::string_view stadiumId);
     static bool IsUnlocked(std::string_view stadiumId) { return IsUnlocked(Load(), stadiumId); }

@@ -43,8 +43,8 @@ std::vector<Ref<View>> Rows(const Ref<Node>& list, const Ref<View>& prefab, size
 REGISTER(ShopManager);
 
 void ShopManager::Awake() {
-    so_StoreDataCreator = StoreDataCreator::Load(catalogue);
-    cashCardData = CashForCardData::Load();
+    so_StoreDataCreator = data_creators::StoreDataCreator::Load(catalogue);
+    cashCardData = data_creators::CashForCardData::Load();
 }
 
 void ShopManager::Start() {

@@ -42,10 +42,10 @@ public:
     void OnClick_Cash();
     void OnClick_WatchVideo();
 
-    StoreDataCreator so_StoreDataCreator;
-    CashForCardData cashCardData;
+    data_creators::StoreDataCreator so_StoreDataCreator;
+    data_creators::CashForCardData cashCardData;
     /// The content's name of the catalogue that the screen offers.
-    std::string catalogue = StoreDataCreator::kBuiltIn;
+    std::string catalogue = data_creators::StoreDataCreator::kBuiltIn;
 
 private:
     void Awake() override;

@@ -4,7 +4,7 @@
 #include "engine/core/xml_records.h"
 #include "engine/render/sprite.h"
 
-namespace game {
+namespace game::data_creators {
 namespace {
 
 template <class Record>
@@ -22,4 +22,4 @@ CashForCardData CashForCardData::Load() {
     return ReadResource<CashForCardData>("Store/CashForCard");
 }
 
-}  // namespace game
+}  // namespace game::data_creators

@@ -9,8 +9,10 @@ namespace engine {
 struct Sprite;
 }  // namespace engine
 
-// The single-player store's catalogue: data built into the game, not a server's answer.
-namespace game {
+// The single-player store's catalogue: data built into the game, not a server's answer. Its
+// records have a namespace of their own, for the session's store has records of the same names and
+// other members (session/records/store_catalogue.h).
+namespace game::data_creators {
 
 struct CoinPackData {
     std::string title;
@@ -88,4 +90,4 @@ struct CashForCardData {
     REFLECT(CashForCardData, allCashCardData);
 };
 
-}  // namespace game
+}  // namespace game::data_creators

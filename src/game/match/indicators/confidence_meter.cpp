@@ -4,7 +4,6 @@
 #include "game/foundation/config/game_data.h"
 #include "game/match/indicators/confidence_meter_ui.h"
 #include "game/match/match_enums.h"
-#include "platform/storage/prefs.h"
 
 namespace game {
 
@@ -21,8 +20,7 @@ void ConfidenceMeter::Start() {
     constexpr Tuning kTestMatch{
         .minimum = 20, .run = 0.5f, .four = 4, .defended = -0.25f, .missed = -0.5f, .hurt = -5};
     tuning = GameData::MatchFormat() == GameData::kFormatTestSeries ? kTestMatch : Tuning();
-    const auto difficulty =
-        static_cast<MatchDifficulty>(platform::Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 2));
+    const auto difficulty = static_cast<MatchDifficulty>(GameData::StoredDifficulty(2));
     isExpert = difficulty == MatchDifficulty::Expert;
     tuning.six = difficulty == MatchDifficulty::Medium ? -6 : isExpert ? -25 : -10;
 }

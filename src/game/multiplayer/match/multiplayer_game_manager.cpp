@@ -100,7 +100,7 @@ void MultiplayerGameManager::Update() {
 }
 
 void MultiplayerGameManager::ReadTotalOvers() {
-    TotalOvers = Prefs::GetInt(GameData::PREFS_MATCH_OVERS, GameData::QUICKMATCH_OVERS[1]);
+    TotalOvers = GameData::StoredOvers(GameData::QUICKMATCH_OVERS[1]);
 }
 
 void MultiplayerGameManager::FillPanels() {
