@@ -127,6 +127,23 @@ TEST_F(ChallengeScreensTest, TheBeginningNamesTheChallengeAndBothTeams) {
     EXPECT_TRUE(Visible("Stage")) << "the callback ran";
 }
 
+// The challenge's panel and the careers have a BACK and no ✕: the back key does what BACK does
+// (it did nothing), and a panel over BACK keeps it from the key, as from a tap.
+using ClassicBackKeyTest = ClassicTest;
+
+TEST_F(ClassicBackKeyTest, OnTheChallengeAndTheCareersItDoesWhatBackDoes) {
+    OpenSignedIn();
+    for (const char* screen : {"SceneChallenges", "SceneMyCareer"}) {
+        SCOPED_TRACE(screen);
+        Drive(fmt::format("scene {}\nwait scene {}\nwait 1", screen, screen));
+        Build(R"(<Node name="Over"><Canvas sortOrder="200"/><Image style="dim"/></Node>)");
+        Drive("key press Escape\nwait 1");
+        EXPECT_EQ(scenes::Current(), screen);
+        engine::DestroyNow(FindNode("Over"));
+        Drive("key press Escape\nwait scene SceneHome 30");
+    }
+}
+
 TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart) {
     const Ref<EndChallengeScreen> end = Open();
     const int xpsBefore = Xps();

@@ -133,7 +133,9 @@ void HomeUIManager::CheckForUpdate() {
 }
 
 void HomeUIManager::Update() {
-    if (input::KeyReleased("Escape")) HandleBackKey();
+    if (!input::KeyReleased("Escape")) return;
+    input::TakeKey("Escape");
+    HandleBackKey();
 }
 
 void HomeUIManager::HandleBackKey() {
