@@ -34,6 +34,12 @@ double KeyDownTime(std::string_view key) {
 const std::vector<std::string>& PressedKeys() {
     return Now().pressedKeys;
 }
+void TakeKey(std::string_view key) {
+    World::Get<InputSystem>().Take(key);
+}
+bool KeyTaken(std::string_view key) {
+    return Now().takenKeys.contains(text::Lower(key));
+}
 Vec2 PadStick(Stick stick) {
     return Now().sticks.at(static_cast<size_t>(stick));
 }

@@ -23,6 +23,12 @@ bool KeyReleased(std::string_view key);
 double KeyDownTime(std::string_view key);
 /// Every key that went down in this frame, in order.
 const std::vector<std::string>& PressedKeys();
+/// Notes that this press of a key, in the frame that it went down or up or between, has been
+/// answered. For a key whose meaning depends on what lies on top, such as the back key: a screen
+/// that answers it says so, and what answers it only where nothing else has (`ui::BackKey`)
+/// leaves it alone. A new press is unanswered again.
+void TakeKey(std::string_view key);
+bool KeyTaken(std::string_view key);
 
 enum class Stick { Left, Right };
 /// Each axis -1 to 1, y up; exactly zero at rest or without a gamepad.

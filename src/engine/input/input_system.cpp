@@ -88,6 +88,10 @@ void InputSystem::Run(Phase phase) {
     queued.erase(queued.begin(), next);
 }
 
+void InputSystem::Take(std::string_view key) {
+    state.takenKeys.insert(text::Lower(key));
+}
+
 void InputSystem::BeginFrame() {
     events.clear();
     state.pressedKeys.clear();
@@ -109,6 +113,7 @@ void InputSystem::ApplyKey(InputEvent& event) {
         state.keyDownTimes.erase(key);
         if (state.heldKeys.erase(key)) state.releasedKeys.push_back(event.text);
     } else if (state.heldKeys.insert(key).second) {
+        state.takenKeys.erase(key);
         state.keyDownTimes[key] = event.realTime;
         state.pressedKeys.push_back(event.text);
     } else {

@@ -75,6 +75,8 @@ public:
 
     /// This frame's events, in order.
     const std::vector<InputEvent>& Events() const { return events; }
+    /// See `input::TakeKey`.
+    void Take(std::string_view key);
 
     struct State {
         /// In lower case.
@@ -82,6 +84,8 @@ public:
         /// When each held key went down, on the clock of `Time::RealNow`; in lower case.
         std::map<std::string, double> keyDownTimes;
         std::vector<std::string> pressedKeys, releasedKeys;
+        /// Those whose last press has been answered (`input::TakeKey`); in lower case.
+        std::set<std::string> takenKeys;
         std::vector<Touch> touches;
         std::array<Vec2, 2> sticks;
         Vec2 pointerPosition, wheel;

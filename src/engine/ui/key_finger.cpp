@@ -84,6 +84,11 @@ void KeyFinger::Update() {
         const Ref<Node> target = PressTarget(ElementAt(onScreen(at)));
         if (!target || !(target->IsInside(*node) || target == PressTarget(node))) return;
         finger = system.NewStandInId();
+        // Its key is answered: what answers a key only where nothing else has leaves it alone.
+        if (!steers) {
+            input::TakeKey(boundKey);
+            if (!padButton.empty()) input::TakeKey(padButton);
+        }
         // The key may have gone down between frames; the finger lands when it did.
         const double downTime =
             steers ? Time::RealNow()

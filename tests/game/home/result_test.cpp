@@ -151,13 +151,17 @@ TEST_F(ResultTest, FullKitBagSlotsAreANoticeThatSaysAWinBringsNoBag) {
     Drive("account bag 0\naccount bag 0\naccount bag 0\naccount bag 0");
     Store().UpdateVekCoins(50);
     Show();
-    Drive("tap \"Play again\"\nwait text \"slots are full\"");
-    EXPECT_TRUE(Shows("NOTICE"));
-    EXPECT_FALSE(Shows("Error"));
-    EXPECT_TRUE(Shows("brings no new kit bag"));
-    EXPECT_TRUE(Shows("CONTINUE plays it without a new bag; CANCEL stays here."));
-    Drive("tap \"CANCEL\"\nwait no text \"slots are full\"\nwait 0.5");
-    EXPECT_TRUE(Results().CurrentPanel()->IsRunning()) << "the result stays";
+    // The back key does what CANCEL does: it did nothing.
+    for (const char* cancel : {"tap \"CANCEL\"", "key press Escape"}) {
+        SCOPED_TRACE(cancel);
+        Drive("tap \"Play again\"\nwait text \"slots are full\"");
+        EXPECT_TRUE(Shows("NOTICE"));
+        EXPECT_FALSE(Shows("Error"));
+        EXPECT_TRUE(Shows("brings no new kit bag"));
+        EXPECT_TRUE(Shows("CONTINUE plays it without a new bag; CANCEL stays here."));
+        Drive(fmt::format("{}\nwait no text \"slots are full\" 3\nwait 0.5", cancel));
+        EXPECT_TRUE(Results().CurrentPanel()->IsRunning()) << "the result stays";
+    }
     Drive(
         "tap \"Play again\"\nwait text \"slots are full\"\ntap \"CONTINUE\"\n"
         "wait scene SceneTeamSel_MP_ScoreMode");

@@ -1,3 +1,5 @@
+#include "engine/scene/scenes.h"
+#include "game/foundation/config/scene_names.h"
 #include "game/tournaments/records/tournament_group.h"
 #include "game/tournaments/stadiums/match_card.h"
 #include "game/tournaments/stadiums/stadium_entry.h"
@@ -71,6 +73,18 @@ TEST_F(StadiumListTest, TheEntryFeeMustBeThereToTheCoin) {
 }
 
 // The stadium that a way into matchmaking without a pot takes: the first card that can be entered.
+// With every kit-bag slot taken, ENTER's notice has a ✕ and no CANCEL: the back key does what
+// the ✕ does, and the stadiums stay. It did nothing.
+TEST_F(StadiumListTest, TheBackKeyClosesTheNoticeOfFullKitBagSlots) {
+    Drive("account bag 0\naccount bag 0\naccount bag 0\naccount bag 0");
+    EnterFirst();
+    Drive("wait text \"closing this stays here\"\nwait 0.5\nkey press Escape\nwait 1");
+    EXPECT_FALSE(Shows("slots are full"));
+    EXPECT_FALSE(Shows("Are you sure you want to quit")) << "one answer to one press";
+    EXPECT_TRUE(Cards()[0]->node->ActiveInHierarchy());
+    EXPECT_EQ(scenes::Current(), scene_names::kHome);
+}
+
 TEST_F(StadiumListTest, QuickPlayIsTheFirstStadiumThatTheLevelOpens) {
     TournamentGroup pots = *Store().DecryptedAllTournamentData();
     const auto name = [&](int level) {

@@ -2,10 +2,13 @@
 
 #include "classic_test.h"
 #include "engine/assets/asset.h"
+#include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/runtime/elements.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/storage/my_xml_prefs.h"
@@ -23,6 +26,7 @@
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
+#include "support/screen_boxes.h"
 
 namespace game {
 namespace {
@@ -123,6 +127,23 @@ TEST_F(ChallengeScreensTest, TheBeginningNamesTheChallengeAndBothTeams) {
     EXPECT_TRUE(Visible("Stage")) << "the callback ran";
 }
 
+// The challenge's panel and the careers have a BACK and no ✕: the back key does what BACK does
+// (it did nothing), and a panel over BACK keeps it from the key, as from a tap.
+using ClassicBackKeyTest = ClassicTest;
+
+TEST_F(ClassicBackKeyTest, OnTheChallengeAndTheCareersItDoesWhatBackDoes) {
+    OpenSignedIn();
+    for (const char* screen : {"SceneChallenges", "SceneMyCareer"}) {
+        SCOPED_TRACE(screen);
+        Drive(fmt::format("scene {}\nwait scene {}\nwait 1", screen, screen));
+        Build(R"(<Node name="Over"><Canvas sortOrder="200"/><Image style="dim"/></Node>)");
+        Drive("key press Escape\nwait 1");
+        EXPECT_EQ(scenes::Current(), screen);
+        engine::DestroyNow(FindNode("Over"));
+        Drive("key press Escape\nwait scene SceneHome 30");
+    }
+}
+
 TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart) {
     const Ref<EndChallengeScreen> end = Open();
     const int xpsBefore = Xps();
@@ -130,10 +151,10 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     EXPECT_TRUE(Visible("Frame/Body/Failed"));
     EXPECT_FALSE(Visible("Frame/Body/Completed"));
     EXPECT_EQ(TextAt("EndScreen/Frame/Body/Runs"), "29 RUNS, 38 NEEDED") << "as a match's end says";
-    // Signed in, the top bar still leaves out the online level, which a challenge does not move.
+    // The top bar names the level that the challenge pays, as it stands before it is paid.
     EXPECT_TRUE(Visible("ChallengeEnd/TopBar/Nickname"));
-    EXPECT_FALSE(Visible("ChallengeEnd/TopBar/Level"));
-    EXPECT_FALSE(Visible("ChallengeEnd/TopBar/Xp"));
+    EXPECT_EQ(TextAt("ChallengeEnd/TopBar/Level/Text"), PreferenceUtility::ClassicLevelName());
+    EXPECT_EQ(TextAt("ChallengeEnd/TopBar/Xp/Text"), PreferenceUtility::ClassicLevelProgress());
     EXPECT_EQ(TextAt("Earned/Coins/Text"), "290");
     EXPECT_EQ(TextAt("Earned/Xp/Text"), "+ 58");
     EXPECT_EQ(Coins(), kCoins) << "nothing is paid before the player goes on";
@@ -144,6 +165,8 @@ TEST_F(ChallengeScreensTest, WonOrLostTheRunsArePaidOnGoingOnButNeverOnARestart)
     EXPECT_TRUE(Visible("Stage"));
 
     Drive("tap Stage/Won");
+    EXPECT_EQ(TextAt("ChallengeEnd/TopBar/Xp/Text"), PreferenceUtility::ClassicLevelProgress())
+        << "with what the last one paid";
     EXPECT_TRUE(Visible("Frame/Body/Completed"));
     EXPECT_FALSE(Visible("Frame/Body/Failed"));
     EXPECT_EQ(end->CoinsEarned(), 410);
@@ -278,6 +301,37 @@ TEST_F(ChallengeScreensTest, OnlyAChallengesMatchEndsOnTheChallengesScreenMetByI
     EXPECT_EQ(Xps(), xpsBefore + 122);
     EXPECT_FALSE(LegacyMatchRoad::IsOn());
     EXPECT_EQ(Prefs::GetInt(GameData::PREFS_MATCH_FORMAT), GameData::kFormatChallenges);
+}
+
+// A failed challenge whose wickets took runs off: every line of its end, with a long account of
+// them, stands clear of every other at each shape. The line of what the wickets took ran into the
+// note under it.
+TEST_F(ChallengeScreensTest, TheEndsLinesStandApartAtEveryShape) {
+    Open();
+    Drive("tap Stage/Lost");
+    const Ref<Node> costs = At("EndScreen/Frame/Body/Costs");
+    costs->Get<ui::Label>()->SetText(
+        score_texts::WicketsCost({.runs = 108, .wicketsCost = -90}, 18));
+    costs->SetActive(true);
+    const Ref<Node> frame = At("EndScreen/Frame");
+    AtEachShape([&](const std::string& shape) {
+        std::vector<std::pair<std::string, ui::Box>> lines;
+        for (const ui::Element& element : ui::CollectElements()) {
+            const Ref<Node> node = element.widget->node;
+            const auto* label = dynamic_cast<const ui::Label*>(element.graphic);
+            if (!label || !node->IsInside(*frame) || text::Trim(label->PlainText()).empty())
+                continue;
+            lines.emplace_back(node->Path(), screen_boxes::InkOf(node));
+        }
+        ASSERT_GE(lines.size(), 5u) << shape;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(ui::Rect::Of(frame)->ScreenBox().Contains(lines[i].second))
+                << lines[i].first << " leaves the panel" << shape;
+            for (size_t j = i + 1; j < lines.size(); ++j)
+                EXPECT_FALSE(lines[i].second.Overlaps(lines[j].second))
+                    << lines[i].first << " runs into " << lines[j].first << shape;
+        }
+    });
 }
 
 TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnce) {

@@ -397,17 +397,24 @@ TEST_F(ClassicHomeTest, ARunOfTheGameIsANewVisit) {
     EXPECT_TRUE(Visible("SpinPanel"));
 }
 
-// One game, one name: the top bar of the other classic screens names the player as the home does,
-// never the online account's nickname.
-TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAsTheHomeDoes) {
+// One game, one name, one level: the top bar of the other classic screens names the player as the
+// home does, never the online account's nickname, and shows the home's classic level by its name,
+// never the account's level (which read "1 · 0/60" beside "CLASSIC LEVEL 0" on the home).
+TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAndHisLevelAsTheHomeDoes) {
     OpenSignedIn();
+    PreferenceUtility::AddXPs(GameData::LEVEL_UP_POINTS + 20);
+    Drive("scene SceneHome\nwait scene SceneHome\nwait 0.5");
     EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
-    Drive("tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch\nwait 0.5");
-    EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
-    EXPECT_TRUE(Visible("TopBar/Level"));
-    // The level is the account's, as the live home's bar reads it: a newcomer is at level 1, not 2.
-    ASSERT_EQ(DataBankManager::Instance()->Get_XPLevel_NVRD(), 1);
-    EXPECT_EQ(TextAt("TopBar/Level/Text"), "1");
+    EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Edition"), "CLASSIC LEVEL 1 · 20/350 XP");
+    ASSERT_NE(DataBankManager::Instance()->Get_XPLevel_NVRD(), 0) << "the account's differs";
+    for (const char* screen : {"SceneTeamSel_QuickMatch", "SceneChallenges", "SceneMyCareer"}) {
+        SCOPED_TRACE(screen);
+        Drive(fmt::format("scene {}\nwait scene {}\nwait 0.5", screen, screen));
+        EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
+        EXPECT_TRUE(Visible("TopBar/Level"));
+        EXPECT_EQ(TextAt("TopBar/Level/Text"), "CLASSIC LEVEL 1");
+        EXPECT_EQ(TextAt("TopBar/Xp/Text"), "20/350 XP");
+    }
 }
 
 // VERSUS and ONLINE MATCH lead to the live game's matchmaking, which stores the account's nickname
@@ -426,7 +433,8 @@ TEST_F(ClassicHomeTest, AGuestIsStillTheGuestAfterAMatchOfTheLiveGame) {
         << "the home gives the key its name back";
 }
 
-TEST_F(ClassicHomeTest, AScreenOpenedWithoutASignInHasNoEmptyLevelAndAStoredNameIsShownAsItIs) {
+// The classic level is kept on the device, and shows before anybody signs in.
+TEST_F(ClassicHomeTest, AScreenOpenedWithoutASignInShowsTheLevelAndAStoredNameAsItIs) {
     const std::pair<std::string, std::string> names[] = {
         {"GUEST$", "GUEST"}, {"", "GUEST"}, {"Asha Varma", "Asha Varma"}};
     Game();
@@ -434,8 +442,8 @@ TEST_F(ClassicHomeTest, AScreenOpenedWithoutASignInHasNoEmptyLevelAndAStoredName
         Prefs::SetString(ClassicPlayer::kNameKey, stored);
         Drive("scene SceneTeamSel_QuickMatch\nwait 0.5");
         EXPECT_EQ(TextAt("TopBar/Nickname"), shown) << stored;
-        EXPECT_FALSE(Visible("TopBar/Level"));
-        EXPECT_FALSE(Visible("TopBar/Xp"));
+        EXPECT_EQ(TextAt("TopBar/Level/Text"), "CLASSIC LEVEL 0");
+        EXPECT_EQ(TextAt("TopBar/Xp/Text"), "0/350 XP");
         Drive("scene SceneHome\nwait 0.5");
         EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), shown) << stored;
     }

@@ -390,22 +390,10 @@ TEST_F(ClassicRoadTest, AGroundThatCannotLoadEndsTheRoadAtHomeWithANotice) {
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 0);
 }
 
-TEST_F(ClassicRoadTest, TheTopBarShowsTheLevelThatTheHomeShows) {
-    SignIn();
-    const auto level = [](std::string_view path) {
-        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
-    };
-    const std::string home = level("TopBar/Profile/Level/Text");
-    // A new account is at the first level, which the records number 1.
-    EXPECT_EQ(home, "1");
-    ClassicPlayer::StoreGuest();
-    Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
-    EXPECT_EQ(level("TopBar/Level/Text"), home);
-}
-
-// ONLINE MATCH paid "+25 EXPERIENCE", and the classic screens' bar, which shows the account's
-// level, stayed at 0: the session kept the server's new experience under one of its two names.
-TEST_F(ClassicRoadTest, TheExperienceOfAnOnlineMatchReachesTheClassicBar) {
+// ONLINE MATCH paid "+25 EXPERIENCE", and the account's level stayed at 0: the session kept the
+// server's new experience under one of its two names. That experience is the account's, which the
+// live home shows; the classic screens' bars show the classic level, which it does not move.
+TEST_F(ClassicRoadTest, TheExperienceOfAnOnlineMatchReachesTheAccountAndNotTheClassicLevel) {
     SignIn();
     ClassicPlayer::StoreGuest();
     const DataBankManager& store = *DataBankManager::Instance();
@@ -417,10 +405,11 @@ TEST_F(ClassicRoadTest, TheExperienceOfAnOnlineMatchReachesTheClassicBar) {
     EXPECT_GT(xp, 0);
     EXPECT_EQ(xp, store.Get_CurrentXP_VRD());
     Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"");
-    const std::string progress =
-        FindNode("TopBar/Xp/Text", Inactive::Include)->Get<ui::Label>()->Text();
-    EXPECT_EQ(progress,
-              fmt::format("{}/{}", xp, store.Get_XPRequired_NVRD(store.Get_XPLevel_NVRD())));
+    const auto shown = [](std::string_view path) {
+        return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(shown("TopBar/Level/Text"), "CLASSIC LEVEL 0");
+    EXPECT_EQ(shown("TopBar/Xp/Text"), "0/350 XP");
 }
 
 TEST_F(ClassicRoadTest, AMatchThatTheServerWillNotStartEndsTheRoadAtHomeWithANotice) {

@@ -132,19 +132,25 @@ TEST_F(SignInTest, TheTermsOpenFromTheirLinkAndAreNotAcceptedWithoutANetwork) {
 }
 
 // Without a browser the link's notice comes over the terms; its OK must leave them to accept,
-// or nothing on the screen would lead on.
+// or nothing on the screen would lead on. The back key does what the OK does: it did nothing.
 TEST_F(SignInTest, ALinkOfTheTermsWithNoBrowserGivesTheTermsBack) {
     OpenLogin();
     platform::Device& device = platform::Services::GetDevice();
     device.SetBrowserMissing(true);
-    Drive(
-        "tap Login/Guest\nwait control \"ACCEPT\"\nwait 0.5\ntap 410 350\n"
-        "wait text \"could not be opened\" 2");
+    Drive("tap Login/Guest\nwait control \"ACCEPT\"\nwait 0.5");
+    for (const char* answer : {"tap \"OK\"", "key press Escape"}) {
+        SCOPED_TRACE(answer);
+        Drive("tap 410 350\nwait text \"could not be opened\" 2");
+        EXPECT_TRUE(Shows("terms-and-conditions"));
+        EXPECT_FALSE(Shows("TERMS AND PRIVACY"));
+        Drive(fmt::format(
+            "{}\nwait text \"TERMS AND PRIVACY\" 2\nwait control \"ACCEPT\" 2\nwait 0.5", answer));
+        EXPECT_FALSE(Shows("could not be opened"));
+    }
     device.SetBrowserMissing(false);
-    EXPECT_TRUE(Shows("terms-and-conditions"));
-    EXPECT_FALSE(Shows("TERMS AND PRIVACY"));
-    Drive("tap \"OK\"\nwait text \"TERMS AND PRIVACY\" 2\nwait control \"ACCEPT\" 2\nwait 0.5");
-    EXPECT_FALSE(Shows("could not be opened"));
+    // The terms are accepted by their ACCEPT alone, never by the back key.
+    Drive("key press Escape\nwait 0.5");
+    EXPECT_TRUE(Shows("TERMS AND PRIVACY"));
     Drive("tap \"ACCEPT\"\nwait scene MainScene_NFTMode");
 }
 

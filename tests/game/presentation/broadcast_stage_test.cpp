@@ -14,6 +14,8 @@
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/bowling_fielding/field_setting/fielder_controller.h"
+#include "game/bowling_fielding/fielders/fielder.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
 #include "game/presentation/staging/broadcast_stage.h"
@@ -219,26 +221,33 @@ TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
 // shot of the ground: the striker who takes his wicket in stood a few pixels tall in it.
 using StagedShowOff = StagedTest;
 
-TEST_F(StagedShowOff, TheStrikerWhoTakesHisWicketInFillsThePicture) {
+// Between two overs the show-off kept to the live camera, the wide shot: the bowler was a few
+// pixels tall, and then a close-up of the striker stood in for him. The bowler, seen close and
+// whole in the middle of the picture, is the scene.
+TEST_F(StagedShowOff, TheBowlerShowsOffCloseAndWholeInTheMiddleOfThePicture) {
     OpenStaged("Staged/BowlerShowOff");
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     ASSERT_TRUE(RunUntil(
         [] { return FindNode("BowlerShowOff", Inactive::Include)->ActiveInHierarchy(); }, 120));
-    // The most of the picture's height that he takes, from his head to his feet.
-    float tallest = 0;
+    // Of the frames of the scene, those in which he stands whole and at least a third of the
+    // picture's height in its middle.
+    int frames = 0, seen = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
+            ++frames;
             const Ref<Camera> camera = OnAirCamera();
-            const Ref<Node> striker = MatchManager::Instance->battingController->striker->node;
-            const Vec3 head = camera->WorldToViewportPoint(
-                           striker->FindDescendant("Head")->Position()),
+            const Ref<Node> bowler = MatchManager::Instance->fielderController->bowler->node;
+            const Vec3 head =
+                           camera->WorldToViewportPoint(bowler->FindDescendant("Head")->Position()),
                        foot = camera->WorldToViewportPoint(
-                           striker->FindDescendant("LeftFoot")->Position());
-            if (head.z > 0 && foot.z > 0) tallest = std::max(tallest, head.y - foot.y);
+                           bowler->FindDescendant("LeftFoot")->Position());
+            const bool inView = head.z > 0 && foot.z > 0 && head.y < 1 && foot.y > 0;
+            const bool middle = std::abs(head.x - 0.5f) < 0.3f;
+            if (inView && middle && head.y - foot.y > 0.33f) ++seen;
             return stage->IsOver();
         },
         60));
-    EXPECT_GT(tallest, 0.3f);
+    EXPECT_GT(seen, frames * 2 / 3) << seen << " of " << frames << " frames";
 }
 
 // The new bowler's card: the stage plays at the first over's selection, where the bowler at his

@@ -37,10 +37,10 @@ const std::vector<std::string_view> kSeats{"Places/Batsman/Seat", "Places/Bowler
                                            "Places/Bowler2/Seat", "Places/Bowler3/Seat"},
     kBagOffer{"Offer/Contents", "Offer/Timer", "Stand/Bag", "Stand/Label"};
 
-/// With the seats, the team's strength below them.
+/// With the seats, the team's strength and its double runs below them.
 const std::vector<std::string_view> kSquad{"Places/Batsman/Seat", "Places/Bowler1/Seat",
                                            "Places/Bowler2/Seat", "Places/Bowler3/Seat",
-                                           "Team/Strength"};
+                                           "Team/Strength",       "Team/PowerUps"};
 
 const std::vector<Subject> kSubjects{
     {"four slots", kSquad, {"Team/Places"}},

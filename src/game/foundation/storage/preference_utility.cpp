@@ -148,6 +148,18 @@ int PreferenceUtility::GetTotalXPs() {
     return Prefs::GetInt(kTotalXpKey);
 }
 
+int PreferenceUtility::GetXPsIntoLevel() {
+    return GetTotalXPs() - GetCurXPLevel() * GameData::LEVEL_UP_POINTS;
+}
+
+std::string PreferenceUtility::ClassicLevelName() {
+    return fmt::format("CLASSIC LEVEL {}", GetCurXPLevel());
+}
+
+std::string PreferenceUtility::ClassicLevelProgress() {
+    return fmt::format("{}/{} XP", GetXPsIntoLevel(), GameData::LEVEL_UP_POINTS);
+}
+
 int PreferenceUtility::GetTotalMatchesPlayed() {
     return Prefs::GetInt("S_MATCHES_PLAYED");
 }

@@ -35,6 +35,13 @@ public:
     static int GetCurXPLevel();
     /// Every experience point earned, of which each `GameData::LEVEL_UP_POINTS` make a level.
     static int GetTotalXPs();
+    /// The points earned since the level was reached, 0 to `GameData::LEVEL_UP_POINTS` - 1.
+    static int GetXPsIntoLevel();
+    /// The level of the classic game, which its challenges' experience raises and its locked
+    /// modes ask for, named as every classic screen names it: "CLASSIC LEVEL 1".
+    static std::string ClassicLevelName();
+    /// Its progress to the next: "20/350 XP".
+    static std::string ClassicLevelProgress();
 
     static int GetTotalMatchesPlayed();
     static int GetTotalMatchesWon();

@@ -25,8 +25,10 @@ void PanelManager::Awake() {
 void PanelManager::Update() {
     // Another popup may have replaced the question, which is then never answered.
     if (isQuitPopupActive && !GenericPopup::instance->IsPopupActive()) isQuitPopupActive = false;
-    if (input::KeyPressed("Escape") && panelStack.size() <= 1 && !isQuitPopupActive)
+    if (input::KeyPressed("Escape") && panelStack.size() <= 1 && !isQuitPopupActive) {
+        input::TakeKey("Escape");
         Show_QuitPopup();
+    }
 }
 
 void PanelManager::SwitchPanel(NodeOf target, bool canHidePrevious) {

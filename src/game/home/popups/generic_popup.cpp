@@ -1,7 +1,10 @@
 #include "game/home/popups/generic_popup.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/objects.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/home/motion/ui_animator.h"
@@ -23,6 +26,22 @@ REGISTER(GenericPopup);
 void GenericPopup::Awake() {
     if (instance) return Destroy(node);
     instance = this;
+}
+
+void GenericPopup::LateUpdate() {
+    if (!shown || !IsPopupActive() || !ui::BackKey::IsUnanswered()) return;
+    const Ref<ui::Button> back = WayBack();
+    if (!back) return;
+    input::TakeKey(ui::BackKey::kKey);
+    back->Click();
+}
+
+Ref<ui::Button> GenericPopup::WayBack() const {
+    const GenericPopupReference& look = _currentSelectedReference;
+    if (shown->ShowCloseButton) return look.closeButton;
+    if (!shown->NoButtonString.empty()) return look.noButton;
+    if (text::EqualsIgnoringCase(shown->YesButtonString, "OK")) return look.okButton;
+    return {};
 }
 
 void GenericPopup::TellNoVideos() {

@@ -70,6 +70,11 @@ private:
     enum class Answer { Yes, No };
 
     void Awake() override;
+    /// The back key that no screen has answered answers the popup on top of it all.
+    void LateUpdate() override;
+    /// What the back key presses: the ✕, else NO, else the OK of a notice. Never a lone answer
+    /// of another kind, such as the terms' ACCEPT, which the player must choose himself.
+    Ref<ui::Button> WayBack() const;
     void OnPointerClick(const ui::Pointer& pointer) override;
     void Offer(const Ref<ui::Button>& button, bool visible, Answer answer,
                const std::function<void()>& callback);

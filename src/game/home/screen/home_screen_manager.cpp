@@ -104,7 +104,9 @@ void HomeScreen_Manager::OnClick_Insta() {
 }
 
 void HomeScreen_Manager::Update() {
-    if (input::KeyPressed("Escape")) OnBackKey();
+    if (!input::KeyPressed("Escape")) return;
+    input::TakeKey("Escape");
+    OnBackKey();
 }
 
 void HomeScreen_Manager::OnBackKey() {

@@ -77,6 +77,7 @@ void SettingsPanelManager::OnEnable() {
 // The tournament lobby takes the back key itself.
 void SettingsPanelManager::Update() {
     if (!input::KeyPressed("Escape") || scenes::Current() == scene_names::kTournaments) return;
+    input::TakeKey("Escape");
     for (const Ref<Node>& popup : {_linkAccountPopup, keyboardControlsPanel->node}) {
         if (popup->ActiveSelf()) return popup->SetActive(false);
     }

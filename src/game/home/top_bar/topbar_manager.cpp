@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/classic_player.h"
+#include "game/foundation/storage/preference_utility.h"
 #include "game/home/pictures/player_info_access_table.h"
 #include "game/session/store/data_bank_manager.h"
 
@@ -20,28 +21,31 @@ void TopbarManager::UpdateTopBar() {
         if (counter && isNFTMode) counter->node->Parent()->SetActive(false);
     }
     if (txt_VrdUt) txt_VrdUt->SetActive(isNFTMode);
-    // A screen opened without a sign-in (`--scene`) has no level to show: no empty disc either.
+    // The classic game keeps its level on the device; the tradeable one's is the account's, which
+    // a screen opened without a sign-in (`--scene`) does not have: no empty bar either.
     const bool signedIn = static_cast<bool>(DataBankManager::Instance());
-    sliderXPs->node->Parent()->SetActive(signedIn && showsLevel);
-    txtLevel->node->Parent()->SetActive(signedIn && showsLevel);
-    if (signedIn && showsLevel) UpdateXPLevel();
+    const bool hasLevel = showsLevel && (signedIn || !isNFTMode);
+    sliderXPs->node->Parent()->SetActive(hasLevel);
+    txtLevel->node->Parent()->SetActive(hasLevel);
+    if (hasLevel) UpdateXPLevel();
     if (signedIn || !isNFTMode) UpdateUserProfileTopPanel();
 }
 
 void TopbarManager::UpdateXPLevel() {
-    const Ref<DataBankManager> store = DataBankManager::Instance();
     if (isNFTMode) {
+        const Ref<DataBankManager> store = DataBankManager::Instance();
         const int level = store->Get_XPLevel_VRD();
         const int reached = level > 0 ? store->Get_XPRequired_VRD(level - 1) : 0;
         return sliderXPs->SetFillAmount(math::InverseLerp(reached, store->Get_XPRequired_VRD(level),
                                                           store->Get_CurrentXP_VRD()));
     }
-    const int level = store->Get_XPLevel_NVRD();
-    const int current = store->Get_CurrentXP_NVRD(), required = store->Get_XPRequired_NVRD(level);
-    // The record numbers its levels from 1, as the home's own bar shows them.
-    txtLevel->SetText(std::to_string(level));
-    txtXPProgress->SetText(fmt::format("{}/{}", current, required));
-    sliderXPs->SetFillAmount(math::InverseLerp(0, required, current));
+    // These screens belong to the classic game, whose home names its own level, the one that its
+    // challenges pay: beside the same name and picture, the same level, by the same name. The
+    // account's level is the live game's, on its own home.
+    txtLevel->SetText(PreferenceUtility::ClassicLevelName());
+    txtXPProgress->SetText(PreferenceUtility::ClassicLevelProgress());
+    sliderXPs->SetFillAmount(static_cast<float>(PreferenceUtility::GetXPsIntoLevel()) /
+                             GameData::LEVEL_UP_POINTS);
 }
 
 void TopbarManager::UpdateUserProfileTopPanel() {

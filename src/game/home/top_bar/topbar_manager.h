@@ -33,8 +33,7 @@ private:
     Ref<ui::Image> sliderXPs, img_ProfilePic;
     Ref<ui::Label> txtXPProgress, txtLevel, txt_NickName;
     bool isNFTMode = false;
-    /// Off where a screen leaves the online level out, as a challenge's end does, whose
-    /// experience is the single-player game's own.
+    /// Off where a screen leaves the level out.
     bool showsLevel = true;
 
     REFLECT(TopbarManager, textTotCoins, textTotCash, txt_VrdUt, sliderXPs, img_ProfilePic,

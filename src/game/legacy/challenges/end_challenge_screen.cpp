@@ -48,6 +48,8 @@ void EndChallengeScreen::SetChallengeRewards(int, int challengeRuns, int difficu
 void EndChallengeScreen::Show(bool show) {
     node->SetActive(show);
     PanelTopBar->SetActive(show);
+    // The level as it stands now: a challenge before this one may have raised it.
+    if (show) topBar->UpdateTopBar();
     topBar->UpdateTopBarUIWithAnim(coinsEarned, xpsEarned);
 }
 

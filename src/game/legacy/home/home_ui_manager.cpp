@@ -98,10 +98,8 @@ void HomeUIManager::SetQuality() {
 }
 
 std::string HomeUIManager::ClassicLevelLine() {
-    constexpr int kStep = GameData::LEVEL_UP_POINTS;
-    const int total = PreferenceUtility::GetTotalXPs();
-    const int level = PreferenceUtility::GetCurXPLevel();
-    return fmt::format("CLASSIC LEVEL {} · {}/{} XP", level, total - level * kStep, kStep);
+    return fmt::format("{} · {}", PreferenceUtility::ClassicLevelName(),
+                       PreferenceUtility::ClassicLevelProgress());
 }
 
 void HomeUIManager::Start() {
@@ -135,7 +133,9 @@ void HomeUIManager::CheckForUpdate() {
 }
 
 void HomeUIManager::Update() {
-    if (input::KeyReleased("Escape")) HandleBackKey();
+    if (!input::KeyReleased("Escape")) return;
+    input::TakeKey("Escape");
+    HandleBackKey();
 }
 
 void HomeUIManager::HandleBackKey() {

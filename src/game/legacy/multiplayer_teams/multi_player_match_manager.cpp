@@ -95,6 +95,7 @@ void MultiPlayerMatchManager::ShowRow(int row) {
 
 void MultiPlayerMatchManager::Update() {
     if (input::KeyReleased("Escape")) {
+        input::TakeKey("Escape");
         if (PanelMatchFeePopup->ActiveSelf()) {
             CloseMatchFeePopup();
         } else if (PanelTokens->ActiveSelf()) {

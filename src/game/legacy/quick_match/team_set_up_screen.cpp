@@ -94,9 +94,12 @@ Routine TeamSetUpScreen::SnapAfter(Ref<QMTeamScrollController> list) {
 }
 
 void TeamSetUpScreen::Update() {
-    // The offer of a saved match is answered by its buttons only.
+    if (input::KeyReleased("Escape")) {
+        input::TakeKey("Escape");
+        // The offer of a saved match is answered by its buttons only.
+        if (!PanelSavedGamePopup->ActiveSelf()) HandleBackKey();
+    }
     if (PanelSavedGamePopup->ActiveSelf()) return;
-    if (input::KeyReleased("Escape")) HandleBackKey();
     ReadCentredTeam(true);
     ReadCentredTeam(false);
     NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));

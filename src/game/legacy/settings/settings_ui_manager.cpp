@@ -82,7 +82,9 @@ void SettingsUIManager::ShowCommentaryLanguage() {
 }
 
 void SettingsUIManager::Update() {
-    if (input::KeyReleased("Escape") && node->ActiveInHierarchy()) CloseSettings();
+    if (!input::KeyReleased("Escape") || !node->ActiveInHierarchy()) return;
+    input::TakeKey("Escape");
+    CloseSettings();
 }
 
 void SettingsUIManager::ColourGraphics(int level) {

@@ -91,6 +91,7 @@ void SquadManager::Start() {
 
 void SquadManager::Update() {
     if (!input::KeyReleased("Escape")) return;
+    input::TakeKey("Escape");
     if (PanelCustomize->ActiveSelf()) {
         CloseCustomization();
     } else if (PanelOptionPopup->ActiveSelf()) {

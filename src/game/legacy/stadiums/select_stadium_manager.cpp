@@ -291,6 +291,7 @@ void SelectStadiumManager::LoadPreviousScene() {
 
 void SelectStadiumManager::CheckBackKey() {
     if (!input::KeyReleased("Escape")) return;
+    input::TakeKey("Escape");
     for (const Ref<Node>& open : {unlockPopup, rentPopup, notEnoughPopup, coinsPanel}) {
         if (open->ActiveSelf()) {
             open->SetActive(false);

@@ -94,8 +94,10 @@ void MultiplayerGameManager::Start() {
 }
 
 void MultiplayerGameManager::Update() {
-    if (input::KeyReleased("Escape") && obj_ConnectionLostPopUP->ActiveSelf())
+    if (input::KeyReleased("Escape") && obj_ConnectionLostPopUP->ActiveSelf()) {
+        input::TakeKey("Escape");
         OnConnectionLostOkClick();
+    }
     if (startScoreUpdateTimer) ScoreTime += Time::Delta();
 }
 

@@ -136,8 +136,10 @@ void MPScoreModeManager::ShowPlayer() {
 }
 
 void MPScoreModeManager::Update() {
-    if (input::KeyReleased("Escape") && obj_FriendsNotConnectedPopUp->ActiveSelf())
+    if (input::KeyReleased("Escape") && obj_FriendsNotConnectedPopUp->ActiveSelf()) {
+        input::TakeKey("Escape");
         OnFriendPopUpOkClick();
+    }
     if (PlayerMatched || PlayerMatchError) return RandomPlayerData->SetActive(false);
     StepSearchAnimation();
 }

@@ -31,10 +31,11 @@ void CharacterTutorial::ShowTutorial(const Dialog& dialog, bool showTapToClose,
 
     // Real time: the lesson on batting all but stops the clock.
     tween::Kill(this);
+    const float size = BoxScale();
     dialogBox->node->SetLocalScale(Vec3(0));
     tween::NewSequence(this)
-        .Append(tween::Scale(dialogBox, kPopScale, duration * kGrowingShare))
-        .Append(tween::Scale(dialogBox, 1, duration * (1 - kGrowingShare)))
+        .Append(tween::Scale(dialogBox, kPopScale * size, duration * kGrowingShare))
+        .Append(tween::Scale(dialogBox, size, duration * (1 - kGrowingShare)))
         .RealTime();
 }
 
@@ -60,7 +61,7 @@ void CharacterTutorial::Place() {
     // the row it would stand on it. Measured at its full size, whatever its pop has reached.
     if (shown.height != Height::Foot || !clearOf || !clearOf->ActiveInHierarchy()) return;
     const Vec3 scale = dialogBox->node->LocalScale();
-    dialogBox->node->SetLocalScale(Vec3(1));
+    dialogBox->node->SetLocalScale(Vec3(BoxScale()));
     StandClearOf(*ui::Rect::Of(clearOf));
     dialogBox->node->SetLocalScale(scale);
 }

@@ -36,6 +36,7 @@ private:
     void Place();
     void StandClearOf(const ui::Rect& button);
     void StandIn(const ui::Rect& picture);
+    float BoxScale() const { return boxScales.at(static_cast<size_t>(shown.height)); }
 
     Ref<ui::Rect> character, dialogBox;
     Ref<ui::Label> dialogText;
@@ -48,6 +49,9 @@ private:
     /// His size at each height of the box: at the foot he is smaller, to stand clear of what is
     /// above the bottom row.
     std::array<float, 4> characterScales{1, 1, 1, 1};
+    /// The box's size at each height: low, beside him, it is smaller, to leave clear what lies
+    /// at the foot of the screen on its other side (the squad's double runs), at 4:3 too.
+    std::array<float, 4> boxScales{1, 1, 1, 1};
     /// Of the box's pop, in real seconds.
     float duration = 0.3f;
     /// Units between the box and the button that it keeps clear of.
@@ -58,7 +62,8 @@ private:
     Ref<Node> clearOf;
 
     REFLECT(CharacterTutorial, character, dialogBox, dialogText, tapToCloseText, boxInsets,
-            characterInsets, characterScales, boxHeights, duration, clearance, boxInsetStandingIn);
+            characterInsets, characterScales, boxHeights, boxScales, duration, clearance,
+            boxInsetStandingIn);
 };
 
 }  // namespace game

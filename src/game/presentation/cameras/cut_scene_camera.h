@@ -76,6 +76,10 @@ public:
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {40, 15, 40});
     }
+    /// All of a bowler who leaps and flings his arms wide, close enough to fill the picture.
+    void BowlerShowingOff(Ref<Node> player, Ref<Node> lookTarget) {
+        Place(player, lookTarget, {45, 12, 40});
+    }
     /// All of a batsman, far enough in front of him for the steps that he takes as he reacts.
     void BatsmanReacting(Ref<Node> player, Ref<Node> lookTarget) {
         Place(player, lookTarget, {55, 15, 32});

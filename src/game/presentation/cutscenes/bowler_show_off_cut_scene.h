@@ -22,6 +22,9 @@ public:
     static constexpr float SHOW_TIME = 2.5f;
 
     void StartBowlerShowOffScene(BOWLER_SHOW_OFF_FINISH_CALLBACK callback);
+    /// Where the bowler may show off, for a scene that shows him: none where the scene is not
+    /// given one.
+    OptionalRef<Node> BowlerPlace() const { return bowler; }
     static Vec3 GroundLocation(Vec3 point) { return CutSceneStage::GroundLocation(point); }
 
 private:

@@ -121,6 +121,7 @@ private:
     static MatchPlayer TheBowler();
     void BeginCeremony(int format, const Score::BatsmanScore& card, std::function<void()> done);
     void BeginEdgeReview(std::function<void()> done);
+    void BeginBowlerShowOff(std::function<void()> done);
     Routine ReviewTheEdge(std::function<void()> done);
     /// The two sides of the staged match, by name and flag, and the user's score.
     struct Sides {

@@ -183,18 +183,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         case Act::BowlerIntro:
             The<BowlerIntroCutScene>().StartBowlerIntroScene(nullptr, TheBowler(), done);
             break;
-        case Act::BowlerShowOff: {
-            The<BowlerShowOffCutScene>().StartBowlerShowOffScene(done);
-            // The show-off keeps to whatever camera is live, which between two overs is the wide
-            // shot of the ground, the batsmen a few pixels tall: the stage stands the camera in
-            // front of the striker, who takes his wicket in. The scene gives the rigs back.
-            CameraManager& cameras = *Director().cameraManager;
-            cameras.EnableCutSceneCamera();
-            const Ref<Node> face = batting.striker->node->FindDescendant("Head");
-            cameras.cutSceneCamera->BatsmanReacting(batting.striker->Avatar(),
-                                                    face ? face : batting.striker->LookTarget());
-            break;
-        }
+        case Act::BowlerShowOff: BeginBowlerShowOff(done); break;
         case Act::BetweenBalls: {
             // Cheerleaders dance in the older single-player formats only, and the batsmen talk over
             // a chase with runs still to get.
@@ -288,6 +277,28 @@ Score::BatsmanScore BroadcastStage::InningsOf(Score::BatsmanScore card, int runs
     card.sixes = runs / kRunsASix;
     card.fours = (runs - 6 * card.sixes) / kRunsAFour;
     return card;
+}
+
+// The show-off keeps to whatever camera is live. In a match that is the bowler's celebration of
+// the wicket; between two overs, where the stage plays, it is the wide shot of the ground, and
+// nobody a player could name. So the stage gives it what the wicket would: the bowler leaps and
+// salutes at his place on the pitch, his side cheering round him, and the camera stands in front
+// of him, close, while the show-off has the striker take it in behind. The scene gives the rigs
+// back, and the bowler his place.
+void BroadcastStage::BeginBowlerShowOff(std::function<void()> done) {
+    BowlerShowOffCutScene& showOff = The<BowlerShowOffCutScene>();
+    FielderController& fielding = *Director().fielderController;
+    showOff.StartBowlerShowOffScene([done, fielding = Ref<FielderController>(&fielding)] {
+        if (fielding) fielding->CutSceneHatrickWicketsEnd();
+        done();
+    });
+    const Ref<Node> place = showOff.BowlerPlace();
+    if (!place) return;
+    fielding.CutSceneHatrickWicketsBegin(place);
+    CameraManager& cameras = *Director().cameraManager;
+    cameras.EnableCutSceneCamera();
+    cameras.cutSceneCamera->BowlerShowingOff(fielding.bowler->Avatar(),
+                                             fielding.bowler->LookTarget());
 }
 
 MatchPlayer BroadcastStage::TheBowler() {

@@ -47,7 +47,9 @@ void TournamentUIManager::Start() {
 }
 
 void TournamentUIManager::Update() {
-    if (input::KeyPressed("Escape")) OnClick_Back_At_Top();
+    if (!input::KeyPressed("Escape")) return;
+    input::TakeKey("Escape");
+    OnClick_Back_At_Top();
 }
 
 void TournamentUIManager::ShowPanel(const Ref<PanelBase>& panel, const PanelBase::Data& data) {
