@@ -15,6 +15,7 @@ import sys
 
 TOKEN = re.compile(r"[A-Za-z_]\w*|::|\S")
 KEYWORDS = {"class", "struct", "union", "enum"}
+BRACKETS = {"[": 1, "(": 1, "]": -1, ")": -1}
 
 
 def code_of(text):
@@ -63,6 +64,17 @@ def code_of(text):
     return "".join(out)
 
 
+def past_group(tokens, i):
+    """The index just past the bracketed group that opens at tokens[i]."""
+    depth = 0
+    while i < len(tokens):
+        depth += BRACKETS.get(tokens[i], 0)
+        i += 1
+        if depth == 0:
+            break
+    return i
+
+
 def definitions(text):
     """(namespace, name) of each type defined at namespace scope, outside unnamed namespaces."""
     tokens = TOKEN.findall(code_of(text))
@@ -98,12 +110,7 @@ def definitions(text):
                 j += 1
             while j < len(tokens) and tokens[j] in ("[", "alignas"):
                 # Attributes: [[...]] or alignas(...).
-                depth, j = 0, j
-                while j < len(tokens):
-                    depth += tokens[j] in "[(" and 1 or (tokens[j] in "])" and -1 or 0)
-                    j += 1
-                    if depth == 0:
-                        break
+                j = past_group(tokens, j + 1 if tokens[j] == "alignas" else j)
             if j < len(tokens) and re.match(r"[A-Za-z_]", tokens[j]):
                 name, j = tokens[j], j + 1
                 if j < len(tokens) and tokens[j] == "final":

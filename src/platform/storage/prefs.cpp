@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/json_records.h"
 #include "engine/core/log.h"
@@ -89,6 +90,18 @@ bool Read(const engine::json::Value& value, std::string& into) {
     return true;
 }
 
+/// None for a value of another kind, or one that the kind can't hold.
+template <class Value>
+std::optional<Value> Readable(const engine::json::Value& value) {
+    try {
+        Value read{};
+        if (Read(value, read)) return read;
+        return std::nullopt;
+    } catch (const engine::json::Error&) {
+        return std::nullopt;  // A whole number given as 2.5, or one beyond the kind's range.
+    }
+}
+
 /// The entries of one table that can be read. Each of the others is dropped, so that its key
 /// reads as its default, and logged.
 template <class Value>
@@ -100,14 +113,8 @@ Table<Value> ReadTable(const engine::json::Value& stored, std::string_view table
         return entries;
     }
     for (const auto& [key, value] : stored.AsObject()) {
-        Value read{};
-        bool readable = false;
-        try {
-            readable = Read(value, read);
-        } catch (const engine::json::Error&) {
-        }
-        if (readable) {
-            entries.emplace(key, std::move(read));
+        if (std::optional<Value> read = Readable<Value>(value)) {
+            entries.emplace(key, std::move(*read));
         } else {
             engine::log::Warning("{}: {} cannot be read as one of the {} and is dropped", kFileName,
                                  key, table);

@@ -82,7 +82,7 @@ std::string IssueCode(SignInCodes& codes, const CodeRequester& requester, std::s
     return code;
 }
 
-void SpendCode(SignInCodes& codes, const CodeRequester& requester, std::string_view salt,
+bool SpendCode(SignInCodes& codes, const CodeRequester& requester, std::string_view salt,
                std::string_view guess, DateTime now) {
     CodeDay& day = DayOf(codes, requester, now);
     const DateTime nextTry = NextTryAfter(day);
@@ -96,9 +96,10 @@ void SpendCode(SignInCodes& codes, const CodeRequester& requester, std::string_v
                                      code->hash)) {
         ++code->wrongTries;
         day.failures.push_back(now);
-        throw CountedRefusal("That code is not right.");
+        return false;
     }
     codes.codes.clear();
+    return true;
 }
 
 }  // namespace server

@@ -43,10 +43,9 @@ std::string IssueCode(SignInCodes& codes, const CodeRequester& requester, std::s
                       DateTime now);
 
 /// Spends the requester's code if the guess is it, and with it every other code of the address.
-/// A wrong guess is counted, and thrown as a CountedRefusal, so the record must be stored then
-/// too; while the wrong guesses of the last day make the requester wait, the guess is refused
-/// unread.
-void SpendCode(SignInCodes& codes, const CodeRequester& requester, std::string_view salt,
-               std::string_view guess, DateTime now);
+/// False for a wrong guess, which is counted: the record is to be stored either way. While the
+/// wrong guesses of the last day make the requester wait, the guess is refused unread.
+[[nodiscard]] bool SpendCode(SignInCodes& codes, const CodeRequester& requester,
+                             std::string_view salt, std::string_view guess, DateTime now);
 
 }  // namespace server

@@ -41,8 +41,9 @@ private:
     void InsertLineTracks();
     void InsertWordTracks();
 
-    /// Each as the bar's stretch of those grades is drawn; the two ends of the bar, too early and
-    /// too late, have a colour of their own.
+    /// The outline of each grade's word: a deeper shade of the colour in which the timing bar
+    /// draws that grade's stretch (`Match/TimingBar`). The two ends of the bar, too early and too
+    /// late, share one of their own.
     Color color_Early, color_Good, color_Perfect, color_Late, color_TooFar;
     float startingScale = 0.15f, speed_ShotAnimation = 1;
     int startingScale_LineTop = 300, startingScale_LineBottom = -300, punchVib = 10,

@@ -11,7 +11,10 @@ REGISTER(DamagedFilesPopup);
 
 namespace {
 
-/// What the game does without each of its files, by the file's name in the data folder.
+using SetAsideFile = platform::DataFiles::SetAsideFile;
+
+/// What the game does without each of its files, by the file's name in the data folder, for
+/// those whose owner leaves the words to the popup.
 struct Consequence {
     std::string_view file, instead;
 };
@@ -23,21 +26,18 @@ constexpr Consequence kConsequences[] = {
     {"server/server.sqlite",
      "The records of the game's own server could not be read, so it starts with new ones: a guest "
      "starts a new account here."},
-    {"myps.xml", "Your classic coins and tokens could not be read."},
     {"unsent_results.json",
      "The results of matches still waiting for the server could not be read, and will not be "
      "sent."},
 };
 
 /// The companions of a database go with it, and need no words of their own.
-bool IsCompanion(const platform::DataFiles::SetAsideFile& file) {
+bool IsCompanion(const SetAsideFile& file) {
     return file.name.ends_with("-wal") || file.name.ends_with("-shm");
 }
 
-}  // namespace
-
-std::string DamagedFilesPopup::Describe(const std::vector<SetAsideFile>& files,
-                                        const std::string& folder) {
+/// The popup's text for these files, set aside in that folder.
+std::string TextFor(const std::vector<SetAsideFile>& files, const std::string& folder) {
     std::string text, kept;
     for (const SetAsideFile& file : files) {
         kept += (kept.empty() ? "" : ", ") + file.damagedName;
@@ -53,12 +53,14 @@ std::string DamagedFilesPopup::Describe(const std::vector<SetAsideFile>& files,
                        files.size() == 1 ? "file is" : "files are", kept, folder);
 }
 
+}  // namespace
+
 void DamagedFilesPopup::Update() {
     std::vector<SetAsideFile> found = platform::DataFiles::TakeSetAside();
     if (found.empty()) return;
     if (!panel->ActiveSelf()) shown.clear();
     shown.insert(shown.end(), found.begin(), found.end());
-    _contentText->SetText(Describe(shown, platform::DataFiles::Folder().string()));
+    _contentText->SetText(TextFor(shown, platform::DataFiles::Folder().string()));
     panel->SetActive(true);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -18,18 +17,14 @@ namespace game {
 /// found while it is up join its text.
 class DamagedFilesPopup : public Behaviour {
 public:
-    using SetAsideFile = platform::DataFiles::SetAsideFile;
-
     void OnClick_Okay();
-    /// The popup's text for these files, set aside in that folder.
-    static std::string Describe(const std::vector<SetAsideFile>& files, const std::string& folder);
 
 private:
     void Update() override;
 
     Ref<ui::Label> _contentText;
     Ref<Node> panel;
-    std::vector<SetAsideFile> shown;
+    std::vector<platform::DataFiles::SetAsideFile> shown;
 
     REFLECT(DamagedFilesPopup, _contentText, panel, OnClick_Okay);
 };

@@ -152,13 +152,9 @@ json::Value SendCode(Call& call, const std::string& email) {
 void UseCode(Call& call, const std::string& email) {
     const std::string guess = engine::text::Trim(call.form.Text("otp"));
     SignInCodes codes = call.store.Find<SignInCodes>(email).value_or(SignInCodes{});
-    try {
-        SpendCode(codes, RequesterOf(call, email), email, guess, call.now);
-    } catch (const CountedRefusal&) {
-        call.store.Put(email, codes);
-        throw;
-    }
+    const bool right = SpendCode(codes, RequesterOf(call, email), email, guess, call.now);
     call.store.Put(email, codes);
+    if (!right) throw CountedRefusal("That code is not right.");
 }
 
 /// The address that the signed-in guest wants attached.
