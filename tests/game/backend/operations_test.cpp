@@ -309,5 +309,31 @@ TEST_F(OperationsTest, AKeptResultWaitsForItsOwnPlayersNextSession) {
     EXPECT_TRUE(platform::DataFiles::Exists(std::string(UnsentResults::kFileName) + ".damaged"));
 }
 
+// A log-out and a new sign-in of the same player give another after-login key. His kept score
+// is his: its game's id goes up under the new key, and its fields as they were sealed.
+TEST_F(OperationsTest, AKeptResultGoesUpUnderTheKeyOfTheSamePlayersNewSignIn) {
+    const std::string fields = "sealed under the game's own key";
+    const std::string body =
+        protocol::EncodeForm({{"game_id", protocol::SealEnvelope("g1", kKey)}, {"data", fields}});
+    UnsentResults::Keep({"me", "g1", server.Url() + "api/v2/pots/p1/updatescore", body, "g1"});
+    constexpr std::string_view kNewKey = "fedcba9876543210fedcba9876543210";
+    server.Answer(Success("{}"));
+    Ask(&ServerManager::FindUserById,
+        LoginSuccess{
+            .auth_token =
+                std::string(protocol::Settings::Current().tokenKeyOffset, 'u').append(kNewKey)});
+    Store().SetUserData({._id = "me"});
+    server.TakeRequests();
+
+    server.Answer(Success(R"({"userMmr":12})"));
+    Backend().SendUnsentResults();
+    RunOnlineFor(10.5f);
+    const FakeHttpServer::Request sent = server.TakeRequests().at(0);
+    EXPECT_EQ(Opened(sent, kNewKey, "game_id"), "g1");
+    EXPECT_EQ(Opened(sent, kNewKey, "data"), "wrong key");
+    EXPECT_THAT(sent.body, HasSubstr(protocol::EncodeForm({{"data", fields}})));
+    EXPECT_TRUE(UnsentResults::Of("me").empty());
+}
+
 }  // namespace
 }  // namespace game

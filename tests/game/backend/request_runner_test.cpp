@@ -155,8 +155,11 @@ TEST_F(RequestRunnerTest, AnAnswerThatCannotBeReadSaysSoAndTheWalletIsAskedForAg
         EXPECT_THAT(Outcome("POST", {.canGetForceCallback = true}), ElementsAre(kUnreadable));
         platform::Services::WaitUntilIdle();
         const auto requests = server.TakeRequests();
-        ASSERT_EQ(requests.size(), 2);
-        EXPECT_EQ(requests[1].target, "/api/v1/user/find");
+        ASSERT_EQ(requests.size(), 3);
+        // The coins and gems, and the points.
+        EXPECT_THAT(
+            (std::vector{requests[1].target, requests[2].target}),
+            testing::UnorderedElementsAre("/api/v1/user/find", "/api/v1/user/coins/details"));
         RunOnlineFor(0.5f);
         EXPECT_THAT(server.TakeRequests(), IsEmpty());
     }

@@ -3,6 +3,7 @@
 #include "game/home/profile/games_service_manager.h"
 #include "game/home/profile/profile_info_manager.h"
 #include "game/home/wallet/web_view_panel.h"
+#include "game/session/facade/server_manager.h"
 #include "home_test.h"
 #include "platform/device/app_services.h"
 #include "platform/device/device.h"
@@ -27,6 +28,17 @@ TEST(WinPercentage, HasTwoDigitsAndRoundsHalvesToEven) {
         {0, 0, "0%"}, {0, 3, "0%"}, {1, 3, "33%"}, {1, 20, "05%"}, {1, 8, "12%"}, {3, 3, "100%"}};
     for (const auto& [wins, matches, text] : cases)
         EXPECT_EQ(ProfileInfo_Manager::WinPercentageText(wins, matches), text);
+}
+
+// As after a kept match result was counted: the user record is fetched again, and the top bar
+// shows all of it, the experience as well as the wallet.
+TEST_F(ProfileTest, TheTopBarShowsTheUserRecordFetchedAgain) {
+    GoHome();
+    Drive("account xp 25\naccount coins 1300");
+    ServerManager::Instance->RefreshUserData();
+    Drive("wait 2");
+    EXPECT_EQ(At("Xp/Text")->Get<ui::Label>()->PlainText(), "25/60 XP");
+    EXPECT_THAT(At("CoinCounter/Text")->Get<ui::Label>()->PlainText(), testing::HasSubstr("1300"));
 }
 
 TEST_F(ProfileTest, PictureAndFlagReachTheServer) {

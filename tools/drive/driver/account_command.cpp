@@ -15,6 +15,8 @@ void Change(server::Account& account, Arguments& arguments) {
         account.coins = whole();
     } else if (arguments.Take("gems")) {
         account.gems = whole();
+    } else if (arguments.Take("xp")) {
+        account.xp = whole();
     } else if (arguments.Take("matches")) {
         account.stadiumCareer.matches = whole();
     } else if (arguments.Take("email")) {

@@ -1,5 +1,6 @@
 #include "game/foundation/config/game_data.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/storage/prefs.h"
 
@@ -139,14 +140,36 @@ int GameData::MatchFormat() {
     return platform::Prefs::GetInt(PREFS_MATCH_FORMAT, kFormatScoreMode);
 }
 
+namespace {
+
+template <class Number>
+Number InRangeOr(std::string_view key, Number stored, Number fallback, Number lowest,
+                 Number highest) {
+    if (stored >= lowest && stored <= highest) return stored;
+    log::Warning("The stored {} is {}, outside {} to {}: it reads as {}", key, stored, lowest,
+                 highest, fallback);
+    return fallback;
+}
+
+}  // namespace
+
+int GameData::StoredInRange(std::string_view key, int fallback, int lowest, int highest) {
+    if (!platform::Prefs::HasKey(key)) return fallback;
+    return InRangeOr(key, platform::Prefs::GetInt(key, fallback), fallback, lowest, highest);
+}
+
+float GameData::StoredInRange(std::string_view key, float fallback, float lowest, float highest) {
+    if (!platform::Prefs::HasKey(key)) return fallback;
+    return InRangeOr(key, platform::Prefs::GetFloat(key, fallback), fallback, lowest, highest);
+}
+
 int GameData::StoredDifficulty(int fallback) {
-    const int stored = platform::Prefs::GetInt(PREFS_MATCH_DIFFICULTY, fallback);
-    return stored >= 1 && stored <= std::ssize(DIFFICULTY_NAMES) ? stored : fallback;
+    return StoredInRange(PREFS_MATCH_DIFFICULTY, fallback, 1,
+                         static_cast<int>(std::ssize(DIFFICULTY_NAMES)));
 }
 
 int GameData::StoredOvers(int fallback) {
-    const int stored = platform::Prefs::GetInt(PREFS_MATCH_OVERS, fallback);
-    return stored >= 1 && stored <= kMostOvers ? stored : fallback;
+    return StoredInRange(PREFS_MATCH_OVERS, fallback, 1, kMostOvers);
 }
 
 std::string GameData::GetRandomJerseyId() {

@@ -332,8 +332,12 @@ struct GameData {
 
     /// The stored match format.
     static int MatchFormat();
-    /// The stored choices as the set-up screens read them: a value that a damaged or hand-edited
-    /// settings file gives outside what any screen offers reads as `fallback`.
+    /// A stored value that is used to count, index or scale with, as the set-up screens read it:
+    /// one outside `lowest` to `highest`, which only a damaged or hand-edited settings file gives,
+    /// is logged and reads as `fallback`. So is a value that is missing.
+    static int StoredInRange(std::string_view key, int fallback, int lowest, int highest);
+    static float StoredInRange(std::string_view key, float fallback, float lowest, float highest);
+    /// The stored choices as the set-up screens read them, in the same way.
     /// A difficulty, 1 to the count of `DIFFICULTY_NAMES`.
     static int StoredDifficulty(int fallback);
     /// A match's overs, 1 to `kMostOvers`.

@@ -45,7 +45,7 @@ void NotificationPanel::OnEnable() {
 void NotificationPanel::NotificationListCallback(const APIResponse& reply) {
     menu::ShowBusy(false);
     const auto list = operations::Read<NotificationListResponse>(reply);
-    if (!list) return;
+    if (!list) return menu::ShowFailure(reply);
     messageList = RebuildRows(listView->content->node, messages, list->myNotifications.size());
     for (size_t i = 0; i < messageList.size(); ++i) {
         const NotificationContent& content = list->myNotifications[i];

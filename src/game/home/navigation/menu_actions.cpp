@@ -25,8 +25,15 @@ void ShowNotice(std::string content, std::string header, std::function<void()> o
 }
 
 void ShowFailure(std::string reason) {
-    ShowNotice(reason.empty() ? "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER."
-                              : std::move(reason));
+    ShowNotice(reason.empty() ? std::string(APIResponse::kFailed) : std::move(reason));
+}
+
+void ShowFailure(const APIResponse& reply) {
+    if (!reply.Error) {
+        log::Error("The answer does not hold what was asked for");
+        ServerManager::Instance->RefreshWallet();
+    }
+    ShowNotice(reply.Reason());
 }
 
 bool Opens(AnalyticsEvent event) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/node.h"
 #include "game/prelude.h"
+#include "game/session/net/api_response.h"
 #include "game/session/services/analytics_event.h"
 
 namespace game::menu {
@@ -19,6 +20,10 @@ void ShowNotice(std::string content, std::string header = "NOTICE",
                 std::function<void()> onOk = {});
 /// The notice of a refusal; a general one if the server gave no reason.
 void ShowFailure(std::string reason);
+/// The notice of a reply that the caller could not use, in `APIResponse::Reason`'s words. One
+/// without an error came but could not be used, so the wallet is asked for again: the server may
+/// have paid or charged.
+void ShowFailure(const APIResponse& reply);
 /// If online: the opening sound and the event. Returns whether the button may go on.
 bool Opens(AnalyticsEvent event);
 /// The same with the click sound.

@@ -54,7 +54,8 @@ std::optional<RewardResponse> Accept(const APIResponse& reply) {
     menu::ShowBusy(false);
     const auto answer = operations::Read<RewardResponse>(reply);
     if (!answer || !answer->status) {
-        menu::ShowFailure(reply.Error ? reply.Message() : "");
+        if (answer) menu::ShowFailure(std::string());
+        if (!answer) menu::ShowFailure(reply);
         return std::nullopt;
     }
     HomeScreenIndicatorController::Refresh();

@@ -97,8 +97,9 @@ void NFTMode_UiManager::OnClick_OneVsOne() {
 
 void NFTMode_UiManager::OnClick_IsInterested() {
     if (!CheckTeam(false)) return;
-    ServerManager::Instance->GetOneVsOneIsInterested(
-        [](const APIResponse& reply) { menu::ShowNotice(reply.Message()); });
+    ServerManager::Instance->GetOneVsOneIsInterested([](const APIResponse& reply) {
+        reply.Error ? menu::ShowFailure(reply) : menu::ShowNotice(reply.Message());
+    });
 }
 
 bool NFTMode_UiManager::CheckTeam(bool showCloseButton) {

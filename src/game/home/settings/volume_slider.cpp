@@ -1,23 +1,21 @@
 #include "game/home/settings/volume_slider.h"
 
+#include "engine/core/math.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/presentation/audio/orva_sound_manager.h"
+#include "game/presentation/audio/stored_volume.h"
 #include "game/session/services/analytics_event_recorder.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
 
-namespace {
-
-constexpr int kFullVolume = 100;
-
-}  // namespace
+namespace {}  // namespace
 
 REGISTER(VolumeSlider);
 
 void VolumeSlider::OnEnable() {
-    const int volume = platform::Prefs::GetInt(PrefsKey(key), kFullVolume);
+    const int volume = math::RoundToInt(StoredVolume(key) * kFullVolume);
     slider->SetValueSilently(static_cast<float>(volume) / kFullVolume);
     valueText->SetText(std::to_string(volume));
 }

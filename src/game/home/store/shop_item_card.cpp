@@ -75,13 +75,10 @@ void ShopItemCard::ClaimItem() {
 
 void ShopItemCard::ShopDataCallBack(const APIResponse& response, const ShopItemsResponse& item) {
     menu::ShowBusy(false);
-    // A claim that got no answer is no matter of gems.
-    if (response.Error) {
-        return response.FromServer ? OfferGems(response.Message())
-                                   : menu::ShowNotice(response.Message());
-    }
+    // A claim that got no answer, or one that could not be read, is no matter of gems.
+    if (response.Error && response.FromServer) return OfferGems(response.Reason());
     const auto answer = operations::Read<ShopClaimResponse>(response);
-    if (!answer) return;
+    if (!answer) return menu::ShowFailure(response);
     if (item.payableQuantity > 0) ORVA_SoundManager::Play_Purchase();
     claims::Reveal(item.rewardId.uniqueName, item.rewardQuantity, answer->cardDetails,
                    WhileAlive(this, [this, item] { UpdateNonvrdRewardAmount(item); }));

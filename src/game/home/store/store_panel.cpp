@@ -33,10 +33,11 @@ const std::vector<ShopItemsResponse>& ItemsOf(const ShopResponseData& shop, Shop
     }
 }
 
-/// Tells the player of a refusal.
+/// Tells the player of a refusal, or of an answer that could not be read.
 std::optional<ShopResponseData> ReadShop(const APIResponse& reply) {
-    if (reply.Error) menu::ShowFailure(reply.Message());
-    return operations::Read<ShopResponseData>(reply);
+    auto shop = operations::Read<ShopResponseData>(reply);
+    if (!shop) menu::ShowFailure(reply);
+    return shop;
 }
 
 bool IsShown(const StorePanel::Section& section) {

@@ -24,7 +24,12 @@ void TopPanel_UiController::Awake() {
 
 void TopPanel_UiController::OnEnable() {
     WebViewPanel::OnWebViewPanelClosedCallback.Add(this, [this] { Refresh_UTToken(); });
-    DataBankManager::OnNonVrdWalletUpdated.Add(this, [this] { Refresh_NonVRD_Wallet(); });
+    // The user record may have come again whole, as after a kept match result was counted: its
+    // experience and level with its wallet.
+    DataBankManager::OnNonVrdWalletUpdated.Add(this, [this] {
+        Refresh_NonVRD_Wallet();
+        Refresh_ProfileData();
+    });
     Refresh_UTToken();
     Refresh_NonVRD_Wallet();
 }

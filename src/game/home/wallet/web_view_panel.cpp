@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/text.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/operations.h"
 #include "game/session/facade/server_manager.h"
@@ -41,7 +42,11 @@ void WebViewPanel::ShowPanel() {
 
 void WebViewPanel::OnRechargeUrl(const APIResponse& reply) {
     const auto page = operations::Read<RechargePage>(reply);
-    if (!page || !IsWebAddress(page->url)) {
+    if (!page) {
+        _canShow = true;
+        return menu::ShowFailure(reply);
+    }
+    if (!IsWebAddress(page->url)) {
         log::Warning("The wallet's page has no web address");
         _canShow = true;
         return;

@@ -37,7 +37,8 @@ bool ChallengeMatchEnd::Take(int made) {
         costs->SetText(cost);
         costs->SetActive(!cost.empty());
     }
-    end->SetChallengeRewards(challenge, made, Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 1));
+    // The difficulty multiplies the experience.
+    end->SetChallengeRewards(challenge, made, GameData::StoredDifficulty(1));
     // Its top bar is the single-player game's, which names the player as its home does.
     LegacyMatchRoad::GiveNameBack();
     end->Show(true);

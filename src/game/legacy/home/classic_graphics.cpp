@@ -25,6 +25,10 @@ void SwitchFogOff() {
 
 }  // namespace
 
+int ClassicGraphics::StoredLevel() {
+    return GameData::StoredInRange(kLevelKey, kHigh, kLow, kHigh);
+}
+
 void ClassicGraphics::Apply(int level) {
     switch (level) {
         case kHigh: SelectQuality("Simple"); break;

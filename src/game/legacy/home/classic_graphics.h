@@ -15,6 +15,8 @@ public:
     /// Selects the level's renderer quality (Low and Medium also switch the haze off) and stores
     /// it; any other level does nothing.
     static void Apply(int level);
+    /// The stored level; High if it is missing or no level.
+    static int StoredLevel();
     /// The first renderer quality of that name, ignoring case; -1 for none.
     static int GetQualityIndex(std::string_view name);
     /// The first level of a device with that many processors.

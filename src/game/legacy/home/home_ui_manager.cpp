@@ -84,7 +84,7 @@ void HomeUIManager::Awake() {
 }
 
 void HomeUIManager::SetQuality() {
-    int level = Prefs::GetInt(ClassicGraphics::kLevelKey, ClassicGraphics::kHigh);
+    int level = ClassicGraphics::StoredLevel();
     if (Prefs::GetInt(ClassicGraphics::kFirstSetUpKey) == 0) {
         Prefs::SetInt(ClassicGraphics::kFirstSetUpKey, 1);
         level = ClassicGraphics::FirstLevel();

@@ -36,8 +36,15 @@ constexpr Color kChosen = kWhite;
 constexpr Color kNotChosen{0.45f, 0.5f, 0.6f, 1};
 constexpr float kToastSeconds = 2;
 
+constexpr float kCrowdVolume = 0.4f;
+
 bool On(const char* key) {
     return Prefs::GetInt(key, 1) != 0;
+}
+
+/// A classic volume, 0 to 1.
+float StoredVolume(const char* key, float fallback) {
+    return GameData::StoredInRange(key, fallback, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ void SettingsUIManager::Awake() {
     if (commObj) commManager = commObj->Get<CommentryManager>();
     if (isGameScene) {
         ButtonResetMatches->SetActive(false);
-        ColourGraphics(Prefs::GetInt(ClassicGraphics::kLevelKey, ClassicGraphics::kHigh));
+        ColourGraphics(ClassicGraphics::StoredLevel());
     } else {
         ButtonResetMatches->SetActive(true);
         SetQuality();
@@ -94,7 +101,7 @@ void SettingsUIManager::ColourGraphics(int level) {
 }
 
 void SettingsUIManager::SetQuality() {
-    int level = Prefs::GetInt(ClassicGraphics::kLevelKey, ClassicGraphics::kHigh);
+    int level = ClassicGraphics::StoredLevel();
     ColourGraphics(level);
     std::string info;
     if (Prefs::GetInt(ClassicGraphics::kFirstSetUpKey) == 0) {
@@ -158,21 +165,26 @@ int SettingsUIManager::Step(const Chooser& chooser, int position, int by) {
     return position;
 }
 
+int SettingsUIManager::StoredChoice(const Chooser& chooser, const char* key, int fallback) {
+    return GameData::StoredInRange(key, fallback, 1, static_cast<int>(chooser.images.size()));
+}
+
 void SettingsUIManager::InitSettingsUI() {
     filling = true;
     toggleGraphics->SetOnSilently(true);
     ShowCommentaryLanguage();
-    const int control = Prefs::GetInt("PREFS_JOYSTICK_CONTROLS", 0);
+    const int control = GameData::StoredInRange("PREFS_JOYSTICK_CONTROLS", 0, 0,
+                                                static_cast<int>(battingControl.images.size()) - 1);
     curBattingControlId = control + 1;
     Show(battingControl, curBattingControlId);
-    curBatsmanCamId = Prefs::GetInt("PREFS_BATSMAN_CAM_ID", 1);
-    curBowlerCamId = Prefs::GetInt("PREFS_BOWLER_CAM_ID", 2);
+    curBatsmanCamId = StoredChoice(batsmanCam, "PREFS_BATSMAN_CAM_ID", 1);
+    curBowlerCamId = StoredChoice(bowlerCam, "PREFS_BOWLER_CAM_ID", 2);
     Show(batsmanCam, curBatsmanCamId);
     Show(bowlerCam, curBowlerCamId);
-    if (sfxSlider) sfxSlider->SetValue(Prefs::GetFloat("PREFS_SFX_VOL", 1));
-    if (bgmSlider) bgmSlider->SetValue(Prefs::GetFloat("PREFS_BGM_VOL", 1));
-    if (crowdSlider) crowdSlider->SetValue(Prefs::GetFloat("PREFS_CROWD_VOL", 0.4f));
-    if (commentarySlider) commentarySlider->SetValue(Prefs::GetFloat("PREFS_COMM_VOL", 1));
+    if (sfxSlider) sfxSlider->SetValue(StoredVolume("PREFS_SFX_VOL", 1));
+    if (bgmSlider) bgmSlider->SetValue(StoredVolume("PREFS_BGM_VOL", 1));
+    if (crowdSlider) crowdSlider->SetValue(StoredVolume("PREFS_CROWD_VOL", kCrowdVolume));
+    if (commentarySlider) commentarySlider->SetValue(StoredVolume("PREFS_COMM_VOL", 1));
     const std::pair<Ref<ui::Toggle>, const char*> switches[] = {
         {toggleReplay, "PREFS_ACTION_REPLAY"},
         {toggleTutorials, "PREFS_TUTORIALS"},
@@ -260,7 +272,7 @@ void SettingsUIManager::OnCrowdVolumeChanged() {
 }
 
 void SettingsUIManager::SetCrowdVolume() {
-    const float volume = Prefs::GetFloat("PREFS_CROWD_VOL", 0.4f);
+    const float volume = StoredVolume("PREFS_CROWD_VOL", kCrowdVolume);
     if (crowdCheerup) crowdCheerup->SetVolume(volume);
     if (crowdLoop) crowdLoop->SetVolume(volume);
 }

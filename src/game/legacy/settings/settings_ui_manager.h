@@ -93,6 +93,8 @@ private:
     static void Show(const Chooser& chooser, int position);
     /// Moves a choice on or back, round the ends, and shows it.
     static int Step(const Chooser& chooser, int position, int by);
+    /// The stored position, 1 to the count of the chooser's pictures.
+    static int StoredChoice(const Chooser& chooser, const char* key, int fallback);
     Routine Toast(std::string msg);
 
     Ref<Node> PanelGraphics, PanelAudio, PanelCommentary, PanelCamera, PanelMisc;

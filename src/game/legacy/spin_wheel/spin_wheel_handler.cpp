@@ -1,11 +1,14 @@
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/cards/effects/shine_sweep.h"
+#include "game/foundation/config/game_data.h"
 #include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/home/top_bar/topbar_manager.h"
@@ -24,7 +27,8 @@ REGISTER(SpinWheelHandler);
 namespace {
 
 int SpinCount() {
-    return Prefs::GetInt(SpinOdds::kSpinCountKey);
+    // A count below none would give more spins than the day allows.
+    return GameData::StoredInRange(SpinOdds::kSpinCountKey, 0, 0, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void MatchManager::OnDestroy() {
 }
 
 void MatchManager::LoadMatchSetting() {
-    totalWickets = Prefs::GetInt(PP_TOTAL_WICKETS, Score::MAX_WICKETS);
+    totalWickets =
+        GameData::StoredInRange(PP_TOTAL_WICKETS, Score::MAX_WICKETS, 1, Score::MAX_WICKETS);
     matchFormat = GameData::MatchFormat();
     if (matchFormat == GameData::kFormatScoreMode) Prefs::SetInt("PREFS_QUCIKMATCH_FEE", 0);
     playerTeamId = Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM);

@@ -17,7 +17,7 @@ void Mark(const std::vector<Ref<Node>>& buttons, int chosen) {
 }  // namespace
 
 void OversAndDifficultyManager::Start() {
-    SetMatchDifficulty(platform::Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY, 1));
+    SetMatchDifficulty(GameData::StoredDifficulty(1));
     SetMatchOvers(MATCH_OVERS);
 }
 

@@ -55,7 +55,7 @@ Routine EntryPanel::Enter(std::function<void()> onAdmitted) {
     Pending<std::optional<APIResponse>> teamCheck;
     ServerManager::Instance->CheckMyTeam(store.Pot()._id, teamCheck);
     const std::optional<APIResponse> reply = co_await teamCheck;
-    if (!reply || reply->Error) co_return Refuse(reply ? reply->Message() : "");
+    if (!reply || reply->Error) co_return Refuse(reply ? reply->Reason() : "");
 
     const double deadline = Time::RealNow() + kLongestBalanceWait;
     co_await Until([&] { return KnownBalance() || Time::RealNow() >= deadline; });

@@ -48,7 +48,7 @@ Routine JoinPanel::LookUpRoom(std::string code) {
     const APIResponse reply = co_await lookUp;
     const auto room =
         json::TryRead<OneVsOneRoomDetails>(reply.ResponseData, json::Reading::Lenient);
-    if (reply.Error || !room) co_return Refuse(reply.Message());
+    if (reply.Error || !room) co_return Refuse(reply.Reason());
 
     // The wallet must cover the host's stake, not the pot's lowest.
     ChangePot([&](Tournament& pot) {

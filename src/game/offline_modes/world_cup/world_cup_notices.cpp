@@ -16,9 +16,7 @@ void ShowWarning(std::string content, bool closeButton) {
 }
 
 void ShowReplyError(std::string header, const APIResponse& reply) {
-    const std::string message = reply.Message();
-    menu::ShowNotice(message.empty() ? "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER." : message,
-                     std::move(header));
+    menu::ShowNotice(reply.Reason(), std::move(header));
 }
 
 void Ask(std::string header, std::string content, std::string decline, std::string accept,

@@ -20,7 +20,7 @@ REGISTER(BGMManager);
 void BGMManager::Awake() {
     if (!instance) instance = this;
     KeepAcrossScenes(this);
-    SetVolume(platform::Prefs::GetFloat(kVolumeKey, 1));
+    SetVolume(GameData::StoredInRange(kVolumeKey, 1.0f, 0.0f, 1.0f));
 }
 
 void BGMManager::SetVolume(float vol) {

@@ -21,7 +21,7 @@ REGISTER(SFXManager);
 void SFXManager::Awake() {
     // Every classic scene brings one; the first stays, so there is one source and one volume.
     if (!BecomePersistentInstance(instance, this)) return;
-    SetVolume(platform::Prefs::GetFloat(kVolumeKey, 1));
+    SetVolume(GameData::StoredInRange(kVolumeKey, 1.0f, 0.0f, 1.0f));
 }
 
 void SFXManager::SetVolume(float vol) {

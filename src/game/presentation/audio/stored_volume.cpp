@@ -1,12 +1,11 @@
 #include "game/presentation/audio/stored_volume.h"
 
-#include "platform/storage/prefs.h"
+#include "game/foundation/config/game_data.h"
 
 namespace game {
 
 float StoredVolume(keys_Playerprefs key) {
-    constexpr int kFull = 100;
-    return platform::Prefs::GetInt(PrefsKey(key), kFull) / float{kFull};
+    return GameData::StoredInRange(PrefsKey(key), kFullVolume, 0, kFullVolume) / float{kFullVolume};
 }
 
 }  // namespace game

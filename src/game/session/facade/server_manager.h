@@ -128,6 +128,10 @@ public:
 
     /// Fetches the user record into the session store.
     void RefreshUserData(SuccessCallback callback = {});
+
+    /// Fetches the user record and the points balance, and tells the screens that show them:
+    /// after an answer that could not be read, the server may have paid or charged.
+    void RefreshWallet();
     void GetConfigData(ReplyCallback callback);
     void GetServerTime(ReplyCallback callback);
 

@@ -116,6 +116,14 @@ void ServerManager::RefreshUserData(SuccessCallback callback) {
     Get(APIs::Url("api/v1/user/find"), Parsed<FindUser>(store), kUserQuery);
 }
 
+void ServerManager::RefreshWallet() {
+    RefreshUserData();
+    GetUTCoins([](const Balance& balance) {
+        DataBankManager::Instance()->Balance = std::make_shared<Balance>(balance);
+        DataBankManager::Instance()->OnBalanceUpdate.Raise(balance);
+    });
+}
+
 void ServerManager::GetConfigData(ReplyCallback callback) {
     Get(APIs::Url("api/v1/getconfig"), callback, kVital);
 }

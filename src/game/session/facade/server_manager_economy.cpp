@@ -8,7 +8,8 @@ void ServerManager::GetUTCoins(std::function<void(const Balance&)> callback) {
     const auto tellIfRead = [callback](const std::optional<Balance>& balance) {
         if (balance) Tell(callback, *balance);
     };
-    Get(APIs::Url("api/v1/user/coins/details"), Parsed<Balance>(tellIfRead), kOrdinary);
+    constexpr RequestFlags kBalanceQuery{.canShowNoInternetPopup = true, .fetchesWallet = true};
+    Get(APIs::Url("api/v1/user/coins/details"), Parsed<Balance>(tellIfRead), kBalanceQuery);
 }
 
 void ServerManager::GetKidBag(const std::string& id, RecordCallback<KitBagOpeningResult> callback) {

@@ -105,6 +105,7 @@ void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameRe
         .url = APIs::Url(ScorePath(mode), upload.pot_id),
         .body = protocol::EncodeForm(
             GameAuthWWWForm(own, ScoreFields(upload, ticket, mode)).EncryptedFormData()),
+        .ticketId = own.game_id,
     };
     const auto onReply = WhileAlive(this, [=, this](const APIResponse& reply) {
         // The room is left even if the caller's handler fails.
@@ -161,9 +162,11 @@ Routine ServerManager::SendUnsentResultsUntilSettled() {
                 answered = true;
                 OnUnsentResultReply(result, reply);
             };
-            co_await APIRequestHandler::Post(result.url,
-                                             SealedWWWForm(protocol::DecodeForm(result.body)),
-                                             onReply, kAlwaysAnswered);
+            // The player may have signed in again since, under another key.
+            co_await APIRequestHandler::Post(
+                result.url,
+                SealedWWWForm::OfGame(protocol::DecodeForm(result.body), result.ticketId), onReply,
+                kAlwaysAnswered);
             if (!answered) co_return;  // The session ended in a popup.
         }
     }

@@ -15,9 +15,13 @@ struct UnsentResult {
     std::string gameId;
     std::string url;
     std::string body;  ///< Form-encoded, its values sealed.
+    /// The id of the player's own ticket, which the body names under the after-login key of the
+    /// sign-in that played it: sent again after a new sign-in, it is sealed again under the key
+    /// of now. Empty in a file of an older game, whose body is sent as it is.
+    std::string ticketId;
 
     bool operator==(const UnsentResult&) const = default;
-    REFLECT(UnsentResult, userId, gameId, url, body);
+    REFLECT(UnsentResult, userId, gameId, url, body, ticketId);
 };
 
 /// The scores that could not be sent, kept in the data folder until the server settles them,

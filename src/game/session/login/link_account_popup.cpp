@@ -37,6 +37,8 @@ void LinkAccountPopup::CanUserLinkCallback(const APIResponse& response) {
             _loginPopup->Email(), WhileAlive(_loginPopup.Get(), &LoginPopup::RegisterCallback));
     } else if (text::Contains(verdict, "exist")) {
         _loginPopup->ShowError(response.Message(), kErrorSeconds);
+    } else {
+        _loginPopup->ShowError(response.Reason(), kErrorSeconds);
     }
 }
 
@@ -48,7 +50,7 @@ void LinkAccountPopup::LoginUsingEmailAndOTP() {
 
 void LinkAccountPopup::LoginCallback(const APIResponse& response) {
     const auto signIn = operations::Read<LoginSuccess>(response);
-    if (!signIn) return _loginPopup->ShowError(response.Message(), kErrorSeconds);
+    if (!signIn) return _loginPopup->ShowError(response.Reason(), kErrorSeconds);
     DataBankManager::Instance()->SetLoginUser(*signIn);
     ServerManager::Instance->FindUserById(
         *signIn, WhileAlive(this, &LinkAccountPopup::FindUserByIdCallback));
@@ -56,7 +58,7 @@ void LinkAccountPopup::LoginCallback(const APIResponse& response) {
 
 void LinkAccountPopup::FindUserByIdCallback(const APIResponse& response) {
     const auto found = operations::Read<FindUser>(response);
-    if (!found) return;
+    if (!found) return _loginPopup->ShowError(response.Reason(), kErrorSeconds);
     DataBankManager::Instance()->SetUserData(found->userdata);
     onLinked.Raise();
 }

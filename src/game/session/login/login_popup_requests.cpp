@@ -59,7 +59,7 @@ void LoginPopup::SendEmailOTPCallback(const APIResponse& response) {
             if (UIManager::Instance) UIManager::Instance->CloseAllScreen();
             ServerManager::Instance->ShowAccountBlockedPopup(refusal->alert_msg);
         }
-        return ShowError(response.Message());
+        return ShowError(response.Reason());
     }
     if (!IsRunning()) return;
     _registerErrorText->SetActive(false);
@@ -82,7 +82,7 @@ void LoginPopup::RegisterCallback(const APIResponse& response) {
         _registerButton->SetInteractable(true);
         AnalyticsEventRecorder::LogEvent(AnalyticsEvent::register_error,
                                          {{"error", response.Message()}});
-        return ShowError(response.Message());
+        return ShowError(response.Reason());
     }
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::register_, {{"email", Email()}});
     ShowLoginInitialElements();
@@ -103,7 +103,7 @@ void LoginPopup::LoginCallback(const APIResponse& response) {
         _loginButton->SetInteractable(true);
         AnalyticsEventRecorder::LogEvent(AnalyticsEvent::login_error,
                                          {{"error", response.Message()}});
-        return ShowError(response.Message());
+        return ShowError(response.Reason());
     }
     ServerManager::Instance->ShowSceneLoadingPanel();
     UIManager::Instance->LoginCallback(response);
@@ -117,7 +117,7 @@ void LoginPopup::GuestRegisterButtonClicked() {
 }
 
 void LoginPopup::OnGuestUserValidationSuccessCallback(const APIResponse& response) {
-    if (response.Error) return ShowError(response.Message());
+    if (response.Error) return ShowError(response.Reason());
     GenericPopup::instance->ShowPopup({
         .Header = "NOTICE",
         .Content = "YOUR GUEST ACCOUNT IS SUCCESSFULLY CONNECTED WITH THE " + Email() +

@@ -138,7 +138,7 @@ struct Exchange {
     void OnUnreadable(const APIResponse& reply) const {
         Answer(reply);
         if (!flags.fetchesWallet && AddedHeaders().contains("Authorization")) {
-            ServerManager::Instance->RefreshUserData();
+            ServerManager::Instance->RefreshWallet();
         }
     }
 

@@ -64,6 +64,12 @@ std::string APIResponse::Message() const {
     return message ? message->ToText() : ResponseMessage;
 }
 
+std::string APIResponse::Reason() const {
+    if (!Error) return std::string(kUnreadable);
+    std::string message = text::Trim(Message());
+    return message.empty() ? std::string(kFailed) : message;
+}
+
 std::optional<std::string> APIResponse::DecyrptResponseData(
     std::string_view encryptedResponse) const {
     if (encryptedResponse == "null" || Convert::TrimQuotes(encryptedResponse).empty()) {

@@ -15,6 +15,9 @@ struct APIResponse {
     static constexpr std::string_view kUnreadable =
         "The server's answer could not be read. Please try again.";
 
+    /// What the player reads of a failure that gives no reason of its own.
+    static constexpr std::string_view kFailed = "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER.";
+
     /// With an `encryptedResponse`, its decryption replaces `responseData`; if it does not
     /// decrypt, the reply is unreadable.
     explicit APIResponse(bool error, std::string responseMessage = {},
@@ -30,6 +33,12 @@ struct APIResponse {
 
     /// `ResponseMessage` as the player should read it: no quotes, no escapes.
     std::string Message() const;
+
+    /// What the player reads of a reply that the caller could not use: the server's reason for a
+    /// refusal, `kUnreadable` for an answer that could not be read, the way a request failed,
+    /// and `kFailed` where none of those has words. A reply without an error whose payload the
+    /// caller could not use is an answer that could not be read. Never empty.
+    std::string Reason() const;
 
     /// Takes the JSON text of an `encryptedResponse`. Empty if that holds no value; none if it
     /// does not decrypt.

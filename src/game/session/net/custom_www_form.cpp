@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/session/net/api_encrypter.h"
 #include "game/session/net/convert.h"
+#include "protocol/envelope.h"
 #include "protocol/settings.h"
 
 namespace game {
@@ -55,6 +56,16 @@ void CustomWWWForm::SetPassword(std::string_view jwtToken) {
 protocol::FormFields GameAuthWWWForm::EncryptedFormData() const {
     return {{"game_id", Sealed(_gameAuth.game_id, _afterAuthPassword)},
             {kDataField, Sealed(EncryptedFormDataString(), _gameAuth.game_key)}};
+}
+
+SealedWWWForm SealedWWWForm::OfGame(protocol::FormFields sealed, std::string_view ticketId) {
+    // Within the sign-in that sealed it, the upload goes again byte for byte.
+    for (auto& [name, value] : sealed) {
+        if (name != "game_id" || ticketId.empty()) continue;
+        if (protocol::OpenEnvelope(value, _afterAuthPassword) != ticketId)
+            value = Sealed(ticketId, _afterAuthPassword);
+    }
+    return SealedWWWForm(std::move(sealed));
 }
 
 }  // namespace game

@@ -79,6 +79,11 @@ public:
 
     protocol::FormFields EncryptedFormData() const override { return _sealed; }
 
+    /// A score upload that may have been sealed in an earlier sign-in of the same player: its
+    /// ticket's game id goes under the after-login key of now, which the server reads it with,
+    /// and its fields stay under the match's own key. Without an id, the upload goes as it was.
+    static SealedWWWForm OfGame(protocol::FormFields sealed, std::string_view ticketId);
+
 private:
     protocol::FormFields _sealed;
 };

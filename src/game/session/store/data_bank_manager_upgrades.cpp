@@ -44,7 +44,7 @@ void RecordUpgrade(AnalyticsEvent event, const UserPlayerCard& card) {
 
 void ReportRefusal(DataBankManager& store, const APIResponse& answer, std::string_view side) {
     log::Info("Failed to Upgrade {} Card boy.... better luck next Time!!!", side);
-    store.OnCardUpgrade_Failed.Raise(answer.Message());
+    store.OnCardUpgrade_Failed.Raise(answer.Reason());
 }
 
 void ReportUnusableAnswer(DataBankManager& store, const APIResponse& answer) {

@@ -48,10 +48,13 @@ void MatchHistoryPanel::GetMatchHistoryData(const std::string& potId) {
 }
 
 void MatchHistoryPanel::OnHistory(const APIResponse& reply) {
-    if (reply.Error) menu::ShowFailure(reply.Message());
-    const auto history = json::TryRead<HistoryDetails>(Convert::TrimQuotes(reply.ResponseData),
-                                                       json::Reading::Lenient)
-                             .value_or(HistoryDetails());
+    // A failure is no empty history.
+    const auto read = reply.Error
+                          ? std::nullopt
+                          : json::TryRead<HistoryDetails>(Convert::TrimQuotes(reply.ResponseData),
+                                                          json::Reading::Lenient);
+    if (!read) return menu::ShowFailure(reply);
+    const HistoryDetails& history = *read;
     const auto best = history.BestDates(DataBankManager::Instance()->Pot().bestOfMatch);
 
     ClearRows(_fieldParent);

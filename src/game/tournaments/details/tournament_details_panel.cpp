@@ -127,7 +127,8 @@ void TournamentDetailsPanel::HoldEntry(bool held) {
 void TournamentDetailsPanel::OnTeamChecked(const std::optional<APIResponse>& reply) {
     HoldEntry(false);
     if (!node->ActiveInHierarchy()) return;
-    if (!reply || reply->Error) return menu::ShowFailure(reply ? reply->Message() : "");
+    if (!reply) return menu::ShowFailure(std::string());
+    if (reply->Error) return menu::ShowFailure(*reply);
     DataBankManager::Instance()->availableShotsData = std::make_shared<AvailableShotsData>(
         json::TryRead<AvailableShotsData>(reply->ResponseData, json::Reading::Lenient)
             .value_or(AvailableShotsData()));

@@ -55,7 +55,8 @@ Routine TournamentDetailsPanel::LoadLeaderboard() {
                 ->Enable(record.LeaderBoardPlayerInfo(), position, true, _tournament);
         AddPage();
     }
-    noLeaderboardText->SetActive(currentCount == 0);
+    // A board that could not be fetched is not an empty one.
+    noLeaderboardText->SetActive(_leaderboard && currentCount == 0);
 }
 
 void TournamentDetailsPanel::CheckAndLoadLeaderboard() {

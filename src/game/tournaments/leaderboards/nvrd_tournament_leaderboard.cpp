@@ -38,7 +38,8 @@ Routine NVRDTournamentLeaderboard::LoadSeason() {
     Pending<std::optional<LeaderboardInfo>> season;
     ServerManager::Instance->GetNvrdUserData(place);
     ServerManager::Instance->GetLeaderboardDataForNvrd(BusyUntil(season));
-    ShowSeason((co_await season).value_or(LeaderboardInfo()));
+    // A season that could not be fetched is not an empty one: the board keeps what it showed.
+    if (const auto board = co_await season) ShowSeason(*board);
     if (const auto stats = co_await place) ShowOwnRow(*stats);
 }
 
@@ -109,7 +110,7 @@ void NVRDTournamentLeaderboard::ShowPreviousSeason(const std::optional<Leaderboa
     PreviousLeaderBoardTab->SetActive(true);
     ClearRows(previousRowParent);
     if (season) AddRows(season->top_10, previousRowParent);
-    _noleaderBoardPrevious->SetActive(previousRowParent->ChildCount() == 0);
+    _noleaderBoardPrevious->SetActive(season && previousRowParent->ChildCount() == 0);
 }
 
 void NVRDTournamentLeaderboard::OnPreviousTabClose() {

@@ -46,9 +46,11 @@ void TournamentsPanel::GetTournaments() {
 
 void TournamentsPanel::GetTournamentsCallback(const APIResponse& reply) {
     ServerManager::Instance->CloseSceneLoadingPanelSimulation();
-    TournamentGroup pots = StorePotList(reply).value_or(TournamentGroup());
-    pots.Remove_NVRDTorunament();
-    PopulateTournamentCards(pots);
+    std::optional<TournamentGroup> pots = StorePotList(reply);
+    // The cards already shown stay: a list that could not be fetched is no empty one.
+    if (!pots) return menu::ShowFailure(reply);
+    pots->Remove_NVRDTorunament();
+    PopulateTournamentCards(*pots);
 }
 
 void TournamentsPanel::PopulateTournamentCards(const TournamentGroup& group) {

@@ -1,6 +1,7 @@
 #include "game/tournaments/passes/passes_panel.h"
 
 #include "engine/scene/objects.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/session/facade/server_manager.h"
 #include "game/tournaments/lobby/panel_parts.h"
 #include "game/tournaments/lobby/tournament_top_panel.h"
@@ -32,7 +33,10 @@ void PassesPanel::OnPopupOpen() {
 }
 
 void PassesPanel::OnPots(const APIResponse& reply) {
-    if (node->ActiveInHierarchy()) ShowPots(StorePotList(reply).value_or(TournamentGroup()));
+    if (!node->ActiveInHierarchy()) return;
+    const std::optional<TournamentGroup> pots = StorePotList(reply);
+    if (!pots) return menu::ShowFailure(reply);
+    ShowPots(*pots);
 }
 
 void PassesPanel::ShowPots(const TournamentGroup& group) {

@@ -29,7 +29,7 @@ Routine CheckTeam(std::function<void(bool)> hold,
     if (!reply || reply->Error) {
         hold(false);
         co_return menu::ShowNotice(
-            reply ? reply->Message() : "This tournament is no longer available.", "PLEASE NOTE");
+            reply ? reply->Reason() : "This tournament is no longer available.", "PLEASE NOTE");
     }
     DataBankManager::Instance()->availableShotsData = std::make_shared<AvailableShotsData>(
         json::TryRead<AvailableShotsData>(reply->ResponseData, json::Reading::Lenient)

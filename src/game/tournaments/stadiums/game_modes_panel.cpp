@@ -31,7 +31,7 @@ void GameModesPanel::ClearCards() {
 void GameModesPanel::OnPots(const APIResponse& reply) {
     menu::ShowBusy(false);
     const std::optional<TournamentGroup> pots = StorePotList(reply);
-    if (!pots) return;
+    if (!pots) return menu::ShowFailure(reply);
 
     ClearCards();
     for (const Tournament& pot : pots->GetAllPlaystoreTournament()) {

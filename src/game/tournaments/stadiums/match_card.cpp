@@ -85,7 +85,7 @@ void MatchCard::EnterButtonClicked() {
 }
 
 void MatchCard::OnTeam(const APIResponse& reply) {
-    if (reply.Error) return Refuse(reply.Message());
+    if (reply.Error) return Refuse(reply.Reason());
     const auto team = json::TryRead<MyTeam_NVRD>(reply.ResponseData, json::Reading::Lenient);
     if (team) DataBankManager::Instance()->UpdatePowerUpCount(team->nonVrd2xPowerup);
     if (!team || !HasBatsmanAndBowler(team->teamData))

@@ -71,7 +71,7 @@ void StadiumEntry::OpenMatchmaking() {
 void StadiumEntry::EnterQuickPlay(const APIResponse& reply) {
     menu::ShowBusy(false);
     const std::optional<TournamentGroup> pots = StorePotList(reply);
-    if (!pots) return menu::ShowFailure(reply.Error ? reply.Message() : "");
+    if (!pots) return menu::ShowFailure(reply);
     DataBankManager& store = *DataBankManager::Instance();
     const std::optional<Tournament> pot = QuickPlayPot(*pots, store.Get_XPLevel_VRD());
     if (!pot)

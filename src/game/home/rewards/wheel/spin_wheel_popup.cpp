@@ -82,10 +82,10 @@ void SpinWheelPopup::Spin() {
 void SpinWheelPopup::SpinDataCallBack(const APIResponse& response) {
     menu::ShowBusy(false);
     const auto answer = operations::Read<SpinClaimResponse>(response);
-    // The spin may have been paid, and the wallet is asked for again: the player is told why the
-    // wheel stands.
-    if (!answer && response.IsUnreadable) return menu::ShowNotice(response.Message());
-    if (!answer || _isSpinning) return;
+    // The player is told why the wheel stands; one whose answer could not be read may have been
+    // paid, and the wallet is asked for again.
+    if (!answer) return menu::ShowFailure(response);
+    if (_isSpinning) return;
     HomeScreenIndicatorController::Refresh();
 
     const auto won = std::ranges::find(spinList, answer->selectedId, &SpinListResponse::_id);

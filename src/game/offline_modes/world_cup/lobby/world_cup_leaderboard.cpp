@@ -50,10 +50,13 @@ Routine WorldCupLeaderboard::Fetch(bool isCurrent) {
     ServerManager::Instance->WorldCupLeaderboard(isCurrent, boardReply);
     ServerManager::Instance->WorldCupLeaderboardStats(
         isCurrent, DataBankManager::Instance()->GetMyUserId(), statsReply);
-    const auto board = operations::Read<LeaderboardInfo>(co_await boardReply);
+    const APIResponse boardAnswer = co_await boardReply;
+    const auto board = operations::Read<LeaderboardInfo>(boardAnswer);
     const auto own = operations::Read<TournamentUserStats>(co_await statsReply);
     menu::ShowBusy(false);
-    Render(board.value_or(LeaderboardInfo()), own.value_or(TournamentUserStats()));
+    // A board that could not be fetched is no empty one.
+    if (!board) co_return menu::ShowFailure(boardAnswer);
+    Render(*board, own.value_or(TournamentUserStats()));
 }
 
 void WorldCupLeaderboard::Render(const LeaderboardInfo& board, const TournamentUserStats& own) {

@@ -59,7 +59,7 @@ void PanelResult_NVRDMode::OnClick_NonVrdPlayAgain() {
 void PanelResult_NVRDMode::OnKitBags(const APIResponse& reply) {
     menu::ShowBusy(false);
     const std::optional<bool> filled = StadiumEntry::StoreSlotsFilled(reply);
-    if (!filled.has_value()) return;
+    if (!filled.has_value()) return menu::ShowFailure(reply);
     if (!*filled) return StadiumEntry::FindMatch();
     // A normal state, not an error: the player is told what a win would lose, and chooses.
     StadiumEntry::AskPastFullSlots(&StadiumEntry::FindMatch, true);
