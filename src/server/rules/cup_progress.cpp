@@ -16,6 +16,7 @@ constexpr int kBallsPerOver = 6;
 constexpr int kFullInnings = 18;
 constexpr int kPointsForAWin = 2;
 constexpr int kSemiFinalists = 4;
+/// Two of the states of a match, as the game numbers them.
 constexpr int kComplete = 2, kAbandoned = 3;
 
 constexpr std::string_view kKnockOutRows[] = {"SemiFinal 1", "SemiFinal 2", "Final"};

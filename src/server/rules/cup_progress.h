@@ -10,7 +10,7 @@
 /// follow `protocol::CupSideOneWins`, and the rest is the player's word, as a played match is.
 namespace server {
 
-/// The stages of a run, and the states of a match, as the game numbers them.
+/// The stages of a run, as the game numbers them.
 enum class CupStage { Group, Semis, Final, Completed };
 
 /// The result that the server drew for one of the player's matches, simulated for gems.

@@ -10,8 +10,6 @@
 
 namespace game {
 
-namespace {}  // namespace
-
 REGISTER(VolumeSlider);
 
 void VolumeSlider::OnEnable() {
