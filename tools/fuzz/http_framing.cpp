@@ -41,6 +41,15 @@ server::Listener& TheListener() {
 std::string Exchange(std::string_view bytes) {
     const int line = socket(AF_INET, SOCK_STREAM, 0);
     fuzz::Expect(line >= 0, "a line can be opened");
+    // Each line from an address of its own in 127.0.0.0/8: thousands a second from one would
+    // meet the ports of their own closed lines, which wait a minute, and stall at the connect.
+    static std::uint32_t lines = 0;
+    sockaddr_in local{.sin_family = AF_INET};
+    local.sin_addr.s_addr = htonl((127u << 24) | (1u + lines++ % ((1u << 24) - 2)));
+    const int late = 1;
+    setsockopt(line, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
+    fuzz::Expect(bind(line, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0,
+                 "a line can have its address");
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(TheListener().Port())};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     fuzz::Expect(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
