@@ -3,6 +3,7 @@
 #include "game/home/popups/downloaded_popup.h"
 #include "game/home/screen/economy_side.h"
 #include "game/home/screen/home_screen_indicator_controller.h"
+#include "game/home/screen/home_screen_ui_controller.h"
 #include "game/home/screen/tradeable_team.h"
 #include "game/home/timers/event_timer.h"
 #include "game/home/tips/tips_manager.h"
@@ -44,6 +45,24 @@ TEST_F(HomeTest, TheChosenSideOutlastsTheScene) {
     Drive("scene MainScene_NFTMode\nwait 0.5");
     EXPECT_FALSE(EconomySide::IsVrd());
     EXPECT_TRUE(Visible("FreeSide"));
+}
+
+// Back on the home with a reward unclaimed (from the World Cup, say), the daily rewards came over
+// it as it came to rest, or before it was seen at all: the back arrow seemed to lead to them. The
+// home now stands a moment, and then they come.
+TEST_F(HomeTest, TheHomeIsSeenBeforeTheDailyRewardsComeOverIt) {
+    GoHome();
+    ASSERT_FALSE(Shows("Daily rewards"));
+    Drive("scene MainScene_NFTMode");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto home = HomeScreenUiController::Instance;
+            return home && home->IsAtRest();
+        },
+        30));
+    RunFor(0.7f);
+    EXPECT_FALSE(Shows("Daily rewards"));
+    EXPECT_TRUE(RunUntil([] { return Shows("Daily rewards"); }, 5)) << "then they come";
 }
 
 TEST_F(HomeTest, TheTopBarFollowsTheWallet) {

@@ -448,6 +448,8 @@ TEST_F(ClassicRoadTest, TheResultShowsTheRunsMadeAndTheWicketsThatTookRunsOffThe
     EXPECT_EQ(shown("You/Score"), std::to_string(score)) << "the score that decided the match";
     EXPECT_EQ(shown("Runs/Text"), std::to_string(Prefs::GetInt("S_TOTAL_RUNS")));
     EXPECT_EQ(shown("Wickets/Text"), std::to_string(wickets));
+    // They are his own, which fell: the tile said "Wickets taken", as if his bowlers took them.
+    EXPECT_EQ(shown("Wickets/Caption"), "Wickets lost");
     const MatchStatistics made = match->UserMatchStatistics().value();
     EXPECT_EQ(made.runs + made.wicketsCost, score);
     EXPECT_THAT(shown("Advice/Classic"),

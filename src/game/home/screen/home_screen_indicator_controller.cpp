@@ -83,12 +83,15 @@ void HomeScreenIndicatorController::OfferPopups(const IndicatorStatus& status, b
 }
 
 // The scene's first answer comes while the home slides in: the rewards wait until it has come to
-// rest, unless the player has gone to another page meanwhile.
+// rest, and then a moment, so that a player coming back (from the World Cup, say) sees that he is
+// home before they come over it; unless he has gone to another page meanwhile.
 Routine HomeScreenIndicatorController::OfferDailyRewardsAtRest() {
+    constexpr float kHomeSeenSeconds = 1.2f;
     co_await Until([] {
         const auto home = HomeScreenUiController::Instance;
         return !home || !home->IsRunning() || home->IsAtRest();
     });
+    co_await RealSeconds(kHomeSeenSeconds);
     OpenDailyRewards();
 }
 

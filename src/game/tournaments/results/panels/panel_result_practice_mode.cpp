@@ -10,12 +10,23 @@
 
 namespace game {
 
+namespace {
+
+/// The user bowls no ball on the single-player road: the wickets of his innings are his own.
+constexpr auto kWicketsLost = "Wickets lost";
+
+}  // namespace
+
 REGISTER(PanelResult_PracticeMode);
 
 void PanelResult_PracticeMode::ShowDetails(const LevelOverData&) {
     const bool singlePlayer = MatchRoad::Current() != nullptr;
     for (const Ref<Node>& item : practiceOnly) item->SetActive(!singlePlayer);
     for (const Ref<Node>& item : singlePlayerOnly) item->SetActive(singlePlayer);
+    if (wicketsCaption) {
+        if (takenCaption.empty()) takenCaption = wicketsCaption->Text();
+        wicketsCaption->SetText(singlePlayer ? kWicketsLost : takenCaption);
+    }
     if (!singlePlayer) return;
     if (title) title->SetText("Match");
     ShowSinglePlayerInnings();

@@ -22,9 +22,13 @@ private:
     OptionalRef<ui::Label> singlePlayerNote;
     /// Its words before any cost is added to them.
     std::string plainNote;
+    /// The name of the wickets' tile: the opponent's that were taken, or on the single-player
+    /// road, where the user bowls no ball, his own that fell.
+    OptionalRef<ui::Label> wicketsCaption;
+    std::string takenCaption;
 
     REFLECT_DERIVED(PanelResult_PracticeMode, ResultPanel, title, practiceOnly, singlePlayerOnly,
-                    singlePlayerNote, OnClick_FindAnotherMatch);
+                    singlePlayerNote, wicketsCaption, OnClick_FindAnotherMatch);
 };
 
 }  // namespace game
