@@ -169,12 +169,14 @@ public:
     void GetPracticePot(RecordCallback<Tournament> callback);
     void GetMatchHistory(ReplyCallback callback, const std::string& potId);
 
-    /// A failure gives an empty page. Overlapping requests all answer the latest caller.
+    /// A failure gives an empty page, after `failed`, where given, is told the reply.
+    /// Overlapping requests all answer the latest caller.
     void GetMyWinnings(GameMode gameMode, int limit,
-                       std::function<void(const MyWinnings&)> callback);
+                       std::function<void(const MyWinnings&)> callback, ReplyCallback failed = {});
 
     /// By the paging link of an earlier page.
-    void GetMyWinnings(const std::string& url, std::function<void(const MyWinnings&)> callback);
+    void GetMyWinnings(const std::string& url, std::function<void(const MyWinnings&)> callback,
+                       ReplyCallback failed = {});
     void GetTournamentLeaderboard(const std::string& tournamentId, int pageNumber, int limit,
                                   RecordCallback<LeaderboardInfo> callback);
 
@@ -185,8 +187,12 @@ public:
     void GetAllLeaderboard(const std::string& pot_name_id, bool previous, int pageNumber, int limit,
                            RecordCallback<LeaderboardInfo> callback);
     void GetLiveLeaderboard(const std::string& potId, RecordCallback<LiveLeaderBoardData> callback);
-    void GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback);
-    void GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback);
+    /// None for no season; where the reply held no board at all, `failed`, where given, is told
+    /// the reply first.
+    void GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback,
+                                   ReplyCallback failed = {});
+    void GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback,
+                                           ReplyCallback failed = {});
     void GetNvrdUserData(RecordCallback<NvrdLeaderBoardUserData> callback);
 
     // ---- Match tickets, the score upload and a game's status. A ticket's reply is a GameAuth.
@@ -354,6 +360,7 @@ private:
     int64_t busyFrame = -1;
     std::string test_PlayerId;
     std::function<void(const MyWinnings&)> mywinningsCallback;
+    ReplyCallback mywinningsFailed;
 
     REFLECT(ServerManager, _dataLoadingPanel, _noInternetPopup, _toast, _accountBlockedPopup,
             _updatePopup, _PrizePoolPopup, stumpLoadingPanel, circleLoadingPanel, test_PlayerId,
