@@ -202,9 +202,14 @@ TEST_F(RealServerTest, AStadiumWinPaysDropsABagAndReachesTheLeaderboard) {
                     .AsArray(),
                 Not(IsEmpty()));
 
-    EXPECT_EQ(Got<LeaderboardInfo>(&Op::GetLeaderboardDataForNvrd).top_10.at(0).user_id._id,
+    EXPECT_EQ(Got<LeaderboardInfo>([](Op& op, auto done) { op.GetLeaderboardDataForNvrd(done); })
+                  .top_10.at(0)
+                  .user_id._id,
               Store().GetMyUserId());
-    EXPECT_THAT(Got<LeaderboardInfo>(&Op::GetLeaderboardDataForNvrdPrevious).top_10, IsEmpty());
+    EXPECT_THAT(Got<LeaderboardInfo>([](Op& op, auto done) {
+                    op.GetLeaderboardDataForNvrdPrevious(done);
+                }).top_10,
+                IsEmpty());
     EXPECT_EQ(Got<NvrdLeaderBoardUserData>(&Op::GetNvrdUserData).userPosition, 1);
     const auto winnings = [](Op& op, auto done) { op.GetMyWinnings(GameMode::NonVrd, 5, done); };
     EXPECT_EQ(Ask<MyWinnings>(winnings).myPotWinings.at(0).botName, "Bo");
