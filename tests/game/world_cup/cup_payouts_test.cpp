@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kLeague = "world-cup-medium";
 constexpr int kEntryFee = 250, kSimFee = 3, kFirstPrize = 90, kSecondPrize = 1200,
-              kThirdPrize = 600;
+              kThirdPrize = 600, kEasyEntryFee = 100, kEasySimFee = 2;
 /// The player's own matches to the final, and the least that each takes.
 constexpr int kMatchesToFinal = 11;
 constexpr std::chrono::milliseconds kLeastMatch = 15s, kLeastSimulation = 1500ms;
@@ -230,19 +230,48 @@ TEST_F(CupPayouts, ARunKeepsItsProgressAndPaysOnce) {
     EXPECT_EQ(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"], "");
 }
 
+TEST_F(CupPayouts, AnEntryThatWasNeverSavedIsGivenBackAsTheSameRun) {
+    const int coins = Coins(guest), gems = Gems(guest);
+    const std::string unsaved = EnterOnly();
+    // As after an answer that was lost: the same run, and so the same draws, paid for once.
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(EnterOnly(), unsaved);
+    EXPECT_EQ(Coins(guest), coins - kEntryFee);
+
+    // Another cup chosen is still that run, at the fee of the cup chosen.
+    const Json easy = guest.Get("v2/nonvrd/user/world-cup-easy/cricketLeagues?type=ENTRY").Ok();
+    EXPECT_EQ(easy["leaguesDetails"]["_id"], unsaved);
+    EXPECT_EQ(easy["leaguesDetails"]["entryFee"], kEasyEntryFee);
+    EXPECT_EQ(Coins(guest), coins - kEasyEntryFee);
+    TournamentRun run;
+    run.tournamentId = unsaved;
+    run.userTeamName = "ENGLAND";
+    run.tournamentDifficulty = TournamentDifficulty::Easy;
+    run.Begin();
+    Save(run).Ok();
+    EXPECT_EQ(guest.Get("v2/nonvrd/user/leagues/list")["_id"], "world-cup-easy");
+    SimulateNext(run);
+    EXPECT_EQ(Gems(guest), gems - kEasySimFee);
+
+    // Once saved, it is the player's, and the next entry is a new run at a new fee.
+    const std::string next = EnterOnly();
+    EXPECT_NE(next, unsaved);
+    EXPECT_EQ(Coins(guest), coins - kEasyEntryFee - kEntryFee);
+}
+
 TEST_F(CupPayouts, APlayerKeepsTwoRunsHoweverOftenHeEnters) {
     const int coins = Coins(guest);
+    for (int entry = 0; entry < 30; ++entry) EnterOnly();
     std::vector<std::string> runs;
-    for (int entry = 0; entry < 30; ++entry) runs.push_back(EnterOnly());
-    EXPECT_EQ(Coins(guest), coins - kEntryFee) << "each entry that was never saved came back";
+    for (int entry = 0; entry < 3; ++entry) runs.push_back(Enter().tournamentId);
+    EXPECT_EQ(Coins(guest), coins - 3 * kEntryFee) << "entries that were never saved cost one fee";
     EXPECT_EQ(server::Database(folder.path / "server.sqlite")
                   .Number("SELECT COUNT(*) FROM records WHERE kind = 'cup_run' AND "
                           "json_extract(record, '$.userId') = ?",
                           {guest.userId}),
               2);
     // The one before the last is still answered, as a finish that comes late is.
-    guest.Send(Finish(runs[28], "", 4)).Ok();
-    EXPECT_THAT(guest.Send(Finish(runs[27], "", 4)), IsRefusedWith("not your World Cup"));
+    guest.Send(Finish(runs[1], "", 4)).Ok();
+    EXPECT_THAT(guest.Send(Finish(runs[0], "", 4)), IsRefusedWith("not your World Cup"));
 }
 
 TEST_F(CupPayouts, APlaceIsPaidOnlyOnceItsMatchesCouldHaveBeenPlayed) {

@@ -87,14 +87,24 @@ json::Value Simulate(Call& call, std::string_view id, CupRun run, const Tables::
 }
 
 /// The client often leaves a run without completing it, so a new entry closes the last.
-/// One that was never saved never reached the player, whose game ended before the answer came.
+/// One that was never saved never reached the player, whose game ended before the answer came:
+/// the new entry is that same run again, at the fee of the cup now chosen. Its id, and so the
+/// computer sides' results that its id draws, stay as they were, so that entering again gives no
+/// fresh draw of them.
 json::Value Enter(Call& call) {
     const Tables::League& league = RequireLeague(call, call.ids[0]);
     Require(!call.rules.cupFixtures.group.empty(), kUnavailable);
     Account& user = call.User();
     if (auto last = call.store.Find<CupRun>(user.cupRunId)) {
-        if (!last->closed && last->progress.empty())
+        if (!last->closed && last->progress.empty()) {
             Credit(user.coins, RequireLeague(call, last->leagueId).entryFee);
+            Pay(user, {RewardKind::Coins, league.entryFee});
+            last->leagueId = league._id;
+            last->enteredAt = call.now;
+            last->drawsResults = true;
+            call.store.Put(user.cupRunId, *last);
+            return RunView(user.cupRunId, league);
+        }
         if (!last->previousRunId.empty()) call.store.Erase<CupRun>(last->previousRunId);
         last->previousRunId.clear();
         Close(call, user.cupRunId, *last);
