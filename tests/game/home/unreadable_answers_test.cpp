@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/button.h"
 #include "game/multiplayer/online_test.h"
 #include "game/session/net/api_response.h"
 #include "game/session/store/data_bank_manager.h"
@@ -24,6 +25,9 @@ struct SpoiledRequest {
     bool reachesServer = false;
     /// A page of the list that shows in its place as if it were true.
     const char* wrongState = "";
+    /// A button that offers what the request may have spent, not offered once the server has
+    /// been asked again.
+    const char* spentButton = "";
 
     friend void PrintTo(const SpoiledRequest& spoiled, std::ostream* out) { *out << spoiled.name; }
 };
@@ -76,6 +80,13 @@ const SpoiledRequest kSpoiledRequests[] = {
      {.manner = kCutShort},
      true,
      "No winnings here yet"},
+    {"HalfAnswerToTheFreeGift",
+     "tap TopBar/Back\ntap \"Shop\"\ntap OffersTab\nwait control Offer1/Open\ntap Offer1/Open",
+     "/claim",
+     {.manner = kCutShort},
+     true,
+     "",
+     "Offer1/Open"},
 };
 
 class UnreadableAnswerTest : public OnlineTest, public testing::WithParamInterface<SpoiledRequest> {
@@ -115,6 +126,11 @@ TEST_P(UnreadableAnswerTest, ThePlayerIsToldAndTheWalletIsTheServers) {
     EXPECT_EQ(Store().User().nonVrdWallet.coins, wallet["coins"].AsInt());
     EXPECT_EQ(Store().User().nonVrdWallet.gems, wallet["gems"].AsInt());
     EXPECT_TRUE(Shows(fmt::format("{}", wallet["coins"].AsInt())));
+    if (*spoiled.spentButton) {
+        const Ref<Node> button = FindNode(spoiled.spentButton, Inactive::Include);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->ActiveInHierarchy() && button->Get<ui::Button>()->IsUsable());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, UnreadableAnswerTest, testing::ValuesIn(kSpoiledRequests),
