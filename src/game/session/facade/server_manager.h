@@ -169,7 +169,8 @@ public:
     void GetPracticePot(RecordCallback<Tournament> callback);
     void GetMatchHistory(ReplyCallback callback, const std::string& potId);
 
-    /// A failure gives an empty page, after `failed`, where given, is told the reply.
+    /// A failure gives an empty page, after `failed`, where given, is told a reply that could not
+    /// be read or a request that failed.
     /// Overlapping requests all answer the latest caller.
     void GetMyWinnings(GameMode gameMode, int limit,
                        std::function<void(const MyWinnings&)> callback, ReplyCallback failed = {});
@@ -183,12 +184,15 @@ public:
     /// Give exactly one of the two ids.
     void GetTournamentUserStats(const std::string& pot_id, const std::string& pot_name_id,
                                 bool previous, RecordCallback<TournamentUserStats> callback);
-    void GetPotsNameForLeaderboard(RecordCallback<std::vector<PotNamesForLeaderboard>> callback);
+    /// Where an answer could not be read or the request failed, `failed`, where given, is told
+    /// the reply before `callback` gets none.
+    void GetPotsNameForLeaderboard(RecordCallback<std::vector<PotNamesForLeaderboard>> callback,
+                                   ReplyCallback failed = {});
     void GetAllLeaderboard(const std::string& pot_name_id, bool previous, int pageNumber, int limit,
-                           RecordCallback<LeaderboardInfo> callback);
+                           RecordCallback<LeaderboardInfo> callback, ReplyCallback failed = {});
     void GetLiveLeaderboard(const std::string& potId, RecordCallback<LiveLeaderBoardData> callback);
-    /// None for no season; where the reply held no board at all, `failed`, where given, is told
-    /// the reply first.
+    /// None for no season; where an answer could not be read or the request failed, `failed`,
+    /// where given, is told the reply first.
     void GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback,
                                    ReplyCallback failed = {});
     void GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback,
@@ -251,9 +255,10 @@ public:
     void UpgradeCard_VRD(const std::string& orva_id, ReplyCallback callback);
     void UpgradeCard_NVRD(const std::string& orva_id, ReplyCallback callback);
 
-    /// A failure gives an empty list.
-    void GetUpgradeList(UpgradeListCallback callback);
-    void GetFieldingAnimationList(UpgradeListCallback callback);
+    /// A failure gives an empty list, or, where `failed` is given and the answer could not be read
+    /// or the request failed, that alone is told the reply.
+    void GetUpgradeList(UpgradeListCallback callback, ReplyCallback failed = {});
+    void GetFieldingAnimationList(UpgradeListCallback callback, ReplyCallback failed = {});
     void UpdateMyTeamData(const std::vector<SaveCardData>& vrd_myTeamData,
                           const std::optional<BatCardData>& vrd_myTeamBatData,
                           ReplyCallback callback);

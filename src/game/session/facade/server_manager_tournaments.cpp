@@ -11,12 +11,12 @@ constexpr std::string_view kNoTournament = "No tournament details";
 constexpr std::string_view kNoPot = "Invalid pot details.";
 
 /// Like Parsed, but an empty object means that there is no such board or place. A reply that
-/// holds none at all, a refusal or an answer that could not be read, goes to `failed` first.
+/// holds none and is `Unusable` goes to `failed` first.
 template <class Record>
 ReplyCallback ParsedUnlessEmpty(RecordCallback<Record> callback, ReplyCallback failed = {}) {
     return [callback, failed](const APIResponse& reply) {
         std::optional<Record> record = Read<Record>(reply);
-        if (!record) Tell(failed, reply);
+        if (!record && Unusable(reply)) Tell(failed, reply);
         if (!Convert::IsValidJson(Convert::TrimQuotes(reply.ResponseData))) record.reset();
         Tell(callback, record);
     };
@@ -124,7 +124,7 @@ void ServerManager::GetMyWinnings(const std::string& url,
     const auto tellLatest = WhileAlive(this, [this](const APIResponse& reply) {
         const std::optional<MyWinnings> page = Read<MyWinnings>(reply);
         // Copies, because the caller may ask for the next page from inside them.
-        if (!page) Tell(ReplyCallback(mywinningsFailed), reply);
+        if (!page && Unusable(reply)) Tell(ReplyCallback(mywinningsFailed), reply);
         Tell(std::function(mywinningsCallback), page.value_or(MyWinnings()));
     });
     Get(url, tellLatest, kOrdinary);
@@ -150,20 +150,22 @@ void ServerManager::GetTournamentUserStats(const std::string& pot_id,
 }
 
 void ServerManager::GetPotsNameForLeaderboard(
-    RecordCallback<std::vector<PotNamesForLeaderboard>> callback) {
-    const auto tellNames = [callback](const APIResponse& reply) {
+    RecordCallback<std::vector<PotNamesForLeaderboard>> callback, ReplyCallback failed) {
+    const auto tellNames = [callback, failed](const APIResponse& reply) {
         const auto names = ReadAsMember<PotsName>(reply, "potNamesForLeaderboards");
+        if (!names && Unusable(reply)) Tell(failed, reply);
         Tell(callback, names ? std::optional(names->potNamesForLeaderboards) : std::nullopt);
     };
     Get(APIs::Url("api/v1/user/getpotsname"), tellNames, kVital);
 }
 
 void ServerManager::GetAllLeaderboard(const std::string& pot_name_id, bool previous, int pageNumber,
-                                      int limit, RecordCallback<LeaderboardInfo> callback) {
+                                      int limit, RecordCallback<LeaderboardInfo> callback,
+                                      ReplyCallback failed) {
     if (Missing(pot_name_id, kNoPot)) return;
     const std::string url =
         OfPotName(APIs::Url("api/v2/pots/0/leaderboard"), pot_name_id, previous);
-    Get(Paged(url, pageNumber, limit), ParsedUnlessEmpty(callback), kVital);
+    Get(Paged(url, pageNumber, limit), ParsedUnlessEmpty(callback, std::move(failed)), kVital);
 }
 
 void ServerManager::GetLiveLeaderboard(const std::string& potId,
