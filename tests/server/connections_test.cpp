@@ -1,5 +1,8 @@
 #include <sys/resource.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "server/server_test.h"
 
 namespace {
@@ -65,6 +68,43 @@ TEST_F(Connections, AnAnswerWhoseBytesStopMovingIsEndedWithinSeconds) {
     reader.Request("GET", kBundle);
     std::this_thread::sleep_for(10s);  // Twice as long as the bytes of an answer may stand still.
     EXPECT_EQ(reader.Read(60s).status, 0) << "the whole bundle came after a long stall";
+}
+
+/// The bytes that the system holds for the server's end of a line on loopback, sent or not, that
+/// the client has not yet acknowledged; none if there is no such line.
+std::size_t QueuedAtTheServer(std::uint16_t serverPort, std::uint16_t clientPort) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);  // The heading.
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string number, local, remote, state, queues;
+        fields >> number >> local >> remote >> state >> queues;
+        const auto port = [](const std::string& address) {
+            return std::stoul(address.substr(address.find(':') + 1), nullptr, 16);
+        };
+        if (port(local) == serverPort && port(remote) == clientPort)
+            return std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+    }
+    return 0;
+}
+
+// The system grows a line's buffer to megabytes for an answer that a reader does not take, out of
+// sight of the server's own limits: thousands of such readers held gigabytes of the machine's
+// memory for the network, and the server spent its time filling their buffers while newcomers
+// waited to be let in. What the server's end of a stalled answer holds stays small.
+TEST_F(Connections, AnAnswerThatIsNotReadHoldsLittleOfTheSystemsMemory) {
+    HttpLine reader(server.Port(), "127.0.0.1", kNoWindow);
+    reader.Request("GET", kBundle);
+    ASSERT_TRUE(reader.HasBegun());
+    // Until the bytes stand still, read alike twice in a row.
+    std::size_t queued = 0, before = 1;
+    for (int look = 0; look < 100 && queued != before; ++look) {
+        std::this_thread::sleep_for(200ms);
+        before = std::exchange(queued, QueuedAtTheServer(server.Port(), reader.LocalPort()));
+    }
+    EXPECT_GT(queued, 0u) << "the answer was not found waiting";
+    EXPECT_LE(queued, 256u << 10) << "bytes held for a reader that does not read";
 }
 
 /// Lets this process, which holds the server's connections and the test's own, open as many

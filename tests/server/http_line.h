@@ -128,6 +128,14 @@ public:
         Send(frame);
     }
 
+    /// The port that the system chose for this end of the line.
+    std::uint16_t LocalPort() const {
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size);
+        return ntohs(local.sin_port);
+    }
+
     /// Waits for the first bytes of an answer, and keeps them; false if none came in time.
     bool HasBegun(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
         return !pending.empty() || Receive(std::chrono::steady_clock::now() + wait);

@@ -36,7 +36,8 @@ constexpr std::size_t kKeptBufferBytes = 4 << 10;
 /// and goes as one message, a few of them at once.
 constexpr std::size_t kMaxFrameBytes = kMaxSocketMessageBytes;
 constexpr std::size_t kMaxQueuedBytes = 4 * kMaxSocketMessageBytes;
-/// What the system holds of a WebSocket's queue: it doubles this for its own bookkeeping.
+/// What the system holds of a line's answer or a WebSocket's queue: it doubles this for its own
+/// bookkeeping.
 constexpr int kSocketSendBuffer = 64 << 10;
 /// What may wait to be sent to all lines together.
 constexpr std::size_t kMaxQueuedInAll = 256 << 20;
@@ -237,11 +238,6 @@ public:
     const std::string& AddressKey() const { return addressKey; }
 
     void Accept(const Request& request) {
-        // The system would otherwise take megabytes for a peer that does not read, out of sight of
-        // the queue below; a game's messages need far less.
-        error_code ignored;
-        stream.next_layer().set_option(asio::socket_base::send_buffer_size(kSocketSendBuffer),
-                                       ignored);
         stream.set_option(
             websocket::stream_base::timeout{kSignInTimeout, kSocketIdleTimeout, true});
         stream.set_option(websocket::stream_base::decorator(
@@ -669,6 +665,10 @@ private:
             }
             if (hub.connections >= kMaxConnections && !MakeWay(hub)) return;
             socket.set_option(tcp::no_delay(true), error);
+            // The system would otherwise grow the buffer to megabytes for a peer that does not
+            // read, out of sight of the server's own limits: a stalled answer, or a WebSocket's
+            // queue. A game's messages need far less, and a bundle comes as quickly on loopback.
+            socket.set_option(asio::socket_base::send_buffer_size(kSocketSendBuffer), error);
             std::make_shared<HttpConnection>(hub, std::move(socket), std::move(address))->Read();
         });
     }

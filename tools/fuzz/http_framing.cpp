@@ -1,0 +1,97 @@
+// Bytes on a line to the server's listener, as a client or an attacker sends them: requests whole,
+// cut short, pipelined or framed against the rules, before the line is closed for sending.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+#include "fuzzer.h"
+#include "server/net/listener.h"
+
+namespace {
+
+/// Longer than the listener waits for a request to come whole.
+constexpr auto kLineLimit = std::chrono::seconds(15);
+
+std::atomic<int> requests = 0;
+
+server::Listener& TheListener() {
+    static server::Listener listener(
+        "127.0.0.1", 0,
+        {.onRequest =
+             [](const server::HttpRequest& request, server::Listener::Respond respond) {
+                 ++requests;
+                 respond({.body = fmt::format(R"({{"target":"{}","bytes":{}}})",
+                                              request.target.size(), request.body.size())});
+             },
+         .onSocket = [](const std::string&, const std::string&, server::SocketPeer&)
+             -> std::unique_ptr<server::SocketSession> { return nullptr; },
+         .onTick = [] {}});
+    return listener;
+}
+
+/// Sends the bytes on a new line, closes it for sending, and gives all that came back before the
+/// server ended the line.
+std::string Exchange(std::string_view bytes) {
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    fuzz::Expect(line >= 0, "a line can be opened");
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(TheListener().Port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    fuzz::Expect(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+                 "the listener takes a line");
+    (void)send(line, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    shutdown(line, SHUT_WR);
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + kLineLimit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = line, .events = POLLIN};
+        fuzz::Expect(left.count() > 0 && poll(&ready, 1, static_cast<int>(left.count())) == 1,
+                     "the server ends a line that has stopped sending");
+        char chunk[4096];
+        const ssize_t got = recv(line, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        answer.append(chunk, static_cast<std::size_t>(got));
+    }
+    close(line);
+    return answer;
+}
+
+}  // namespace
+
+std::vector<std::string> fuzz::Examples() {
+    return {
+        "GET / HTTP/1.1\r\nHost: x\r\n\r\n",
+        "POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc",
+        "POST /api HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        "POST /a HTTP/1.1\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+        "POST /a HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+        "GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\nGET /c HTTP/1.0\r\n\r\n",
+        "GET /a HTTP/1.1\nHost: x\n X-Folded: y\n\n",
+        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nConnection: Upgrade\r\n"
+        "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"};
+}
+
+void fuzz::Try(std::string_view input) {
+    const int before = requests;
+    const std::string answer = Exchange(input);
+    // Whatever the server writes back is answers, one for each request that it took.
+    Expect(answer.empty() || answer.starts_with("HTTP/1.1 "), "an answer begins with its status");
+    int answers = 0;
+    for (std::size_t at = answer.find("HTTP/1.1 "); at != std::string::npos;
+         at = answer.find("HTTP/1.1 ", at + 1))
+        ++answers;
+    Expect(answers >= requests - before, "each request that was taken is answered");
+    // And the next client is served as before.
+    Expect(Exchange("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+               .starts_with("HTTP/1.1 200 "),
+           "a sound request is answered after it");
+}
