@@ -111,7 +111,8 @@ TEST_F(OperationsTest, MissingArgumentsSendNothingAndOnlySomeCallBack) {
 
 TEST_F(OperationsTest, AnUnreadableReplyStillAnswersTheScreen) {
     ExpectNoneUnlessReadable<HomeScreenData>(&ServerManager::GetHomeScreenData);
-    ExpectNoneUnlessReadable<LeaderboardInfo>(&ServerManager::GetLeaderboardDataForNvrd);
+    ExpectNoneUnlessReadable<LeaderboardInfo>(
+        [](ServerManager& backend, auto callback) { backend.GetLeaderboardDataForNvrd(callback); });
     ExpectNoneUnlessReadable<NvrdLeaderBoardUserData>(&ServerManager::GetNvrdUserData);
     ExpectNoneUnlessReadable<LiveLeaderBoardData>(&ServerManager::GetLiveLeaderboard, "p");
     ExpectNoneUnlessReadable<KitBagOpeningResult>(&ServerManager::GetKidBag, "k");

@@ -202,9 +202,14 @@ TEST_F(RealServerTest, AStadiumWinPaysDropsABagAndReachesTheLeaderboard) {
                     .AsArray(),
                 Not(IsEmpty()));
 
-    EXPECT_EQ(Got<LeaderboardInfo>(&Op::GetLeaderboardDataForNvrd).top_10.at(0).user_id._id,
+    EXPECT_EQ(Got<LeaderboardInfo>([](Op& op, auto done) { op.GetLeaderboardDataForNvrd(done); })
+                  .top_10.at(0)
+                  .user_id._id,
               Store().GetMyUserId());
-    EXPECT_THAT(Got<LeaderboardInfo>(&Op::GetLeaderboardDataForNvrdPrevious).top_10, IsEmpty());
+    EXPECT_THAT(Got<LeaderboardInfo>([](Op& op, auto done) {
+                    op.GetLeaderboardDataForNvrdPrevious(done);
+                }).top_10,
+                IsEmpty());
     EXPECT_EQ(Got<NvrdLeaderBoardUserData>(&Op::GetNvrdUserData).userPosition, 1);
     const auto winnings = [](Op& op, auto done) { op.GetMyWinnings(GameMode::NonVrd, 5, done); };
     EXPECT_EQ(Ask<MyWinnings>(winnings).myPotWinings.at(0).botName, "Bo");
@@ -235,9 +240,12 @@ TEST_F(RealServerTest, ATournamentMatchReachesItsLeaderboards) {
     const auto stats = Got<TournamentUserStats>(&Op::GetTournamentUserStats, pot, "", false);
     EXPECT_EQ(stats.userPoints.LeaderBoardPlayerInfo().points, shown);
 
-    const auto name =
-        Got<std::vector<PotNamesForLeaderboard>>(&Op::GetPotsNameForLeaderboard).at(0);
-    EXPECT_EQ(Got<LeaderboardInfo>(&Op::GetAllLeaderboard, name._id, false, 1, 25).top_10.size(),
+    const auto name = Got<std::vector<PotNamesForLeaderboard>>([](Op& op, auto done) {
+                          op.GetPotsNameForLeaderboard(done);
+                      }).at(0);
+    EXPECT_EQ(Got<LeaderboardInfo>([&](Op& op, auto done) {
+                  op.GetAllLeaderboard(name._id, false, 1, 25, done);
+              }).top_10.size(),
               1);
     EXPECT_EQ(
         Got<TournamentUserStats>(&Op::GetTournamentUserStats, "", name._id, false).userPosition, 1);
@@ -352,7 +360,9 @@ TEST_F(RealServerTest, AMemberHasTradeableCardsOfEveryKind) {
     EXPECT_EQ(Team(kMode).vrd_myTeamBatData.orva_id, bat.orva_id);
 
     Got<KitBagOpeningResult>(&Op::GetKidBag, "vrd-welcome");
-    EXPECT_THAT(Ask<std::vector<VrdUpgradableCards>>(&Op::GetUpgradeList), Not(IsEmpty()));
+    EXPECT_THAT(
+        Ask<std::vector<VrdUpgradableCards>>([](Op& op, auto done) { op.GetUpgradeList(done); }),
+        Not(IsEmpty()));
     EXPECT_THAT(Ask(&Op::UpgradeCard_VRD, cards.at(0).orva_id).Message(), Not(HasSubstr("own")));
 }
 

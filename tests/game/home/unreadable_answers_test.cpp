@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/button.h"
 #include "game/multiplayer/online_test.h"
 #include "game/session/net/api_response.h"
 #include "game/session/store/data_bank_manager.h"
@@ -24,6 +25,11 @@ struct SpoiledRequest {
     bool reachesServer = false;
     /// A page of the list that shows in its place as if it were true.
     const char* wrongState = "";
+    /// A button that offers what the request may have spent, not offered once the server has
+    /// been asked again.
+    const char* spentButton = "";
+    /// The top bar shows the free coins; the duels' bar shows the tradeable wallet.
+    bool showsCoins = true;
 
     friend void PrintTo(const SpoiledRequest& spoiled, std::ostream* out) { *out << spoiled.name; }
 };
@@ -58,6 +64,55 @@ const SpoiledRequest kSpoiledRequests[] = {
      {200, "\x01\x02garbage"},
      false,
      "No messages"},
+    {"ListForTheSeasonBoard",
+     "tap TopBar/Back\ntap Shortcuts/Ranks",
+     "nonvrd/user/leaderboard/all",
+     {200, "[]"},
+     false,
+     "Play a stadium match"},
+    {"EmptyAnswerForTheTradeableBoards",
+     "tap TopBar/Back\ntap Tradeable\nwait control Shortcuts/Leaderboard\ntap "
+     "Shortcuts/Leaderboard",
+     "getpotsname",
+     {200, ""},
+     false,
+     "Nobody is on this leaderboard"},
+    {"HtmlForTheSeasonBefore",
+     "tap TopBar/Back\ntap Shortcuts/Ranks\nwait control Buttons/Previous\ntap Buttons/Previous",
+     "previous=true",
+     {200, "<html>Bad gateway</html>"},
+     false,
+     "Nobody played last season"},
+    {"CutAnswerForMyWinnings",
+     "setting key_CanLoadWinning 1\nscene NFT_TournamentScene",
+     "potwinnings",
+     {.manner = kCutShort},
+     true,
+     "No winnings here yet"},
+    {"HtmlForTheDuels",
+     "scene OneVsOne",
+     "getpots",
+     {200, "<html>Bad gateway</html>"},
+     false,
+     "There are no duels",
+     "",
+     false},
+    {"GarbageForTheFreeCards",
+     "tap TopBar/Back\ntap MyTeam\nwait control FreeCards\ntap FreeCards",
+     "filterNfts",
+     {200, "\x01garbage"}},
+    {"ListForTheUpgrades",
+     "tap TopBar/Back\ntap MyTeam\nwait control TradeableCards\ntap TradeableCards\nwait control "
+     "Upgrades/Closed\ntap Upgrades/Closed",
+     "upgradeList",
+     {200, "[1, 2]"}},
+    {"HalfAnswerToTheFreeGift",
+     "tap TopBar/Back\ntap \"Shop\"\ntap OffersTab\nwait control Offer1/Open\ntap Offer1/Open",
+     "/claim",
+     {.manner = kCutShort},
+     true,
+     "",
+     "Offer1/Open"},
 };
 
 class UnreadableAnswerTest : public OnlineTest, public testing::WithParamInterface<SpoiledRequest> {
@@ -96,7 +151,12 @@ TEST_P(UnreadableAnswerTest, ThePlayerIsToldAndTheWalletIsTheServers) {
     const Json wallet = user.User()["nonVrdWallet"];
     EXPECT_EQ(Store().User().nonVrdWallet.coins, wallet["coins"].AsInt());
     EXPECT_EQ(Store().User().nonVrdWallet.gems, wallet["gems"].AsInt());
-    EXPECT_TRUE(Shows(fmt::format("{}", wallet["coins"].AsInt())));
+    if (spoiled.showsCoins) EXPECT_TRUE(Shows(fmt::format("{}", wallet["coins"].AsInt())));
+    if (*spoiled.spentButton) {
+        const Ref<Node> button = FindNode(spoiled.spentButton, Inactive::Include);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->ActiveInHierarchy() && button->Get<ui::Button>()->IsUsable());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, UnreadableAnswerTest, testing::ValuesIn(kSpoiledRequests),

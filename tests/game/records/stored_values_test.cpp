@@ -1,6 +1,6 @@
 // A settings file from elsewhere, hand-edited or damaged, may hold any number under any key. The
 // values that the game counts, indexes or scales with read as their defaults then, with a line in
-// the log, and never as what would stop a screen or run away with a reward.
+// the log once a run, and never as what would stop a screen or run away with a reward.
 
 #include <functional>
 
@@ -105,6 +105,10 @@ TEST_P(StoredValuesTest, AValueOutsideWhatAScreenStoresReadsAsTheDefaultAndIsLog
         Store(reader, value);
         EXPECT_EQ(reader.read(), reader.fallback) << value;
         EXPECT_THAT(warnings, testing::HasSubstr(reader.key)) << value;
+        // Read again, as a screen and the sound both read a volume: the log has it once.
+        warnings.clear();
+        EXPECT_EQ(reader.read(), reader.fallback) << value;
+        EXPECT_EQ(warnings, "") << value;
     }
 }
 

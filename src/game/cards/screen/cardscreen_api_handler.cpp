@@ -39,6 +39,12 @@ const CurrentFillter& Filter() {
     return CardScreen_UIController::instance->selectedFillter;
 }
 
+/// A page or list that could not be fetched leaves the screen as it was, and the player is told.
+void SayFailure(const APIResponse& reply) {
+    menu::ShowBusy(false);
+    menu::ShowFailure(reply);
+}
+
 BatCardData NoBat() {
     return {.cardProperties = BatCardProperties()};
 }
@@ -95,15 +101,18 @@ CardFilter::Callbacks Cardscreen_APIHandler::PageCallbacks(Kind kind) {
     const auto showMoves = WhileAlive(this, [this, kind](const auto& page) {
         mcardScreenManager->Callback_ShotsDataResponse(TakePage(kind, page));
     });
+    CardFilter::Callbacks callbacks{.failed = WhileAlive(this, SayFailure)};
     switch (kind) {
         case Kind::Player:
-            return {.player = WhileAlive(this, &Cardscreen_APIHandler::FillterCallback_Cricketer)};
+            callbacks.player = WhileAlive(this, &Cardscreen_APIHandler::FillterCallback_Cricketer);
+            break;
         case Kind::Bat:
-            return {.bat = WhileAlive(this, &Cardscreen_APIHandler::FillterCallback_Bat)};
-        case Kind::Shot: return {.shot = showMoves};
-        case Kind::Fielding: return {.fielding = showMoves};
+            callbacks.bat = WhileAlive(this, &Cardscreen_APIHandler::FillterCallback_Bat);
+            break;
+        case Kind::Shot: callbacks.shot = showMoves; break;
+        case Kind::Fielding: callbacks.fielding = showMoves; break;
     }
-    return {};
+    return callbacks;
 }
 
 void Cardscreen_APIHandler::FillterCallback_Cricketer(const std::optional<FilterPlayerNFT>& page) {
@@ -130,10 +139,12 @@ void Cardscreen_APIHandler::FillterCallback_Bat(const std::optional<FilterBatNFT
 
 void Cardscreen_APIHandler::Get_UpgradeCards() {
     if (!BeginRequest()) return;
-    Backend().GetUpgradeList(WhileAlive(this, [this](const std::vector<VrdUpgradableCards>& list) {
-        menu::ShowBusy(false);
-        mcardScreenManager->Callback_UpgradecardResponse(list);
-    }));
+    Backend().GetUpgradeList(WhileAlive(this,
+                                        [this](const std::vector<VrdUpgradableCards>& list) {
+                                            menu::ShowBusy(false);
+                                            mcardScreenManager->Callback_UpgradecardResponse(list);
+                                        }),
+                             WhileAlive(this, SayFailure));
 }
 
 void Cardscreen_APIHandler::Get_MyTeam() {

@@ -1,5 +1,8 @@
 #include "game/foundation/config/game_data.h"
 
+#include <mutex>
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/storage/prefs.h"
@@ -146,6 +149,11 @@ template <class Number>
 Number InRangeOr(std::string_view key, Number stored, Number fallback, Number lowest,
                  Number highest) {
     if (stored >= lowest && stored <= highest) return stored;
+    // Screens and the sound read the same value again and again: the log has each once a run.
+    static std::mutex guard;
+    static std::set<std::string> told;
+    const std::lock_guard lock(guard);
+    if (!told.insert(fmt::format("{}={}", key, stored)).second) return fallback;
     log::Warning("The stored {} is {}, outside {} to {}: it reads as {}", key, stored, lowest,
                  highest, fallback);
     return fallback;

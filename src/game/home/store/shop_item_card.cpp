@@ -78,7 +78,12 @@ void ShopItemCard::ShopDataCallBack(const APIResponse& response, const ShopItems
     // A claim that got no answer, or one that could not be read, is no matter of gems.
     if (response.Error && response.FromServer) return OfferGems(response.Reason());
     const auto answer = operations::Read<ShopClaimResponse>(response);
-    if (!answer) return menu::ShowFailure(response);
+    if (!answer) {
+        // The server may have paid it: the offers are asked for again, as the wallet is.
+        menu::ShowFailure(response);
+        if (StorePanel::Instance) StorePanel::Instance->ReloadOffers();
+        return;
+    }
     if (item.payableQuantity > 0) ORVA_SoundManager::Play_Purchase();
     claims::Reveal(item.rewardId.uniqueName, item.rewardQuantity, answer->cardDetails,
                    WhileAlive(this, [this, item] { UpdateNonvrdRewardAmount(item); }));

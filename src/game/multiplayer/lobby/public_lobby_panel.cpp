@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/objects.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/multiplayer/lobby/one_vs_one_tour_card.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -25,8 +26,10 @@ void PublicLobbyPanel::OnEnable() {
         ServerManager::Instance->ShowStumpLoadingPanel(false);
         // On another panel, the session's pot has been chosen already.
         if (!self || !self->IsRunning()) return;
-        if (const auto pots = StorePotList(reply))
-            self->BuildCards(pots->GetAllOneVsOneTournament());
+        // A list that could not be fetched is no empty one.
+        const auto pots = StorePotList(reply);
+        if (!pots) return menu::ShowFailure(reply);
+        self->BuildCards(pots->GetAllOneVsOneTournament());
     });
 }
 

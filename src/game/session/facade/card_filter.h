@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/session/net/api_response.h"
 #include "game/session/records/card_replies.h"
 
 namespace game {
@@ -12,12 +13,15 @@ namespace game {
 struct CardFilter {
     enum class CardType { Player = 1, Bat, Shot, Fielding };
 
-    /// Set the one of the kind that is asked for. On a failure each one that is set gets none.
+    /// Set the one of the kind that is asked for. On a failure each one that is set gets none,
+    /// or, where `failed` is set and the answer could not be read or the request failed, that
+    /// alone is told the reply.
     struct Callbacks {
         std::function<void(const std::optional<FilterPlayerNFT>&)> player;
         std::function<void(const std::optional<FilterBatNFT>&)> bat;
         std::function<void(const std::optional<FilterShotNFT>&)> shot;
         std::function<void(const std::optional<FilterFieldingNFT>&)> fielding;
+        ReplyCallback failed;
     };
 
     CardType type = CardType::Player;

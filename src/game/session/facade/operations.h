@@ -31,6 +31,13 @@ inline bool Failed(const APIResponse& reply) {
     return reply.Error;
 }
 
+/// A reply that gives the caller nothing and is not the server's refusal: an answer that could
+/// not be read, or a request that failed. A list tells the player of it, where a refusal is the
+/// server's answer that it shows as it always has.
+inline bool Unusable(const APIResponse& reply) {
+    return !(reply.Error && reply.FromServer);
+}
+
 template <class Callback, class... Values>
 void Tell(const Callback& callback, const Values&... values) {
     if (callback) callback(values...);

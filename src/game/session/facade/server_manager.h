@@ -169,24 +169,34 @@ public:
     void GetPracticePot(RecordCallback<Tournament> callback);
     void GetMatchHistory(ReplyCallback callback, const std::string& potId);
 
-    /// A failure gives an empty page. Overlapping requests all answer the latest caller.
+    /// A failure gives an empty page, after `failed`, where given, is told a reply that could not
+    /// be read or a request that failed.
+    /// Overlapping requests all answer the latest caller.
     void GetMyWinnings(GameMode gameMode, int limit,
-                       std::function<void(const MyWinnings&)> callback);
+                       std::function<void(const MyWinnings&)> callback, ReplyCallback failed = {});
 
     /// By the paging link of an earlier page.
-    void GetMyWinnings(const std::string& url, std::function<void(const MyWinnings&)> callback);
+    void GetMyWinnings(const std::string& url, std::function<void(const MyWinnings&)> callback,
+                       ReplyCallback failed = {});
     void GetTournamentLeaderboard(const std::string& tournamentId, int pageNumber, int limit,
                                   RecordCallback<LeaderboardInfo> callback);
 
     /// Give exactly one of the two ids.
     void GetTournamentUserStats(const std::string& pot_id, const std::string& pot_name_id,
                                 bool previous, RecordCallback<TournamentUserStats> callback);
-    void GetPotsNameForLeaderboard(RecordCallback<std::vector<PotNamesForLeaderboard>> callback);
+    /// Where an answer could not be read or the request failed, `failed`, where given, is told
+    /// the reply before `callback` gets none.
+    void GetPotsNameForLeaderboard(RecordCallback<std::vector<PotNamesForLeaderboard>> callback,
+                                   ReplyCallback failed = {});
     void GetAllLeaderboard(const std::string& pot_name_id, bool previous, int pageNumber, int limit,
-                           RecordCallback<LeaderboardInfo> callback);
+                           RecordCallback<LeaderboardInfo> callback, ReplyCallback failed = {});
     void GetLiveLeaderboard(const std::string& potId, RecordCallback<LiveLeaderBoardData> callback);
-    void GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback);
-    void GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback);
+    /// None for no season; where an answer could not be read or the request failed, `failed`,
+    /// where given, is told the reply first.
+    void GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback,
+                                   ReplyCallback failed = {});
+    void GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback,
+                                           ReplyCallback failed = {});
     void GetNvrdUserData(RecordCallback<NvrdLeaderBoardUserData> callback);
 
     // ---- Match tickets, the score upload and a game's status. A ticket's reply is a GameAuth.
@@ -245,9 +255,10 @@ public:
     void UpgradeCard_VRD(const std::string& orva_id, ReplyCallback callback);
     void UpgradeCard_NVRD(const std::string& orva_id, ReplyCallback callback);
 
-    /// A failure gives an empty list.
-    void GetUpgradeList(UpgradeListCallback callback);
-    void GetFieldingAnimationList(UpgradeListCallback callback);
+    /// A failure gives an empty list, or, where `failed` is given and the answer could not be read
+    /// or the request failed, that alone is told the reply.
+    void GetUpgradeList(UpgradeListCallback callback, ReplyCallback failed = {});
+    void GetFieldingAnimationList(UpgradeListCallback callback, ReplyCallback failed = {});
     void UpdateMyTeamData(const std::vector<SaveCardData>& vrd_myTeamData,
                           const std::optional<BatCardData>& vrd_myTeamBatData,
                           ReplyCallback callback);
@@ -354,6 +365,7 @@ private:
     int64_t busyFrame = -1;
     std::string test_PlayerId;
     std::function<void(const MyWinnings&)> mywinningsCallback;
+    ReplyCallback mywinningsFailed;
 
     REFLECT(ServerManager, _dataLoadingPanel, _noInternetPopup, _toast, _accountBlockedPopup,
             _updatePopup, _PrizePoolPopup, stumpLoadingPanel, circleLoadingPanel, test_PlayerId,

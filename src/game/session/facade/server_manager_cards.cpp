@@ -42,15 +42,17 @@ void ServerManager::UpgradeCard_NVRD(const std::string& orva_id, ReplyCallback c
     Get(APIs::Url("api/v2/nonvrd/upgrade/cards/{}", orva_id), callback, kVital);
 }
 
-void ServerManager::GetUpgradeList(UpgradeListCallback callback) {
-    const auto tellList = [callback](const std::optional<UserUpgradeDetails>& details) {
+void ServerManager::GetUpgradeList(UpgradeListCallback callback, ReplyCallback failed) {
+    const auto tellList = [callback, failed](const APIResponse& reply) {
+        const std::optional<UserUpgradeDetails> details = Read<UserUpgradeDetails>(reply);
+        if (!details && failed && Unusable(reply)) return failed(reply);
         Tell(callback, details.value_or(UserUpgradeDetails()).userUpgradeDetails);
     };
-    Get(APIs::Url("api/v1/user/upgradeList"), Parsed<UserUpgradeDetails>(tellList), kVital);
+    Get(APIs::Url("api/v1/user/upgradeList"), tellList, kVital);
 }
 
-void ServerManager::GetFieldingAnimationList(UpgradeListCallback callback) {
-    GetUpgradeList(std::move(callback));
+void ServerManager::GetFieldingAnimationList(UpgradeListCallback callback, ReplyCallback failed) {
+    GetUpgradeList(std::move(callback), std::move(failed));
 }
 
 void ServerManager::UpdateMyTeamData(const std::vector<SaveCardData>& vrd_myTeamData,
@@ -119,6 +121,7 @@ void ServerManager::FilterNFT(Kind type, const std::string& filterUrl,
     if (type < Kind::Player || type > Kind::Fielding) return log::Error("Invalid type");
     const auto onReply = [type, callbacks](const APIResponse& reply) {
         if (TellPageOfType(reply, type, callbacks)) return;
+        if (callbacks.failed && Unusable(reply)) return callbacks.failed(reply);
         Tell(callbacks.player, std::nullopt);
         Tell(callbacks.bat, std::nullopt);
         Tell(callbacks.shot, std::nullopt);

@@ -10,11 +10,13 @@ namespace {
 constexpr std::string_view kNoTournament = "No tournament details";
 constexpr std::string_view kNoPot = "Invalid pot details.";
 
-/// Like Parsed, but an empty object means that there is no such board or place.
+/// Like Parsed, but an empty object means that there is no such board or place. A reply that
+/// holds none and is `Unusable` goes to `failed` first.
 template <class Record>
-ReplyCallback ParsedUnlessEmpty(RecordCallback<Record> callback) {
-    return [callback](const APIResponse& reply) {
+ReplyCallback ParsedUnlessEmpty(RecordCallback<Record> callback, ReplyCallback failed = {}) {
+    return [callback, failed](const APIResponse& reply) {
         std::optional<Record> record = Read<Record>(reply);
+        if (!record && Unusable(reply)) Tell(failed, reply);
         if (!Convert::IsValidJson(Convert::TrimQuotes(reply.ResponseData))) record.reset();
         Tell(callback, record);
     };
@@ -106,21 +108,26 @@ void ServerManager::GetMatchHistory(ReplyCallback callback, const std::string& p
 }
 
 void ServerManager::GetMyWinnings(GameMode gameMode, int limit,
-                                  std::function<void(const MyWinnings&)> callback) {
+                                  std::function<void(const MyWinnings&)> callback,
+                                  ReplyCallback failed) {
     const bool ownList = gameMode == GameMode::OneVsOne || gameMode == GameMode::NonVrd;
     GetMyWinnings(Paged(APIs::VrdPotWinnings(ownList ? gameMode : GameMode::VRD), 1, limit),
-                  std::move(callback));
+                  std::move(callback), std::move(failed));
 }
 
 void ServerManager::GetMyWinnings(const std::string& url,
-                                  std::function<void(const MyWinnings&)> callback) {
+                                  std::function<void(const MyWinnings&)> callback,
+                                  ReplyCallback failed) {
     if (Missing(url, "URL not available")) return;
     mywinningsCallback = std::move(callback);
-    const auto tellLatest = WhileAlive(this, [this](const std::optional<MyWinnings>& page) {
-        // A copy, because the caller may ask for the next page from inside it.
+    mywinningsFailed = std::move(failed);
+    const auto tellLatest = WhileAlive(this, [this](const APIResponse& reply) {
+        const std::optional<MyWinnings> page = Read<MyWinnings>(reply);
+        // Copies, because the caller may ask for the next page from inside them.
+        if (!page && Unusable(reply)) Tell(ReplyCallback(mywinningsFailed), reply);
         Tell(std::function(mywinningsCallback), page.value_or(MyWinnings()));
     });
-    Get(url, Parsed<MyWinnings>(tellLatest), kOrdinary);
+    Get(url, tellLatest, kOrdinary);
 }
 
 void ServerManager::GetTournamentLeaderboard(const std::string& tournamentId, int pageNumber,
@@ -143,20 +150,22 @@ void ServerManager::GetTournamentUserStats(const std::string& pot_id,
 }
 
 void ServerManager::GetPotsNameForLeaderboard(
-    RecordCallback<std::vector<PotNamesForLeaderboard>> callback) {
-    const auto tellNames = [callback](const APIResponse& reply) {
+    RecordCallback<std::vector<PotNamesForLeaderboard>> callback, ReplyCallback failed) {
+    const auto tellNames = [callback, failed](const APIResponse& reply) {
         const auto names = ReadAsMember<PotsName>(reply, "potNamesForLeaderboards");
+        if (!names && Unusable(reply)) Tell(failed, reply);
         Tell(callback, names ? std::optional(names->potNamesForLeaderboards) : std::nullopt);
     };
     Get(APIs::Url("api/v1/user/getpotsname"), tellNames, kVital);
 }
 
 void ServerManager::GetAllLeaderboard(const std::string& pot_name_id, bool previous, int pageNumber,
-                                      int limit, RecordCallback<LeaderboardInfo> callback) {
+                                      int limit, RecordCallback<LeaderboardInfo> callback,
+                                      ReplyCallback failed) {
     if (Missing(pot_name_id, kNoPot)) return;
     const std::string url =
         OfPotName(APIs::Url("api/v2/pots/0/leaderboard"), pot_name_id, previous);
-    Get(Paged(url, pageNumber, limit), ParsedUnlessEmpty(callback), kVital);
+    Get(Paged(url, pageNumber, limit), ParsedUnlessEmpty(callback, std::move(failed)), kVital);
 }
 
 void ServerManager::GetLiveLeaderboard(const std::string& potId,
@@ -168,14 +177,16 @@ void ServerManager::GetLiveLeaderboard(const std::string& potId,
     Get(APIs::LeaderboardLive(potId), tellRows, kVitalQuiet);
 }
 
-void ServerManager::GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback) {
+void ServerManager::GetLeaderboardDataForNvrd(RecordCallback<LeaderboardInfo> callback,
+                                              ReplyCallback failed) {
     Get(APIs::Url("api/v2/nonvrd/user/leaderboard/all?limit=100&page=1"),
-        ParsedUnlessEmpty(callback), kVital);
+        ParsedUnlessEmpty(callback, std::move(failed)), kVital);
 }
 
-void ServerManager::GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback) {
+void ServerManager::GetLeaderboardDataForNvrdPrevious(RecordCallback<LeaderboardInfo> callback,
+                                                      ReplyCallback failed) {
     Get(APIs::Url("api/v2/nonvrd/user/leaderboard/all?previous=true&limit=100&page=1"),
-        ParsedUnlessEmpty(callback), kVital);
+        ParsedUnlessEmpty(callback, std::move(failed)), kVital);
 }
 
 void ServerManager::GetNvrdUserData(RecordCallback<NvrdLeaderBoardUserData> callback) {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/util/utils.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -37,8 +38,9 @@ Routine NVRDTournamentLeaderboard::LoadSeason() {
     Pending<std::optional<NvrdLeaderBoardUserData>> place;
     Pending<std::optional<LeaderboardInfo>> season;
     ServerManager::Instance->GetNvrdUserData(place);
-    ServerManager::Instance->GetLeaderboardDataForNvrd(BusyUntil(season));
-    // A season that could not be fetched is not an empty one: the board keeps what it showed.
+    ServerManager::Instance->GetLeaderboardDataForNvrd(BusyUntil(season), SayFailure(false));
+    // A season that could not be fetched is not an empty one: the board keeps what it showed,
+    // and the player is told.
     if (const auto board = co_await season) ShowSeason(*board);
     if (const auto stats = co_await place) ShowOwnRow(*stats);
 }
@@ -103,10 +105,20 @@ void NVRDTournamentLeaderboard::OnClick_PreviousLeaderboard() {
     if (!menu::IsOnline()) return;
     ORVA_SoundManager::Play_ButtonClick();
     ServerManager::Instance->GetLeaderboardDataForNvrdPrevious(
-        BusyUntil(WhileAlive(this, &NVRDTournamentLeaderboard::ShowPreviousSeason)));
+        BusyUntil(WhileAlive(this, &NVRDTournamentLeaderboard::ShowPreviousSeason)),
+        SayFailure(true));
+}
+
+ReplyCallback NVRDTournamentLeaderboard::SayFailure(bool ofPreviousSeason) {
+    return WhileAlive(this, [this, ofPreviousSeason](const APIResponse& reply) {
+        previousSeasonFailed = ofPreviousSeason;
+        menu::ShowFailure(reply);
+    });
 }
 
 void NVRDTournamentLeaderboard::ShowPreviousSeason(const std::optional<LeaderboardInfo>& season) {
+    // A season before that could not be fetched opens no empty table.
+    if (std::exchange(previousSeasonFailed, false)) return;
     PreviousLeaderBoardTab->SetActive(true);
     ClearRows(previousRowParent);
     if (season) AddRows(season->top_10, previousRowParent);

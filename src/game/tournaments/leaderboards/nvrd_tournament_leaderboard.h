@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/session/net/api_response.h"
 #include "game/tournaments/leaderboards/leader_board_player_details.h"
 #include "game/tournaments/lobby/panel_base.h"
 
@@ -43,6 +44,8 @@ private:
     Routine LoadSeason();
     void ShowSeason(const LeaderboardInfo& season);
     void ShowPreviousSeason(const std::optional<LeaderboardInfo>& season);
+    /// Tells the player why a season could not be fetched.
+    ReplyCallback SayFailure(bool ofPreviousSeason);
     void AddRows(const Rows& rows, const Ref<Node>& parent);
     void ShowPodium(const Rows& rows);
     void ShowOwnRow(const NvrdLeaderBoardUserData& stats);
@@ -58,6 +61,7 @@ private:
     Ref<ui::Label> timerText;
 
     LeaderboardInfo _leaderboardInfo;
+    bool previousSeasonFailed = false;
 
     REFLECT_DERIVED(NVRDTournamentLeaderboard, PanelBase, UserDetails, rowTemplate, rowParent,
                     previousRowParent, noLeaderboardText, podium, PreviousLeaderBoardTab,

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "game/foundation/assets/nft_cards_sprite_downloader.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/services/analytics_event_recorder.h"
 #include "game/session/store/data_bank_manager.h"
@@ -30,7 +31,7 @@ void TournamentLeaderBoardPanel::OnEnable() {
     currentLeaderBoardType = LeaderBoardType::Current;
     ResetPage();
     ServerManager::Instance->GetPotsNameForLeaderboard(
-        BusyUntil(WhileAlive(this, &TournamentLeaderBoardPanel::OnPotsName)));
+        BusyUntil(WhileAlive(this, &TournamentLeaderBoardPanel::OnPotsName)), SayFailure());
     OnPopupOpen();
 }
 
@@ -38,8 +39,17 @@ void TournamentLeaderBoardPanel::OnPopupOpen() {
     ZoomIn(node);
 }
 
+ReplyCallback TournamentLeaderBoardPanel::SayFailure() {
+    return WhileAlive(this, [this](const APIResponse& reply) {
+        fetchFailed = true;
+        menu::ShowFailure(reply);
+    });
+}
+
 void TournamentLeaderBoardPanel::OnPotsName(
     const std::optional<std::vector<PotNamesForLeaderboard>>& names) {
+    // Sessions that could not be fetched are not "nobody on the board".
+    if (std::exchange(fetchFailed, false)) return;
     currentPotsName = names.value_or(std::vector<PotNamesForLeaderboard>());
     std::vector<std::string> options;
     for (const PotNamesForLeaderboard& pot : currentPotsName) options.push_back(pot.name);
@@ -89,6 +99,7 @@ void TournamentLeaderBoardPanel::ResetPage() {
     StopAllRoutines();
     pager = {};
     currentCount = 0;
+    fetchFailed = false;
     ClearRows(playerDetailParent, 1);
     playerDetailParent->SetAnchoredPosition({});
     UserDetails->SetActive(false);
@@ -118,7 +129,8 @@ Routine TournamentLeaderBoardPanel::GetLeaderboard() {
 
     if (stats && currentCount > 0) ShowOwnRow(*stats);
     _coinsLabel->SetActive(!IsMega());
-    noLeaderboardText->SetActive(currentCount == 0);
+    // A board that could not be fetched is no empty one.
+    noLeaderboardText->SetActive(currentCount == 0 && !std::exchange(fetchFailed, false));
     content->SetActive(true);
     ShowTabs(true);
 }
@@ -130,7 +142,8 @@ void TournamentLeaderBoardPanel::CheckAndLoadLeaderboard() {
 Routine TournamentLeaderBoardPanel::GetPage() {
     Pending<std::optional<LeaderboardInfo>> answer;
     ServerManager::Instance->GetAllLeaderboard(ChosenPot()._id, IsPrevious(), pager.PageNumber(),
-                                               BoardPager::kPageLimit, BusyUntil(answer));
+                                               BoardPager::kPageLimit, BusyUntil(answer),
+                                               SayFailure());
     const std::optional<LeaderboardInfo> page = co_await answer;
     if (!page) co_return;
     if (pager.PageNumber() == 1) ShowPeriod(page->pots_details);

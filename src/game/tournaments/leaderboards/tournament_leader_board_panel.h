@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/session/net/api_response.h"
 #include "game/tournaments/leaderboards/board_pager.h"
 #include "game/tournaments/leaderboards/leader_board_player_details.h"
 #include "game/tournaments/lobby/panel_base.h"
@@ -29,6 +30,8 @@ public:
 private:
     void OnEnable() override;
     void OnPotsName(const std::optional<std::vector<PotNamesForLeaderboard>>& names);
+    /// Tells the player why the sessions or a page could not be fetched.
+    ReplyCallback SayFailure();
     void Load(LeaderBoardType type);
     Routine GetLeaderboard();
     Routine GetPage();
@@ -59,6 +62,7 @@ private:
     std::vector<PotNamesForLeaderboard> currentPotsName;
     BoardPager pager;
     int currentCount = 0;
+    bool fetchFailed = false;
 
     REFLECT_DERIVED(TournamentLeaderBoardPanel, PanelBase, tabs, spr_headerToggle, DD_session,
                     UserDetails, playerDetail, playerDetailParent, noLeaderboardText, content,

@@ -3,6 +3,7 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/home/navigation/menu_actions.h"
 #include "game/session/facade/server_manager.h"
 #include "game/tournaments/lobby/panel_parts.h"
 #include "game/tournaments/winnings/win_info_box.h"
@@ -27,7 +28,7 @@ void MyWinningsPanel::OnPopupOpen() {
 
 void MyWinningsPanel::OnHeaderButtonClicked(GameMode gameMode) {
     ShowMode(gameMode);
-    ServerManager::Instance->GetMyWinnings(gameMode, kEntriesShown, AwaitPage());
+    ServerManager::Instance->GetMyWinnings(gameMode, kEntriesShown, AwaitPage(), SayFailure());
 }
 
 void MyWinningsPanel::OnTradeableRightButtonClicked(bool tradeable) {
@@ -35,12 +36,13 @@ void MyWinningsPanel::OnTradeableRightButtonClicked(bool tradeable) {
     ServerManager::Instance->GetMyWinnings(
         tradeable ? APIs::VrdPotWinnings(GameMode::VRD)
                   : APIs::Url("api/v2/nonvrd/user/oneVsone/potWinnings"),
-        AwaitPage());
+        AwaitPage(), SayFailure());
 }
 
 void MyWinningsPanel::OnLeftRightButtonClicked(bool isLeftButton) {
     const std::string& address = isLeftButton ? previousUrl : nextUrl;
-    if (!address.empty()) ServerManager::Instance->GetMyWinnings(address, AwaitPage());
+    if (!address.empty())
+        ServerManager::Instance->GetMyWinnings(address, AwaitPage(), SayFailure());
 }
 
 void MyWinningsPanel::ShowMode(GameMode gameMode) {
@@ -63,7 +65,18 @@ std::function<void(const MyWinnings&)> MyWinningsPanel::AwaitPage() {
     return BusyUntil(WhileAlive(this, &MyWinningsPanel::ShowPage));
 }
 
+ReplyCallback MyWinningsPanel::SayFailure() {
+    return WhileAlive(this, [this](const APIResponse& reply) {
+        pageFailed = true;
+        menu::ShowFailure(reply);
+    });
+}
+
 void MyWinningsPanel::ShowPage(const MyWinnings& page) {
+    tournamentButton->SetInteractable(currentlyShownGameMode != GameMode::VRD);
+    oneVsOneMatchesButton->SetInteractable(currentlyShownGameMode == GameMode::VRD);
+    // A page that could not be fetched is no empty one.
+    if (std::exchange(pageFailed, false)) return;
     ClearRows(listParent);
     for (int i = 0; i < kEntriesShown && i < std::ssize(page.myPotWinings); ++i) {
         SinglePotWin entry = page.myPotWinings[i];
@@ -71,8 +84,6 @@ void MyWinningsPanel::ShowPage(const MyWinnings& page) {
         Instantiate(entryTemplate, listParent)->ShowPopup(currentlyShownGameMode, entry);
     }
     noWinningsText->SetActive(page.myPotWinings.empty());
-    tournamentButton->SetInteractable(currentlyShownGameMode != GameMode::VRD);
-    oneVsOneMatchesButton->SetInteractable(currentlyShownGameMode == GameMode::VRD);
 
     previousUrl = page.previousUrl;
     nextUrl = page.nextUrl;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/session/net/api_response.h"
 #include "game/tournaments/lobby/panel_base.h"
 
 namespace engine::ui {
@@ -19,6 +20,8 @@ public:
     void Enable(const Data& /*data*/) override { SetActive(true); }
     void OnPopupOpen() override;
     void ShowPage(const MyWinnings& page);
+    /// Tells the player why a page could not be fetched; the page then shows no empty list.
+    ReplyCallback SayFailure();
 
     void OnHeaderButtonClicked(GameMode gameMode);
     void OnTradeableRightButtonClicked(bool tradeable);
@@ -41,6 +44,7 @@ private:
 
     GameMode currentlyShownGameMode = GameMode::VRD;
     std::string previousUrl, nextUrl;
+    bool pageFailed = false;
 
     REFLECT_DERIVED(MyWinningsPanel, PanelBase, entryTemplate, columnLabels, listParent,
                     noWinningsText, LeftButton, RightButton, Header, tournamentButton,
