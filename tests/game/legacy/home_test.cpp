@@ -485,11 +485,7 @@ TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
          {"Audio/Music/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"})
         Set(slider, 0);
     Set("Audio/Effects/Slider", 1);
-    // The menu's tune follows the live game's music setting; it is stopped here, so that only
-    // the clicks are heard.
-    for (const Ref<AudioSource>& source : engine::FindAllByType<AudioSource>()) {
-        if (source->Clip().Path() == "Audio/Music/Menu") source->Stop();
-    }
+    // The Music slider at 0 quiets the menus' tune, so that only the clicks are heard.
     // Each press, and what it opens, which is given its time to come before the next press.
     const struct {
         const char *press, *arrival;
@@ -533,6 +529,31 @@ TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
     Listen(1);
     Drive("tap TopBar/Tools/HelpButton");
     EXPECT_LT(Listen(), kSilent);
+}
+
+// The menus' tune plays on from the sign-in into the classic screens. Their Music slider at 0
+// left it playing for the rest of its minute, and was not even kept: the next screen's settings
+// showed it full again.
+TEST_F(ClassicClicks, TheMusicSliderQuietsTheMenuTuneAndIsKept) {
+    OpenSignedIn();
+    ASSERT_TRUE(World::Get<AudioSystem>().Open(AudioOutput::Loopback));
+    for (const char* slider :
+         {"Audio/Effects/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"})
+        Set(slider, 0);
+    Listen(1);
+    ASSERT_GT(Listen(1), kAudible) << "the tune plays";
+    Set("Audio/Music/Slider", 0);
+    Listen(0.5);
+    EXPECT_LT(Listen(1), kSilent);
+
+    Drive("scene SceneChallenges\nwait 1\nscene SceneHome\nwait 1");
+    Drive("tap TopBar/Tools/SettingsButton\ntap AudioTab\nwait 0.3");
+    EXPECT_EQ(FindNode("Audio/Music/Slider")->Get<ui::Slider>()->Value(), 0);
+    EXPECT_LT(Listen(1), kSilent);
+    // Raised again, the tune is heard again.
+    FindNode("Audio/Music/Slider")->Get<ui::Slider>()->SetValue(1);
+    Listen(0.5);
+    EXPECT_GT(Listen(1), kAudible);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "game/legacy/tutorial/tutorial_controller.h"
 #include "game/match/saved/match_state_saver.h"
 #include "game/presentation/audio/bgm_manager.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
+#include "game/presentation/audio/stored_volume.h"
 #include "game/presentation/commentary/commentry_manager.h"
 #include "game/presentation/replays/hawk_eye_view.h"
 #include "game/presentation/replays/wagon_wheel_view.h"
@@ -182,7 +184,7 @@ void SettingsUIManager::InitSettingsUI() {
     Show(batsmanCam, curBatsmanCamId);
     Show(bowlerCam, curBowlerCamId);
     if (sfxSlider) sfxSlider->SetValue(StoredVolume("PREFS_SFX_VOL", 1));
-    if (bgmSlider) bgmSlider->SetValue(StoredVolume("PREFS_BGM_VOL", 1));
+    if (bgmSlider) bgmSlider->SetValue(StoredVolume(kClassicMusicKey, 1));
     if (crowdSlider) crowdSlider->SetValue(StoredVolume("PREFS_CROWD_VOL", kCrowdVolume));
     if (commentarySlider) commentarySlider->SetValue(StoredVolume("PREFS_COMM_VOL", 1));
     const std::pair<Ref<ui::Toggle>, const char*> switches[] = {
@@ -255,8 +257,12 @@ void SettingsUIManager::OnSFXVolumeChanged() {
 }
 
 void SettingsUIManager::OnBGMVolumeChanged() {
-    if (bgmObj && BGMManager::instance && bgmSlider)
-        BGMManager::instance->SetVolume(bgmSlider->Value());
+    if (!bgmSlider) return;
+    // Kept whether or not the scene has music of its own: the menus' tune plays on into every
+    // classic screen, and follows this slider too. Only its volume: raised again, it goes on.
+    Prefs::SetFloat(kClassicMusicKey, bgmSlider->Value());
+    if (bgmObj && BGMManager::instance) BGMManager::instance->SetVolume(bgmSlider->Value());
+    if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->SetVolume();
 }
 
 void SettingsUIManager::OnCommentaryVolumeChanged() {

@@ -2,12 +2,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/foundation/config/game_data.h"
+#include "game/presentation/audio/stored_volume.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
 namespace {
-
-constexpr auto kVolumeKey = "PREFS_BGM_VOL";
 
 bool MusicIsOn() {
     return platform::Prefs::GetInt(GameData::PREFS_MUSIC_STATE, 1) == 1;
@@ -20,12 +19,12 @@ REGISTER(BGMManager);
 void BGMManager::Awake() {
     if (!instance) instance = this;
     KeepAcrossScenes(this);
-    SetVolume(GameData::StoredInRange(kVolumeKey, 1.0f, 0.0f, 1.0f));
+    SetVolume(GameData::StoredInRange(kClassicMusicKey, 1.0f, 0.0f, 1.0f));
 }
 
 void BGMManager::SetVolume(float vol) {
     node->Get<AudioSource>()->SetVolume(vol);
-    platform::Prefs::SetFloat(kVolumeKey, vol);
+    platform::Prefs::SetFloat(kClassicMusicKey, vol);
 }
 
 void BGMManager::PlayGameIntroLoop() {

@@ -31,7 +31,7 @@ void ORVA_SoundManager::Check_SoundSetting() {
 }
 
 void ORVA_SoundManager::SetVolume() {
-    source_BackgroundMusic->SetVolume(MusicVolume());
+    source_BackgroundMusic->SetVolume(kMusicLevel * MusicVolume());
     for (const Ref<AudioSource>& source :
          effects->GetAllInChildren<AudioSource>(Inactive::Include)) {
         source->SetVolume(EffectsVolume());

@@ -13,8 +13,12 @@ float StoredVolume(keys_Playerprefs key);
 inline float EffectsVolume() {
     return StoredVolume(keys_Playerprefs::key_SFX);
 }
-inline float MusicVolume() {
-    return StoredVolume(keys_Playerprefs::key_Music);
-}
+/// Where the single-player game keeps its own Music slider, 0 to 1 (the default).
+inline constexpr auto kClassicMusicKey = "PREFS_BGM_VOL";
+
+/// The menus' music: the player's setting and, in a run of the single-player game, whose settings
+/// have a Music slider of their own, that slider too. The tune plays on from the sign-in into its
+/// screens, so that slider must quiet it there.
+float MusicVolume();
 
 }  // namespace game
