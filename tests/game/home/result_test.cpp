@@ -123,6 +123,7 @@ TEST_F(ResultTest, PicturesThatDoNotExistDoNotHoldUpTheResult) {
     EXPECT_EQ(Part("They", "Avatar/Picture")->Get<ui::Image>()->GetSprite(),
               PlayerInfoAccessTable::Avatar(1));
     EXPECT_EQ(Part("Bag", "Picture")->Get<ui::Image>()->GetSprite().Name(), "pk1-nvrd");
+    EXPECT_EQ(Text("Bag", "Text"), "Kit bag");
     EXPECT_EQ(Text("Coins", "Text"), "100");
 }
 
@@ -130,7 +131,10 @@ TEST_F(ResultTest, PlayingAgainNeedsTheFeeAndNotesTheKitBagSlots) {
     Enter("Marina Maidan");
     Store().isKitBagFilled = true;
     Show();
-    EXPECT_FALSE(Part("Bag")->ActiveSelf());
+    // A win with every slot taken brings no bag. The result showed only the coins, with no word
+    // of the bag; its tile now says why none came.
+    EXPECT_TRUE(Part("Bag")->ActiveInHierarchy());
+    EXPECT_EQ(Text("Bag", "Text"), "No bag: slots full");
 
     Store().UpdateVekCoins(49);
     Drive("tap \"Play again\"\nwait text \"Insufficient fund\"\ntap \"OK\"\nwait 0.5");

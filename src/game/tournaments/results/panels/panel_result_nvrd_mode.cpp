@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr Color kRisen{0, 1, 0, 1}, kFallen{1, 0, 0, 1};
+// The bag that a win would have brought, dimmed, while every slot was taken.
+constexpr Color kNoBag{0.35f, 0.38f, 0.45f, 0.6f};
 
 }  // namespace
 
@@ -36,7 +38,12 @@ void PanelResult_NVRDMode::ShowDetails(const LevelOverData& data) {
 
 void PanelResult_NVRDMode::ShowWinnings(const NVRD_ResultData& winnings) {
     ShowNumber(txt_CoinsEarned, winnings.coinsEarned);
-    panel_KitBag->SetActive(!DataBankManager::Instance()->isKitBagFilled);
+    // With every slot taken a win brings no bag. The notice before the match said so, and the
+    // tile of the bag says it again, where a player looks for his bag.
+    const bool full = DataBankManager::Instance()->isKitBagFilled;
+    txt_KitBag->SetText(full ? fullSlotsText : bagText);
+    img_Kitbag->SetColor(full ? kNoBag : kWhite);
+    if (full) return img_KitbagBG->SetColor(kClear);
     const int type = winnings.kitbagType;
     if (!winnings.didWeGotKitbag || type < 0 || type >= std::ssize(kitbagSprites)) return;
     img_Kitbag->SetSprite(kitbagSprites[type]);

@@ -17,8 +17,10 @@ private:
     void ShowWinnings(const NVRD_ResultData& winnings);
     static void OnKitBags(const APIResponse& reply);
 
-    Ref<Node> panel_KitBag;
     Ref<ui::Image> img_Kitbag, img_KitbagBG, img_MMRArrow;
+    /// The bag tile's caption: `bagText`, or `fullSlotsText` when no bag came for want of a slot.
+    Ref<ui::Label> txt_KitBag;
+    std::string bagText = "Kit bag", fullSlotsText = "No bag: slots full";
     /// By the kit bag's type.
     std::vector<Asset<Sprite>> kitbagSprites;
     std::vector<Color> kitbagGlows;
@@ -27,10 +29,10 @@ private:
     Ref<ui::Button> btn_FindAnotherMatch;
     Ref<ResultScreen_Animator> resultScreenAnim;
 
-    REFLECT_DERIVED(PanelResult_NVRDMode, ResultPanel, panel_KitBag, img_Kitbag, img_KitbagBG,
-                    img_MMRArrow, kitbagSprites, kitbagGlows, sprite_MMR_Won, sprite_MMR_Lose,
-                    txt_CoinsEarned, txt_XP, txt_MMR, btn_FindAnotherMatch, resultScreenAnim,
-                    OnClick_NonVrdPlayAgain);
+    REFLECT_DERIVED(PanelResult_NVRDMode, ResultPanel, img_Kitbag, img_KitbagBG, img_MMRArrow,
+                    txt_KitBag, bagText, fullSlotsText, kitbagSprites, kitbagGlows, sprite_MMR_Won,
+                    sprite_MMR_Lose, txt_CoinsEarned, txt_XP, txt_MMR, btn_FindAnotherMatch,
+                    resultScreenAnim, OnClick_NonVrdPlayAgain);
 };
 
 }  // namespace game
