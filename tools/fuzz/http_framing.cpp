@@ -20,6 +20,12 @@ namespace {
 /// Longer than the listener waits for a request to come whole.
 constexpr auto kLineLimit = std::chrono::seconds(15);
 
+/// A WebSocket's opening, which the listener hands on rather than answers.
+constexpr std::string_view kSocketOpening =
+    "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nConnection: Upgrade\r\n"
+    "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+
 std::atomic<int> requests = 0;
 
 server::Listener& TheListener() {
@@ -117,9 +123,7 @@ std::vector<std::string> fuzz::Examples() {
         "POST /a HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
         "GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\nGET /c HTTP/1.0\r\n\r\n",
         "GET /a HTTP/1.1\nHost: x\n X-Folded: y\n\n",
-        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nConnection: Upgrade\r\n"
-        "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"};
+        std::string(kSocketOpening)};
 }
 
 void fuzz::Try(std::string_view input) {
