@@ -105,6 +105,22 @@ protected:
         EXPECT_EQ(Next(player), "disconnected OwnDisconnect");
     }
 
+    /// A line from `from` that signs in with `token` and joins the host's room, and then reads
+    /// nothing: the system takes a couple of kilobytes of what the room sends it.
+    HttpLine Reader(Player& host, const std::string& token, const std::string& from = "127.0.0.1") {
+        HttpLine reader(server.Port(), from, 2048);
+        EXPECT_TRUE(reader.Upgrade("/rooms"));
+        reader.SendText(
+            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = token}.Encode());
+        reader.SendText(RoomMessage{.kind = RoomMessage::Kind::JoinOrCreate,
+                                    .name = host.CurrentRoom()->name,
+                                    .lobby = "lobby",
+                                    .options = RoomOptions{},
+                                    .player = RoomPlayer{.nickName = "Reader"}}
+                            .Encode());
+        return reader;
+    }
+
     std::deque<Player> players;
 };
 
@@ -507,17 +523,7 @@ TEST_F(Rooms, ALineThatTakesNothingOfWhatItIsSentIsEnded) {
     for (const Case& sent : cases) {
         SCOPED_TRACE(sent.what);
         Player& host = Host();
-        HttpLine reader(server.Port(), "127.0.0.1", 2048);
-        ASSERT_TRUE(reader.Upgrade("/rooms"));
-        reader.SendText(
-            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = Guest().token}
-                .Encode());
-        reader.SendText(RoomMessage{.kind = RoomMessage::Kind::JoinOrCreate,
-                                    .name = host.CurrentRoom()->name,
-                                    .lobby = "lobby",
-                                    .options = RoomOptions{},
-                                    .player = RoomPlayer{.nickName = "Reader"}}
-                            .Encode());
+        HttpLine reader = Reader(host, Guest().token);
         ASSERT_EQ(Next(host), "entered 2 master");
 
         // As the game does, each is written once the last has come back: the writer reads.
@@ -565,17 +571,7 @@ TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
         ASSERT_EQ(Next(host), "connected");
         host.CreateRoom("lobby", Options());
         ASSERT_EQ(Next(host), "joined 1 master");
-        HttpLine& reader = readers.emplace_back(server.Port(), "127.0.0.2", 2048);
-        ASSERT_TRUE(reader.Upgrade("/rooms"));
-        reader.SendText(
-            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = readerToken}
-                .Encode());
-        reader.SendText(RoomMessage{.kind = RoomMessage::Kind::JoinOrCreate,
-                                    .name = host.CurrentRoom()->name,
-                                    .lobby = "lobby",
-                                    .options = RoomOptions{},
-                                    .player = RoomPlayer{.nickName = "Reader"}}
-                            .Encode());
+        readers.push_back(Reader(host, readerToken, "127.0.0.2"));
         ASSERT_EQ(Next(host), "entered 2 master");
         hosts.push_back(&host);
     }
