@@ -113,7 +113,12 @@ def main():
                         help="start the built game as it is, where ./run would build it first")
     parser.add_argument("--sweep", action="store_true",
                         help="press across the whole bar, and read its word against its marker")
+    parser.add_argument("--offsets", help="with --sweep, its steps in seconds from the aimed "
+                        "moment, comma-separated, taken in turn; one well before it is sent as "
+                        "soon as the stretch is seen (default: Sweep.OFFSETS)")
     options = parser.parse_args()
+    if options.offsets:
+        Sweep.OFFSETS = tuple(float(step) for step in options.offsets.split(","))
     need(*(("xdotool", "Xvfb") if not options.display else ("xdotool",)))
     pictures = pathlib.Path(options.pictures).resolve()
     pictures.mkdir(parents=True, exist_ok=True)

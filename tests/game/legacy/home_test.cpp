@@ -476,14 +476,16 @@ protected:
         FindNode(slider)->Get<ui::Slider>()->SetValue(value);
         Drive("tap PanelSettingsPopup/Frame/Close\nwait 0.3");
     }
+    /// Signed in, heard through the loopback mix, with these sliders at 0.
+    void OpenQuieted(std::initializer_list<const char*> sliders) {
+        OpenSignedIn();
+        ASSERT_TRUE(World::Get<AudioSystem>().Open(AudioOutput::Loopback));
+        for (const char* slider : sliders) Set(slider, 0);
+    }
 };
 
 TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
-    OpenSignedIn();
-    ASSERT_TRUE(World::Get<AudioSystem>().Open(AudioOutput::Loopback));
-    for (const char* slider :
-         {"Audio/Music/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"})
-        Set(slider, 0);
+    OpenQuieted({"Audio/Music/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"});
     Set("Audio/Effects/Slider", 1);
     // The Music slider at 0 quiets the menus' tune, so that only the clicks are heard.
     // Each press, and what it opens, which is given its time to come before the next press.
@@ -535,11 +537,7 @@ TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
 // left it playing for the rest of its minute, and was not even kept: the next screen's settings
 // showed it full again.
 TEST_F(ClassicClicks, TheMusicSliderQuietsTheMenuTuneAndIsKept) {
-    OpenSignedIn();
-    ASSERT_TRUE(World::Get<AudioSystem>().Open(AudioOutput::Loopback));
-    for (const char* slider :
-         {"Audio/Effects/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"})
-        Set(slider, 0);
+    OpenQuieted({"Audio/Effects/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"});
     Listen(1);
     ASSERT_GT(Listen(1), kAudible) << "the tune plays";
     Set("Audio/Music/Slider", 0);
