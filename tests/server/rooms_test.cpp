@@ -105,6 +105,22 @@ protected:
         EXPECT_EQ(Next(player), "disconnected OwnDisconnect");
     }
 
+    /// A line from `from` that signs in with `token` and joins the host's room, and then reads
+    /// nothing: the system takes a couple of kilobytes of what the room sends it.
+    HttpLine Reader(Player& host, const std::string& token, const std::string& from = "127.0.0.1") {
+        HttpLine reader(server.Port(), from, 2048);
+        EXPECT_TRUE(reader.Upgrade("/rooms"));
+        reader.SendText(
+            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = token}.Encode());
+        reader.SendText(RoomMessage{.kind = RoomMessage::Kind::JoinOrCreate,
+                                    .name = host.CurrentRoom()->name,
+                                    .lobby = "lobby",
+                                    .options = RoomOptions{},
+                                    .player = RoomPlayer{.nickName = "Reader"}}
+                            .Encode());
+        return reader;
+    }
+
     std::deque<Player> players;
 };
 
@@ -507,17 +523,7 @@ TEST_F(Rooms, ALineThatTakesNothingOfWhatItIsSentIsEnded) {
     for (const Case& sent : cases) {
         SCOPED_TRACE(sent.what);
         Player& host = Host();
-        HttpLine reader(server.Port(), "127.0.0.1", 2048);
-        ASSERT_TRUE(reader.Upgrade("/rooms"));
-        reader.SendText(
-            RoomMessage{.kind = RoomMessage::Kind::SignIn, .name = "1", .text = Guest().token}
-                .Encode());
-        reader.SendText(RoomMessage{.kind = RoomMessage::Kind::JoinOrCreate,
-                                    .name = host.CurrentRoom()->name,
-                                    .lobby = "lobby",
-                                    .options = RoomOptions{},
-                                    .player = RoomPlayer{.nickName = "Reader"}}
-                            .Encode());
+        HttpLine reader = Reader(host, Guest().token);
         ASSERT_EQ(Next(host), "entered 2 master");
 
         // As the game does, each is written once the last has come back: the writer reads.
@@ -543,6 +549,57 @@ TEST_F(Rooms, ALineThatTakesNothingOfWhatItIsSentIsEnded) {
         EXPECT_TRUE(ended) << "the line that reads nothing is still in the room";
         EXPECT_TRUE(host.IsConnected());
     }
+}
+
+// The lines of one address that read nothing may hold together only the address's share of what
+// waits to be sent (16 MiB), though each holds less than one line may (1 MiB): the fullest of them
+// end at once, and the others stay. A wait that runs out would end them all.
+TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
+    constexpr int kRooms = 24;
+    constexpr int kTables = 5;  // Some 900 KB for each reader.
+    std::vector<Player*> hosts;
+    std::vector<HttpLine> readers;
+    std::string hostToken, readerToken;
+    for (int room = 0; room < kRooms; ++room) {
+        // A user keeps seats in two rooms, and the address makes ten guests a minute.
+        if (room % 2 == 0) {
+            if (room % 10 == 0) Advance(1min);
+            hostToken = Guest().token;
+            readerToken = Guest().token;
+        }
+        Player& host = Connect(hostToken);
+        ASSERT_EQ(Next(host), "connected");
+        host.CreateRoom("lobby", Options());
+        ASSERT_EQ(Next(host), "joined 1 master");
+        readers.push_back(Reader(host, readerToken, "127.0.0.2"));
+        ASSERT_EQ(Next(host), "entered 2 master");
+        hosts.push_back(&host);
+    }
+
+    const auto isTable = [](const std::string& heard) { return heard.starts_with("{"); };
+    for (int table = 0; table < kTables; ++table) {
+        RoomProperties whole;
+        for (int key = 0; key < 6; ++key)
+            whole[fmt::format("k{}", key)] = std::string(30'000, char('a' + table));
+        for (Player* host : hosts) {
+            host->SetRoomProperties(whole);
+            Await([&] { return std::ranges::any_of(host->heard, isTable); });
+            std::erase_if(host->heard, isTable);
+        }
+    }
+    const auto ended = [&] {
+        return std::ranges::count_if(hosts, [](const Player* host) {
+            return std::ranges::count(host->heard, "inactive 2 master") > 0;
+        });
+    };
+    const auto settled = std::chrono::steady_clock::now() + 1s;
+    while (std::chrono::steady_clock::now() < settled) {
+        platform::NetworkClient::PumpAll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_GT(ended(), 0) << "the address's readers hold more than its share";
+    EXPECT_LE(ended(), kRooms / 2) << "only the fullest make way";
+    for (const Player* host : hosts) EXPECT_TRUE(host->IsConnected());
 }
 
 TEST_F(Rooms, ANicknameKeepsToWhatAnAccountsNameMayHold) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 
 #include "fuzzer.h"
@@ -18,6 +19,12 @@ namespace {
 
 /// Longer than the listener waits for a request to come whole.
 constexpr auto kLineLimit = std::chrono::seconds(15);
+
+/// A WebSocket's opening, which the listener hands on rather than answers.
+constexpr std::string_view kSocketOpening =
+    "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nConnection: Upgrade\r\n"
+    "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
 
 std::atomic<int> requests = 0;
 
@@ -36,6 +43,30 @@ server::Listener& TheListener() {
     return listener;
 }
 
+/// Repeats a call that a signal cut short. libFuzzer's watchdog for -timeout rings every half of
+/// it and a second more, and a connect, send, poll or recv that it lands in fails with EINTR,
+/// which says nothing of the server.
+template <class Call>
+auto Uninterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
+
+/// Cut short by a signal, a connect goes on by itself: then this waits for it to end.
+bool Connect(int line, const sockaddr_in& address) {
+    if (connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return true;
+    if (errno != EINTR) return false;
+    pollfd done{.fd = line, .events = POLLOUT};
+    const auto limit = static_cast<int>(std::chrono::milliseconds(kLineLimit).count());
+    if (Uninterrupted([&] { return poll(&done, 1, limit); }) != 1) return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    return getsockopt(line, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+}
+
 /// Sends the bytes on a new line, closes it for sending, and gives all that came back before the
 /// server ended the line.
 std::string Exchange(std::string_view bytes) {
@@ -52,20 +83,28 @@ std::string Exchange(std::string_view bytes) {
                  "a line can have its address");
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(TheListener().Port())};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    fuzz::Expect(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-                 "the listener takes a line");
-    (void)send(line, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    fuzz::Expect(Connect(line, address), "the listener takes a line");
+    // The server may end the line before it has read everything: what was not sent is no fault.
+    for (std::string_view left = bytes; !left.empty();) {
+        const ssize_t sent =
+            Uninterrupted([&] { return send(line, left.data(), left.size(), MSG_NOSIGNAL); });
+        if (sent <= 0) break;
+        left.remove_prefix(static_cast<std::size_t>(sent));
+    }
     shutdown(line, SHUT_WR);
     std::string answer;
     const auto deadline = std::chrono::steady_clock::now() + kLineLimit;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
+        fuzz::Expect(left.count() > 0, "the server ends a line that has stopped sending");
         pollfd ready{.fd = line, .events = POLLIN};
-        fuzz::Expect(left.count() > 0 && poll(&ready, 1, static_cast<int>(left.count())) == 1,
-                     "the server ends a line that has stopped sending");
+        const int woken = poll(&ready, 1, static_cast<int>(left.count()));
+        if (woken < 0 && errno == EINTR) continue;
+        fuzz::Expect(woken >= 0, "a line can be waited on");
+        if (woken == 0) continue;  // The deadline has come: the check above says so.
         char chunk[4096];
-        const ssize_t got = recv(line, chunk, sizeof chunk, 0);
+        const ssize_t got = Uninterrupted([&] { return recv(line, chunk, sizeof chunk, 0); });
         if (got <= 0) break;
         answer.append(chunk, static_cast<std::size_t>(got));
     }
@@ -84,9 +123,7 @@ std::vector<std::string> fuzz::Examples() {
         "POST /a HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
         "GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\nGET /c HTTP/1.0\r\n\r\n",
         "GET /a HTTP/1.1\nHost: x\n X-Folded: y\n\n",
-        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nConnection: Upgrade\r\n"
-        "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"};
+        std::string(kSocketOpening)};
 }
 
 void fuzz::Try(std::string_view input) {

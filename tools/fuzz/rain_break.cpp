@@ -30,9 +30,7 @@ const int64_t kFirst = DateTime::Parse("0001-01-01")->milliseconds,
 template <typename Number>
 Number Take(std::string_view& bytes) {
     Number value{};
-    const size_t size = std::min(sizeof value, bytes.size());
-    std::memcpy(&value, bytes.data(), size);
-    bytes.remove_prefix(size);
+    bytes.remove_prefix(bytes.copy(reinterpret_cast<char*>(&value), sizeof value));
     return value;
 }
 

@@ -147,7 +147,7 @@ void TryCatalogue(std::string_view bytes) {
 void TryBundle(std::string_view bytes) {
     try {
         UnpackBundle(bytes, DataFiles::Path("cache/bundle"));
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // That is how it refuses one.
     }
     DataFiles::Remove("cache/bundle");

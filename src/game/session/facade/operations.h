@@ -43,6 +43,14 @@ void Tell(const Callback& callback, const Values&... values) {
     if (callback) callback(values...);
 }
 
+/// For a reply that gave the caller no record: tells `failed`, if there is one, when the reply is
+/// `Unusable`, so that a list can say why it shows nothing. True if it did.
+inline bool TellUnusable(const APIResponse& reply, const ReplyCallback& failed) {
+    if (!failed || !Unusable(reply)) return false;
+    failed(reply);
+    return true;
+}
+
 /// None for an empty text and, with a line in the log, for one that does not fit the record.
 template <class Record>
 std::optional<Record> ReadJson(std::string_view text) {

@@ -45,7 +45,7 @@ void ServerManager::UpgradeCard_NVRD(const std::string& orva_id, ReplyCallback c
 void ServerManager::GetUpgradeList(UpgradeListCallback callback, ReplyCallback failed) {
     const auto tellList = [callback, failed](const APIResponse& reply) {
         const std::optional<UserUpgradeDetails> details = Read<UserUpgradeDetails>(reply);
-        if (!details && failed && Unusable(reply)) return failed(reply);
+        if (!details && TellUnusable(reply, failed)) return;
         Tell(callback, details.value_or(UserUpgradeDetails()).userUpgradeDetails);
     };
     Get(APIs::Url("api/v1/user/upgradeList"), tellList, kVital);
@@ -121,7 +121,7 @@ void ServerManager::FilterNFT(Kind type, const std::string& filterUrl,
     if (type < Kind::Player || type > Kind::Fielding) return log::Error("Invalid type");
     const auto onReply = [type, callbacks](const APIResponse& reply) {
         if (TellPageOfType(reply, type, callbacks)) return;
-        if (callbacks.failed && Unusable(reply)) return callbacks.failed(reply);
+        if (TellUnusable(reply, callbacks.failed)) return;
         Tell(callbacks.player, std::nullopt);
         Tell(callbacks.bat, std::nullopt);
         Tell(callbacks.shot, std::nullopt);

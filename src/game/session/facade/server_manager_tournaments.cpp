@@ -16,7 +16,7 @@ template <class Record>
 ReplyCallback ParsedUnlessEmpty(RecordCallback<Record> callback, ReplyCallback failed = {}) {
     return [callback, failed](const APIResponse& reply) {
         std::optional<Record> record = Read<Record>(reply);
-        if (!record && Unusable(reply)) Tell(failed, reply);
+        if (!record) TellUnusable(reply, failed);
         if (!Convert::IsValidJson(Convert::TrimQuotes(reply.ResponseData))) record.reset();
         Tell(callback, record);
     };
@@ -124,7 +124,7 @@ void ServerManager::GetMyWinnings(const std::string& url,
     const auto tellLatest = WhileAlive(this, [this](const APIResponse& reply) {
         const std::optional<MyWinnings> page = Read<MyWinnings>(reply);
         // Copies, because the caller may ask for the next page from inside them.
-        if (!page && Unusable(reply)) Tell(ReplyCallback(mywinningsFailed), reply);
+        if (!page) TellUnusable(reply, ReplyCallback(mywinningsFailed));
         Tell(std::function(mywinningsCallback), page.value_or(MyWinnings()));
     });
     Get(url, tellLatest, kOrdinary);
@@ -153,7 +153,7 @@ void ServerManager::GetPotsNameForLeaderboard(
     RecordCallback<std::vector<PotNamesForLeaderboard>> callback, ReplyCallback failed) {
     const auto tellNames = [callback, failed](const APIResponse& reply) {
         const auto names = ReadAsMember<PotsName>(reply, "potNamesForLeaderboards");
-        if (!names && Unusable(reply)) Tell(failed, reply);
+        if (!names) TellUnusable(reply, failed);
         Tell(callback, names ? std::optional(names->potNamesForLeaderboards) : std::nullopt);
     };
     Get(APIs::Url("api/v1/user/getpotsname"), tellNames, kVital);
