@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "server/rules/rulebook.h"
 #include "server/server_test.h"
+#include "server/store/checkpointer.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
 #include "support/backdated_game.h"
@@ -115,6 +116,36 @@ TEST_F(Storage, AKillAmidPurchasesAndSavesLeavesEachWholeOrUndone) {
         EXPECT_THAT(std::stoi(guest.Get("v2/nonvrd/user/leagues/list")["leaguesData"].AsString()),
                     testing::AnyOf(saved, saved + 1));
     }
+}
+
+/// Whether `condition` came true within a few seconds, which the server's checkpoints take at most.
+bool SoonTrue(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+TEST_F(Storage, TheLogIsCopiedIntoTheDatabaseFileWhileTheServerRuns) {
+    // Until a checkpoint, the file holds only its first page and every write is in the log.
+    const fs::path file = folder.path / "server.sqlite";
+    Guest();
+    EXPECT_TRUE(SoonTrue([&] { return fs::file_size(file) > 4096; }));
+}
+
+TEST_F(Storage, ALongLogIsEmptiedOnceCopiedSoThatAStartHasNothingToRead) {
+    const fs::path log = folder.path / "server.sqlite-wal";
+    {
+        server::Database writer(folder.path / "server.sqlite");
+        writer.RunScript("PRAGMA wal_autocheckpoint = 0");  // The server's thread copies it.
+        const std::string record((server::Checkpointer::kLongLogFrames + 1) * 4096, 'x');
+        writer.Run("INSERT INTO records VALUES ('test', 'long', ?)", {record});
+    }
+    ASSERT_GT(fs::file_size(log), server::Checkpointer::kLongLogFrames * 4096u);
+    EXPECT_TRUE(SoonTrue([&] { return fs::file_size(log) == 0; }));
+    EXPECT_GT(fs::file_size(folder.path / "server.sqlite"), 16u << 20);
 }
 
 TEST_F(Storage, CredentialsAreNotStoredAsTheyAre) {

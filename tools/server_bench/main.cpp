@@ -192,11 +192,28 @@ bool MeasureRooms(const ServerProcess& server, const std::vector<ApiClient>& use
     return peak < kTargetMiB;
 }
 
+double MiB(const std::filesystem::path& file) {
+    std::error_code missing;
+    const auto bytes = std::filesystem::file_size(file, missing);
+    return missing ? 0 : static_cast<double>(bytes) / (1 << 20);
+}
+
+/// A start reads what it finds in the write-ahead log, and the games that a stop may have cut
+/// short, so the time that it takes is told with the sizes of the database and its log.
+void StartTimed(const std::filesystem::path& data, const std::function<void()>& startServer) {
+    const double database = MiB(data / "server.sqlite"), log = MiB(data / "server.sqlite-wal");
+    const auto start = Clock::now();
+    startServer();
+    fmt::print("started in {:.1f} ms, on a database of {:.1f} MiB and a log of {:.1f} MiB\n",
+               Milliseconds(Clock::now() - start).count(), database, log);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int rate = 2000, seconds = 10, rooms = 500;
     bool restart = false;
+    std::filesystem::path keep;
     CLI::App app("Measures orvanta-server on loopback.");
     app.option_defaults()->always_capture_default();
     app.add_option("--rate", rate, "Requests a second")->check(CLI::PositiveNumber);
@@ -205,6 +222,10 @@ int main(int argc, char** argv) {
     app.add_flag("--restart", restart,
                  "Start the server again once the users are made, as after a stop, before the "
                  "requests");
+    app.add_option("--data-dir", keep,
+                   "Keep the server's data in this folder, which may hold an earlier run's, "
+                   "rather than in a fresh one")
+        ->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
@@ -212,18 +233,21 @@ int main(int argc, char** argv) {
         setrlimit(RLIMIT_NOFILE, &files);
     }
     try {
-        const TemporaryFolder data;
-        ServerProcess server(data.path);
+        const TemporaryFolder fresh;
+        const std::filesystem::path data = keep.empty() ? fresh.path : keep;
+        std::filesystem::create_directories(data);
+        std::optional<ServerProcess> server;
+        StartTimed(data, [&] { server.emplace(data); });
         std::vector<ApiClient> users;
         for (int i = 0; i < 2 * rooms; ++i)
-            users.push_back(ApiClient::Guest(server.url, std::to_string(i)));
+            users.push_back(ApiClient::Guest(server->url, std::to_string(i)));
         if (restart) {
-            server.Kill();
-            server.Start();
-            for (ApiClient& user : users) user.serverUrl = server.url;
+            server->Kill();
+            StartTimed(data, [&] { server->Start(); });
+            for (ApiClient& user : users) user.serverUrl = server->url;
         }
-        const bool fast = MeasureRequests(users, rate, seconds, server.pid);
-        const bool small = MeasureRooms(server, users);
+        const bool fast = MeasureRequests(users, rate, seconds, server->pid);
+        const bool small = MeasureRooms(*server, users);
         return fast && small ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "orvanta-server-bench: {}\n", error.what());

@@ -16,6 +16,9 @@ class Database;
 /// A commit still reaches the log, and the system, before it is answered.
 class Checkpointer {
 public:
+    /// Pages in the log (16 MiB of them) past which, once all are copied in a pause, it is emptied.
+    static constexpr int kLongLogFrames = 4096;
+
     /// Takes over from the checkpoints that `database` would make as it commits.
     Checkpointer(Database& database, const std::filesystem::path& file);
     ~Checkpointer();
