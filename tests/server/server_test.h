@@ -139,9 +139,10 @@ protected:
                            engine::json::Parse(open.body.substr(1))["sid"].AsString());
     }
 
-    /// Pumps the network clients until the condition holds.
-    static void Await(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+    /// Pumps the network clients until the condition holds, for `limit` at most.
+    static void Await(const std::function<bool()>& condition,
+                      std::chrono::milliseconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         for (; !condition(); platform::NetworkClient::PumpAll()) {
             if (std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error("waited in vain");

@@ -118,21 +118,12 @@ TEST_F(Storage, AKillAmidPurchasesAndSavesLeavesEachWholeOrUndone) {
     }
 }
 
-/// Whether `condition` came true within a few seconds, which the server's checkpoints take at most.
-bool SoonTrue(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 TEST_F(Storage, TheLogIsCopiedIntoTheDatabaseFileWhileTheServerRuns) {
     // Until a checkpoint, the file holds only its first page and every write is in the log.
     const fs::path file = folder.path / "server.sqlite";
     Guest();
-    EXPECT_TRUE(SoonTrue([&] { return fs::file_size(file) > 4096; }));
+    // Within a few seconds, which the server's checkpoints take at most.
+    Await([&] { return fs::file_size(file) > 4096; }, 10s);
 }
 
 TEST_F(Storage, ALongLogIsEmptiedOnceCopiedSoThatAStartHasNothingToRead) {
@@ -144,7 +135,7 @@ TEST_F(Storage, ALongLogIsEmptiedOnceCopiedSoThatAStartHasNothingToRead) {
         writer.Run("INSERT INTO records VALUES ('test', 'long', ?)", {record});
     }
     ASSERT_GT(fs::file_size(log), server::Checkpointer::kLongLogFrames * 4096u);
-    EXPECT_TRUE(SoonTrue([&] { return fs::file_size(log) == 0; }));
+    Await([&] { return fs::file_size(log) == 0; }, 10s);
     EXPECT_GT(fs::file_size(folder.path / "server.sqlite"), 16u << 20);
 }
 
