@@ -54,6 +54,16 @@ const std::vector<Subject> kSubjects{
     {"skip the timer", kBagOffer, {"KitbagDetails/Popup"}},
 };
 
+/// Where an element's words are drawn on the screen; empty for one that is not a label, or whose
+/// words are blank or faded out.
+ui::Box WordsOf(const ui::Element& element) {
+    const auto* label = dynamic_cast<const ui::Label*>(element.graphic);
+    if (!label || label->Alpha() * element.appearance.tint.a <= 0.05f ||
+        text::Trim(label->PlainText()).empty())
+        return {};
+    return InkOf(element.widget->node).Intersection(element.appearance.clip);
+}
+
 /// What the coach, his box or his figure, stands over on the page shown now.
 std::vector<std::string> UnderTheCoach(std::string_view page) {
     const Ref<Node> box = FindNode("Tutorial/Coach/Box"), coach = FindNode("Tutorial/Coach/Figure");
@@ -67,8 +77,8 @@ std::vector<std::string> UnderTheCoach(std::string_view page) {
     };
     for (const Ref<Node>& picture : FindNode("Tutorial/Pictures")->Children())
         check(ui::Rect::Of(picture)->ScreenBox(), "what the page lifts, " + picture->name);
-    // The skip button waits clear of the box, and of every control of the screen below; over a
-    // popup, of the popup's.
+    // The skip button waits clear of the box, and of every control and word of the screen below;
+    // over a popup, of the popup's.
     const Ref<Node> skip = FindNode("Tutorial/Skip"), tutorial = FindNode("Tutorial"),
                     popup = FindNode("KitbagDetails/Popup");
     if (skip && skip->ActiveInHierarchy()) {
@@ -87,6 +97,9 @@ std::vector<std::string> UnderTheCoach(std::string_view page) {
             if (element.TakesTouches() && node->Get<ui::Control>() &&
                 skipBox.Overlaps(element.VisibleBox()))
                 covered.push_back("the skip button covers " + node->Path());
+            const ui::Box words = WordsOf(element);
+            if (!words.IsEmpty() && skipBox.Overlaps(words))
+                covered.push_back("the skip button covers the words of " + node->Path());
         }
     }
 
@@ -104,11 +117,9 @@ std::vector<std::string> UnderTheCoach(std::string_view page) {
         for (const ui::Element& element : ui::CollectElements()) {
             const Ref<Node> node = element.widget->node;
             if (!root || !node->IsInside(*root)) continue;
-            const auto* label = dynamic_cast<const ui::Label*>(element.graphic);
-            if (label && label->Alpha() * element.appearance.tint.a > 0.05f &&
-                !text::Trim(label->PlainText()).empty()) {
-                check(InkOf(node).Intersection(element.appearance.clip), node->Path());
-            } else if (!label && element.TakesTouches() && node->Get<ui::Control>()) {
+            if (dynamic_cast<const ui::Label*>(element.graphic)) {
+                check(WordsOf(element), node->Path());
+            } else if (element.TakesTouches() && node->Get<ui::Control>()) {
                 check(element.VisibleBox(), node->Path());
             }
         }
