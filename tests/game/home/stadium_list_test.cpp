@@ -72,7 +72,6 @@ TEST_F(StadiumListTest, TheEntryFeeMustBeThereToTheCoin) {
     EXPECT_EQ(Store().GetCurrentGameMode(), GameMode::PlayStore);
 }
 
-// The stadium that a way into matchmaking without a pot takes: the first card that can be entered.
 // With every kit-bag slot taken, ENTER's notice has a ✕ and no CANCEL: the back key does what
 // the ✕ does, and the stadiums stay. It did nothing.
 TEST_F(StadiumListTest, TheBackKeyClosesTheNoticeOfFullKitBagSlots) {
@@ -85,6 +84,7 @@ TEST_F(StadiumListTest, TheBackKeyClosesTheNoticeOfFullKitBagSlots) {
     EXPECT_EQ(scenes::Current(), scene_names::kHome);
 }
 
+// The stadium that a way into matchmaking without a pot takes: the first card that can be entered.
 TEST_F(StadiumListTest, QuickPlayIsTheFirstStadiumThatTheLevelOpens) {
     TournamentGroup pots = *Store().DecryptedAllTournamentData();
     const auto name = [&](int level) {
