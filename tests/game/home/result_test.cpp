@@ -72,7 +72,14 @@ TEST_F(ResultTest, TournamentPointsAreSummedLineByLine) {
     data.isQzTournament = true;
     data.utMultiplier = 0.5f;
     data.utEarned = 125;
+    data.total_Wickets_hit = 2;
+    data.wicketsLost = 3;
+    data.wicketRuns = -15;
     Fill();
+    // Two counts of wickets, each named: the row said "Wickets" beside "Out 3 times".
+    EXPECT_EQ(Text("WicketCost"), "Out 3 times: -15 runs");
+    EXPECT_EQ(Text("Wickets", "Caption"), "Wickets taken");
+    EXPECT_EQ(Text("Wickets", "Text"), "2");
     EXPECT_EQ(Text("Runs", "Points"), "1000");
     EXPECT_EQ(Text("Sixes", "Points"), "24");
     EXPECT_EQ(Text("Win", "Points"), "50");

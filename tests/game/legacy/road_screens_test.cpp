@@ -26,6 +26,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder.h"
 #include "game/cards/appearance/outfit.h"
+#include "game/foundation/assets/sprite_download_manager.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
@@ -43,6 +44,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/score/score_texts.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
@@ -334,6 +336,17 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
         "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\nwait 1");
     // Mumbai, chosen on the stadium screen, is a ground of the live match too.
     Prefs::SetString(GameData::PREFS_SELECTED_STADIUM, "19");
+    // A live practice match played before this one keeps the practice's own picture, of Chennai,
+    // under the practice's id.
+    std::optional<Tournament> practice;
+    ServerManager::Instance->GetPracticePot(
+        [&practice](const std::optional<Tournament>& pot) { practice = pot; });
+    ASSERT_TRUE(RunUntil([&practice] { return practice.has_value(); }));
+    Asset<Sprite> chennai;
+    SpriteDownloadManager::Instance->Get_TournamentCard_Sprite(
+        practice->image, [&chennai](const Asset<Sprite>& picture, auto&) { chennai = picture; },
+        practice->_id);
+    ASSERT_TRUE(RunUntil([&chennai] { return bool(chennai); }));
     // The opening shot of the ground calls the match as the single-player game does, where it
     // said "PRACTICE", the tournament that carries it.
     Drive(
@@ -343,6 +356,10 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
     EXPECT_EQ(DataBankManager::Instance()->Pot().stadium, "MUMBAI") << "the ground chosen";
     EXPECT_THAT(DataBankManager::Instance()->Pot().image, testing::EndsWith("/pots/mumbai.png"))
         << "the scoreboard's picture of the ground, where it showed the practice's Chennai";
+    const Ref<Node> logo = FindNode("SlideExtras/Logo", Inactive::Include);
+    ASSERT_TRUE(RunUntil([&logo] { return logo->ActiveSelf(); }));
+    EXPECT_NE(logo->Get<ui::Image>()->GetSprite(), chennai)
+        << "Mumbai's, not the practice's kept under its id";
     // The player as the single-player game shows him, by his picture too, not the account's.
     ASSERT_NE(DataBankManager::Instance()->GetProfilePicId(), ClassicPlayer::kAvatar);
     EXPECT_EQ(
@@ -356,6 +373,11 @@ TEST_F(ClassicRoadTest, AQuickMatchIsPlayedLiveWithItsSettingsAndCountedInTheSta
 
     Drive("tap \"Ready\"\nbat all\nwait control Buttons/Home 60");
     EXPECT_EQ(PreferenceUtility::GetTotalMatchesPlayed(), 1);
+    EXPECT_EQ(FindNode("PracticeResult/Stage/ScoresPlace/Scores/You/Avatar/Picture")
+                  ->Get<ui::Image>()
+                  ->GetSprite(),
+              PlayerInfoAccessTable::Avatar(ClassicPlayer::kAvatar))
+        << "the result shows him by the same picture";
     // Counted as the result page calls it.
     const bool won =
         FindNode("PracticeResult/Stage/Verdict/Victory", Inactive::Include)->ActiveInHierarchy();
