@@ -218,8 +218,12 @@ TEST_F(StrokePlayTest, TheWordOverTheBarNamesTheStretchThatItsMarkerStandsIn) {
         return sixth * 60;
     };
     std::set<std::string> seen;
+    // A press in the middle of each grade, and presses near the ends of early, late and too late,
+    // where a marker placed off its stretch crosses into the next: an early press's stood on the
+    // too early red, a late one's on the too late.
+    const float pressesAtZ[] = {-80, -70, -55, -25, -2, 11, 22, 28, 32, 40};
     AtEachShape([&](const std::string& shape) {
-        for (const float pressAtZ : {-80.0f, -55.0f, -25.0f, -2.0f, 11.0f, 22.0f, 40.0f}) {
+        for (const float pressAtZ : pressesAtZ) {
             ASSERT_TRUE(Hands().AwaitDelivery());
             word->SetText("");
             drive::Batter::Intent intent = Hands().Sensible();

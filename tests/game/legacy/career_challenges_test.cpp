@@ -385,5 +385,35 @@ TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnc
     EXPECT_FALSE(LegacyMatchRoad::IsOn());
 }
 
+// The statistics count a challenge by its target, whatever the computer's side made: a failed one
+// in which the player's side outscored the computer's was counted a win with a man of the match,
+// and one met while the computer's side made more a loss.
+TEST_F(ChallengeScreensTest, TheStatisticsCountAChallengeByItsTargetWhateverTheOtherSideMade) {
+    SignIn();
+    Drive(
+        "scene SceneChallenges\nwait text \"CHALLENGE NO.1\"\n"
+        "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
+        "wait text \"PLAYING XI\"\ntap \"PLAY\"\n"
+        "wait scene GameScene 60\nwait control \"Ready\" 60");
+    ASSERT_TRUE(LegacyMatchRoad::IsOn());
+    const int runs = FindByType<MatchManager>()->scoreController->RunsTaken();
+    const struct {
+        int target;
+        MatchOutcome againstTheOtherSide;
+        bool met;
+    } cases[] = {{runs + 1, MatchOutcome::Win, false}, {runs, MatchOutcome::Lost, true}};
+    for (const auto& [target, againstTheOtherSide, met] : cases) {
+        SCOPED_TRACE(met ? "met" : "failed");
+        const int won = PreferenceUtility::GetTotalMatchesWon(),
+                  lost = PreferenceUtility::GetTotalMatchesLost(),
+                  men = Prefs::GetInt("S_MOM_AWARDS");
+        Prefs::SetInt(ChallengeStart::kTargetKey, target);
+        LegacyMatchRoad::MatchEnded(againstTheOtherSide);
+        EXPECT_EQ(PreferenceUtility::GetTotalMatchesWon(), won + (met ? 1 : 0));
+        EXPECT_EQ(PreferenceUtility::GetTotalMatchesLost(), lost + (met ? 0 : 1));
+        EXPECT_EQ(Prefs::GetInt("S_MOM_AWARDS"), men + (met ? 1 : 0));
+    }
+}
+
 }  // namespace
 }  // namespace game
