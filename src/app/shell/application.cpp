@@ -27,18 +27,31 @@ namespace {
 constexpr std::string_view kServerDatabaseFiles[] = {
     "server/server.sqlite", "server/server.sqlite-wal", "server/server.sqlite-shm"};
 
-/// A scripted game's clock runs ahead of the system's, and its embedded server follows it. A game
-/// started again in the same process goes on from where the last one stopped, as time would, so
-/// that its server never sees time go back.
-std::atomic<int64_t> lastScriptedCalendar = 0;
+/// Where the last scripted game of this process stopped: on what data, and at what time.
+struct ScriptedStop {
+    std::filesystem::path dataFolder;
+    int64_t calendar = 0;
+};
+ScriptedStop lastScripted;
+
+/// A scripted game's clock is its own, and its embedded server follows it. Started again on the
+/// same data, it goes on from where the last one stopped, as time would: its server never sees
+/// time go back, nor leap to the system's day from one that a script had set. Any other starts at
+/// the system's time, or later if an earlier game's clock ran ahead of it.
+int64_t StartingCalendar(const Application::Options& options) {
+    const int64_t system = engine::DateTime::SystemNow().milliseconds;
+    if (!options.scripted) return system;
+    if (!options.dataFolder.empty() && options.dataFolder == lastScripted.dataFolder)
+        return lastScripted.calendar;
+    return std::max(system, lastScripted.calendar);
+}
 
 }  // namespace
 
 Application::Application(const Options& options)
-    : calendar(options.scripted ? std::max(engine::DateTime::SystemNow().milliseconds,
-                                           lastScriptedCalendar.load())
-                                : engine::DateTime::SystemNow().milliseconds),
-      scripted(options.scripted) {
+    : calendar(StartingCalendar(options)),
+      scripted(options.scripted),
+      dataFolder(options.dataFolder) {
     if (!std::filesystem::is_directory(engine::paths::Content())) {
         throw std::runtime_error(fmt::format("the content is missing from {}: build it with ./run",
                                              engine::paths::Content().string()));
@@ -70,7 +83,7 @@ Application::Application(const Options& options)
 }
 
 Application::~Application() {
-    if (scripted) lastScriptedCalendar = calendar.load();
+    if (scripted) lastScripted = {dataFolder, calendar.load()};
 }
 
 server::ServerOptions Application::EmbeddedServer(const Options& options,

@@ -73,6 +73,8 @@ private:
     /// The game's calendar time in milliseconds, for the server's thread.
     std::atomic<int64_t> calendar;
     bool scripted = false;
+    /// As the options name it: empty for the user's own.
+    std::filesystem::path dataFolder;
     double deviceClockError = 0;  ///< Seconds.
     // The server outlives the world, whose last words may be for it.
     std::unique_ptr<server::Server> server;
