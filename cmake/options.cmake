@@ -8,7 +8,7 @@ set(ORVANTA_SANITIZE "" CACHE STRING "Sanitizers, as -fsanitize takes them")
 
 # No fused multiply-add: a seed must give the same match on every machine.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
-                    -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
+                    -gline-tables-only -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
 # The standard library of Debian 12 calls a deprecated function of its own in std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

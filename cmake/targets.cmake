@@ -9,7 +9,7 @@ function(orvanta_configure target optimisation)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src
                                                 ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(${target} PRIVATE ${optimisation})
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/precompiled.h)
+    target_precompile_headers(${target} PRIVATE <precompiled.h>)
     target_link_libraries(${target} PUBLIC fmt::fmt)
 endfunction()
 
