@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/http/http_client.h"
 #include "platform/storage/data_files.h"
+#include "platform/storage/drafts.h"
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
 
@@ -42,6 +43,9 @@ Services::Services(const Options& options) {
     DataFiles::Open(ownFolders ? DefaultDataFolder() : options.dataFolder);
     const fs::path cacheFolder =
         ownFolders ? UserFolder("XDG_CACHE_HOME", ".cache") : DataFiles::Path("cache");
+    // The cache lies in the data folder when that is named.
+    drafts::ClearLeftOver(DataFiles::Folder());
+    if (ownFolders) drafts::ClearLeftOver(cacheFolder);
     if (options.reportCrashes) CollectCrashReports(DataFiles::Path(kCrashFile));
 
     protocol::Settings& settings = protocol::Settings::Current();

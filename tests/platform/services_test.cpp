@@ -1,5 +1,8 @@
 #include "platform/services.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "platform/device/app_services.h"
@@ -134,6 +137,37 @@ TEST_F(PlatformServicesTest, ADeviceIdIsReadWithoutTheBlanksAroundIt) {
     EXPECT_EQ(setAside[0].name, "device_id");
     EXPECT_EQ(setAside[0].damagedName, "device_id.damaged");
     EXPECT_TRUE(DataFiles::TakeSetAside().empty());
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(PlatformServicesTest, AStartClearsTheDraftsOfGamesThatStoppedAndOnlyThose) {
+    const pid_t ended = EndedProcess();
+    const auto draft = [&](const std::string& name, pid_t pid) {
+        return folder / fmt::format("{}.{}.new", name, pid);
+    };
+    const std::vector<fs::path> leftOver = {draft("prefs.json", ended),
+                                            draft("teams/squad.json", ended),
+                                            draft("cache/bundles/Stadiums-5e1f", ended)};
+    // This game's, another running one's, and files that only look like drafts.
+    const std::vector<fs::path> kept = {draft("myps.xml", getpid()), draft("device_id", 1),
+                                        folder / "notes.new",        folder / "prefs.json.damaged",
+                                        folder / "x.12ab.new",       folder / "x.007.new"};
+    // Files, and a bundle's folder with what it was unpacking.
+    engine::files::Write(leftOver[0], "draft");
+    engine::files::Write(leftOver[1], "draft");
+    engine::files::Write(leftOver[2] / "scenes/Ground.xml", "<Scene");
+    for (const fs::path& path : kept) engine::files::Write(path, "kept");
+    const GameRun run(folder);
+    for (const fs::path& path : leftOver) EXPECT_FALSE(exists(path)) << path;
+    for (const fs::path& path : kept) EXPECT_TRUE(exists(path)) << path;
+    EXPECT_TRUE(is_directory(folder / "cache/bundles"));
 }
 
 TEST_F(PlatformServicesTest, ANameCannotLeaveTheDataFolder) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "platform/storage/drafts.h"
 
 namespace platform {
 namespace {
@@ -69,7 +70,7 @@ std::optional<std::string> DataFiles::Read(std::string_view name) {
 bool DataFiles::Write(std::string_view name, std::string_view bytes) {
     const fs::path path = Path(name);
     if (path.empty()) return false;
-    const std::string draft = fmt::format("{}.{}.new", path.string(), getpid());
+    const std::string draft = drafts::For(path);
     if (WriteTo(draft, bytes, O_TRUNC) && rename(draft.c_str(), path.c_str()) == 0) return true;
     ReportFailure(name);
     unlink(draft.c_str());
