@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,9 @@
 #include "platform/device/crash_reports.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_files.h"
+#include "platform/storage/drafts.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/storage_trouble.h"
 #include "protocol/settings.h"
 #include "support/temporary_folder.h"
 #include "support/tests_folder.h"
@@ -168,6 +171,66 @@ TEST_F(PlatformServicesTest, AStartClearsTheDraftsOfGamesThatStoppedAndOnlyThose
     for (const fs::path& path : leftOver) EXPECT_FALSE(exists(path)) << path;
     for (const fs::path& path : kept) EXPECT_TRUE(exists(path)) << path;
     EXPECT_TRUE(is_directory(folder / "cache/bundles"));
+}
+
+TEST_F(PlatformServicesTest, ASaveOnAFullDiskIsToldOnceAndMadeWhenThereIsRoomAgain) {
+    GameRun run(folder);
+    Prefs::SetInt("difficulty", 2);
+    run.world.Step(1);
+    DataFiles::SimulateFailingDisk(ENOSPC);
+    Prefs::SetInt("difficulty", 3);
+    for (int second = 0; second < 3; ++second) run.world.Step(1);
+    // The old file stands, and the failure is told once, however often the save is tried.
+    EXPECT_THAT(DataFiles::Read("prefs.json").value_or(""), HasSubstr("\"difficulty\":2"));
+    const std::vector<DataFiles::FailedSave> failed = DataFiles::TakeFailedSaves();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].name, "prefs.json");
+    EXPECT_TRUE(StorageTrouble::IsFull(failed[0].error));
+    DataFiles::SimulateFailingDisk(0);
+    run.world.Step(1);
+    EXPECT_THAT(DataFiles::Read("prefs.json").value_or(""), HasSubstr("\"difficulty\":3"));
+    // Once saved, a file that fails again is told again.
+    DataFiles::SimulateFailingDisk(EROFS);
+    EXPECT_FALSE(DataFiles::Write("prefs.json", "{}"));
+    EXPECT_EQ(DataFiles::TakeFailedSaves().size(), 1u);
+    DataFiles::SimulateFailingDisk(0);
+}
+
+TEST_F(PlatformServicesTest, AFolderThatCannotKeepFilesSaysWhy) {
+    engine::files::Write(temporary.path / "a file", "");
+    const struct {
+        fs::path folder;
+        int simulated;
+        std::optional<StorageTrouble::Kind> kind;
+    } cases[] = {
+        {folder, 0, std::nullopt},
+        {folder / "made/on/the/way", 0, std::nullopt},
+        {folder, ENOSPC, StorageTrouble::Kind::Full},
+        {folder, EROFS, StorageTrouble::Kind::Unwritable},
+        {temporary.path / "a file/data", 0, StorageTrouble::Kind::Unwritable},
+    };
+    for (const auto& [where, simulated, kind] : cases) {
+        DataFiles::SimulateFailingDisk(simulated);
+        const std::optional<StorageTrouble> trouble = StorageTrouble::Of(where);
+        DataFiles::SimulateFailingDisk(0);
+        ASSERT_EQ(trouble.has_value(), kind.has_value()) << where << " " << simulated;
+        if (!trouble) continue;
+        EXPECT_EQ(trouble->kind, *kind) << where;
+        EXPECT_EQ(trouble->folder, where);
+        EXPECT_FALSE(trouble->reason.empty());
+    }
+    EXPECT_EQ(drafts::ClearLeftOver(temporary.path), 0) << "the probe is never left";
+}
+
+TEST_F(PlatformServicesTest, WithoutHomeTheUsersOwnHomeIsUsed) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Services::DefaultDataFolder(),
+              fs::path(user->pw_dir) / ".local/share/orvanta-cricket");
+    setenv("XDG_DATA_HOME", (temporary.path / "shared").c_str(), 1);
+    EXPECT_EQ(Services::DefaultDataFolder(), temporary.path / "shared/orvanta-cricket");
 }
 
 TEST_F(PlatformServicesTest, ANameCannotLeaveTheDataFolder) {

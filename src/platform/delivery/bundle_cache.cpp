@@ -121,7 +121,8 @@ void BundleCache::SetAside(const engine::BundleInfo& bundle) {
 }
 
 void BundleCache::Mount(const fs::path& bundleFolder) {
-    if (mounted.insert(bundleFolder).second) engine::resources::Mount(bundleFolder);
+    if (mounted.insert(bundleFolder).second)
+        engine::resources::Mount(bundleFolder, engine::resources::Origin::Downloaded);
 }
 
 void BundleCache::Delete(const fs::path& bundleFolder) {

@@ -9,6 +9,7 @@
 #include "server/api/boards.h"
 #include "server/api/games.h"
 #include "server/api/secrets.h"
+#include "server/store/database.h"
 
 namespace server {
 namespace {
@@ -114,6 +115,11 @@ HttpResponse Api::Handle(const HttpRequest& request) {
         return Envelope(kNotSignedIn, refusal.what());
     } catch (const Refusal& refusal) {
         return Envelope(kRefused, refusal.what());
+    } catch (const FullDisk& error) {
+        engine::log::Error("{} {} could not be kept: {}", request.method, request.target,
+                           error.what());
+        if (onFullDisk) onFullDisk();
+        return Envelope(kRefused, "The server cannot save just now: its disk is full.");
     } catch (const std::exception& error) {
         engine::log::Error("{} {} failed: {}", request.method, request.target, error.what());
         return Envelope(kRefused, "Something went wrong. Please try again.");

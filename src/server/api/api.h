@@ -34,6 +34,8 @@ public:
 
     /// Called with the pot's id once a sale is committed.
     std::function<void(const std::string&)> onPassSold;
+    /// Called when a request could not be kept because the disk of the records is full.
+    std::function<void()> onFullDisk;
 
 private:
     const Route* FindRoute(std::string_view method, std::string_view path,
