@@ -9,6 +9,7 @@
 #include "game/tournaments/lobby/pot_facts.h"
 #include "game/tournaments/passes/tournament_paid_card.h"
 #include "game/tournaments/prizes/prize_lines.h"
+#include "game/tournaments/records/tournament.h"
 
 namespace game {
 
@@ -22,7 +23,20 @@ void TournamentPaymentPopup::PaymentDetails::Calculate_CurrenCy() {
 
 void TournamentPaymentPopup::Setup_PaymentMode(float entryFee, const std::string& title,
                                                Ref<TournamentPaidCard> card) {
+    std::string id = card ? card->Pot()._id : "";
+    Open(entryFee, title, std::move(id), {});
     selected_TournamentTab = std::move(card);
+}
+
+void TournamentPaymentPopup::Setup_PaymentMode(const Tournament& pot, Paid paid) {
+    Open(pot.paidAmount, pot.name, pot._id, std::move(paid));
+}
+
+void TournamentPaymentPopup::Open(float entryFee, const std::string& title, std::string pot,
+                                  Paid paid) {
+    selected_TournamentTab = nullptr;
+    potId = std::move(pot);
+    onPaid = std::move(paid);
     PaymentDetails payment{.tournamentTitle = title, .entryFee = entryFee};
     if (const auto balance = DataBankManager::Instance()->Balance) {
         payment.currentQzCoin = text::ToFloat(balance->vorlin_point_balance).value_or(0);
@@ -46,20 +60,23 @@ void TournamentPaymentPopup::Show(const PaymentDetails& payment) {
     txt_CurrentWalletBalance->SetText(DollarText(payment.currentWalletBalance));
     for (const auto& fee : {txt_EntryFee, txt_FinalPrize_InBuyButton})
         fee->SetText(DollarText(payment.entryFee));
+    // What the tokens above will lose, in their own count.
+    txt_EntryFeePoints->SetText(PointsText(payment.entryFee));
     for (const auto& missing : {txt_AddingBalanceAmount, txt_AddingBalanceAmount_InAddButton})
         missing->SetText(DollarText(payment.aditionBalnceAmount));
 }
 
 void TournamentPaymentPopup::OnClick_Buy() {
-    if (!selected_TournamentTab || !menu::IsOnline()) return;
+    if (potId.empty() || !menu::IsOnline()) return;
     ORVA_SoundManager::Play_ButtonClick();
-    PayEntryFee(selected_TournamentTab->Pot()._id,
-                BusyUntil(WhileAlive(this, &TournamentPaymentPopup::OnPaid)));
+    PayEntryFee(potId, BusyUntil(WhileAlive(this, &TournamentPaymentPopup::OnPaid)));
 }
 
 void TournamentPaymentPopup::OnPaid(const APIResponse& reply) {
     if (reply.Error) return menu::ShowFailure(reply.Message());
+    const Paid paid = std::exchange(onPaid, {});
     OnPurchasedSuccessfull_Callback();
+    if (paid) paid(reply);
 }
 
 void TournamentPaymentPopup::OnPurchasedSuccessfull_Callback() {
