@@ -4,9 +4,11 @@
 #include "engine/ui/label.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/facade/server_manager.h"
+#include "game/session/records/economy_replies.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/lobby/panel_parts.h"
 #include "game/tournaments/lobby/pot_facts.h"
+#include "game/tournaments/lobby/tournament_top_panel.h"
 #include "game/tournaments/passes/tournament_paid_card.h"
 #include "game/tournaments/prizes/prize_lines.h"
 #include "game/tournaments/records/tournament.h"
@@ -37,12 +39,22 @@ void TournamentPaymentPopup::Open(float entryFee, const std::string& title, std:
     selected_TournamentTab = nullptr;
     potId = std::move(pot);
     onPaid = std::move(paid);
-    PaymentDetails payment{.tournamentTitle = title, .entryFee = entryFee};
-    if (const auto balance = DataBankManager::Instance()->Balance) {
-        payment.currentQzCoin = text::ToFloat(balance->vorlin_point_balance).value_or(0);
-        payment.currentQzInCurrency = payment.currentQzCoin / kPointsPerDollar;
-        payment.currentWalletBalance = text::ToFloat(balance->usd_balance).value_or(0);
-    }
+    payment = PaymentDetails{.tournamentTitle = title, .entryFee = entryFee};
+    SetBalance(DataBankManager::Instance()->Balance.get());
+    // What is known may be old (a duel won since, or an address linked): the server's answer puts
+    // it right while the popup is open, before the player can pay on it.
+    ServerManager::Instance->GetUTCoins(
+        WhileAlive(this, [this, pot = potId](const Balance& balance) {
+            DataBankManager::Instance()->Balance = std::make_shared<Balance>(balance);
+            TournamentTopPanel::RefreshBalance();
+            if (node->ActiveSelf() && potId == pot) SetBalance(&balance);
+        }));
+}
+
+void TournamentPaymentPopup::SetBalance(const Balance* balance) {
+    payment.currentQzCoin = balance ? text::ToFloat(balance->vorlin_point_balance).value_or(0) : 0;
+    payment.currentQzInCurrency = payment.currentQzCoin / kPointsPerDollar;
+    payment.currentWalletBalance = balance ? text::ToFloat(balance->usd_balance).value_or(0) : 0;
     payment.Calculate_CurrenCy();
     Show(payment);
 }

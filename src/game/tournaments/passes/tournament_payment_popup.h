@@ -14,6 +14,7 @@ namespace game {
 
 class TournamentPaidCard;
 struct APIResponse;
+struct Balance;
 struct Tournament;
 
 /// Sets an entry fee against what the user has, and offers to pay it or to add to the balance.
@@ -43,6 +44,8 @@ public:
 
 private:
     void Open(float entryFee, const std::string& title, std::string potId, Paid onPaid);
+    /// None for a guest, or while nothing has been fetched.
+    void SetBalance(const Balance* balance);
     void Show(const PaymentDetails& payment);
     void OnPaid(const APIResponse& reply);
 
@@ -53,6 +56,7 @@ private:
     Ref<TournamentPaidCard> selected_TournamentTab;
     std::string potId;
     Paid onPaid;
+    PaymentDetails payment;
 
     REFLECT(TournamentPaymentPopup, panel_AddBalance, go_Buy, go_TickMark_QzCoins,
             go_TickMark_WalletBalance, txt_TournamentTitle, txt_EntryFee, txt_EntryFeePoints,
