@@ -41,23 +41,28 @@ constexpr Consequence kUnsaved[] = {
     {"unsent_results.json", "The result of your last match could not be kept"},
 };
 
-/// One line for each save that failed: what, and why.
+/// One line for each save that failed, what and why, and what mends it.
 std::string FailedText(const std::vector<FailedSave>& saves, const std::string& folder) {
     std::string text;
+    bool full = false, unwritable = false;
     for (const FailedSave& save : saves) {
         const auto known = std::ranges::find(kUnsaved, save.name, &Consequence::file);
         const std::string what = known != std::end(kUnsaved)
                                      ? std::string(known->instead)
                                      : fmt::format("{} could not be saved", save.name);
         const platform::StorageTrouble trouble = platform::StorageTrouble::From(save.error, folder);
-        text += (text.empty() ? "" : "\n") +
-                (trouble.kind == platform::StorageTrouble::Kind::Full
-                     ? fmt::format("{}: the disk that holds {} is full.", what, folder)
-                     : fmt::format("{}: {} cannot be written ({}).", what, folder, trouble.reason));
+        const bool isFull = trouble.kind == platform::StorageTrouble::Kind::Full;
+        (isFull ? full : unwritable) = true;
+        text +=
+            (text.empty() ? "" : "\n") +
+            (isFull ? fmt::format("{}: the disk that holds {} is full.", what, folder)
+                    : fmt::format("{}: {} cannot be written ({}).", what, folder, trouble.reason));
     }
-    return text +
-           "\nNothing saved before is lost. Free some space, or make the folder writable, "
-           "and the game saves again.";
+    const std::string mend = full && unwritable ? "Free some space, or make the folder writable,"
+                             : full             ? "Free some space on it,"
+                                                : "Make the folder writable,";
+    return fmt::format("{}\nNothing saved before is lost. {} and the game saves again.", text,
+                       mend);
 }
 
 /// The companions of a database go with it, and need no words of their own.
