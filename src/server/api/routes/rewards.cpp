@@ -18,11 +18,29 @@ bool WasClaimedOn(const Call& call, int day) {
     return std::ranges::count(call.User().rewardDays, day) > 0;
 }
 
+/// The latest day whose reward was claimed; before the first claim, the day before today.
+int LastRewardDay(const Call& call) {
+    const std::vector<int>& claimed = call.User().rewardDays;
+    return claimed.empty() ? DayOf(call.now) - 1 : std::ranges::max(claimed);
+}
+
+/// One reward a calendar day, whatever the clock did between: a clock that went back finds
+/// today at or before the day of the last claim, and waits for the day after it.
+bool RewardIsReady(const Call& call) {
+    return DayOf(call.now) > LastRewardDay(call);
+}
+
+/// The midnight that opens the day after both today and the last claim.
+DateTime NextRewardDayAt(const Call& call) {
+    return {(std::max(DayOf(call.now), LastRewardDay(call)) + 1) * kDayMs};
+}
+
 json::Value ListDailyRewards(Call& call) {
     const int today = DayOfRun(call);
     json::Array days;
     for (int index = 0; const Reward& reward : call.rules.economy.dailyRewards) {
-        const bool claimed = WasClaimedOn(call, DayOf(call.now) - today + index);
+        const bool claimed = WasClaimedOn(call, DayOf(call.now) - today + index) ||
+                             (index == today && !RewardIsReady(call));
         days.push_back(json::Object{{"day", index + 1},
                                     {"rewardId", RewardView(reward.kind)},
                                     {"rewardCount", reward.amount},
@@ -33,12 +51,14 @@ json::Value ListDailyRewards(Call& call) {
         ++index;
     }
     return json::Object{{"responseData", std::move(days)},
-                        {"nextUnlocksAt", NextMidnight(call.now).ToString()}};
+                        {"nextUnlocksAt", NextRewardDayAt(call).ToString()}};
 }
 
 json::Value ClaimDailyReward(Call& call) {
     const int day = DayOf(call.now);
-    Require(!WasClaimedOn(call, day), "You have already claimed today's reward.");
+    Require(day != LastRewardDay(call), "You have already claimed today's reward.");
+    Require(RewardIsReady(call), fmt::format("Your next daily reward comes on {}.",
+                                             NextRewardDayAt(call).Format("d MMMM yyyy")));
     std::vector<int>& claimed = call.User().rewardDays;
     std::erase_if(claimed, [&](int earlier) { return earlier < day - DayOfRun(call); });
     claimed.push_back(day);
@@ -125,7 +145,7 @@ json::Value Spin(Call& call) {
 json::Value GetBadges(Call& call) {
     const Account& user = call.User();
     const auto unlessPast = [&](DateTime time) { return time > call.now ? time.ToString() : ""; };
-    const bool rewardWaits = !WasClaimedOn(call, DayOf(call.now));
+    const bool rewardWaits = RewardIsReady(call);
     const std::string midnight = NextMidnight(call.now).ToString();
     return json::Object{
         {"isPendingNotifications", std::ranges::count(user.inbox, false, &Notification::read)},
@@ -134,7 +154,7 @@ json::Value GetBadges(Call& call) {
                              [&](const auto& mission) { return IsClaimable(call, mission); })},
         {"isPendingDailyObjectives", midnight},
         {"isPendingRewards", rewardWaits},
-        {"isPendingContinousRewards", rewardWaits ? "" : midnight},
+        {"isPendingContinousRewards", rewardWaits ? "" : NextRewardDayAt(call).ToString()},
         {"isPendingSpin", call.now >= user.nextSpin},
         {"isPendingClaimedSpin", unlessPast(user.nextSpin)},
         {"isPendingFreeKitBag", unlessPast(user.nextFreePack)},
