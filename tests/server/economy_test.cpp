@@ -61,39 +61,48 @@ TEST_F(Economy, TimedClaimsWorkOnceUntilTheirTimeHasPassed) {
 // clock behind the last claim waits for the day after it, as the list and the badges say.
 TEST_F(Economy, ADailyRewardIsClaimedOnceADayWhateverTheClockDid) {
     const std::string claim = "user/continous/rewardlist/claim";
-    const auto todayIsClaimed = [&] {
+    struct Listed {
+        int today = 0;
+        std::vector<int> claimed;
+    };
+    const auto listed = [&] {
+        Listed days;
         const Json list = guest.Get("v2/nonvrd/user/continous/rewardlist").Ok();
         for (const Json& day : list["responseData"].AsArray()) {
-            if (day["isToday"] == true) return day["isClaimed"] == true;
+            if (day["isToday"] == true) days.today = day["day"].AsInt();
+            if (day["isClaimed"] == true) days.claimed.push_back(day["day"].AsInt());
         }
-        throw std::runtime_error("no day is today");
+        return days;
     };
     const auto unlocksAt = [&] {
         return guest.Get("v2/nonvrd/user/continous/rewardlist")["nextUnlocksAt"].AsString();
+    };
+    // Back behind the last claim, the run stands where that claim left it: its day claimed alone.
+    const auto waitsAfterTheLastClaim = [&](const std::string& nextDay) {
+        EXPECT_EQ(Claims(guest, claim), 0);
+        const Listed days = listed();
+        EXPECT_EQ(days.claimed, std::vector{days.today});
+        EXPECT_EQ(unlocksAt(), nextDay);
+        const Json badges = guest.Get("v2/nonvrd/user/indicator").Ok();
+        EXPECT_EQ(badges["isPendingRewards"], false);
+        EXPECT_EQ(badges["isPendingContinousRewards"], nextDay);
     };
     constexpr auto kYear = 365 * 24h;
     const std::string afterFirstDay = server::NextMidnight(Now()).ToString();
 
     EXPECT_EQ(Claims(guest, claim), 1);
     Advance(-24h);
-    EXPECT_TRUE(todayIsClaimed());
-    EXPECT_EQ(guest.Get("v2/nonvrd/user/indicator")["isPendingRewards"], false);
-    EXPECT_EQ(unlocksAt(), afterFirstDay);
-    EXPECT_EQ(Claims(guest, claim), 0);
+    waitsAfterTheLastClaim(afterFirstDay);
 
     Advance(24h + kYear);
-    EXPECT_FALSE(todayIsClaimed());
+    EXPECT_TRUE(listed().claimed.empty()) << "the day before was missed";
     EXPECT_EQ(Claims(guest, claim), 1);
     const std::string afterLastClaim = server::NextMidnight(Now()).ToString();
 
     for (const auto step : {-kYear, 0h, 24h}) {
         Advance(step);
         SCOPED_TRACE(Now().ToString());
-        EXPECT_EQ(Claims(guest, claim), 0);
-        EXPECT_TRUE(todayIsClaimed());
-        EXPECT_EQ(unlocksAt(), afterLastClaim);
-        EXPECT_EQ(guest.Get("v2/nonvrd/user/indicator")["isPendingContinousRewards"],
-                  afterLastClaim);
+        waitsAfterTheLastClaim(afterLastClaim);
     }
 }
 

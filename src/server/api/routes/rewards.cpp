@@ -9,8 +9,8 @@ namespace {
 constexpr int kMilestoneDays = 7;
 
 /// The run of daily rewards begins on the day the account was made, and then repeats.
-int DayOfRun(const Call& call) {
-    const int age = std::max(0, DayOf(call.now) - DayOf(call.User().createdAt));
+int DayOfRun(const Call& call, int day) {
+    const int age = std::max(0, day - DayOf(call.User().createdAt));
     return age % static_cast<int>(call.rules.economy.dailyRewards.size());
 }
 
@@ -25,22 +25,27 @@ int LastRewardDay(const Call& call) {
 }
 
 /// One reward a calendar day, whatever the clock did between: a clock that went back finds
-/// today at or before the day of the last claim, and waits for the day after it.
+/// today at or before the day of the last claim, and waits for the day after it. Until then the
+/// run stands where that claim left it.
+int RunsOnDay(const Call& call) {
+    return std::max(DayOf(call.now), LastRewardDay(call));
+}
+
 bool RewardIsReady(const Call& call) {
     return DayOf(call.now) > LastRewardDay(call);
 }
 
-/// The midnight that opens the day after both today and the last claim.
+/// The midnight that opens the next reward.
 DateTime NextRewardDayAt(const Call& call) {
-    return {(std::max(DayOf(call.now), LastRewardDay(call)) + 1) * kDayMs};
+    return {(RunsOnDay(call) + 1) * kDayMs};
 }
 
 json::Value ListDailyRewards(Call& call) {
-    const int today = DayOfRun(call);
+    const int day = RunsOnDay(call);
+    const int today = DayOfRun(call, day);
     json::Array days;
     for (int index = 0; const Reward& reward : call.rules.economy.dailyRewards) {
-        const bool claimed = WasClaimedOn(call, DayOf(call.now) - today + index) ||
-                             (index == today && !RewardIsReady(call));
+        const bool claimed = WasClaimedOn(call, day - today + index);
         days.push_back(json::Object{{"day", index + 1},
                                     {"rewardId", RewardView(reward.kind)},
                                     {"rewardCount", reward.amount},
@@ -59,10 +64,11 @@ json::Value ClaimDailyReward(Call& call) {
     Require(day != LastRewardDay(call), "You have already claimed today's reward.");
     Require(RewardIsReady(call), fmt::format("Your next daily reward comes on {}.",
                                              NextRewardDayAt(call).Format("d MMMM yyyy")));
+    const int today = DayOfRun(call, day);
     std::vector<int>& claimed = call.User().rewardDays;
-    std::erase_if(claimed, [&](int earlier) { return earlier < day - DayOfRun(call); });
+    std::erase_if(claimed, [&](int earlier) { return earlier < day - today; });
     claimed.push_back(day);
-    return ClaimReward(call, call.rules.economy.dailyRewards[DayOfRun(call)]);
+    return ClaimReward(call, call.rules.economy.dailyRewards[today]);
 }
 
 int Progress(const Call& call, const Economy::Mission& mission) {
