@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/scene/scenes.h"
 #include "game/home/popups/downloaded_popup.h"
 #include "game/home/screen/economy_side.h"
 #include "game/home/screen/home_screen_indicator_controller.h"
@@ -219,6 +220,15 @@ TEST_F(HomeTest, TheTipsBeforeAMatchAreTheGamesOwn) {
     }
     EXPECT_GT(shown.size(), 2u);
     for (const std::string& tip : shown) EXPECT_NE(std::ranges::find(tips, tip), tips.end()) << tip;
+}
+
+// The match's loading showed two different tips at once: its card's, and the loading bar's line.
+TEST_F(HomeTest, TheMatchsLoadingGivesOneTip) {
+    GoHome();
+    Drive("scene SceneLoadingMatch\nwait 1");
+    ASSERT_EQ(scenes::Current(), "SceneLoadingMatch");
+    EXPECT_TRUE(Visible("TipCard"));
+    EXPECT_FALSE(Shows("Tips:"));
 }
 
 TEST_F(HomeTest, PracticeIntroducesTheBatsmanItLends) {
