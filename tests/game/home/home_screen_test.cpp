@@ -123,6 +123,11 @@ TEST_F(HomeTest, BadgesAndCountdownsFollowTheLastGoodAnswer) {
     EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("00m:0"));
     RunFor(4);
     EXPECT_FALSE(Visible("Spin/Words/Timer"));
+
+    // A day and 16 s is not 16 s.
+    badges->OnStatus(Reply(IndicatorStatus{.isPendingClaimedSpin = In(86416.5)}));
+    EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("1d:00h:00m:1"))
+        << TextAt("Spin/Words/Timer");
 }
 
 TEST_F(HomeTest, CountdownsEndOneToATickAndMayRestartThemselves) {
