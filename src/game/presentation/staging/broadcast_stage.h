@@ -81,6 +81,8 @@ public:
     /// Leaves the match the way its own home button does, and ends the stage.
     void GoHome();
 
+    /// The scene has begun, on the ground that it was staged on.
+    bool HasBegun() const { return startedAt > 0; }
     /// The stage's scene has ended and its panel is up.
     bool IsOver() const { return ended; }
     /// Game seconds from the start of the scene to its end, the last time it was played.
@@ -94,6 +96,8 @@ private:
 
     // The road to the match (broadcast_stage.cpp).
     void SetOff();
+    /// The computer's side, found on the versus screen, plays under its country's name and flag.
+    void OnMatched();
     void OnPot(const std::optional<Tournament>& pot);
     void Fail();
     Routine Play();
@@ -114,6 +118,8 @@ private:
     void Begin(int variant, std::function<void()> done);
     Routine WatchUntil(std::function<bool()> isOver, std::function<void()> then);
     Routine OlderTossEnds(std::function<void()> done);
+    /// Whether the act names the two sides, by their countries.
+    bool NamesTheSides() const;
     void NameTheSides();
     /// The card of an innings of those runs, with balls, fours and sixes that fit them.
     static Score::BatsmanScore InningsOf(Score::BatsmanScore card, int runs);
@@ -151,6 +157,10 @@ private:
     static constexpr double kRainLeft = 10;
     static constexpr float kRainIntensity = 0.8f;
     static constexpr auto kYetToBat = "YET TO BAT";
+    /// The practice match's sides, by the team database's ids: they wear these countries' kits.
+    static constexpr auto kUserTeam = "IND", kComputerTeam = "AUS";
+    /// The computer's side by its country's name, and its flag by the flags' own id.
+    static constexpr auto kComputerSide = "AUSTRALIA", kComputerFlag = "AUS";
 
     Act act = Act::Toss;
     /// What the act is given each time it is played, in turn: the kind of scene between balls, the
@@ -186,7 +196,7 @@ private:
     Ref<ReplayController> replays;
     ReplayFeed feed;
 
-    bool setOff = false, inMatch = false, ended = false;
+    bool setOff = false, inMatch = false, ended = false, opponentNamed = false;
     /// The times the act has been played before, which picks its variant.
     int played = 0;
     double startedAt = 0, endedAt = 0;
