@@ -18,6 +18,8 @@
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/strike/strike_controller.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
@@ -26,6 +28,7 @@
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/older_modes/rain_dls.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/staging/staged_balls.h"
 #include "support/game_test.h"
@@ -103,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
                          [](const testing::TestParamInfo<glm::ivec2>& info) {
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
+
+bool Shown(std::string_view path) {
+    const Ref<Node> found = FindNode(path, Inactive::Include);
+    return found && found->ActiveInHierarchy();
+}
 
 // A staged scene opened as `--scene` opens it, for a guest who signs in, up to its ground.
 class StagedTest : public GameTest {
@@ -191,6 +199,9 @@ TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
     }
     ASSERT_TRUE(stage->IsOver()) << GetParam() << " never ended";
     EXPECT_EQ(kitFaults, std::set<std::string>()) << GetParam();
+    // The scoreboard names the side that the scenes name, the rain's, the exit's and the intro's.
+    EXPECT_EQ(FindNode("OpponentPanel/Name", Inactive::Include)->Get<ui::Label>()->Text(),
+              "AUSTRALIA");
     // Played for its own length: a scene that calls back at once has shown nothing.
     EXPECT_GT(stage->SecondsPlayed(), 2) << GetParam();
     EXPECT_TRUE(Shows("WATCH AGAIN") || Shows("NEXT"));
@@ -358,6 +369,70 @@ TEST_F(StagedExit, EachResultNamesTheWinnersAndAMarginTheyCanWinBy) {
         EXPECT_TRUE(text::Contains(text::Upper(result()), margin)) << result();
         Drive("wait control \"Next\" 120\ntap \"Next\"");
     }
+}
+
+// The rain stopped play over a dry, sunny ground, and the covers came on only with the revised
+// target: they are on the square, in the picture, while it rains, and are drawn off it under the
+// revised target.
+using StagedRain = StagedTest;
+
+TEST_F(StagedRain, TheCoversAreOnThroughTheBreakAndComeOffUnderTheRevisedTarget) {
+    OpenStaged("Staged/RainBreak");
+    ASSERT_TRUE(RunUntil([] { return Shown("Rain/Break"); }, 240));
+    RunFor(1);
+    const RainDLS& revised = *FindByType<RainDLS>(Inactive::Include);
+    ASSERT_TRUE(revised.Cover()) << "no covers in the rain";
+    EXPECT_TRUE(InPicture(*OnAirCamera(), revised.Cover()->Position()));
+    EXPECT_TRUE(Shown("Weather/Rain"));
+    ASSERT_TRUE(RunUntil([] { return Shown("Rain/Revised"); }, 30));
+    ASSERT_TRUE(revised.Cover());
+    const Vec3 on = revised.Cover()->Position();
+    EXPECT_TRUE(InPicture(*OnAirCamera(), on));
+    RunFor(6);
+    ASSERT_TRUE(revised.Cover());
+    EXPECT_GT(math::Distance(revised.Cover()->Position(), on), 100) << "still on the square";
+}
+
+// The no-ball's replay is of the bowler's front foot at his crease, and the lens stood square on
+// the non-striker's side: he stood between it and the foot. No frame of the replay has the
+// non-striker in front of either of the bowler's feet.
+using StagedNoBall = StagedTest;
+
+TEST_F(StagedNoBall, NobodyStandsBetweenTheLensAndTheBowlersFeet) {
+    OpenStaged("Staged/NoBallReplay");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    const Ref<Node> lens = FindNode("ReplayShots/FrontFoot", Inactive::Include);
+    ASSERT_TRUE(RunUntil([&lens] { return lens->ActiveInHierarchy(); }, 240));
+    int frames = 0, hidden = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<Camera> camera = OnAirCamera();
+            if (!lens->ActiveInHierarchy() || !camera) return stage->IsOver();
+            ++frames;
+            const Ref<Node> bowler = MatchManager::Instance->bowlingController->bowler->node;
+            const Ref<Node> partner = MatchManager::Instance->battingController->nonStriker->node;
+            // The non-striker's outline in the picture, and how far he stands from the lens.
+            Vec2 low(1e9f), high(-1e9f);
+            float nearest = 1e9f;
+            for (const char* bone :
+                 {"Head", "Hips", "LeftFoot", "RightFoot", "LeftHand", "RightHand"}) {
+                const Vec3 at =
+                    camera->WorldToViewportPoint(partner->FindDescendant(bone)->Position());
+                low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
+                nearest = std::min(nearest, at.z);
+            }
+            for (const char* foot : {"LeftFoot", "RightFoot"}) {
+                const Vec3 at =
+                    camera->WorldToViewportPoint(bowler->FindDescendant(foot)->Position());
+                const bool behind = at.z > nearest && at.x > low.x && at.x < high.x &&
+                                    at.y > low.y && at.y < high.y;
+                if (behind) ++hidden;
+            }
+            return stage->IsOver();
+        },
+        60));
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(hidden, 0) << "of " << frames << " frames";
 }
 
 // The wagon wheel's over drew no four: the stroke rigged for one ran along the ground to an

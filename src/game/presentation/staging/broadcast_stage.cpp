@@ -53,6 +53,7 @@ void BroadcastStage::Start() {
 
 void BroadcastStage::OnDestroy() {
     for (const std::function<void()>& restore : restores) restore();
+    if (rainStage.HasBegun()) rainStage.End();
 }
 
 void BroadcastStage::Store(const std::string& key, int value) {
@@ -89,7 +90,7 @@ void BroadcastStage::OnSceneLoaded(const std::string& scene, scenes::Mode mode) 
     if (scene == scene_names::kMatch) {
         inMatch = true;
         playing = StartRoutine(Play());
-    } else if (scene == scene_names::kMatchmaking && NamesTheSides()) {
+    } else if (scene == scene_names::kMatchmaking) {
         if (const Ref<MPScoreModeManager> search = FindByType<MPScoreModeManager>())
             search->Matched().Add(this, &BroadcastStage::OnMatched);
     } else if (!setOff && scene == scene_names::kHome) {

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "game/match/score/score.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "game/presentation/replays/replay_controller.h"
 #include "game/presentation/staging/replay_feed.h"
 
@@ -156,6 +157,9 @@ private:
     /// Seconds left of the staged rain break, and its rain, 0 to 1.
     static constexpr double kRainLeft = 10;
     static constexpr float kRainIntensity = 0.8f;
+    /// The drizzle's grey over the ground while the covers come off, 0 to 1; how far they are
+    /// drawn off the square, to the side, and in how many seconds.
+    static constexpr float kDrizzle = 0.3f, kCoversOff = 160, kCoversSeconds = 5;
     static constexpr auto kYetToBat = "YET TO BAT";
     /// The practice match's sides, by the team database's ids: they wear these countries' kits.
     static constexpr auto kUserTeam = "IND", kComputerTeam = "AUS";
@@ -201,6 +205,8 @@ private:
     int played = 0;
     double startedAt = 0, endedAt = 0;
     RoutineHandle playing;
+    /// The cameras and screens that the rain break borrows, given back as the player plays on.
+    CutSceneStage rainStage;
     /// Each puts back a setting as it was before the stage.
     std::vector<std::function<void()>> restores;
     std::vector<std::string> storedKeys;

@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/objects.h"
+#include "engine/tween/tween.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowler.h"
@@ -410,6 +411,12 @@ void BroadcastStage::BeginRainBreak(std::function<void()> done) {
     director.stadiumManager->StartRain(kRainIntensity);
     director.SetMatchLighting(true);
     director.HideAllGroundCharacters();
+    // The covers are on the square through the break, and the lens on them, low and close.
+    The<RainDLS>().BringRainCover();
+    CameraManager& cameras = *director.cameraManager;
+    rainStage.Begin(*this, cameras);
+    cameras.EnableCutSceneCamera();
+    cameras.cutSceneCamera->Play(CutSceneCamera::Shot::FocusRainCover);
     const Sides sides = TheSides();
     RainStatsMenu& rain = The<RainStatsMenu>();
     rain.Show(true);
@@ -435,18 +442,23 @@ Routine BroadcastStage::RainStops(std::string target, std::function<void()> done
     co_await Until([] { return !MatchManager::Instance || !Shown("StagedScenes/Rain/Break"); });
     if (!MatchManager::Instance) co_return;
     // The break gives the players back; the covers come off under the revised target, which
-    // stands until the player plays on.
+    // stands until the player plays on, and the grey of the last drizzle with it.
     const Sides sides = TheSides();
     RainDLS& revised = The<RainDLS>();
     revised.Show(true);
     revised.SetTeam(sides.user, sides.userFlag, sides.score, sides.computer, sides.computerFlag,
                     kYetToBat);
     revised.SetTargetInfo(target);
-    revised.BringRainCover();
+    Director().stadiumManager->StartRain(kDrizzle);
+    if (const Ref<Node> covers = revised.Cover())
+        tween::Move(covers, covers->Position() + Vec3(kCoversOff, 0, 0), kCoversSeconds)
+            .Ease(Ease::InOutQuad);
     co_await NextFrame();
     co_await Until([] { return !MatchManager::Instance || !Shown("StagedScenes/Rain/Revised"); });
     if (!MatchManager::Instance) co_return;
+    Director().stadiumManager->StopRain();
     Director().SetMatchLighting(false);
+    rainStage.End();
     done();
 }
 
