@@ -1,7 +1,6 @@
 #include "server/rules/cup_progress.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
