@@ -70,7 +70,11 @@ struct Server::Parts {
           passes(api, settings.beforeLoginKey, limits) {
         MigrateSchema(database);
         if (options.standsAlone) api.RecoverFromStop();
-        api.onPassSold = [this](const std::string& potId) { passes.AnnounceSale(potId); };
+        api.onPassSold = std::bind_front(&PassChannel::AnnounceSale, &passes);
+        api.onSignInEnded = [this](const std::string& userId) {
+            rooms.EndLinesOf(userId);
+            passes.EndLinesOf(userId);
+        };
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),
@@ -107,6 +111,7 @@ struct Server::Parts {
     }
 
     void Tick() {
+        api.CatchUp();
         rooms.Tick();
         passes.Tick();
     }

@@ -45,6 +45,12 @@ TEST_F(PassChannel, FollowsTheSalesOfAPot) {
     me.Post("v2/pots/" + pot + "/pay/entryfee").Ok();
     EXPECT_EQ(Next(), news("slotsAvailable", {{"potId", pot}, {"available", 62}}));
     EXPECT_EQ(Next(), news("isUserPaid", {{"isRegistered", true}}));
+
+    // A sale is counted once for all who follow: only the buyer is told of a pass again.
+    Member().Post("v2/pots/" + pot + "/pay/entryfee").Ok();
+    EXPECT_EQ(Next(), news("slotsAvailable", {{"potId", pot}, {"available", 61}}));
+    socket->Emit("potRoom", Json(Form{{"potId", pot}}).Dump());
+    EXPECT_EQ(Next(), news("potRoom", {{"availableSlot", 61}, {"maxSlot", 64}}));
 }
 
 /// A session of the polling transport, spoken by hand.

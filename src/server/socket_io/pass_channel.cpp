@@ -32,6 +32,10 @@ constexpr auto kSignInTimeout = 10s;
 /// Sessions that have not signed in yet: a client signs in within a moment of opening one.
 constexpr std::size_t kMaxStrangers = 1024;
 constexpr std::size_t kMaxStrangersPerAddress = 8;
+/// The pots that one session may follow, and the sessions that may follow one pot: each sale
+/// sends its news to every follower of the pot, on the thread that answers requests.
+constexpr std::size_t kMaxFollowed = 16;
+constexpr std::size_t kMaxFollowersPerPot = 2048;
 
 // A packet starts with its Engine.IO type; a message's (4) is followed by its Socket.IO type.
 const std::string kOpen = "0";
@@ -56,6 +60,15 @@ HttpResponse PlainText(std::string body) {
 HttpResponse PollRefused(int code, std::string_view message) {
     return {.status = 400,
             .body = json::Value(json::Object{{"code", code}, {"message", message}}).Dump()};
+}
+
+json::Value News(std::string_view name, const std::string& potId, json::Value data) {
+    return json::Object{{"eventName", name}, {"potId", potId}, {"data", std::move(data)}};
+}
+
+/// All news goes out as the event "message", whose argument is JSON inside a text.
+std::string MessagePacket(const json::Value& news) {
+    return kEvent + json::Value(json::Array{"message", news.Dump()}).Dump();
 }
 
 std::string QueryValue(std::string_view target, std::string_view name) {
@@ -87,6 +100,11 @@ public:
     ~Session() override {
         StopWaiting();
         channel.sessions.erase(this);
+        for (const std::string& potId : followedPots) {
+            const auto following = channel.followers.find(potId);
+            std::erase(following->second, this);
+            if (following->second.empty()) channel.followers.erase(following);
+        }
     }
 
     const std::string& Id() const { return id; }
@@ -130,12 +148,13 @@ public:
         peer->Send(kPing);
     }
 
-    void OnSale(const std::string& potId) {
-        if (!followedPots.contains(potId)) return;
-        const auto passes = channel.api.PassesOf(potId, userId);
-        Emit(News("slotsAvailable", potId,
-                  json::Object{{"potId", potId}, {"available", passes->available}}));
-        if (passes->held) Emit(News("isUserPaid", potId, json::Object{{"isRegistered", true}}));
+    /// A packet made once for many sessions.
+    void SendPacket(const std::string& packet) { peer->Send(packet); }
+
+    /// The game shows these words as being signed out, as it does on a REST answer.
+    void EndSignIn() {
+        Send(kConnectError, json::Object{{"message", "Please authenticate"}});
+        Close();
     }
 
 private:
@@ -188,11 +207,16 @@ private:
         return nullptr;
     }
 
+    /// A session past either bound is still answered, and only misses the news of later sales.
     json::Value Follow(const std::string& potId) {
-        constexpr std::size_t kMaxFollowed = 16;
         const auto passes = channel.api.PassesOf(potId, userId);
         if (!passes) return nullptr;
-        if (followedPots.size() < kMaxFollowed) followedPots.insert(potId);
+        if (std::vector<Session*>& following = channel.followers[potId];
+            !followedPots.contains(potId) && followedPots.size() < kMaxFollowed &&
+            following.size() < kMaxFollowersPerPot) {
+            followedPots.insert(potId);
+            following.push_back(this);
+        }
         return News("potRoom", potId,
                     json::Object{{"availableSlot", passes->available}, {"maxSlot", passes->total}});
     }
@@ -211,12 +235,7 @@ private:
         if (--count->second == 0) channel.strangersByAddress.erase(count);
     }
 
-    static json::Value News(std::string_view name, const std::string& potId, json::Value data) {
-        return json::Object{{"eventName", name}, {"potId", potId}, {"data", std::move(data)}};
-    }
-
-    /// All news goes out as the event "message", whose argument is JSON inside a text.
-    void Emit(const json::Value& news) { Send(kEvent, json::Array{"message", news.Dump()}); }
+    void Emit(const json::Value& news) { peer->Send(MessagePacket(news)); }
 
     void Send(const std::string& type, const json::Value& payload) {
         peer->Send(type + payload.Dump());
@@ -460,8 +479,25 @@ bool PassChannel::HasRoomForLineFrom(const Session& signingIn) const {
     return held < limits.For(signingIn.Address()).passLines;
 }
 
-void PassChannel::AnnounceSale(const std::string& potId) {
-    for (Session* session : sessions) session->OnSale(potId);
+void PassChannel::AnnounceSale(const std::string& potId, const std::string& buyerId) {
+    const auto following = followers.find(potId);
+    if (following == followers.end()) return;
+    const auto passes = api.PassesOf(potId, buyerId);
+    if (!passes) return;
+    const std::string left = MessagePacket(News(
+        "slotsAvailable", potId, json::Object{{"potId", potId}, {"available", passes->available}}));
+    const std::string paid =
+        MessagePacket(News("isUserPaid", potId, json::Object{{"isRegistered", passes->held}}));
+    for (Session* session : following->second) {
+        session->SendPacket(left);
+        if (session->UserId() == buyerId) session->SendPacket(paid);
+    }
+}
+
+void PassChannel::EndLinesOf(const std::string& userId) {
+    for (Session* session : sessions) {
+        if (session->UserId() == userId && !session->IsClosing()) session->EndSignIn();
+    }
 }
 
 void PassChannel::Tick() {

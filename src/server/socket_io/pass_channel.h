@@ -35,8 +35,12 @@ public:
     /// A request of the polling transport: a long poll (GET) or packets from the client (POST).
     void Poll(const HttpRequest& request, const Listener::Respond& respond);
 
-    /// Tells everyone who follows the pot.
-    void AnnounceSale(const std::string& potId);
+    /// Tells everyone who follows the pot how many passes are left, and the buyer's own lines
+    /// that the buyer holds one. The passes are counted once, whoever follows.
+    void AnnounceSale(const std::string& potId, const std::string& buyerId);
+
+    /// Ends every line of the user, telling it that its sign-in has ended.
+    void EndLinesOf(const std::string& userId);
 
     /// Sends the pings that are due, closes the sessions that have not signed in in time, and
     /// forgets the polled sessions that have ended.
@@ -64,6 +68,8 @@ private:
     std::string beforeLoginKey;
     AddressLimits limits;
     std::set<Session*> sessions;
+    /// By pot, the sessions that follow it, in the order that they began to.
+    std::unordered_map<std::string, std::vector<Session*>> followers;
     /// The sessions that have not signed in, the oldest first.
     std::list<Session*> strangers;
     std::unordered_map<std::string, std::size_t> strangersByAddress;
