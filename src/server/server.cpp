@@ -81,6 +81,7 @@ struct Server::Parts {
                                             .onSocket = std::bind_front(&Parts::Connect, this),
                                             .onTick = std::bind_front(&Parts::Tick, this)},
                          limits);
+        passes.later = [this](std::function<void()> work) { listener->Later(std::move(work)); };
     }
 
     void Answer(const HttpRequest& request, const Listener::Respond& respond) {

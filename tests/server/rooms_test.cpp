@@ -411,7 +411,7 @@ TEST_F(Rooms, LinesEndWithTheSignInThatOpenedThem) {
         std::vector<std::string> channel;
         platform::SocketIoClient socket(
             server.Url() + "/", {.auth = [&, sealed = protocol::SealEnvelope(
-                                             user.token, user.settings.beforeLoginKey)] {
+                                                 user.token, user.settings.beforeLoginKey)] {
                 return Json(Form{{"token", sealed}}).Dump();
             }});
         for (const char* event : {"connect", "error"}) {

@@ -35,7 +35,9 @@ constexpr std::size_t kMaxStrangersPerAddress = 8;
 /// The pots that one session may follow, and the sessions that may follow one pot: each sale
 /// sends its news to every follower of the pot, on the thread that answers requests.
 constexpr std::size_t kMaxFollowed = 16;
-constexpr std::size_t kMaxFollowersPerPot = 2048;
+constexpr std::size_t kMaxFollowersPerPot = 4096;
+/// The followers told of a sale between two turns of the requests.
+constexpr std::size_t kFollowersAPart = 64;
 
 // A packet starts with its Engine.IO type; a message's (4) is followed by its Socket.IO type.
 const std::string kOpen = "0";
@@ -85,7 +87,11 @@ std::string QueryValue(std::string_view target, std::string_view name) {
 class PassChannel::Session final : public SocketSession {
 public:
     Session(PassChannel& channel, SocketPeer& peer, std::string address, bool polled)
-        : channel(channel), peer(&peer), address(AddressLimits::KeyOf(address)), id(NewId()) {
+        : channel(channel),
+          peer(&peer),
+          address(AddressLimits::KeyOf(address)),
+          id(NewId()),
+          number(++channel.sessionsOpened) {
         channel.MakeRoomForStranger(this->address);
         channel.sessions.insert(this);
         strangerPlace = channel.strangers.insert(channel.strangers.end(), this);
@@ -102,7 +108,7 @@ public:
         channel.sessions.erase(this);
         for (const std::string& potId : followedPots) {
             const auto following = channel.followers.find(potId);
-            std::erase(following->second, this);
+            std::erase_if(following->second, [&](const Follower& f) { return f.follower == this; });
             if (following->second.empty()) channel.followers.erase(following);
         }
     }
@@ -211,11 +217,12 @@ private:
     json::Value Follow(const std::string& potId) {
         const auto passes = channel.api.PassesOf(potId, userId);
         if (!passes) return nullptr;
-        if (std::vector<Session*>& following = channel.followers[potId];
+        if (std::vector<Follower>& following = channel.followers[potId];
             !followedPots.contains(potId) && followedPots.size() < kMaxFollowed &&
             following.size() < kMaxFollowersPerPot) {
             followedPots.insert(potId);
-            following.push_back(this);
+            following.insert(std::ranges::upper_bound(following, number, {}, &Follower::session),
+                             {number, this});
         }
         return News("potRoom", potId,
                     json::Object{{"availableSlot", passes->available}, {"maxSlot", passes->total}});
@@ -245,6 +252,7 @@ private:
     SocketPeer* peer;
     std::string address;
     std::string id;
+    std::uint64_t number;  ///< Of the sessions opened, from 1.
     std::string userId;
     std::list<Session*>::iterator strangerPlace;
     SteadyClock::time_point openedAt = SteadyClock::now();
@@ -484,14 +492,34 @@ void PassChannel::AnnounceSale(const std::string& potId, const std::string& buye
     if (following == followers.end()) return;
     const auto passes = api.PassesOf(potId, buyerId);
     if (!passes) return;
-    const std::string left = MessagePacket(News(
+    // A sale while the last one's news is on its way: everyone is told the newer count, from the
+    // first follower again.
+    Announcement& news = announcements[potId];
+    const bool underWay = !news.left.empty();
+    news.left = MessagePacket(News(
         "slotsAvailable", potId, json::Object{{"potId", potId}, {"available", passes->available}}));
-    const std::string paid =
+    news.paid =
         MessagePacket(News("isUserPaid", potId, json::Object{{"isRegistered", passes->held}}));
-    for (Session* session : following->second) {
-        session->SendPacket(left);
-        if (session->UserId() == buyerId) session->SendPacket(paid);
+    news.buyers.insert(buyerId);
+    news.sentUpTo = 0;
+    if (!underWay) SendNews(potId);
+}
+
+void PassChannel::SendNews(const std::string& potId) {
+    const auto news = announcements.find(potId);
+    const auto following = followers.find(potId);
+    if (following == followers.end()) return static_cast<void>(announcements.erase(news));
+    const std::vector<Follower>& all = following->second;
+    auto next = std::ranges::upper_bound(all, news->second.sentUpTo, {}, &Follower::session);
+    for (std::size_t sent = 0; next != all.end() && (sent < kFollowersAPart || !later);
+         ++next, ++sent) {
+        next->follower->SendPacket(news->second.left);
+        if (news->second.buyers.contains(next->follower->UserId()))
+            next->follower->SendPacket(news->second.paid);
+        news->second.sentUpTo = next->session;
     }
+    if (next == all.end()) return static_cast<void>(announcements.erase(news));
+    later([this, potId] { SendNews(potId); });
 }
 
 void PassChannel::EndLinesOf(const std::string& userId) {

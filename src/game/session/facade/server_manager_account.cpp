@@ -144,7 +144,8 @@ void ServerManager::Logout() {
     DataBankManager::Instance()->BattingAnimationsNFT_IDS.clear();
     // The server ends the lines of a token that logs out, and the game would show that as being
     // logged out by someone else.
-    if (platform::RoomClient::Instance().IsConnected()) platform::RoomClient::Instance().Disconnect();
+    if (platform::RoomClient::Instance().IsConnected())
+        platform::RoomClient::Instance().Disconnect();
     SocketHandler::DisconnectSocket();
     const auto leave = WhileAlive(this, [this](bool /*serverAgreed*/) {
         ForgetUser();
