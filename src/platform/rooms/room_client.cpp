@@ -305,7 +305,7 @@ void RoomClient::Receive(const RoomMessage& message) {
             engine::log::Warning("The room service refused the sign-in: {}", message.text);
             return CloseLine(DisconnectCause::SignInRefused);
         case Kind::SignedOut:
-            engine::log::Warning("The room service ended the line: the sign-in has ended");
+            engine::log::Info("The room service ended the line: the sign-in has ended");
             return CloseLine(DisconnectCause::SignedOut);
         case Kind::Pong:
             pingUnanswered = false;
