@@ -79,7 +79,8 @@ struct Server::Parts {
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),
                                             .onSocket = std::bind_front(&Parts::Connect, this),
-                                            .onTick = std::bind_front(&Parts::Tick, this)},
+                                            .onTick = std::bind_front(&Parts::Tick, this),
+                                            .clock = ClockOf(options)},
                          limits);
         passes.later = [this](std::function<void()> work) { listener->Later(std::move(work)); };
     }

@@ -51,9 +51,8 @@ TEST_F(HomeTest, TheChosenSideOutlastsTheScene) {
 // it as it came to rest, or before it was seen at all: the back arrow seemed to lead to them. The
 // home now stands a moment, and then they come.
 TEST_F(HomeTest, TheHomeIsSeenBeforeTheDailyRewardsComeOverIt) {
-    GoHome();
+    SignIn();
     ASSERT_FALSE(Shows("Daily rewards"));
-    Drive("scene MainScene_NFTMode");
     ASSERT_TRUE(RunUntil(
         [] {
             const auto home = HomeScreenUiController::Instance;
@@ -63,6 +62,33 @@ TEST_F(HomeTest, TheHomeIsSeenBeforeTheDailyRewardsComeOverIt) {
     RunFor(0.7f);
     EXPECT_FALSE(Shows("Daily rewards"));
     EXPECT_TRUE(RunUntil([] { return Shows("Daily rewards"); }, 5)) << "then they come";
+}
+
+// Every way back to the home loads its scene anew, and the daily rewards, once shown and closed,
+// came over it again at each return, from pages that the player had opened from the home itself.
+// They open by themselves once in a visit, which lasts from the sign-in to the server's next day.
+TEST_F(HomeTest, TheDailyRewardsOpenByThemselvesOnceAVisit) {
+    GoHome();
+    const char* const roads[] = {
+        "tap \"World Cup\"\nwait scene WorldCup\nwait 2\nkey press Escape",
+        "tap Shortcuts/Ranks\nwait scene NFT_TournamentScene\nwait 2\ntap TopBar/Back",
+        ("tap Sides/Tradeable\ntap Shortcuts/Winnings\nwait scene NFT_TournamentScene\nwait 2\n"
+         "tap PassesButton\nwait 2\ntap HomeButton"),
+        "scene MainScene_NFTMode",
+    };
+    for (const char* road : roads) {
+        SCOPED_TRACE(road);
+        Drive(road);
+        Drive("wait scene MainScene_NFTMode\nwait 6");
+        EXPECT_FALSE(Shows("Daily rewards"));
+        EXPECT_TRUE(At("Shortcuts/Rewards/Badge")->ActiveSelf()) << "still waiting to be claimed";
+        Drive("tap if Sides/Free\nwait 1");
+    }
+    // A day passes, on the server's clock and on the one that the session keeps of it.
+    Time::SetUtc(Time::Utc().AddDays(1));
+    Store().SetServerTime(Store().GetServerTime().AddDays(1).ToString());
+    Drive("scene MainScene_NFTMode");
+    EXPECT_TRUE(RunUntil([] { return Shows("Daily rewards"); }, 10)) << "a new day, a new visit";
 }
 
 TEST_F(HomeTest, TheTopBarFollowsTheWallet) {

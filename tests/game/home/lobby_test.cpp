@@ -90,12 +90,12 @@ TEST_F(LobbyTest, OnlyAWeeklyPotCanBeViewedLongBeforeItStarts) {
 }
 
 TEST_F(LobbyTest, APassIsBoughtForItsOwnCardWhicheverIsChosen) {
-    Drive("tap \"Buy pass\"\nwait 3");
+    Drive("tap Window/Pay\nwait control Frame/Close\ntap Frame/Close\nwait 1");
     EXPECT_FALSE(List().Cards()[1]->Pot().buyCouponPass);
 
     Drive(
-        "account email asha@example.com\naccount points 100000\ntap \"Buy pass\"\nwait text "
-        "\"Registered\"");
+        "account email asha@example.com\naccount points 100000\ntap Window/Pay\ntap Frame/Buy\n"
+        "wait text \"Registered\"");
     Drive("scene NFT_TournamentScene\nwait 0.5\nwait control Choice/Join");
     EXPECT_FALSE(List().Cards()[0]->Pot().buyCouponPass);
     EXPECT_TRUE(List().Cards()[1]->Pot().buyCouponPass);
