@@ -279,9 +279,16 @@ public:
         queue.push_back(kClose);
         Flush();
         closed = true;
+        closedAt = SteadyClock::now();
     }
 
     bool IsClosed() const { return closed; }
+
+    /// A closed line keeps what it was last sent, such as why it closed, for the client's next
+    /// poll, though only for as long as a client that polls would take to come for it.
+    bool IsGone(SteadyClock::time_point now) const {
+        return closed && (queue.empty() || now > closedAt + kPingTimeout);
+    }
 
     /// A long poll: answered at once if anything waits or the line is moving to a WebSocket,
     /// else held until something does. A held poll of a session that has not signed in may make
@@ -330,6 +337,7 @@ private:
     std::size_t queuedBytes = 0;
     Listener::Respond held;
     bool closed = false, upgrading = false;
+    SteadyClock::time_point closedAt;
 };
 
 struct PassChannel::Polled {
@@ -410,11 +418,15 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
         return StartPolled(request.remoteAddress, respond);
     }
     Polled* found = FindPolled(sessionId);
-    if (!found || found->line.IsClosed()) return respond(PollRefused(1, "Session ID unknown"));
+    // A line that has closed is polled once more for its last words.
+    const bool lastWords =
+        found && request.method == "GET" && !found->line.IsGone(SteadyClock::now());
+    if (!found || (found->line.IsClosed() && !lastWords))
+        return respond(PollRefused(1, "Session ID unknown"));
     if (request.method == "GET") {
         // One poll at a time: a second is a client out of step.
         if (found->line.IsHolding()) {
-            found->line.Close();
+            found->session->Close();
             return respond(PollRefused(3, "Bad request"));
         }
         return found->line.Hold(respond, !found->session->IsSignedIn());
@@ -424,7 +436,7 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
     const std::vector<std::string> packets =
         engine::text::Split(request.body, std::string(1, kSeparator));
     if (packets.size() > kMaxPacketsPerPost) {
-        found->line.Close();
+        found->session->Close();
         return respond(PollRefused(3, "Bad request"));
     }
     for (const std::string& packet : packets) {
@@ -533,7 +545,7 @@ void PassChannel::Tick() {
     while (!strangers.empty() && now >= strangers.front()->OpenedAt() + kSignInTimeout)
         strangers.front()->Close();
     for (Session* session : sessions) session->Tick(now);
-    std::erase_if(polled, [](const auto& entry) { return entry.second->line.IsClosed(); });
+    std::erase_if(polled, [&](const auto& entry) { return entry.second->line.IsGone(now); });
 }
 
 }  // namespace server
