@@ -9,6 +9,7 @@
 #include "server/api/boards.h"
 #include "server/api/games.h"
 #include "server/api/secrets.h"
+#include "server/rules/holdings.h"
 
 namespace server {
 namespace {
@@ -158,6 +159,7 @@ HttpResponse Api::Serve(const HttpRequest& request) {
     // searches of others, which may be thousands at once, on the tick (CatchUp).
     PayEndedBoards(store, call.now);
     CancelOwnStaleSearches(call);
+    if (call.caller) BringBackTimedClaims(*call.caller, call.now, rules.economy);
 
     json::Value payload;
     try {
