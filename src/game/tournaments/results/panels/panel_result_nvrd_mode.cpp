@@ -25,8 +25,8 @@ void PanelResult_NVRDMode::ShowDetails(const LevelOverData& data) {
     if (data._isWon) ShowWinnings(data.mNVRDResultData);
     img_MMRArrow->SetActive(data.isCounted);
     if (!data.isCounted) {
-        txt_XP->SetText(std::string(kNotCounted));
-        txt_MMR->SetText(std::string(kNotCounted));
+        txt_XP->SetText(std::string(UncountedText(data)));
+        txt_MMR->SetText(std::string(UncountedText(data)));
         txt_MMR->SetColor(kWhite);
         return;
     }
