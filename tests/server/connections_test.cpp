@@ -107,13 +107,23 @@ TEST_F(Connections, AnAnswerThatIsNotReadHoldsLittleOfTheSystemsMemory) {
     EXPECT_LE(queued, 256u << 10) << "bytes held for a reader that does not read";
 }
 
-/// Lets this process, which holds the server's connections and the test's own, open as many
-/// files as the system allows; false if that is fewer than so many.
-bool HasDescriptorsFor(rlim_t count) {
+/// Lets this process, which holds the server's connections and the test's own, open so many
+/// files: as many as the hard limit allows, and more where the system lets this process raise it
+/// (as root may). A limit that can't be raised fails the test with the figures, never skips it.
+testing::AssertionResult HasDescriptorsFor(rlim_t count) {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return testing::AssertionFailure() << "the open-file limit can't be read";
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < count) limit.rlim_max = count;
     limit.rlim_cur = limit.rlim_max;
-    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= count;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return testing::AssertionSuccess();
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= count)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "the test needs " << count << " open files and the system allows this process only "
+           << limit.rlim_max << " (raise the hard limit, ulimit -Hn, to run it)";
 }
 
 // Signed-in lines hold their polls and never make way. Were the polls of sessions that have not
@@ -125,7 +135,7 @@ TEST_F(Connections, AtTheLimitAStrangersHeldPollMakesWay) {
     constexpr std::size_t kPerAddress = 8;    // and from one address.
     constexpr std::size_t kLinesPerUser = 4;
     constexpr std::size_t kNewcomers = 15;
-    if (!HasDescriptorsFor(3 * kLimit)) GTEST_SKIP() << "the system allows too few open files";
+    ASSERT_TRUE(HasDescriptorsFor(3 * kLimit));
 
     std::vector<ApiClient> users;
     for (std::size_t user = 0; user < (kLimit - kStrangers) / kLinesPerUser; ++user)
@@ -175,7 +185,7 @@ TEST_F(Connections, AtTheLimitAStrangersHeldPollMakesWay) {
 TEST_F(Connections, AtTheLimitAStalledAnswerMakesWay) {
     constexpr std::size_t kLimit = 4096;
     constexpr std::size_t kNewcomers = 15;
-    if (!HasDescriptorsFor(3 * kLimit)) GTEST_SKIP() << "the system allows too few open files";
+    ASSERT_TRUE(HasDescriptorsFor(3 * kLimit));
     std::vector<HttpLine> readers;
     readers.reserve(kLimit);
     for (std::size_t i = 0; i < kLimit; ++i) {
@@ -201,7 +211,7 @@ protected:
 // needs a handful a player.
 TEST_F(ConnectionCaps, OneAddressHoldsAtMostItsShareOfConnections) {
     constexpr std::size_t kShare = 256;
-    if (!HasDescriptorsFor(4 * kShare)) GTEST_SKIP() << "the system allows too few open files";
+    ASSERT_TRUE(HasDescriptorsFor(4 * kShare));
     std::vector<HttpLine> lines;
     lines.reserve(kShare);
     for (std::size_t i = 0; i < kShare; ++i) lines.emplace_back(server.Port(), "127.0.7.1");

@@ -450,9 +450,31 @@ TEST_F(Rooms, NonsenseEndsTheSendersLineOnly) {
 }
 
 // A room keeps its tables for minutes after its players have gone: an entry and a table may be
-// as large as a game needs, and a writer who sends more loses its line.
-TEST_F(Rooms, AnEntryOrATableLargerThanAGameNeedsEndsTheLine) {
-    constexpr std::size_t kEntry = 32 << 10, kRoomTable = 192 << 10, kPlayerTable = 64 << 10;
+// as large as a game needs, and a writer who sends more loses its line. Each case is a test of its
+// own, so that one that fails, or whose wait runs out, leaves the others to report.
+struct Written {
+    std::string name;
+    bool ofPlayer;
+    std::size_t entries;
+    std::size_t bytes;  ///< Of the one entry, or of the whole table once it is written.
+    bool fits;
+};
+
+constexpr std::size_t kEntry = 32 << 10, kRoomTable = 192 << 10, kPlayerTable = 64 << 10;
+
+const Written kWrites[] = {
+    {"AnEntryAtTheLimit", false, 1, kEntry, true},
+    {"AnEntryOverIt", false, 1, kEntry + 1, false},
+    {"APlayersEntryOverIt", true, 1, kEntry + 1, false},
+    {"ARoomTableAtTheLimit", false, 8, kRoomTable, true},
+    {"ARoomTableOverIt", false, 8, kRoomTable + 1, false},
+    {"APlayersTableAtTheLimit", true, 4, kPlayerTable, true},
+    {"APlayersTableOverIt", true, 4, kPlayerTable + 1, false},
+};
+
+class RoomWrites : public Rooms, public testing::WithParamInterface<Written> {};
+
+TEST_P(RoomWrites, AnEntryOrATableLargerThanAGameNeedsEndsTheLine) {
     constexpr std::size_t kCounted = 64;  // Over its key and text, for each entry.
     const auto text = [](std::size_t bytes, std::string_view key) {
         return RoomValue(std::string(bytes - kCounted - key.size(), 'x'));
@@ -473,83 +495,73 @@ TEST_F(Rooms, AnEntryOrATableLargerThanAGameNeedsEndsTheLine) {
         }
         return bytes;
     };
-    struct Case {
-        std::string what;
-        bool ofPlayer;
-        std::size_t entries;
-        std::size_t bytes;  ///< Of the one entry, or of the whole table once it is written.
-        bool fits;
-    };
-    const Case cases[] = {
-        {"an entry at the limit", false, 1, kEntry, true},
-        {"an entry over it", false, 1, kEntry + 1, false},
-        {"a player's entry over it", true, 1, kEntry + 1, false},
-        {"a room table at the limit", false, 8, kRoomTable, true},
-        {"a room table over it", false, 8, kRoomTable + 1, false},
-        {"a player's table at the limit", true, 4, kPlayerTable, true},
-        {"a player's table over it", true, 4, kPlayerTable + 1, false},
-    };
-    for (const Case& written : cases) {
-        SCOPED_TRACE(written.what);
-        Player& host = Host();
-        Player& writer = Joiner(host);
-        const RoomProperties& held =
-            written.ofPlayer ? writer.LocalPlayer().properties : writer.CurrentRoom()->properties;
-        const RoomProperties properties =
-            fill(written.bytes - (written.entries > 1 ? counted(held) : 0), written.entries);
-        written.ofPlayer ? writer.SetLocalPlayerProperties(properties)
-                         : writer.SetRoomProperties(properties);
-        if (written.fits && written.ofPlayer) {
-            Await([&] { return host.OtherPlayers().at(0).properties == properties; });
-        } else if (written.fits) {
-            EXPECT_EQ(Next(host).substr(0, 3), "{k0");
-        } else {
-            EXPECT_EQ(Next(host), "inactive 2 master");
-        }
+    const Written& written = GetParam();
+    Player& host = Host();
+    Player& writer = Joiner(host);
+    const RoomProperties& held =
+        written.ofPlayer ? writer.LocalPlayer().properties : writer.CurrentRoom()->properties;
+    const RoomProperties properties =
+        fill(written.bytes - (written.entries > 1 ? counted(held) : 0), written.entries);
+    written.ofPlayer ? writer.SetLocalPlayerProperties(properties)
+                     : writer.SetRoomProperties(properties);
+    if (written.fits && written.ofPlayer) {
+        Await([&] { return host.OtherPlayers().at(0).properties == properties; });
+    } else if (written.fits) {
+        EXPECT_EQ(Next(host).substr(0, 3), "{k0");
+    } else {
+        EXPECT_EQ(Next(host), "inactive 2 master");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, RoomWrites, testing::ValuesIn(kWrites),
+                         [](const auto& info) { return info.param.name; });
 
 // A player who takes nothing of what the room sends him would make the server hold it all: his
 // line ends once more than a few whole tables wait for him, or once what waits has not moved for
 // seconds, however little it is. He answers his heartbeats throughout, as a client that means it
 // would.
-TEST_F(Rooms, ALineThatTakesNothingOfWhatItIsSentIsEnded) {
-    struct Case {
-        std::string what;
-        int tables;
-        std::chrono::seconds within;
-    };
-    const Case cases[] = {{"a burst of tables", 40, 5s}, {"one table that stands still", 1, 25s}};
-    for (const Case& sent : cases) {
-        SCOPED_TRACE(sent.what);
-        Player& host = Host();
-        HttpLine reader = Reader(host, Guest().token);
-        ASSERT_EQ(Next(host), "entered 2 master");
+struct Unread {
+    std::string name;
+    int tables;
+    std::chrono::seconds within;
+};
 
-        // As the game does, each is written once the last has come back: the writer reads.
-        bool ended = false;
-        for (int table = 0; table < sent.tables && !ended; ++table) {
-            RoomProperties whole;
-            for (int key = 0; key < 6; ++key)
-                whole[fmt::format("k{}", key)] = std::string(30'000, char('a' + table % 26));
-            host.SetRoomProperties(whole);
-            ended = Next(host) == "inactive 2 master";
-        }
-        const auto deadline = std::chrono::steady_clock::now() + sent.within;
-        auto beat = std::chrono::steady_clock::now();
-        while (!ended && std::chrono::steady_clock::now() < deadline) {
-            if (std::chrono::steady_clock::now() > beat) {
-                reader.SendText(RoomMessage{.kind = RoomMessage::Kind::Ping}.Encode());
-                beat += 1s;
-            }
-            platform::NetworkClient::PumpAll();
-            ended = std::ranges::count(host.heard, "inactive 2 master") > 0;
-            std::this_thread::sleep_for(1ms);
-        }
-        EXPECT_TRUE(ended) << "the line that reads nothing is still in the room";
-        EXPECT_TRUE(host.IsConnected());
+const Unread kUnread[] = {{"ABurstOfTables", 40, 5s}, {"OneTableThatStandsStill", 1, 25s}};
+
+class UnreadLines : public Rooms, public testing::WithParamInterface<Unread> {};
+
+TEST_P(UnreadLines, ALineThatTakesNothingOfWhatItIsSentIsEnded) {
+    const Unread& sent = GetParam();
+    Player& host = Host();
+    HttpLine reader = Reader(host, Guest().token);
+    ASSERT_EQ(Next(host), "entered 2 master");
+
+    // As the game does, each is written once the last has come back: the writer reads.
+    bool ended = false;
+    for (int table = 0; table < sent.tables && !ended; ++table) {
+        RoomProperties whole;
+        for (int key = 0; key < 6; ++key)
+            whole[fmt::format("k{}", key)] = std::string(30'000, char('a' + table % 26));
+        host.SetRoomProperties(whole);
+        ended = Next(host) == "inactive 2 master";
     }
+    const auto deadline = std::chrono::steady_clock::now() + sent.within;
+    auto beat = std::chrono::steady_clock::now();
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        if (std::chrono::steady_clock::now() > beat) {
+            reader.SendText(RoomMessage{.kind = RoomMessage::Kind::Ping}.Encode());
+            beat += 1s;
+        }
+        platform::NetworkClient::PumpAll();
+        ended = std::ranges::count(host.heard, "inactive 2 master") > 0;
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(ended) << "the line that reads nothing is still in the room";
+    EXPECT_TRUE(host.IsConnected());
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, UnreadLines, testing::ValuesIn(kUnread),
+                         [](const auto& info) { return info.param.name; });
 
 // The lines of one address that read nothing may hold together only the address's share of what
 // waits to be sent (16 MiB), though each holds less than one line may (1 MiB): the fullest of them

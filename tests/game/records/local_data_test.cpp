@@ -182,8 +182,10 @@ TEST_F(LocalDataTest, ALostOrDamagedBalanceFileNeverGivesTheStartingBalanceAgain
         EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 49'000);
         EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), GameData::FREE_TOKENS);
         const std::vector<DataFiles::SetAsideFile> told = DataFiles::TakeSetAside();
-        ASSERT_EQ(told.size(), *damage ? 1u : 0u);
-        if (*damage) EXPECT_THAT(told[0].instead, testing::HasSubstr("last saved"));
+        // Each damage reports on its own: nothing here ends the loop.
+        EXPECT_EQ(told.size(), *damage ? 1u : 0u);
+        if (*damage && !told.empty())
+            EXPECT_THAT(told[0].instead, testing::HasSubstr("last saved"));
     }
     EXPECT_EQ(DataFiles::Read("myps.xml.damaged.2"), engine::files::Read(Damaged("myps_text.xml")));
 
