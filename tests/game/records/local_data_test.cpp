@@ -118,7 +118,8 @@ TEST_F(LocalDataTest, ABalanceFieldThatIsNoCountGivesWayToTheLastSaved) {
         EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 49'000);
         EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), 95);
         const std::vector<DataFiles::SetAsideFile> told = DataFiles::TakeSetAside();
-        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.size(), 1u);
+        if (told.empty()) continue;
         EXPECT_THAT(told[0].instead, testing::HasSubstr("last saved, 49,000 coins and 95 tokens"));
         EXPECT_EQ(DataFiles::Read(told[0].damagedName), damaged);
 
