@@ -75,7 +75,8 @@ struct Server::Parts {
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),
                                             .onSocket = std::bind_front(&Parts::Connect, this),
-                                            .onTick = std::bind_front(&Parts::Tick, this)},
+                                            .onTick = std::bind_front(&Parts::Tick, this),
+                                            .clock = ClockOf(options)},
                          limits);
     }
 

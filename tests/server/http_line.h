@@ -73,27 +73,13 @@ public:
 
     /// Reads the next answer, waiting at most so long for it.
     Answer Read(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
-        Answer answer;
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        std::size_t headerEnd;
-        while ((headerEnd = pending.find("\r\n\r\n")) == std::string::npos) {
-            if (!Receive(deadline)) return {};
-        }
-        const std::string_view head = std::string_view(pending).substr(0, headerEnd);
-        if (!head.starts_with("HTTP/1.1 ")) return {};
-        answer.status = std::stoi(std::string(head.substr(9, 3)));
-        answer.head = head;
-        std::size_t length = 0;
-        constexpr std::string_view kLength = "\r\nContent-Length: ";
-        if (const std::size_t at = head.find(kLength); at != std::string_view::npos)
-            length = std::stoul(std::string(head.substr(at + kLength.size())));
-        const std::size_t bodyStart = headerEnd + 4;
-        while (pending.size() < bodyStart + length) {
-            if (!Receive(deadline)) return {};
-        }
-        answer.body = pending.substr(bodyStart, length);
-        pending.erase(0, bodyStart + length);
-        return answer;
+        return ReadAnswer(wait, true);
+    }
+
+    /// Reads the next answer as one that has no body whatever its Content-Length says, as the
+    /// answer to a HEAD and an interim answer have none.
+    Answer ReadWithoutBody(std::chrono::milliseconds wait = std::chrono::seconds(20)) {
+        return ReadAnswer(wait, false);
     }
 
     Answer Ask(std::string_view method, std::string_view target, std::string_view body = {}) {
@@ -151,6 +137,34 @@ public:
     }
 
 private:
+    Answer ReadAnswer(std::chrono::milliseconds wait, bool withBody) {
+        Answer answer;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        std::size_t headerEnd;
+        while ((headerEnd = pending.find("\r\n\r\n")) == std::string::npos) {
+            if (!Receive(deadline)) return {};
+        }
+        const std::string_view head = std::string_view(pending).substr(0, headerEnd);
+        if (!head.starts_with("HTTP/1.1 ")) return {};
+        answer.status = std::stoi(std::string(head.substr(9, 3)));
+        answer.head = head;
+        if (!withBody) {
+            pending.erase(0, headerEnd + 4);
+            return answer;
+        }
+        std::size_t length = 0;
+        constexpr std::string_view kLength = "\r\nContent-Length: ";
+        if (const std::size_t at = head.find(kLength); at != std::string_view::npos)
+            length = std::stoul(std::string(head.substr(at + kLength.size())));
+        const std::size_t bodyStart = headerEnd + 4;
+        while (pending.size() < bodyStart + length) {
+            if (!Receive(deadline)) return {};
+        }
+        answer.body = pending.substr(bodyStart, length);
+        pending.erase(0, bodyStart + length);
+        return answer;
+    }
+
     /// False once the line has ended, or the time has run out.
     bool Receive(std::chrono::steady_clock::time_point deadline) {
         using namespace std::chrono;

@@ -18,6 +18,8 @@ constexpr int kNotSignedIn = 401;
 constexpr int kUpdateRequired = 428;
 constexpr std::string_view kRoot = "/api/";
 constexpr std::string_view kBearer = "Bearer ";
+/// A token is the only way in.
+constexpr const char* kChallenge = R"(Bearer realm="orvanta")";
 constexpr std::string_view kUnreadable = "The request could not be read.";
 
 struct NotSignedIn : Refusal {
@@ -111,7 +113,9 @@ HttpResponse Api::Handle(const HttpRequest& request) {
     try {
         return Serve(request);
     } catch (const NotSignedIn& refusal) {
-        return Envelope(kNotSignedIn, refusal.what());
+        HttpResponse response = Envelope(kNotSignedIn, refusal.what());
+        response.challenge = kChallenge;
+        return response;
     } catch (const Refusal& refusal) {
         return Envelope(kRefused, refusal.what());
     } catch (const std::exception& error) {

@@ -20,6 +20,8 @@ struct HttpResponse {
     std::string contentType = "application/json";
     std::string body;
     std::filesystem::path file;  ///< If set, it is streamed in place of the body.
+    /// How to sign in, which a 401 names: its WWW-Authenticate header.
+    std::string challenge;
 };
 
 }  // namespace server

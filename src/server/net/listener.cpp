@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace server {
 namespace {
@@ -72,6 +73,10 @@ constexpr auto kSocketIdleTimeout = 12s;  // A ping goes out after half of it.
 constexpr auto kTickInterval = 100ms;
 constexpr auto kAcceptRetryDelay = 50ms;
 constexpr auto kShutdownGrace = 1s;
+/// Told to a client that waits to be asked for its body before it sends it.
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kUnreadable =
+    R"({"error":true,"message":"The request could not be read."})";
 
 /// A request that breaks the rules of HTTP, as opposed to one cut short or too large.
 bool IsMalformed(error_code error) {
@@ -83,6 +88,45 @@ bool IsMalformed(error_code error) {
     return std::ranges::any_of(kMalformed, [&](http::error kind) { return error == kind; });
 }
 
+/// The time of an answer, as its Date header gives it.
+std::string HttpDate(engine::DateTime time) {
+    return time.Format("ddd, dd MMM yyyy HH:mm:ss 'GMT'");
+}
+
+/// The bytes that a client may send before a request line: empty lines, each ended by a line
+/// feed with or without a carriage return before it. A carriage return at the end may begin one.
+std::size_t EmptyLinesAtFront(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes[at] == '\n') {
+            ++at;
+        } else if (bytes.substr(at, 2) == "\r\n") {
+            at += 2;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+/// A target in the absolute form that proxies send becomes the path that it names, and the
+/// address's authority stands for the Host header, as a target in that form must. Anything else
+/// is left as it is.
+void TakeAbsoluteTarget(Request& request) {
+    const std::string target(request.target());
+    const std::size_t schemeEnd = target.find("://");
+    if (schemeEnd == std::string::npos) return;
+    const std::string scheme = engine::text::Lower(target.substr(0, schemeEnd));
+    if (scheme != "http" && scheme != "https") return;
+    const std::size_t authorityAt = schemeEnd + 3;
+    const std::size_t pathAt = std::min(target.find_first_of("/?", authorityAt), target.size());
+    if (pathAt == authorityAt) return;
+    std::string path = target.substr(pathAt);
+    if (!path.starts_with('/')) path.insert(0, "/");
+    request.set(http::field::host, target.substr(authorityAt, pathAt - authorityAt));
+    request.target(path);
+}
+
 class SocketConnection;
 class Connection;
 
@@ -91,6 +135,8 @@ using SteadyClock = std::chrono::steady_clock;
 /// What the connections share.
 struct Hub {
     Listener::Handlers handlers;
+    /// For the Date of each answer.
+    std::function<engine::DateTime()> clock;
     AddressLimits limits;
     std::size_t connections = 0;
     /// Open connections by the key of the sender's address.
@@ -240,8 +286,11 @@ public:
     void Accept(const Request& request) {
         stream.set_option(
             websocket::stream_base::timeout{kSignInTimeout, kSocketIdleTimeout, true});
-        stream.set_option(websocket::stream_base::decorator(
-            [](websocket::response_type& reply) { reply.set(http::field::server, "orvanta"); }));
+        stream.set_option(
+            websocket::stream_base::decorator([&hub = hub](websocket::response_type& reply) {
+                reply.set(http::field::server, "orvanta");
+                reply.set(http::field::date, HttpDate(hub.clock()));
+            }));
         stream.read_message_max(kMaxFrameBytes);
         stream.auto_fragment(false);
         stream.async_accept(request, [self = shared_from_this(),
@@ -409,6 +458,7 @@ public:
 
     /// Waits a short while for a request to begin, then gives it longer to arrive whole.
     void Read() {
+        headOnly = false;
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(kMaxBodyBytes);
@@ -447,9 +497,51 @@ private:
     void ReadRequest() {
         Partial();
         stream.expires_after(kRequestTimeout);
-        http::async_read(
-            stream, buffer, *parser,
-            [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+        SkipEmptyLines();
+    }
+
+    /// A client may end a body with a line break that its length does not count, and the next
+    /// request then begins with an empty line. They count towards the request's own time.
+    void SkipEmptyLines() {
+        const auto bytes = buffer.cdata();
+        const std::string_view front(static_cast<const char*>(bytes.data()), bytes.size());
+        const std::size_t empty = EmptyLinesAtFront(front);
+        const bool begun = front.size() > empty && front.substr(empty) != "\r";
+        buffer.consume(empty);
+        if (begun) {
+            return http::async_read_header(
+                stream, buffer, *parser,
+                [self = shared_from_this()](error_code error, std::size_t) {
+                    self->OnHeader(error);
+                });
+        }
+        stream.async_read_some(buffer.prepare(kKeptBufferBytes),
+                               [self = shared_from_this()](error_code error, std::size_t read) {
+                                   if (error) return self->Busy();
+                                   self->buffer.commit(read);
+                                   self->SkipEmptyLines();
+                               });
+    }
+
+    /// Refuses what the header alone rules out, before its body is sent; asks a client that
+    /// waits to be asked for its body.
+    void OnHeader(error_code error) {
+        if (error) return OnRead(error);
+        const auto& header = parser->get();
+        // Two Host headers name two servers, of which a proxy in front may have chosen the other.
+        if (header.count(http::field::host) > 1) return OnRead(http::error::bad_value);
+        const bool asks = beast::iequals(header[http::field::expect], "100-continue") &&
+                          header.version() >= 11 && !parser->is_done();
+        const auto readBody = [self = shared_from_this()] {
+            http::async_read(self->stream, self->buffer, *self->parser,
+                             [self](error_code error, std::size_t) { self->OnRead(error); });
+        };
+        if (!asks) return readBody();
+        asio::async_write(stream, asio::buffer(kContinue),
+                          [self = shared_from_this(), readBody](error_code error, std::size_t) {
+                              if (error) return self->Busy();
+                              readBody();
+                          });
     }
 
     void OnRead(error_code error) {
@@ -461,14 +553,12 @@ private:
         }
         // A request whose framing cannot be read, such as one with an invalid length, is told so
         // before the line closes: nothing after it on the line can be trusted.
-        if (IsMalformed(error)) {
-            return Respond({.status = 400,
-                            .body = R"({"error":true,"message":"The request could not be read."})"},
-                           false);
-        }
+        if (IsMalformed(error))
+            return Respond({.status = 400, .body = std::string(kUnreadable)}, false);
         if (error) return;
 
         Request request = parser->release();
+        TakeAbsoluteTarget(request);
         if (websocket::is_upgrade(request)) {
             if (hub.handlers.refuseSocket) {
                 if (auto refusal = hub.handlers.refuseSocket(std::string(request.target())))
@@ -481,13 +571,15 @@ private:
             return socket->Accept(request);
         }
         keepAlive = request.keep_alive();
+        // Answered as a GET, and written without the body that the GET's answer has.
+        headOnly = request.method() == http::verb::head;
         held.reset();
         answered = false;
         mayMakeWay = false;
         answering = true;
         hub.handlers.onRequest(
             {
-                .method = std::string(request.method_string()),
+                .method = headOnly ? "GET" : std::string(request.method_string()),
                 .target = std::string(request.target()),
                 .host = std::string(request[http::field::host]),
                 .authorization = std::string(request[http::field::authorization]),
@@ -545,12 +637,17 @@ private:
         const auto outgoing = std::make_shared<Outgoing<Body>>();
         http::response<Body>& message = outgoing->message;
         message.result(response.status);
+        message.set(http::field::date, HttpDate(hub.clock()));
         message.set(http::field::content_type, response.contentType);
+        if (!response.challenge.empty())
+            message.set(http::field::www_authenticate, response.challenge);
         message.keep_alive(keepAlive);
         if (keepAlive) message.set(http::field::keep_alive, kKeepAliveHint);
         message.body() = std::move(body);
         message.prepare_payload();
         outgoing->serializer.emplace(message);
+        // The header alone, with the length of the body that is left out.
+        outgoing->serializer->split(headOnly);
         WriteSome(outgoing);
     }
 
@@ -561,15 +658,17 @@ private:
         Moved();
         stream.expires_after(kAnswerProgressTimeout);
         auto& serializer = *outgoing->serializer;
-        http::async_write_some(stream, serializer,
-                               [self = shared_from_this(), outgoing = std::move(outgoing)](
-                                   error_code error, std::size_t) {
-                                   if (error) return self->Busy();
-                                   if (!outgoing->serializer->is_done())
-                                       return self->WriteSome(outgoing);
-                                   self->Busy();
-                                   outgoing->message.keep_alive() ? self->Read() : self->Linger();
-                               });
+        http::async_write_some(
+            stream, serializer,
+            [self = shared_from_this(), outgoing = std::move(outgoing)](error_code error,
+                                                                        std::size_t) {
+                if (error) return self->Busy();
+                auto& serializer = *outgoing->serializer;
+                if (!(self->headOnly ? serializer.is_header_done() : serializer.is_done()))
+                    return self->WriteSome(outgoing);
+                self->Busy();
+                outgoing->message.keep_alive() ? self->Read() : self->Linger();
+            });
     }
 
     /// Closing with bytes unread would reset the line, and the client could lose the answer.
@@ -592,6 +691,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<HttpResponse> held;  ///< An answer that has come, and is to be written.
     bool keepAlive = false;
+    bool headOnly = false;   ///< The request is a HEAD.
     bool answering = false;  ///< Inside the handler.
     bool answered = false;
     bool awaiting = false;  ///< For a held answer.
@@ -604,6 +704,7 @@ class Listener::Loop {
 public:
     Loop(const std::string& host, std::uint16_t wantedPort, Handlers handlers, AddressLimits limits)
         : hub{.handlers = std::move(handlers), .limits = limits} {
+        hub.clock = hub.handlers.clock ? hub.handlers.clock : engine::DateTime::SystemNow;
         try {
             const auto found = tcp::resolver(context).resolve(host, std::to_string(wantedPort));
             acceptor = tcp::acceptor(context, found.begin()->endpoint());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/date_time.h"
 #include "server/address_limits.h"
 #include "server/net/http_message.h"
 #include "server/net/socket_peer.h"
@@ -63,6 +64,9 @@ public:
 
         /// Ten times a second.
         std::function<void()> onTick;
+
+        /// The time that answers are dated with; the system's if left empty.
+        std::function<engine::DateTime()> clock;
     };
 
     /// Throws std::runtime_error if the address cannot be had. The limits cap the connections

@@ -1,80 +1,24 @@
 #include "server/rules/cup_progress.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/core/xml.h"
 #include "protocol/cup_draw.h"
+#include "protocol/cup_table.h"
 
 namespace server {
 namespace {
 
-constexpr int kBallsPerOver = 6;
-/// The game charges a side that lost the whole of its three overs, however many it batted.
-constexpr int kFullInnings = 18;
-constexpr int kPointsForAWin = 2;
 constexpr int kSemiFinalists = 4;
-/// Two of the states of a match, as the game numbers them.
-constexpr int kComplete = 2, kAbandoned = 3;
+using protocol::CupMatchStatus;
 
 constexpr std::string_view kKnockOutRows[] = {"SemiFinal 1", "SemiFinal 2", "Final"};
 
 /// As the game matches a fixture's names with its countries: whatever the blanks and the case.
 std::string CountryKey(std::string_view name) {
     return engine::text::Upper(engine::text::Replace(name, " ", ""));
-}
-
-struct Row {
-    std::string team;
-    int points = 0, runsScored = 0, ballsFaced = 0, runsGiven = 0, ballsBowled = 0;
-
-    /// In single precision, as the game works it out, so that ties break the same way.
-    float NetRunRate() const {
-        const auto perOver = [](int runs, int balls) {
-            return static_cast<float>(runs) / (static_cast<float>(balls) / kBallsPerOver);
-        };
-        const float rate = perOver(runsScored, ballsFaced) - perOver(runsGiven, ballsBowled);
-        return std::isnan(rate) ? 0 : rate;
-    }
-};
-
-/// The group's standings, best first, as the game's table books its matches.
-std::vector<std::string> Standings(const CupProgress& run, const CupFixtures& fixtures) {
-    std::vector<Row> rows;
-    for (const std::string& team : fixtures.countries) rows.push_back({.team = team});
-    const auto row = [&](const std::string& team) -> Row& {
-        return *std::ranges::find(rows, team, &Row::team);
-    };
-    for (const CupProgress::Card& card : run.tournamentFixtures.tournamentMatches) {
-        const std::string& winner = card.winningTeamName;
-        Row& won = row(winner);
-        Row& lost = row(card.teamOneName == winner ? card.teamTwoName : card.teamOneName);
-        won.points += kPointsForAWin;
-        if (card.matchStatus == kAbandoned) {
-            lost.ballsFaced += kFullInnings;
-            continue;
-        }
-        const bool firstWon = card.firstInnings.BattingTeamName == winner;
-        const auto& winning = firstWon ? card.firstInnings : card.secondInnings;
-        const auto& losing = firstWon ? card.secondInnings : card.firstInnings;
-        won.runsScored += winning.TotalScore;
-        won.ballsFaced += winning.Balls();
-        won.runsGiven += losing.TotalScore;
-        won.ballsBowled += kFullInnings;
-        lost.runsScored += losing.TotalScore;
-        lost.ballsFaced += kFullInnings;
-        lost.runsGiven += winning.TotalScore;
-        lost.ballsBowled += winning.Balls();
-    }
-    std::ranges::stable_sort(rows, [](const Row& a, const Row& b) {
-        return std::tuple(b.points, b.NetRunRate(), a.team) <
-               std::tuple(a.points, a.NetRunRate(), b.team);
-    });
-    std::vector<std::string> teams;
-    for (const Row& each : rows) teams.push_back(each.team);
-    return teams;
 }
 
 bool HasSides(const CupProgress::Card& card, std::string_view one, std::string_view two) {
@@ -90,12 +34,13 @@ bool HasRightWinner(const CupProgress& run, std::string_view runId, std::span<co
         return draw.stage == static_cast<int>(stage) && draw.fixture == fixture;
     });
     if (drawn != draws.end()) {
-        return HasSides(card, drawn->teamOne, drawn->teamTwo) && card.matchStatus == kComplete &&
+        return HasSides(card, drawn->teamOne, drawn->teamTwo) &&
+               card.matchStatus == CupMatchStatus::Complete &&
                card.winningTeamName == drawn->winner;
     }
     if (card.Involves(run.userTeamName)) return true;
     const bool oneWins = protocol::CupSideOneWins(runId, card.teamOneName, card.teamTwoName);
-    return card.matchStatus == kComplete &&
+    return card.matchStatus == CupMatchStatus::Complete &&
            card.winningTeamName == (oneWins ? card.teamOneName : card.teamTwoName);
 }
 
@@ -127,11 +72,12 @@ CupFixtures CupFixtures::Load(const std::filesystem::path& file) {
 }
 
 int CupProgress::Innings::Balls() const {
-    return oversCompleted * kBallsPerOver + ballsCompleted;
+    return oversCompleted * protocol::kCupBallsPerOver + ballsCompleted;
 }
 
 bool CupProgress::Card::IsDecided() const {
-    return (matchStatus == kComplete || matchStatus == kAbandoned) && Involves(winningTeamName);
+    return (matchStatus == CupMatchStatus::Complete || matchStatus == CupMatchStatus::Abandoned) &&
+           Involves(winningTeamName);
 }
 
 std::optional<CupProgress> CupProgress::Read(std::string_view text) {
@@ -162,6 +108,24 @@ const CupProgress::Card* CupProgress::CurrentMatch() const {
     if (currentFixtureNum < 0 || currentFixtureNum >= std::ssize(matches)) return nullptr;
     const Card* match = matches[currentFixtureNum];
     return match->Involves(userTeamName) && !match->IsDecided() ? match : nullptr;
+}
+
+std::vector<std::string> CupStandings(const CupProgress& run, const CupFixtures& fixtures) {
+    protocol::CupTable table;
+    table.SetTeams(fixtures.countries);
+    for (const CupProgress::Card& card : run.tournamentFixtures.tournamentMatches) {
+        const std::string& winner = card.winningTeamName;
+        const std::string& loser = card.teamOneName == winner ? card.teamTwoName : card.teamOneName;
+        if (card.matchStatus == CupMatchStatus::Abandoned) {
+            table.AddAbandoned(winner, loser);
+            continue;
+        }
+        const bool firstWon = card.firstInnings.BattingTeamName == winner;
+        const auto& winning = firstWon ? card.firstInnings : card.secondInnings;
+        const auto& losing = firstWon ? card.secondInnings : card.firstInnings;
+        table.AddWin(winner, {winning.TotalScore, winning.Balls()}, loser, losing.TotalScore);
+    }
+    return table.Teams();
 }
 
 std::optional<int> CheckedPlace(const CupProgress& run, std::string_view runId,
@@ -197,7 +161,7 @@ std::optional<int> CheckedPlace(const CupProgress& run, std::string_view runId,
     if (stage >= CupStage::Semis) {
         if (!std::ranges::all_of(group, &CupProgress::Card::IsDecided) || semis.size() != 2)
             return std::nullopt;
-        const std::vector<std::string> table = Standings(run, fixtures);
+        const std::vector<std::string> table = CupStandings(run, fixtures);
         for (int semi : {0, 1}) {
             if (!HasSides(semis[semi], table.at(semi), table.at(kSemiFinalists - 1 - semi)))
                 return std::nullopt;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 
+#include "protocol/cup_match.h"
 #include "server/prelude.h"
 
 /// What the server reads of a World Cup run as the game saves it, and how it checks the place that
@@ -44,7 +45,7 @@ struct CupProgress {
     struct Card {
         std::string teamOneName, teamTwoName, winningTeamName;
         Innings firstInnings, secondInnings;
-        int matchStatus = 0;
+        protocol::CupMatchStatus matchStatus{};
 
         bool Involves(std::string_view team) const {
             return teamOneName == team || teamTwoName == team;
@@ -83,6 +84,10 @@ struct CupProgress {
     REFLECT(CupProgress, userTeamName, currentFixtureNum, tournamentStatus, tournamentFixtures,
             tournamentSemiFinalFixtures, tournamentFinal);
 };
+
+/// The group's standings, best first, as the game's table books the run's matches, all of which
+/// are decided.
+std::vector<std::string> CupStandings(const CupProgress& run, const CupFixtures& fixtures);
 
 /// The place, 1 to 4, that the run's progress gives its player, reckoned as the game reckons it;
 /// none when the progress breaks the rules: fixtures other than the cup's, a computer side's

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "classic_test.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -18,6 +20,7 @@
 #include "game/legacy/home/user_manager_home.h"
 #include "game/legacy/spin_wheel/gift_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_manager.h"
+#include "game/legacy/tournaments/tournament_scroll_controller.h"
 #include "game/multiplayer/matchmaking/match_making_manager_v2.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -196,11 +199,15 @@ TEST_F(ClassicHomeTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToQuit) {
     EXPECT_TRUE(Visible("PanelExitPopup"));
     Drive("key press Escape");
     EXPECT_FALSE(Visible("PanelExitPopup"));
-    // The language popup is left by choosing: the key does nothing there, nor asks to quit.
-    Drive("tap Extras/Language\nkey press Escape");
-    EXPECT_TRUE(Visible("PanelCommentary"));
+    // The language popup closes as its ✕ does, the language kept, and asks nothing behind it: the
+    // key did nothing there.
+    Drive(
+        "tap Extras/Language\ntap PanelCommentary/Frame/Buttons/Hindi\ntap Extras/Language\n"
+        "key press Escape");
+    EXPECT_FALSE(Visible("PanelCommentary"));
     EXPECT_FALSE(Visible("PanelExitPopup"));
-    Drive("tap PanelCommentary/Frame/Buttons/English");
+    EXPECT_EQ(Prefs::GetInt("PREFS_COMMENTARY_LANG"), 2);
+    Drive("tap Extras/Language\ntap PanelCommentary/Frame/Buttons/English");
     EXPECT_FALSE(Visible("PanelCommentary"));
     // The language popup marks the one chosen. Any language but the two stores nothing, and
     // still closes.
@@ -241,6 +248,44 @@ TEST_F(ClassicHomeTest, TheModesButtonsLeadToTheirModes) {
     Drive("tap \"OK\"\ntap Versus");
     ASSERT_TRUE(RunUntil([] { return scenes::Current() == scene_names::kMatchmaking; }, 5));
     EXPECT_EQ(GameData::MatchFormat(), GameData::kFormatPlayerVsPlayer);
+}
+
+// Back from a set-up (its BACK, or the key) went to the bare home, skipping the list that led
+// there: the test series is one of MORE MODES, a cup of TOURNAMENTS. The quick match's tile is the
+// home's own.
+TEST_F(ClassicHomeTest, BackFromASetUpIsTheListThatLedThere) {
+    OpenSignedIn();
+    const auto cup = [this] {
+        Drive("tap Tiles/Tournaments\nwait 0.5");
+        // The Asian Cup costs nothing: bought, then entered.
+        for (int tap = 0; tap < 2; ++tap) {
+            The<TournamentScrollController>()->CellViewSelected(11);
+            Drive("tap if UnlockPopup/Frame/Buttons/Yes");
+        }
+    };
+    const auto testSeries = [this] { Drive("tap Tiles/Modes\ntap \"Test Series\""); };
+    const auto quickMatch = [this] { Drive("tap Tiles/QuickMatch"); };
+    const struct {
+        std::function<void()> open;
+        const char *setUp, *back, *list;
+    } roads[] = {
+        {testSeries, "SceneTeamSel_TestSeries", "key press Escape", "PanelModes"},
+        {testSeries, "SceneTeamSel_TestSeries", "tap PanelHome/Back", "PanelModes"},
+        {cup, "SceneTeamSel_ASIA_CUP", "key press Escape", "PanelTournament"},
+        {quickMatch, "SceneTeamSel_QuickMatch", "key press Escape", "PanelHome"},
+    };
+    for (const auto& [open, setUp, back, list] : roads) {
+        SCOPED_TRACE(setUp);
+        open();
+        Drive(fmt::format("wait scene {}\nwait 1\n{}\nwait scene SceneHome\nwait 1", setUp, back));
+        EXPECT_TRUE(Visible(list));
+        for (const char* other : {"PanelHome", "PanelModes", "PanelTournament"}) {
+            if (std::string_view(other) != list) EXPECT_FALSE(Visible(other)) << other;
+        }
+        // And from that list, the key goes home.
+        Drive("key press Escape\nwait 0.5");
+        EXPECT_TRUE(Visible("PanelHome"));
+    }
 }
 
 // ONLINE MATCH opened the live matchmaking with no stadium chosen: "0 OVERS" and no ground, and
@@ -407,7 +452,8 @@ TEST_F(ClassicHomeTest, TheOtherScreensNameThePlayerAndHisLevelAsTheHomeDoes) {
     EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Name"), "GUEST");
     EXPECT_EQ(TextAt("PanelHome/TopBar/Player/Edition"), "CLASSIC LEVEL 1 · 20/350 XP");
     ASSERT_NE(DataBankManager::Instance()->Get_XPLevel_NVRD(), 0) << "the account's differs";
-    for (const char* screen : {"SceneTeamSel_QuickMatch", "SceneChallenges", "SceneMyCareer"}) {
+    for (const char* screen : {"SceneTeamSel_QuickMatch", "SceneTeamSel_TestSeries",
+                               "SceneTeamSel_ASIA_CUP", "SceneChallenges", "SceneMyCareer"}) {
         SCOPED_TRACE(screen);
         Drive(fmt::format("scene {}\nwait scene {}\nwait 0.5", screen, screen));
         EXPECT_EQ(TextAt("TopBar/Nickname"), "GUEST");
@@ -511,6 +557,7 @@ TEST_F(ClassicClicks, EveryPressOfTheClassicScreensClicksAtTheEffectsVolume) {
         {"tap Pitch/Next", ""},
         {"tap Time/Next", ""},
         {"tap StadiumPanel/Back", "wait scene SceneTeamSel_QuickMatch 30\nwait 1"},
+        {"key press Escape", ""},
         {"key press Escape", "wait scene SceneHome 30\nwait 1"},
         {"tap Tiles/NetPractice", "wait scene NetPracticeScene 30\nwait 1"},
         {"tap \"I BOWL\"", ""},
@@ -552,6 +599,33 @@ TEST_F(ClassicClicks, TheMusicSliderQuietsTheMenuTuneAndIsKept) {
     FindNode("Audio/Music/Slider")->Get<ui::Slider>()->SetValue(1);
     Listen(0.5);
     EXPECT_GT(Listen(1), kAudible);
+}
+
+// The home's music is the menus' tune, round and round. It played once from the sign-in and
+// then the home stayed silent for good, the Music slider raised again bringing nothing back.
+TEST_F(ClassicClicks, TheHomePlaysTheMenuTuneForAsLongAsThePlayerStays) {
+    OpenQuieted({"Audio/Effects/Slider", "Audio/Crowd/Slider", "Audio/Commentary/Slider"});
+    // What is heard, second by second, so that the sound keeps time with the game; well past the
+    // tune's own length. The loudest second of the last ten.
+    const auto stay = [&](int seconds) {
+        float last = 0;
+        for (int second = 0; second < seconds; ++second) {
+            Drive("wait 1");
+            const float heard = Listen(1);
+            if (second >= seconds - 10) last = std::max(last, heard);
+        }
+        return last;
+    };
+    EXPECT_GT(stay(100), kAudible) << "after 100 s";
+    Set("Audio/Music/Slider", 0);
+    EXPECT_LT(stay(100), kSilent);
+    Set("Audio/Music/Slider", 1);
+    EXPECT_GT(stay(10), kAudible) << "the slider raised again";
+    // Another visit of the home, after the classic screens, keeps it going.
+    Drive(
+        "tap Tiles/QuickMatch\nwait scene SceneTeamSel_QuickMatch 30\nkey press Escape\n"
+        "wait scene SceneHome 30");
+    EXPECT_GT(stay(100), kAudible) << "on the next visit";
 }
 
 }  // namespace

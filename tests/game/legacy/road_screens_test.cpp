@@ -658,6 +658,62 @@ TEST_F(ClassicRoadTest, ATapBringsATeamUnderTheMarkAndTheBackKeyStepsBack) {
     EXPECT_NE(scenes::Current(), "SceneTeamSel_QuickMatch");
 }
 
+// Back from the stadium screen forgot the teams, types, overs and difficulty, and skipped the
+// match settings: the set-up opened afresh at its first teams. Each step back goes to the screen
+// before, as the player left it.
+TEST_F(ClassicRoadTest, BackFromTheStadiumGoesToTheMatchSettingsAsThePlayerLeftThem) {
+    SignIn();
+    ClassicPlayer::StoreGuest();
+    Drive("scene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\nwait 1");
+    Ref<QuickMatchManager> screen = FindByType<QuickMatchManager>();
+    screen->OnOppoNextTeamTypeClicked();
+    screen->playerScrollController->myScroller->JumpToDataIndex(5);
+    screen->oppoScrollController->myScroller->JumpToDataIndex(4);
+    Drive("wait 1");
+    const std::string mine = screen->curPlayerTeamId, theirs = screen->curOppTeamId;
+    const std::string theirType = screen->oppoTeamType;
+    const std::string names[] = {screen->playerTeamNameText->Text(),
+                                 screen->oppoTeamNameText->Text()};
+    Drive(
+        "tap NextButton\ntap if PanelMatchFeePopup/Frame/Buttons/Pay\nwait text \"MATCH "
+        "SETTINGS\"\n"
+        "tap Overs/Next\ntap Overs/Next\ntap Difficulty/Prev\nwait 0.3");
+    const std::string overs = screen->textOvers->Text(),
+                      difficulty = screen->textDifficulty->Text();
+    Drive(
+        "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\nwait 1\n"
+        "key press Escape\nwait scene SceneTeamSel_QuickMatch\nwait 1");
+
+    screen = FindByType<QuickMatchManager>();
+    EXPECT_TRUE(screen->PanelMatchSettings->ActiveSelf());
+    EXPECT_FALSE(screen->PanelHome->ActiveSelf());
+    EXPECT_EQ(screen->textOvers->Text(), overs);
+    EXPECT_EQ(screen->textDifficulty->Text(), difficulty);
+    // Its NEXT is there, as it was.
+    Drive(
+        "tap MatchSettingNextButton\nwait scene SceneStadiumSelection\nwait 1\n"
+        "key press Escape\nwait scene SceneTeamSel_QuickMatch\nwait 1\nkey press Escape\nwait 1");
+    screen = FindByType<QuickMatchManager>();
+    EXPECT_TRUE(screen->PanelHome->ActiveSelf());
+    EXPECT_EQ(screen->curPlayerTeamId, mine);
+    EXPECT_EQ(screen->curOppTeamId, theirs);
+    EXPECT_EQ(screen->oppoTeamType, theirType);
+    EXPECT_EQ(screen->playerTeamNameText->Text(), names[0]);
+    EXPECT_EQ(screen->oppoTeamNameText->Text(), names[1]);
+    // Forward again, the stadium is given what was kept.
+    Drive(
+        "tap NextButton\nwait text \"MATCH SETTINGS\"\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection");
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM), mine);
+    EXPECT_EQ(Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM), theirs);
+    EXPECT_EQ(std::to_string(Prefs::GetInt(GameData::PREFS_MATCH_OVERS)), overs);
+    // A set-up opened from the home begins afresh.
+    Drive(
+        "scene SceneHome\nwait 1\nscene SceneTeamSel_QuickMatch\nwait text \"QUICK MATCH\"\n"
+        "wait 1");
+    EXPECT_TRUE(FindByType<QuickMatchManager>()->PanelHome->ActiveSelf());
+}
+
 // The stadium screen opened at its first ground, JAIPUR, though the player had bought SYDNEY "for
 // every match to come"; and "DAY (OVERCAST)" did not fit its box.
 TEST_F(ClassicRoadTest, TheStadiumScreenOpensAtTheGroundOwnedAndEveryTimeFits) {

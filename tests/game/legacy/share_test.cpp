@@ -10,6 +10,7 @@
 #include "game/match/older_modes/rain_stats_menu.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
+#include "protocol/settings.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,26 @@ TEST_F(ShareTest, RatingNeedsAStarAndSharingSavesThePicture) {
     std::filesystem::remove(TakeScreenShotAndShare::PicturePath());
     Drive("tap TopBar/Tools/StatsButton\ntap \"SHARE\"\nwait 0.5");
     EXPECT_TRUE(std::filesystem::exists(TakeScreenShotAndShare::PicturePath()));
+}
+
+// RATE with no browser closed the popup without a word, under four stars as at four: the notice
+// names the page, or the address to write to, as the sign-in's links do.
+TEST_F(ShareTest, RatingWithNoBrowserNamesThePageOrTheAddress) {
+    OpenSignedIn();
+    platform::Device& device = platform::Services::GetDevice();
+    device.SetBrowserMissing(true);
+    const protocol::Settings& settings = protocol::Settings::Current();
+    for (const auto& [stars, address] :
+         {std::pair{4, settings.siteUrl}, std::pair{2, settings.supportMail}}) {
+        SCOPED_TRACE(stars);
+        Drive(
+            fmt::format("tap Extras/Rate\ntap Star{}\ntap RatePopup/Frame/Buttons/Rate\n"
+                        "wait text \"could not be opened\" 2\nwait text \"{}\" 1",
+                        stars, address));
+        EXPECT_FALSE(Visible("RatePopup"));
+        Drive("tap \"OK\"\nwait no text \"could not be opened\" 2");
+    }
+    device.SetBrowserMissing(false);
 }
 
 TEST_F(ShareTest, AWatchedVideoEndsTheRainBreak) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "classic_test.h"
 #include "engine/ui/recycling_list.h"
 #include "game/foundation/config/game_data.h"
@@ -5,6 +7,7 @@
 #include "game/foundation/storage/prefs_lists.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/modes/legacy_scene_router.h"
+#include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/quick_match/quick_match_manager.h"
 #include "game/legacy/tournaments/cup_rules.h"
 #include "game/legacy/tournaments/tournament_cell_view.h"
@@ -101,15 +104,26 @@ TEST_F(TournamentsTest, ABoughtCupIsPlayedAMatchOfItsOwnSides) {
     EXPECT_EQ(screen->playerTeamType, "ODI");
     EXPECT_EQ(screen->oppoTeamType, "ODI");
     EXPECT_EQ(screen->oppoTeamTypeText->Text(), "One Day International");
+    // Of the one-day sides, Asia's only: it offered Australia, Canada and England.
+    for (const Ref<QMTeamScrollController> list :
+         {Ref<QMTeamScrollController>(screen->playerScrollController),
+          Ref<QMTeamScrollController>(screen->oppoScrollController)}) {
+        std::vector<std::string> sides;
+        for (int row = 0; row < list->RowCount(); ++row)
+            sides.push_back(list->GetTeamIdFromIndex(row));
+        EXPECT_THAT(sides, testing::UnorderedElementsAre("AFG", "BAN", "HK", "IND", "NEP", "PAK",
+                                                         "SL", "UAE"));
+    }
     Drive("tap NextButton\nwait text \"MATCH SETTINGS\"");
     EXPECT_FALSE(Visible("PanelMatchFeePopup")) << "the cup was paid for";
     EXPECT_EQ(screen->textOvers->Text(), "10") << "the cup's overs: 5, 10, 20 and 50";
     Drive("tap Overs/Prev\ntap MatchSettingNextButton\nwait scene SceneStadiumSelection");
-    // Back from the ground is the cup's set-up, whose fixtures this build has not.
+    // Back from the ground is the cup's set-up, whose fixtures this build has not, at the match
+    // settings as they were left.
     Drive("key press Escape\nwait scene SceneTeamSel_ASIA_CUP");
     Drive(
-        "wait text \"ASIAN CUP\"\nwait 1\ntap NextButton\nwait text \"MATCH SETTINGS\"\n"
-        "tap Overs/Prev\ntap MatchSettingNextButton\nwait scene SceneStadiumSelection\n"
+        "wait text \"MATCH SETTINGS\"\nwait 1\ntap MatchSettingNextButton\n"
+        "wait scene SceneStadiumSelection\n"
         "wait control StadiumPanel/Next\ntap StadiumPanel/Next\nwait scene SceneLoadingSquad\n"
         "wait text \"PLAYING XI\"\ntap \"PLAY\"\nwait scene GameScene 60\nwait control \"Ready\" "
         "60");
@@ -171,7 +185,7 @@ TEST_F(TournamentsTest, LevelsFreeCupsAndThoseStillToCome) {
     MyXMLPrefs::SavePrefsCoins(0);
     TapCup(11);
     EXPECT_EQ(TextAt("UnlockPopup/Frame/Body/Text"),
-              "WOULD YOU LIKE TO UNLOCK ASIAN CUP FOR 0 COINS?");
+              "WOULD YOU LIKE TO UNLOCK ASIAN CUP FOR FREE?");
     SayYes();
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Prefs::GetString("S_UNLOCKED_FORMAT_IDS"), "17;11;");

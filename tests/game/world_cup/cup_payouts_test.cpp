@@ -4,6 +4,7 @@
 #include "engine/core/json_records.h"
 #include "engine/core/random.h"
 #include "game/offline_modes/world_cup/rules/tournament_run.h"
+#include "server/rules/cup_progress.h"
 #include "server/server_test.h"
 #include "server/store/database.h"
 
@@ -297,6 +298,36 @@ TEST_F(CupPayouts, ASimulatedMatchIsQuickButPaidFor) {
     Advance(simulated * kLeastSimulation);
     Finish(run, place).Ok();
     EXPECT_EQ(Gems(guest), gems - simulated * kSimFee + Prize(place, true));
+}
+
+// The server works out a run's group table by the game's own rules, from the run as the game
+// saves it, so the semi-finals that it checks are those that the game sets up: whatever the
+// results, the player's abandoned matches and the ties of points.
+TEST(CupRuleBook, TheServerReckonsTheGroupAsTheGameBooksIt) {
+    const server::CupFixtures fixtures =
+        server::CupFixtures::Load(engine::paths::Content() / "resources/WorldCup/Tournament.xml");
+    ASSERT_FALSE(fixtures.group.empty());
+    int abandoned = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE(seed);
+        Random() = RandomGenerator(seed);
+        TournamentRun run;
+        run.userTeamName = WorldCupData::Get().tournamentTeams[seed % 10].teamName;
+        run.Begin();
+        while (run.tournamentStatus == TournamentStatus::GroupStage) {
+            if (Random().Range(0, 5) == 0) {
+                run.currentMatch->matchStatus = MatchStatus::Abandoned;
+                ++abandoned;
+            } else {
+                run.Simulator().SimulateFullMatch(*run.currentMatch);
+            }
+            run.RecordUserMatch();
+        }
+        const auto saved = server::CupProgress::Read(json::Write<TournamentSaver>(run));
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(server::CupStandings(*saved, fixtures), run.tournamentTable.Teams());
+    }
+    EXPECT_GT(abandoned, 0);
 }
 
 }  // namespace

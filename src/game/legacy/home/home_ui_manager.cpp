@@ -1,5 +1,7 @@
 #include "game/legacy/home/home_ui_manager.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -26,6 +28,7 @@
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 #include "game/legacy/tournaments/tournaments_manager.h"
 #include "game/presentation/audio/bgm_manager.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
@@ -109,6 +112,8 @@ void HomeUIManager::Start() {
     if (bgmObj && BGMManager::instance && !BGMManager::instance->isPlaying()) {
         BGMManager::instance->PlayGameIntroLoop();
     }
+    // The menus' tune is this home's music, round and round, however long the player stays.
+    ORVA_SoundManager::LoopMenuTune();
     Prefs::SetInt("PREFS_HAWK_EYE", 0);
     Prefs::SetInt("PREFS_WAGON_WHEEL", 0);
     Prefs::SetInt("PREFS_COMMENTARY_POPUP_SHOWN", 1);
@@ -122,6 +127,10 @@ void HomeUIManager::Start() {
     ShowGiftOffer();
     // The wheel opens by itself once a run, while it still has a spin to give.
     if (spinWheelHandler->SpinsLeft() > 0) CheckForSpin();
+    const List list = std::exchange(listOnArrival, List::None);
+    if (list == List::None) return;
+    PanelHome->SetActive(false);
+    (list == List::Modes ? PanelModes : PanelTournament)->SetActive(true);
 }
 
 void HomeUIManager::CheckForUpdate() {
@@ -171,9 +180,8 @@ bool HomeUIManager::ClosePopupOnTop() {
     if (open(PanelPopup)) return CloseMsgPopup(), true;
     if (ratePopup->node->ActiveSelf()) return ratePopup->OnCloseButtonClick(), true;
     if (open(Panel_Tutorial)) return Panel_Tutorial->SetActive(false), true;
-    // The language popup is left by a choice of language; the key does nothing there, nor asks to
-    // quit behind it.
-    if (open(PanelCommentary)) return true;
+    // As its ✕ does: the stored language stays.
+    if (open(PanelCommentary)) return CloseSelectCommentary(), true;
     if (open(PanelMYCUnlockPopup)) return CloseMyCareerUnlockPopup(), true;
     if (open(PanelClearXML)) return CloseClearXMLPopup(), true;
     // A forced notice is left only by its update button.
@@ -403,7 +411,7 @@ void HomeUIManager::OpenMultiplayer() {
 }
 
 void HomeUIManager::OpenAuction() {
-    if (IsGuestUser()) return ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ENTER AUCTION!", true);
+    if (IsGuestUser()) return ShowMsgPopUp("YOU NEED TO BE SIGNED IN TO ENTER AUCTION!", true);
     OnMatchFormatSelected(GameData::kFormatAuction);
 }
 
@@ -412,17 +420,17 @@ void HomeUIManager::OnNewWorldCup50Selected(int formatId) {
     if (PreferenceUtility::GetCurXPLevel() >= GameData::NEW_WORLDCUP_50_UNLOCK_LEVEL) {
         return OpenNewWorldCup50();
     }
-    if (IsGuestUser()) ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ACCESS NEW WORLD CUP!", true);
+    if (IsGuestUser()) ShowMsgPopUp("YOU NEED TO BE SIGNED IN TO ACCESS NEW WORLD CUP!", true);
 }
 
 void HomeUIManager::OpenNewWorldCup50() {
     if (IsGuestUser())
-        return ShowMsgPopUp("YOU NEED TO BE SINGED IN TO ENTER NEW WORLD CUP!", true);
+        return ShowMsgPopUp("YOU NEED TO BE SIGNED IN TO ENTER NEW WORLD CUP!", true);
     OnMatchFormatSelected(26);
 }
 
 void HomeUIManager::OpenLiveEvents() {
-    if (IsGuestUser()) ShowMsgPopUp("YOU NEED TO BE SINGED IN TO PLAY LIVE EVENTS!", true);
+    if (IsGuestUser()) ShowMsgPopUp("YOU NEED TO BE SIGNED IN TO PLAY LIVE EVENTS!", true);
 }
 
 void HomeUIManager::ShowLeaderboardScreen() {
@@ -481,6 +489,7 @@ int HomeUIManager::GetProcessorCount() {
 void HomeUIManager::StartVisit() {
     isSpinShown = false;
     giftOpened = false;
+    listOnArrival = List::None;
 }
 
 bool HomeUIManager::IsGuestUser() {

@@ -35,8 +35,14 @@ public:
     static constexpr auto kGiftTaken =
         "YOU HAVE OPENED THE GIFT OF THIS VISIT. ANOTHER WAITS AT YOUR NEXT VISIT!";
     /// A run of the program is a new visit: the wheel may open by itself once more, and the gift
-    /// box is offered again. The game calls it as it starts, also when it starts again in-process.
+    /// box is offered again, and the home opens at its own panel. The game calls it as it starts,
+    /// also when it starts again in-process.
     static void StartVisit();
+    /// The home's lists that lead to a set-up screen.
+    enum class List { None, Modes, Tournaments };
+    /// The next home to open shows that list, as the set-up's back leaves it: to the list that
+    /// it came from.
+    static void ReturnTo(List list) { listOnArrival = list; }
     /// The level of this game, which its challenges' experience raises and its locked modes
     /// ask for: "CLASSIC LEVEL 0 · 20/350 XP".
     static std::string ClassicLevelLine();
@@ -172,6 +178,7 @@ private:
     bool isForcedUpdate = false;
     static inline bool isSpinShown = false;
     static inline bool giftOpened = false;
+    static inline List listOnArrival = List::None;
 
     REFLECT(HomeUIManager, PanelHome, PanelTournament, PanelModes, PanelExitPopup,
             PanelSettingsPopup, PanelCredits, PanelHelp, PanelUserProfile, PanelStore, PanelPopup,

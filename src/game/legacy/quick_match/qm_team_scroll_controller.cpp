@@ -16,8 +16,14 @@ REGISTER(QMTeamScrollController);
 REGISTER(QMPlayerTeamScrollController);
 REGISTER(QMOppoTeamScrollController);
 
-void QMTeamScrollController::InitData(const std::string& teamType) {
+void QMTeamScrollController::InitData(const std::string& teamType,
+                                      std::span<const std::string_view> only) {
     myTeams = xmlGamePlayers->GetTeamsFromTeamType(teamType);
+    if (!only.empty()) {
+        std::erase_if(myTeams, [&](const MatchTeam& team) {
+            return std::ranges::find(only, team.id) == only.end();
+        });
+    }
     _data.clear();
     for (const MatchTeam& team : myTeams) {
         _data.push_back({.teamId = team.id,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -23,8 +25,9 @@ class XMLGamePlayers;
 /// wheels (`QMPlayerTeamScrollController`, `QMOppoTeamScrollController`) share this shape.
 class QMTeamScrollController : public Behaviour, public ui::RecyclingListSource {
 public:
-    /// The teams of that type in the database's order; the table must have been built.
-    void InitData(const std::string& teamType);
+    /// The teams of that type in the database's order, or only those of `only` when it names
+    /// any; the table must have been built.
+    void InitData(const std::string& teamType, std::span<const std::string_view> only = {});
     int GetNumberOfCells(ui::RecyclingList& list) override;
     float GetCellViewSize(ui::RecyclingList& list, int dataIndex) override;
     ui::RecycledCell& GetCellView(ui::RecyclingList& list, int dataIndex, int cellIndex) override;

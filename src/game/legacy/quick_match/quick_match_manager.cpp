@@ -77,8 +77,15 @@ std::span<const int> QuickMatchManager::Difficulties() const {
     return GameData::QUICKMATCH_DIFFICULTIES;
 }
 
+std::span<const std::string_view> QuickMatchManager::Sides() const {
+    if (const CupRules* cup = Cup()) return cup->sides;
+    return {};
+}
+
 void QuickMatchManager::OnTeamTypeChosen(bool isPlayer) {
-    (isPlayer ? playerTeamTypeTotalTeams : oppoTeamTypeTotalTeams) = TeamCount(TeamType(isPlayer));
+    const std::span<const std::string_view> sides = Sides();
+    (isPlayer ? playerTeamTypeTotalTeams : oppoTeamTypeTotalTeams) =
+        sides.empty() ? TeamCount(TeamType(isPlayer)) : static_cast<int>(sides.size());
 }
 
 void QuickMatchManager::OnPlayerSelectionNextButtonClicked() {
@@ -144,6 +151,12 @@ void QuickMatchManager::OnMatchSettingsNextButtonClicked() {
 void QuickMatchManager::LoadGame() {
     Click();
     LoadSquadManagement();
+}
+
+void QuickMatchManager::Init() {
+    TeamSetUpScreen::Init();
+    // Back from the stadium, at the match settings, as the teams' NEXT leaves them.
+    if (PanelMatchSettings->ActiveSelf()) LevelCheck();
 }
 
 void QuickMatchManager::LevelCheck() {

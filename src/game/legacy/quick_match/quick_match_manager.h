@@ -31,6 +31,7 @@ public:
     /// Stores the teams, overs and difficulty for the screens and the match that follow.
     void OnMatchSettingsNextButtonClicked();
     void LoadGame();
+    void Init() override;
     void LevelCheck();
     int GetPlayerIndex() const { return playerIndex; }
     /// The display name of a team type, and how many teams it has.
@@ -59,6 +60,7 @@ private:
     std::span<const int> Difficulties() const override;
     /// The user's wheel stays where it was laid out.
     bool MovesPlayerListAtStart() const override { return false; }
+    std::span<const std::string_view> Sides() const override;
     void OnTeamTypeChosen(bool isPlayer) override;
     bool CloseOwnPopup() override;
 

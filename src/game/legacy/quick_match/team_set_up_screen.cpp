@@ -1,6 +1,7 @@
 #include "game/legacy/quick_match/team_set_up_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/objects.h"
@@ -12,8 +13,10 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/home/popups/generic_popup.h"
+#include "game/legacy/home/home_ui_manager.h"
 #include "game/legacy/quick_match/qm_team_scroll_controller.h"
 #include "game/legacy/saved_games/saved_game_checker.h"
+#include "game/legacy/tournaments/cup_rules.h"
 #include "game/presentation/audio/sfx_manager.h"
 #include "platform/storage/prefs.h"
 
@@ -22,6 +25,14 @@ namespace {
 
 /// The lists lay their cells out in the first frame; they snap once that is done.
 constexpr float kSnapDelay = 0.1f;
+
+/// The home's list that offers a set-up of that format: the test series is one of MORE MODES,
+/// and a cup one of TOURNAMENTS; the quick match has a tile of its own.
+HomeUIManager::List ListOffering(int format) {
+    if (format == GameData::kFormatTestSeries) return HomeUIManager::List::Modes;
+    if (CupRules::Find(format)) return HomeUIManager::List::Tournaments;
+    return HomeUIManager::List::None;
+}
 
 }  // namespace
 
@@ -34,6 +45,9 @@ void TeamSetUpScreen::Click() {
 }
 
 void TeamSetUpScreen::Start() {
+    // Only the scene that the stadium screen went back to goes on from what was stored.
+    resumes = !returningTo.empty() && std::exchange(returningTo, {}) == scenes::Current() &&
+              GameData::MatchFormat() == MatchFormat();
     platform::Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, MatchFormat());
     // The lists show the team table, which the database builds when the screen wakes.
     xmlGamePlayers->SetRootName();
@@ -43,9 +57,14 @@ void TeamSetUpScreen::Start() {
 }
 
 void TeamSetUpScreen::Init() {
-    PanelHome->SetActive(true);
+    const LeftAs left = resumes ? StoredChoices() : LeftAs{};
+    PanelHome->SetActive(!resumes);
+    PanelMatchSettings->SetActive(resumes);
     PanelSavedGamePopup->SetActive(false);
-    curPlayerTeamTypePointer = curOpponentTeamTypePointer = 0;
+    curPlayerTeamTypePointer = std::max(left.playerType, 0);
+    curOpponentTeamTypePointer = std::max(left.oppoType, 0);
+    if (left.overs >= 0) oversIndex = left.overs;
+    if (left.difficulty >= 0) difficultyIndex = left.difficulty;
     // A screen whose choices are fewer than the scene's first position starts at its last, and a
     // single choice has no arrow to press (a world cup's one length of match).
     FitSelector(oversIndex, static_cast<int>(Overs().size()), *oversNextButton, *oversPrevButton);
@@ -53,8 +72,35 @@ void TeamSetUpScreen::Init() {
                 *diffPrevButton);
     ShowOvers();
     ShowDifficulty();
-    FillSide(true, MovesPlayerListAtStart());
-    FillSide(false, true);
+    FillSide(true, MovesPlayerListAtStart() || resumes, left.playerTeam);
+    FillSide(false, true, left.oppoTeam);
+}
+
+TeamSetUpScreen::LeftAs TeamSetUpScreen::StoredChoices() const {
+    using platform::Prefs;
+    const auto at = [](auto choices, const auto& value) {
+        const auto found = std::ranges::find(choices, value);
+        return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+    };
+    LeftAs left{
+        .playerType = at(TeamTypes(), Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE)),
+        .oppoType = at(TeamTypes(), Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE)),
+        .overs = at(Overs(), Prefs::GetInt(GameData::PREFS_MATCH_OVERS)),
+        .difficulty = at(Difficulties(), Prefs::GetInt(GameData::PREFS_MATCH_DIFFICULTY))};
+    // A team is looked for only in its own type's list.
+    if (left.playerType >= 0)
+        left.playerTeam = Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM);
+    if (left.oppoType >= 0)
+        left.oppoTeam = Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM);
+    return left;
+}
+
+int TeamSetUpScreen::RowOf(bool isPlayer, const std::string& teamId) const {
+    const Ref<QMTeamScrollController> list = List(isPlayer);
+    for (int row = 0; !teamId.empty() && row < list->RowCount(); ++row) {
+        if (list->GetTeamIdFromIndex(row) == teamId) return row;
+    }
+    return isPlayer ? INIT_PLAYER_TEAM_ID : INIT_OPP0_TEAM_ID;
 }
 
 Ref<QMTeamScrollController> TeamSetUpScreen::List(bool isPlayer) const {
@@ -66,15 +112,15 @@ int TeamSetUpScreen::RowsOfSide(bool isPlayer) const {
     return List(isPlayer)->RowCount();
 }
 
-void TeamSetUpScreen::FillSide(bool isPlayer, bool move) {
+void TeamSetUpScreen::FillSide(bool isPlayer, bool move, const std::string& teamId) {
     const std::string& type =
         TeamTypes()[isPlayer ? curPlayerTeamTypePointer : curOpponentTeamTypePointer];
     TeamType(isPlayer) = type;
     (isPlayer ? playerTeamTypeText : oppoTeamTypeText)->SetText(TypeTitle(type));
     OnTeamTypeChosen(isPlayer);
     const Ref<QMTeamScrollController> list = List(isPlayer);
-    list->InitData(type);
-    const int row = isPlayer ? INIT_PLAYER_TEAM_ID : INIT_OPP0_TEAM_ID;
+    list->InitData(type, Sides());
+    const int row = RowOf(isPlayer, teamId);
     ShowSide(isPlayer, row);
     if (move) list->myScroller->JumpToDataIndex(row);
     StartRoutine(SnapAfter(list));
@@ -217,6 +263,7 @@ void TeamSetUpScreen::OnDifficulyPrevClicked() {
 
 void TeamSetUpScreen::OnPlayerSelectionBackButtonClicked() {
     Click();
+    HomeUIManager::ReturnTo(ListOffering(MatchFormat()));
     scenes::Load(scene_names::kLoadingHome);
 }
 

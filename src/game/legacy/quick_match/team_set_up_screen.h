@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/behaviour.h"
 #include "game/prelude.h"
@@ -27,8 +28,12 @@ public:
     /// The list's cell under its centre mark lies this far along from the list's left edge.
     static constexpr float kCentreMark = 450;
 
-    /// Shows the team panel with both lists at their first rows.
+    /// Shows the team panel with both lists at their first rows; or, back from the stadium
+    /// screen, the match settings as the player left them.
     virtual void Init();
+    /// The stadium screen's way back to that scene: its set-up goes on from what it stored going
+    /// forward (teams, team types, overs and difficulty), at its match settings.
+    static void ReturnFromStadium(std::string scene) { returningTo = std::move(scene); }
     void OnPlayerNextTeamTypeClicked();
     void OnPlayerPrevTeamTypeClicked();
     void OnOppoNextTeamTypeClicked();
@@ -88,6 +93,8 @@ protected:
     virtual std::span<const int> Difficulties() const = 0;
     /// Whether the user's list is brought to its first row when the screen opens.
     virtual bool MovesPlayerListAtStart() const { return true; }
+    /// The teams that the lists offer, by id; empty for every team of the type.
+    virtual std::span<const std::string_view> Sides() const { return {}; }
     /// After a side's team type has changed, before its list is filled again.
     virtual void OnTeamTypeChosen(bool /*isPlayer*/) {}
     /// The back key closes a popup of the screen's own that lies open; false for none.
@@ -97,7 +104,15 @@ protected:
     std::string& TeamType(bool isPlayer) { return isPlayer ? playerTeamType : oppoTeamType; }
 
 private:
-    void FillSide(bool isPlayer, bool move);
+    /// Positions of the stored choices, or -1 for one that is not among this screen's.
+    struct LeftAs {
+        int playerType = -1, oppoType = -1, overs = -1, difficulty = -1;
+        std::string playerTeam, oppoTeam;
+    };
+    LeftAs StoredChoices() const;
+    /// The list's row of that team, or the side's first row.
+    int RowOf(bool isPlayer, const std::string& teamId) const;
+    void FillSide(bool isPlayer, bool move, const std::string& teamId = {});
     void ShowSide(bool isPlayer, int row);
     void ReadCentredTeam(bool isPlayer);
     /// Takes away what lies on top, or goes back a panel, or home from the first.
@@ -109,6 +124,8 @@ private:
     Routine SnapAfter(Ref<QMTeamScrollController> list);
 
     Ref<Node> sfx;
+    static inline std::string returningTo;
+    bool resumes = false;
 
     REFLECT(TeamSetUpScreen, INIT_PLAYER_TEAM_ID, INIT_OPP0_TEAM_ID, oversIndex, difficultyIndex,
             PanelHome, PanelMatchSettings, PanelStadiumSelection, PanelSavedGamePopup, NextButton,

@@ -259,10 +259,12 @@ void SettingsUIManager::OnSFXVolumeChanged() {
 void SettingsUIManager::OnBGMVolumeChanged() {
     if (!bgmSlider) return;
     // Kept whether or not the scene has music of its own: the menus' tune plays on into every
-    // classic screen, and follows this slider too. Only its volume: raised again, it goes on.
+    // classic screen, and follows this slider too.
     Prefs::SetFloat(kClassicMusicKey, bgmSlider->Value());
     if (bgmObj && BGMManager::instance) BGMManager::instance->SetVolume(bgmSlider->Value());
     if (ORVA_SoundManager::instance) ORVA_SoundManager::instance->SetVolume();
+    // Raised again, the tune is heard again, even one that had ended while it was quiet.
+    if (bgmSlider->Value() > 0) ORVA_SoundManager::LoopMenuTune();
 }
 
 void SettingsUIManager::OnCommentaryVolumeChanged() {

@@ -5,8 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/presentation/audio/sfx_manager.h"
-#include "platform/device/device.h"
-#include "platform/services.h"
+#include "game/session/store/data_bank_manager.h"
 #include "protocol/settings.h"
 
 namespace game {
@@ -44,9 +43,10 @@ void RateUsScript::OnRateButtonClick() {
     if (rateStarCount == 0) return;
     const protocol::Settings& settings = protocol::Settings::Current();
     SFXManager::Click();
-    platform::Services::GetDevice().OpenUrl(rateStarCount >= 4 ? settings.siteUrl
-                                                               : "mailto:" + settings.supportMail);
     node->SetActive(false);
+    // With no browser, the notice gives the address in its place.
+    DataBankManager::OpenInBrowser(rateStarCount >= 4 ? settings.siteUrl
+                                                      : "mailto:" + settings.supportMail);
 }
 
 }  // namespace game

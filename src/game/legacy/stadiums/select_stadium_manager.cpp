@@ -19,6 +19,7 @@
 #include "game/legacy/home/local_balance.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/modes/legacy_scene_router.h"
+#include "game/legacy/quick_match/team_set_up_screen.h"
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 #include "game/legacy/stadiums/stadium_store_manager.h"
 #include "game/legacy/stadiums/stadium_unlocks.h"
@@ -286,7 +287,9 @@ void SelectStadiumManager::LoadPreviousScene() {
     if (scene.empty()) return;
     // A cup's fixtures are not in this build: its match was set up on its own set-up screen.
     if (!scenes::Exists(scene)) scene = LegacySceneRouter::SceneForFormat(format);
-    if (scenes::Exists(scene)) scenes::Load(scene);
+    if (!scenes::Exists(scene)) return;
+    TeamSetUpScreen::ReturnFromStadium(scene);
+    scenes::Load(scene);
 }
 
 void SelectStadiumManager::CheckBackKey() {

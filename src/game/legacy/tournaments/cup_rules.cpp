@@ -7,6 +7,14 @@
 
 namespace game {
 
+namespace {
+
+/// The Asian Cup is played by the one-day sides of Asia, not by every one-day side.
+constexpr std::array<std::string_view, 8> kAsianSides{"AFG", "BAN", "HK", "IND",
+                                                      "NEP", "PAK", "SL", "UAE"};
+
+}  // namespace
+
 const CupRules* CupRules::Find(int format) {
     using G = GameData;
     // The list's cups that can be unlocked, by match format: the four regional leagues, the two
@@ -21,7 +29,8 @@ const CupRules* CupRules::Find(int format) {
                  G::WORLD_CUP_50_DIFFICULTIES},
         CupRules{9, G::WORLD_CUP_20MatchTeamTypes, G::WORLD_CUP_20_OVERS,
                  G::WORLD_CUP_20_DIFFICULTIES},
-        CupRules{11, G::ASIA_CUPMatchTeamTypes, G::ASIA_CUP_OVERS, G::ASIA_CUP_DIFFICULTIES},
+        CupRules{11, G::ASIA_CUPMatchTeamTypes, G::ASIA_CUP_OVERS, G::ASIA_CUP_DIFFICULTIES,
+                 kAsianSides},
         CupRules{17, G::GWKMatchTeamTypes, G::GWK_OVERS, G::GWK_DIFFICULTIES},
     };
     const auto cup = std::ranges::find(kCups, format, &CupRules::format);

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -12,6 +13,8 @@ struct CupRules {
     int format = 0;
     std::span<const std::string> teamTypes;
     std::span<const int> overs, difficulties;
+    /// The teams of those types that play it, by id; empty for every one of them.
+    std::span<const std::string_view> sides = {};
 
     /// The rules of a cup that can be unlocked; none for any other format.
     static const CupRules* Find(int format);

@@ -82,8 +82,11 @@ std::string TournamentUnlocks::FlagKey(int formatId) {
 
 std::string TournamentUnlocks::UnlockMessage(int formatId) {
     if (formatId == kGorsewick) return "DO YOU WISH TO UNLOCK FYR GORSEWICK LEAGUE NOW?";
-    return fmt::format("WOULD YOU LIKE TO UNLOCK {} FOR {} COINS?",
-                       text::Upper(DisplayName(formatId)), Price(formatId));
+    const int price = Price(formatId);
+    // A free cup is not offered for "0 COINS".
+    const std::string cost = price == 0 ? "FREE" : fmt::format("{} COINS", price);
+    return fmt::format("WOULD YOU LIKE TO UNLOCK {} FOR {}?", text::Upper(DisplayName(formatId)),
+                       cost);
 }
 
 std::string TournamentUnlocks::NotEnoughMessage(int formatId) {

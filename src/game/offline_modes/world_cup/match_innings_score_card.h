@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/offline_modes/world_cup/cricket_player.h"
+#include "protocol/cup_match.h"
 
 namespace game {
 
@@ -30,7 +31,9 @@ struct CricketBowlerStats : BallCounts {
 struct MatchInningsScoreCard {
     /// As `lastBallScore`: the last ball took a wicket.
     static constexpr int kWicketBall = 100;
-    static constexpr int kFullOvers = 3, kBallsPerOver = 6, kFullBalls = kFullOvers * kBallsPerOver;
+    static constexpr int kFullOvers = protocol::kCupOvers,
+                         kBallsPerOver = protocol::kCupBallsPerOver,
+                         kFullBalls = protocol::kCupBalls;
 
     std::string BattingTeamName, BowlingTeamName;
     std::string currentBatsmanOrvaId, currentBowlerOrvaId;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-enum class MatchStatus { NotStarted, Running, Complete, Abandoned };
+using MatchStatus = protocol::CupMatchStatus;
 
 /// One World Cup match. In the user's, the computer bats the first innings.
 struct MatchScoreCard {

@@ -50,6 +50,25 @@ void ORVA_SoundManager::Play_BG(bool canPlay) {
                                           .PlayOnLoad = true});
 }
 
+void ORVA_SoundManager::LoopMenuTune() {
+    if (!instance || !instance->isMusicOn) return;
+    const Ref<AudioSource> source = instance->source_BackgroundMusic;
+    if (source->Clip()) {
+        source->loop = true;
+        if (!source->IsPlaying()) source->Play();
+        return;
+    }
+    // Loaded as the live tune is, so that its release follows the stop that ends its loop.
+    AddressablesExtension::LoadAudioClip(instance->assetReferenceBackGroundMusic,
+                                         {.source = source,
+                                          .Loop = false,
+                                          .Volume = kMusicLevel * MusicVolume(),
+                                          .PlayOnLoad = true},
+                                         [source](const Asset<AudioClip>&) {
+                                             if (source) source->loop = true;
+                                         });
+}
+
 void ORVA_SoundManager::Pause_BG() {
     if (instance && instance->source_BackgroundMusic->IsPlaying())
         instance->source_BackgroundMusic->Pause();

@@ -53,6 +53,9 @@ public:
 
     /// The tune plays once for each load, and can't start again until its length has passed.
     static void Play_BG(bool canPlay);
+    /// The classic screens' music goes round: the tune playing on from the sign-in loops, and one
+    /// that has ended is loaded again to loop. Stopped, it is released as `Play_BG` leaves it.
+    static void LoopMenuTune();
     static void Pause_BG();
     static void Resume_BG();
 

@@ -83,7 +83,14 @@ std::string DataBankManager::NoMarketplaceText() {
 
 bool DataBankManager::OpenInBrowser(std::string_view url) {
     if (platform::Services::GetDevice().OpenUrl(url)) return true;
-    Tell("No browser", fmt::format("The browser could not be opened. The page is at\n{}", url));
+    constexpr std::string_view kMail = "mailto:";
+    if (url.starts_with(kMail)) {
+        const std::string_view address = url.substr(kMail.size()),
+                               to = address.substr(0, address.find('?'));
+        Tell("No browser", fmt::format("The mail could not be opened. Write to\n{}", to));
+    } else {
+        Tell("No browser", fmt::format("The browser could not be opened. The page is at\n{}", url));
+    }
     return false;
 }
 

@@ -1,24 +1,13 @@
 #pragma once
 
 #include "game/offline_modes/world_cup/match_score_card.h"
+#include "protocol/cup_table.h"
 
 namespace game {
 
-/// The standings of the group stage, always sorted: by points, net run rate and name.
-struct TournamentTable {
-    struct TableRow {
-        std::string teamName;
-        int matchesPlayed = 0, matchesWon = 0, matchesLost = 0;
-        float netRr = 0;
-        int totalPoints = 0, totalRunsScored = 0, totalBallsFaced = 0, totalRunsGiven = 0,
-            totalBallsBowled = 0;
-
-        REFLECT(TableRow, teamName, matchesPlayed, matchesWon, matchesLost, netRr, totalPoints,
-                totalRunsScored, totalBallsFaced, totalRunsGiven, totalBallsBowled);
-    };
-
-    std::vector<TableRow> tournamentStandings;
-
+/// The standings of the group stage, always sorted: by points, net run rate and name. The rules
+/// are those that the server checks a run's semi-finals by.
+struct TournamentTable : protocol::CupTable {
     static TournamentTable Of(const std::vector<CricketTeam>& teams);
     /// Only of a complete card. The loser is charged a full innings, however short it was.
     void AddResult(const MatchScoreCard& scoreCard);
@@ -26,15 +15,7 @@ struct TournamentTable {
     /// innings.
     void AddUserAbandonedResult(const MatchScoreCard& scoreCard);
 
-private:
-    struct Innings {
-        int runs = 0, balls = 0;
-    };
-
-    void Book(const std::string& team, bool won, Innings batted, Innings bowled);
-    void SortTable();
-
-    REFLECT(TournamentTable, tournamentStandings);
+    REFLECT_DERIVED(TournamentTable, protocol::CupTable);
 };
 
 }  // namespace game
