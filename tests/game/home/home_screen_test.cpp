@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/scene/scenes.h"
 #include "game/home/popups/downloaded_popup.h"
 #include "game/home/screen/economy_side.h"
 #include "game/home/screen/home_screen_indicator_controller.h"
@@ -51,9 +52,8 @@ TEST_F(HomeTest, TheChosenSideOutlastsTheScene) {
 // it as it came to rest, or before it was seen at all: the back arrow seemed to lead to them. The
 // home now stands a moment, and then they come.
 TEST_F(HomeTest, TheHomeIsSeenBeforeTheDailyRewardsComeOverIt) {
-    GoHome();
+    SignIn();
     ASSERT_FALSE(Shows("Daily rewards"));
-    Drive("scene MainScene_NFTMode");
     ASSERT_TRUE(RunUntil(
         [] {
             const auto home = HomeScreenUiController::Instance;
@@ -63,6 +63,33 @@ TEST_F(HomeTest, TheHomeIsSeenBeforeTheDailyRewardsComeOverIt) {
     RunFor(0.7f);
     EXPECT_FALSE(Shows("Daily rewards"));
     EXPECT_TRUE(RunUntil([] { return Shows("Daily rewards"); }, 5)) << "then they come";
+}
+
+// Every way back to the home loads its scene anew, and the daily rewards, once shown and closed,
+// came over it again at each return, from pages that the player had opened from the home itself.
+// They open by themselves once in a visit, which lasts from the sign-in to the server's next day.
+TEST_F(HomeTest, TheDailyRewardsOpenByThemselvesOnceAVisit) {
+    GoHome();
+    const char* const roads[] = {
+        "tap \"World Cup\"\nwait scene WorldCup\nwait 2\nkey press Escape",
+        "tap Shortcuts/Ranks\nwait scene NFT_TournamentScene\nwait 2\ntap TopBar/Back",
+        ("tap Sides/Tradeable\ntap Shortcuts/Winnings\nwait scene NFT_TournamentScene\nwait 2\n"
+         "tap PassesButton\nwait 2\ntap HomeButton"),
+        "scene MainScene_NFTMode",
+    };
+    for (const char* road : roads) {
+        SCOPED_TRACE(road);
+        Drive(road);
+        Drive("wait scene MainScene_NFTMode\nwait 6");
+        EXPECT_FALSE(Shows("Daily rewards"));
+        EXPECT_TRUE(At("Shortcuts/Rewards/Badge")->ActiveSelf()) << "still waiting to be claimed";
+        Drive("tap if Sides/Free\nwait 1");
+    }
+    // A day passes, on the server's clock and on the one that the session keeps of it.
+    Time::SetUtc(Time::Utc().AddDays(1));
+    Store().SetServerTime(Store().GetServerTime().AddDays(1).ToString());
+    Drive("scene MainScene_NFTMode");
+    EXPECT_TRUE(RunUntil([] { return Shows("Daily rewards"); }, 10)) << "a new day, a new visit";
 }
 
 TEST_F(HomeTest, TheTopBarFollowsTheWallet) {
@@ -96,6 +123,11 @@ TEST_F(HomeTest, BadgesAndCountdownsFollowTheLastGoodAnswer) {
     EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("00m:0"));
     RunFor(4);
     EXPECT_FALSE(Visible("Spin/Words/Timer"));
+
+    // A day and 16 s is not 16 s.
+    badges->OnStatus(Reply(IndicatorStatus{.isPendingClaimedSpin = In(86416.5)}));
+    EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("1d:00h:00m:1"))
+        << TextAt("Spin/Words/Timer");
 }
 
 TEST_F(HomeTest, CountdownsEndOneToATickAndMayRestartThemselves) {
@@ -188,6 +220,15 @@ TEST_F(HomeTest, TheTipsBeforeAMatchAreTheGamesOwn) {
     }
     EXPECT_GT(shown.size(), 2u);
     for (const std::string& tip : shown) EXPECT_NE(std::ranges::find(tips, tip), tips.end()) << tip;
+}
+
+// The match's loading showed two different tips at once: its card's, and the loading bar's line.
+TEST_F(HomeTest, TheMatchsLoadingGivesOneTip) {
+    GoHome();
+    Drive("scene SceneLoadingMatch\nwait 1");
+    ASSERT_EQ(scenes::Current(), "SceneLoadingMatch");
+    EXPECT_TRUE(Visible("TipCard"));
+    EXPECT_FALSE(Shows("Tips:"));
 }
 
 TEST_F(HomeTest, PracticeIntroducesTheBatsmanItLends) {

@@ -58,6 +58,18 @@ TEST_F(LobbyTest, TheSessionFollowsTheChoiceAndARebuildReplacesTheCards) {
     EXPECT_FALSE(Visible("Choice/Join"));
 }
 
+// A pot of one read "1 Players".
+TEST_F(LobbyTest, ACardCountsItsPlayers) {
+    for (const auto& [entrants, words] :
+         {std::pair{0, "Players"}, std::pair{1, "Player"}, std::pair{2, "Players"}}) {
+        Tournament pot = PotFrom("pot", -10, 100);
+        pot.total_no_of_participant = entrants;
+        List().PopulateTournamentCards({.ongoing = {pot}});
+        EXPECT_EQ(List().Cards().at(0)->node->Find("Players")->Get<ui::Label>()->Text(),
+                  fmt::format("<sprite=0> {} <color=#8F9394> {}</color>", entrants, words));
+    }
+}
+
 TEST_F(LobbyTest, ACardMovesThroughTheSectionsAsItsPotStartsAndEnds) {
     List().PopulateTournamentCards({.upcoming = {PotFrom("soon", 2, 8)}});
     EXPECT_EQ(SectionOf(0), "Upcoming");
@@ -90,12 +102,12 @@ TEST_F(LobbyTest, OnlyAWeeklyPotCanBeViewedLongBeforeItStarts) {
 }
 
 TEST_F(LobbyTest, APassIsBoughtForItsOwnCardWhicheverIsChosen) {
-    Drive("tap \"Buy pass\"\nwait 3");
+    Drive("tap Window/Pay\nwait control Frame/Close\ntap Frame/Close\nwait 1");
     EXPECT_FALSE(List().Cards()[1]->Pot().buyCouponPass);
 
     Drive(
-        "account email asha@example.com\naccount points 100000\ntap \"Buy pass\"\nwait text "
-        "\"Registered\"");
+        "account email asha@example.com\naccount points 100000\ntap Window/Pay\ntap Frame/Buy\n"
+        "wait text \"Registered\"");
     Drive("scene NFT_TournamentScene\nwait 0.5\nwait control Choice/Join");
     EXPECT_FALSE(List().Cards()[0]->Pot().buyCouponPass);
     EXPECT_TRUE(List().Cards()[1]->Pot().buyCouponPass);

@@ -194,7 +194,7 @@ TEST_F(ResultTest, ADuelSkipsTheKitBagAndOffersWhatItsRoomAllows) {
     Store().SetWinKitBagResult(KitBagOpeningResult{.kitBagSlotResults = {{.itemQuantity = 10}}});
     data.OneVOne_winning_amount = 1.9f;
     Show();
-    EXPECT_EQ(Text("Won", "Text"), "1.9");
+    EXPECT_EQ(Text("Won", "Text"), "19,000") << "in the tokens that the win pays";
     EXPECT_FALSE(Part("Again")->ActiveSelf());
     EXPECT_FALSE(Part("Rematch")->ActiveSelf());
     Results().Onclick_RequestRematch();

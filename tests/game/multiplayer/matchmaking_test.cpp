@@ -1,9 +1,14 @@
 #include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
 #include "game/session/records/game_auth.h"
 #include "game/session/records/score_upload.h"
 #include "game/session/services/dynamic_link_creator.h"
+#include "game/tournaments/prizes/prize_lines.h"
 #include "search_test.h"
+#include "server/rules/pot.h"
+#include "server/rules/rulebook.h"
 
 namespace game {
 namespace {
@@ -83,6 +88,36 @@ TEST_F(MatchmakingTest, ADroppedLineEndsTheSearchWithAWayBack) {
     Drive("wait text \"has been disconnected\"\ntap \"OK\"\nwait scene OneVsOne");
 }
 
+std::string TextAt(std::string_view path) {
+    return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
+}
+
+// A duel's entry and prize were shown in dollars, "1" and "1.8", beside a dollar balance of 0,
+// while the server took and paid tokens. The lobby now shows them in the tokens that its top bar
+// counts, the same figures that the server takes at the start and pays to the winner.
+TEST_F(MatchmakingTest, TheLobbyShowsTheTokensThatADuelTakesAndPays) {
+    scenes::Load(scene_names::kOneVsOne);
+    Drive("wait control Detail/Play\nwait 2");
+    const int points = user.Points();
+    EXPECT_EQ(TextAt("Points/Text"), "<sprite=0> " + std::to_string(points));
+    const Tournament duel = FindBy(Store().DecryptedAllTournamentData()->ongoing, &Tournament::name,
+                                   TextAt("Detail/Name"))
+                                .value();
+    const server::Rulebook rules = server::Rulebook::Load(engine::paths::Content() / "data");
+    const int stake = duel.paidAmount * kPointsInDollar;
+    const int prize =
+        server::WinnersShare(*server::Pot::Find(rules, duel._id, Time::Utc())->rules, stake);
+    EXPECT_EQ(TextAt("Detail/Entry/Text"), text::Number(stake, "N0"));
+    EXPECT_EQ(TextAt("Detail/Prize/Text"), text::Number(prize, "N0"));
+    // The first public card is the duel that the detail shows, and the sprite is the token's.
+    EXPECT_EQ(TextAt("PublicCard(Clone)/Entry/Text"), text::Number(stake, "N0") + " <sprite=0>");
+    EXPECT_EQ(TextAt("PublicCard(Clone)/Prize/Text"), text::Number(prize, "N0") + " <sprite=0>");
+
+    Drive("tap Detail/Play\nwait scene SceneTeamSel_MP_ScoreMode 30");
+    ASSERT_TRUE(RunUntil([] { return Rooms().InRoom(); }));
+    EXPECT_EQ(user.Points(), points - stake);
+}
+
 TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
     const int points = user.Points();
     scenes::Load(scene_names::kOneVsOne);
@@ -103,6 +138,7 @@ TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
         wait 2
         tap PrivateCard(Clone)/Create
         tap Fixed/Stake3
+        wait text "30,000"
         tap "Create room"
         wait node RoomCode)drive");
     EXPECT_EQ(user.Points(), points - 3 * kPointsInDollar);

@@ -36,7 +36,7 @@ TEST_F(EntryTest, ThePaymentSaysWhatIsMissingAndADoubleTapPaysOnce) {
     EXPECT_EQ(Store().Pot().name, "Premier Pass");
 }
 
-TEST_F(EntryTest, TheCountFollowsOtherBuyersAndARefusedClaimChangesNothing) {
+TEST_F(EntryTest, TheCountFollowsOtherBuyersAndAClaimWithoutTheTokensTakesNothing) {
     const Tournament pot = Choose("Premier Pass");
     Drive("account points 0");
     OpenPasses();
@@ -48,9 +48,46 @@ TEST_F(EntryTest, TheCountFollowsOtherBuyersAndARefusedClaimChangesNothing) {
         .Ok();
     Drive("speed 1\nwait text \"63 / 64\"\nspeed 0");
 
-    Drive("tap Pass/Claim\nwait text \"Insufficient balance\"\ntap \"OK\"\nwait 2");
+    // Without the tokens the claim says what is missing, and offers no payment.
+    Drive("tap Pass/Claim\nwait control Short/Add");
+    EXPECT_EQ(TextAt("Missing/Value"), "$2.00");
+    EXPECT_FALSE(Visible("Frame/Buy"));
+    Drive("key press Escape\nwait 1");
+    EXPECT_FALSE(Visible("Payment/Frame"));
     EXPECT_EQ(TextAt("Pass/Claim/Text"), "CLAIM");
     EXPECT_FALSE(IsBusy());
+}
+
+// The lobby card's "Buy pass" and the pass's claim took 20,000 tokens at a touch, and no screen
+// showed the price. Every road to a pass now names it first, in dollars and in tokens, and takes
+// nothing until the player pays.
+TEST_F(EntryTest, NoRoadToAPassTakesTokensBeforeNamingItsPrice) {
+    Drive("account points 50000");
+    const char* const roads[] = {
+        "tap Window/Pay",
+        "tap PassesButton\nwait control Pass/Claim\ntap Pass/Claim",
+        "tap PassesButton\nwait control Status/Pay\ntap Status/Pay",
+    };
+    for (const char* road : roads) {
+        SCOPED_TRACE(road);
+        OpenLobby();
+        Drive(road);
+        Drive("wait control Frame/Buy\nwait 2");
+        EXPECT_EQ(TextAt("Payment/Frame/Body/Fee/Value"), "$2.00");
+        EXPECT_EQ(TextAt("Payment/Frame/Body/Fee/Count"), "20,000");
+        EXPECT_EQ(TextAt("Payment/Frame/Buy/Amount"), "$2.00");
+        EXPECT_EQ(Tokens(), 50'000);
+        Drive("tap Frame/Close\nwait 1");
+        EXPECT_EQ(Tokens(), 50'000);
+    }
+    OpenLobby();
+    for (const auto& card : The<TournamentsPanel>()->Cards()) {
+        if (card->Pot().name == "Premier Pass" && card->Pot().is_ongoing == 1)
+            EXPECT_EQ(card->node->Find("Window/Pay/Text")->Get<ui::Label>()->Text(),
+                      "Buy <sprite=0>20,000");
+    }
+    Drive("tap Window/Pay\ntap Frame/Buy\nwait text \"Registered\"");
+    EXPECT_EQ(Tokens(), 30'000);
 }
 
 TEST_F(EntryTest, ThePassGoesThroughItsDropAndItsMatch) {

@@ -127,6 +127,43 @@ std::vector<std::string> UnderTheCoach(std::string_view page) {
     return covered;
 }
 
+/// What the hand stands over on the page shown now. It lies beside the first thing that the page
+/// lifts, and over the middle of no other control, over no words and over nothing else that the
+/// page talks about: over any of those it would seem to point at it.
+std::vector<std::string> UnderTheHand(std::string_view page) {
+    const Ref<Node> hand = FindNode("Tutorial/Arrow"), pictures = FindNode("Tutorial/Pictures"),
+                    tutorial = FindNode("Tutorial"), popup = FindNode("KitbagDetails/Popup");
+    if (!hand || !hand->ActiveInHierarchy() || pictures->Children().empty()) return {};
+    const ui::Box target = ui::Rect::Of(pictures->Children().front())->ScreenBox();
+    std::vector<std::string> covered;
+    std::vector<ui::Element> below = ui::CollectElements();
+    std::erase_if(below, [&](const ui::Element& element) {
+        return element.widget->node->IsInside(*tutorial);
+    });
+    for (const ui::Element& element : std::span(below).subspan(ui::FindCover(below).value_or(0))) {
+        const Ref<Node> node = element.widget->node;
+        const Vec2 middle = element.VisibleBox().Center();
+        if ((popup && !node->IsInside(*popup)) || target.Contains(middle)) continue;
+        if (element.TakesTouches() && node->Get<ui::Control>() &&
+            Draws(hand, {middle - Vec2(4), middle + Vec2(4)}))
+            covered.push_back("the hand points at " + node->Path());
+        const ui::Box words = WordsOf(element);
+        if (!words.IsEmpty() && Draws(hand, words))
+            covered.push_back("the hand covers the words of " + node->Path());
+    }
+    const auto subject = std::ranges::find_if(
+        kSubjects, [&](const Subject& subject) { return text::Contains(page, subject.page); });
+    for (const std::string_view tile :
+         subject == kSubjects.end() ? std::vector<std::string_view>() : subject->tiles) {
+        const Ref<Node> node = FindNode(std::string(tile));
+        if (!node) continue;
+        const ui::Box area = ui::Rect::Of(node)->ScreenBox();
+        if (!target.Contains(area.Center()) && Draws(hand, area))
+            covered.push_back("the hand covers " + std::string(tile));
+    }
+    return covered;
+}
+
 /// Each case plays the tutorial's own flow up to one of the coach's lines.
 class TutorialTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -146,9 +183,10 @@ protected:
              {std::pair{1680, 720}, {1280, 720}, {1024, 768}}) {
             Screen::Resize(shapeWidth, shapeHeight);
             Drive("wait 0.3");
-            for (const std::string& covered : UnderTheCoach(page))
-                ADD_FAILURE() << page << " at " << shapeWidth << "x" << shapeHeight << ": "
-                              << covered;
+            std::vector<std::string> covered = UnderTheCoach(page);
+            std::ranges::copy(UnderTheHand(page), std::back_inserter(covered));
+            for (const std::string& each : covered)
+                ADD_FAILURE() << page << " at " << shapeWidth << "x" << shapeHeight << ": " << each;
         }
         Screen::Resize(width, height);
         Drive("wait 0.3");

@@ -11,6 +11,7 @@
 #include "game/home/timers/event_timer.h"
 #include "game/offline_modes/tutorial/checkpoints.h"
 #include "game/session/facade/server_manager.h"
+#include "game/session/net/auth_player_prefbs.h"
 #include "game/session/net/convert.h"
 #include "game/session/store/data_bank_manager.h"
 
@@ -19,10 +20,21 @@ namespace {
 
 using countdown::ServerNow;
 
+/// A visit of the home begins at a sign-in and lasts the server's day. The home scene is loaded
+/// anew on every way back to it, from the ranking, the winnings, the passes, the World Cup or a
+/// match, and none of those begins a new visit: the player has seen the rewards, and chose.
+std::string HomeVisit() {
+    const auto auth = AuthPlayerPrefbs::GetPlayerAuth();
+    return fmt::format("{:x} {}", std::hash<std::string>()(auth ? auth->BearerToken() : ""),
+                       ServerNow().Date().ToString());
+}
+
 /// Only over the main panel, and not while the player is already leaving it.
 void OpenDailyRewards() {
     const auto home = HomeScreenUiController::Instance;
-    if (home && home->IsAtRest()) home->OnClick_DailyRewards();
+    if (!home || !home->IsAtRest()) return;
+    home->OnClick_DailyRewards();
+    DataBankManager::Instance()->dailyRewardsOfferedIn = HomeVisit();
 }
 
 }  // namespace
@@ -74,7 +86,9 @@ void HomeScreenIndicatorController::OfferPopups(const IndicatorStatus& status, b
     downloadedPopup->Initialize(status.banners);
     if (isPopupOpened || downloadedPopup->IsPopupShown()) return;
     isPopupOpened = true;
-    if (!status.isPendingRewards) return;
+    if (!status.isPendingRewards ||
+        DataBankManager::Instance()->dailyRewardsOfferedIn == HomeVisit())
+        return;
     if (isArrival) {
         dailyOffer = StartRoutine(OfferDailyRewardsAtRest());
     } else {

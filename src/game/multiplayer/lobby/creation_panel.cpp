@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "game/foundation/util/utils.h"
 #include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/prizes/prize_lines.h"
 
 namespace game {
 
@@ -30,8 +31,9 @@ void CreationPanel::Initialize() {
 void CreationPanel::ShowStake(float value) {
     Tournament pot = DataBankManager::Instance()->Pot();
     pot.paidAmount = currentBetValue = SnapStake(value, pot.privateRanges);
-    text_BetAmount->SetText(fmt::format("<sprite=0>{}", currentBetValue));
-    text_rewardAmount->SetText(text::Number(pot.GetRewardAmount(), "0.##"));
+    // The stake is chosen in dollars and shown in the tokens that the server takes.
+    text_BetAmount->SetText(fmt::format("<sprite=0>{}", PointsText(currentBetValue)));
+    text_rewardAmount->SetText(PointsText(pot.GetRewardAmount()));
     for (int i = 0; i < std::ssize(Entry_Btn); ++i)
         Entry_Btn[i]->SetSprite(EntrySprite.at(i + 1 == currentBetValue ? 0 : 1));
 }

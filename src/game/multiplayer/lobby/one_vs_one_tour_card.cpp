@@ -7,12 +7,14 @@
 #include "game/foundation/assets/sprite_download_manager.h"
 #include "game/multiplayer/lobby/public_lobby_panel.h"
 #include "game/tournaments/pot_pictures.h"
+#include "game/tournaments/prizes/prize_lines.h"
 
 namespace game {
 namespace {
 
-std::string Dollars(float amount) {
-    return fmt::format("{} <sprite=5>", text::Number(amount));
+/// A stake or a prize in dollars, shown as the tokens that the server takes and pays for it.
+std::string Tokens(float dollars) {
+    return fmt::format("{} <sprite=0>", PointsText(dollars));
 }
 
 }  // namespace
@@ -29,8 +31,8 @@ void OneVsOneTourCard::Initialize(Tournament battle) {
     oversText->SetText(std::to_string(tournament.overs));
     batTypeText->SetText(text::Upper(tournament.normalizeBatType) + " " +
                          tournament.normalizeBatCategory);
-    if (entryFeesText) entryFeesText->SetText(Dollars(tournament.paidAmount));
-    if (rewardText) rewardText->SetText(Dollars(tournament.GetRewardAmount()));
+    if (entryFeesText) entryFeesText->SetText(Tokens(tournament.paidAmount));
+    if (rewardText) rewardText->SetText(Tokens(tournament.GetRewardAmount()));
     // The card does not wait for these: a failed download never answers.
     ShowPictures();
     RefreshStatus();

@@ -10,6 +10,7 @@
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/pot_list.h"
 #include "game/tournaments/pot_pictures.h"
+#include "game/tournaments/prizes/prize_lines.h"
 
 namespace game {
 
@@ -71,8 +72,9 @@ void PublicLobbyPanel::RefreshPage(const std::string& clickedTourId) {
     detailInfoTab->SetActive(battle.is_ongoing == 1 || battle.is_upcoming != 1 ||
                              battle.GetStartTimeTotalMinutes() <= kDetailMinutesBeforeStart);
     battleNameText->SetText(battle.name);
-    entryFeesText->SetText(text::Number(battle.paidAmount));
-    rewardText->SetText(text::Number(battle.GetRewardAmount()));
+    // In tokens, as the top bar counts them and the server takes and pays them.
+    entryFeesText->SetText(PointsText(battle.paidAmount));
+    rewardText->SetText(PointsText(battle.GetRewardAmount()));
 }
 
 void PublicLobbyPanel::ShowJoinButton(const Tournament& battle) {

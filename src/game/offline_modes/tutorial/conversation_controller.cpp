@@ -97,12 +97,15 @@ void ConversationController::MyTeamSelection(const Nodes& myTeam, Ref<Node> butt
           [button] { Press(button); });
 }
 
+// The whole card answers, and the hand points at its button: beside the card's middle it would
+// stand over the next card's name.
 void ConversationController::TournamentSelection(Ref<Node> tournament, const Action& enterClicked) {
     Teach({{{FtueText::TournamentSelect, kOnRight},
             {tournament},
             ArrowType::Right,
             TapTarget,
-            kPanelSeconds}},
+            kPanelSeconds,
+            tournament ? tournament->Find("Enter") : nullptr}},
           enterClicked);
 }
 
@@ -136,14 +139,17 @@ void ConversationController::TurnOnTutorialBeforeKitBag() {
     Teach({}, [this] { _manager->Hold(); });
 }
 
+// The hand points down at the bag, for beside it stand the other slots.
 void ConversationController::OpenKitBag(Ref<Node> kitBag, const Action& onclick) {
-    Teach({{{FtueText::KitBagDetails}}, {{}, {kitBag}, ArrowType::Right, TapTarget}}, onclick);
+    Teach({{{FtueText::KitBagDetails}}, {{}, {kitBag}, ArrowType::Top, TapTarget}}, onclick);
 }
 
+// The hand points up at the button from below: on its left stands the bag's name, on its right
+// the payment with gems, and above it what it costs.
 void ConversationController::UnlockKitbag(Ref<Node> unlockButton) {
     Teach({{{FtueText::UnlockKitbag, kOnLeft, Foot},
             {unlockButton},
-            ArrowType::Left,
+            ArrowType::Bottom,
             TapTarget,
             kPanelSeconds}},
           [unlockButton] {
@@ -152,9 +158,10 @@ void ConversationController::UnlockKitbag(Ref<Node> unlockButton) {
           });
 }
 
-// The timer runs: he says so, and where to look for it, before the lesson on gems.
+// The timer runs: he says so, and where to look for it, before the lesson on gems. The hand
+// points down at the bag, as on the first page of the bag, and the coach stands clear of it.
 void ConversationController::SkipByGems(Ref<Node> slot, const Action& onclick) {
-    Teach({{{FtueText::TimerStarted}, {slot}, ArrowType::Right, TapTarget, kPanelSeconds}},
+    Teach({{{FtueText::TimerStarted, kOnRight}, {slot}, ArrowType::Top, TapTarget, kPanelSeconds}},
           onclick);
 }
 
@@ -183,7 +190,8 @@ void ConversationController::ExploreHelp(const Nodes& buttons) {
     Teach({{{FtueText::CheckoutOtherFeatures, kOnRight},
             {buttons.at(0), buttons.at(1), buttons.at(2)}},
            {{FtueText::CheckoutLeaderboard, kOnRight}, {buttons.at(3)}, ArrowType::Right},
-           {{FtueText::HelpSection}, {buttons.at(4)}, ArrowType::Left}},
+           // From below: beside it in the top bar stand the inbox and the settings.
+           {{FtueText::HelpSection}, {buttons.at(4)}, ArrowType::Bottom}},
           [] { EnableTutorial(false); });
 }
 

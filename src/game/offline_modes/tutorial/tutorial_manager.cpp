@@ -134,7 +134,8 @@ Routine TutorialManager::Highlight(Page page) {
             shown, [](const Ref<Node>& target) { return !target || !target->ActiveInHierarchy(); });
         ClonePictures(shown);
         const Ref<Node> first = shown.empty() ? nullptr : shown.front();
-        Arrow->UpdateArrowPointer(page.arrow, first);
+        const bool aside = page.pointAt && page.pointAt->ActiveInHierarchy();
+        Arrow->UpdateArrowPointer(page.arrow, aside ? page.pointAt : first);
         if (page.advance == Advance::TapTarget) Cover(first);
         co_await RealSeconds(kRefreshSeconds);
     }

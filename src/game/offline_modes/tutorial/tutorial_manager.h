@@ -31,6 +31,9 @@ public:
         Advance advance = Advance::TapAnywhere;
         /// Scaled seconds before the targets show, while their screen slides in.
         float delay = 0;
+        /// Where the arrow points, if not at the first target: a part of it whose neighbours
+        /// leave room for the hand.
+        Ref<Node> pointAt;
     };
 
     /// Replaces whatever is showing. At the tap that ends the page the overlay closes, and then

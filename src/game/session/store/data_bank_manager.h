@@ -477,6 +477,9 @@ public:
     /// Which panel the home screen reopens.
     static inline bool IsShopOpen = false, IsShopOpen_Gems = false, IsPlayerProfile = false,
                        IsPlayPanelsOpen = false;
+    /// The visit of the home in which the daily rewards have opened by themselves (see
+    /// `HomeScreenIndicatorController`): it outlasts the home scene, which each return loads anew.
+    std::string dailyRewardsOfferedIn;
     bool canUseBotsOnly = false;
     bool canAllConnect = false;  ///< Matchmaking uses no filter.
 

@@ -13,7 +13,9 @@
 #include "game/tournaments/lobby/tournament_card_status.h"
 #include "game/tournaments/lobby/tournament_ui_manager.h"
 #include "game/tournaments/lobby/tournaments_panel.h"
+#include "game/tournaments/passes/tournament_payment_popup.h"
 #include "game/tournaments/pot_pictures.h"
+#include "game/tournaments/prizes/prize_lines.h"
 
 namespace game {
 
@@ -40,8 +42,9 @@ void TournamentCard::ShowSelected(bool selected) {
 void TournamentCard::SetUIProperties() {
     title->SetText(text::Upper(_tournament.name));
     infoBtn->SetActive(IsMegaPlay(_tournament));
-    players->SetText(fmt::format("<sprite=0> {} <color=#8F9394> Players</color>",
-                                 _tournament.total_no_of_participant));
+    const int entrants = _tournament.total_no_of_participant;
+    players->SetText(fmt::format("<sprite=0> {} <color=#8F9394> {}</color>", entrants,
+                                 entrants == 1 ? "Player" : "Players"));
     for (size_t i = 0; i < prizeTexts.size(); ++i)
         prizeTexts[i]->SetText(PrizeText(_tournament, i + 1));
     ShowWeeklySchedule();
@@ -102,6 +105,8 @@ void TournamentCard::RefreshPaidUI() {
     slots->SetActive(selling && seats.maxSlot != 0);
     availableSlotImage->SetFillAmount(math::InverseLerp(0, seats.maxSlot, seats.availableSlot));
     availableSlotText->SetText(fmt::format("{} / {}", seats.availableSlot, seats.maxSlot));
+    // The price, in the tokens that the top bar counts and that the server takes.
+    payButtonText->SetText(fmt::format("Buy <sprite=0>{}", PointsText(_tournament.paidAmount)));
 }
 
 void TournamentCard::RefreshSocketData() {
@@ -138,15 +143,15 @@ void TournamentCard::OnClick_Entry() {
     tournamentsPanel->OnClick_Join();
 }
 
+// Nothing is taken before the payment popup has named the price and the player has agreed to it.
 void TournamentCard::OnClick_Pay() {
     if (!_tournament.isPaid) return;
-    PayButton->SetInteractable(false);
-    PayEntryFee(_tournament._id, WhileAlive(this, &TournamentCard::OnPaid));
+    ORVA_SoundManager::Play_PopupOpen();
+    tournamentsPanel->PaymentPopup()->Setup_PaymentMode(_tournament,
+                                                        WhileAlive(this, &TournamentCard::OnPaid));
 }
 
-void TournamentCard::OnPaid(const APIResponse& reply) {
-    PayButton->SetInteractable(true);
-    if (reply.Error) return ServerManager::Instance->ShowToast(reply.Message());
+void TournamentCard::OnPaid(const APIResponse& /*reply*/) {
     _tournament.buyCouponPass = true;
     RefreshPaidUI();
     AskWhetherPaid(_tournament._id);

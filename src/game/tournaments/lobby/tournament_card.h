@@ -55,7 +55,7 @@ private:
     Ref<ui::Label> weeklyStartDate, weeklyEndDate, weeklyStartTime, weeklyEndTime;
     Ref<ui::Image> _icon, SelectedImage, img_tab, availableSlotImage;
     Ref<Node> loadingCircle, infoBtn, seeDetailBtn, registeredStatus, slots;
-    Ref<ui::Label> availableSlotText;
+    Ref<ui::Label> availableSlotText, payButtonText;
     Ref<ui::Button> entryButton, PayButton;
     Asset<Sprite> EntrySprite, DisableSprite;
     /// Tints the card of a pot whose entry code must be bought.
@@ -70,9 +70,9 @@ private:
             txt_TotalOver_Main, txt_MatchLimit, txt_Pitchtype, prizeTexts, weeklySchedule,
             weeklyStartDate, weeklyEndDate, weeklyStartTime, weeklyEndTime, _icon, SelectedImage,
             img_tab, availableSlotImage, loadingCircle, infoBtn, seeDetailBtn, registeredStatus,
-            slots, availableSlotText, entryButton, PayButton, EntrySprite, DisableSprite,
-            paidCouponTint, status, OnClick_Select, OnClick_Entry, OnClick_Pay, OnClick_Details,
-            clickInfoBtn);
+            slots, availableSlotText, payButtonText, entryButton, PayButton, EntrySprite,
+            DisableSprite, paidCouponTint, status, OnClick_Select, OnClick_Entry, OnClick_Pay,
+            OnClick_Details, clickInfoBtn);
 };
 
 }  // namespace game

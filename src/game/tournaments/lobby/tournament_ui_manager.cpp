@@ -11,6 +11,7 @@
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/lobby/lobby_request.h"
+#include "game/tournaments/passes/tournament_payment_popup.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,7 @@ void TournamentUIManager::Back() {
 
 void TournamentUIManager::OnClick_Back_At_Top() {
     ORVA_SoundManager::Play_ButtonClick();
+    if (IsVisible(paymentPopup->node)) return paymentPopup->OnClick_Close();
     for (const auto& overlay : {settingsPanel, activationCodePopup, panelMatchHistory}) {
         if (IsVisible(overlay)) return Hide(overlay);
     }

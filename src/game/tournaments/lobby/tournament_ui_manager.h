@@ -4,6 +4,8 @@
 
 namespace game {
 
+class TournamentPaymentPopup;
+
 /// Switches between the panels of the tournament scene, and leads out of it.
 class TournamentUIManager : public Behaviour {
 public:
@@ -37,11 +39,13 @@ private:
     Ref<PanelBase> PanelTournament, passesPanel, PanelTournamentDetails, PanelTournamentLeaderBoard,
         nvrdPanelTournamentLeaderBoard, winningsPanel;
     OptionalRef<Node> settingsPanel, activationCodePopup, panelMatchHistory;
+    /// Closed by the back key before anything else.
+    Ref<TournamentPaymentPopup> paymentPopup;
     Ref<PanelBase> _currentPanel, _previousPanel;
 
     REFLECT(TournamentUIManager, PanelTournament, passesPanel, ShowPassesPanel,
             PanelTournamentDetails, PanelTournamentLeaderBoard, nvrdPanelTournamentLeaderBoard,
-            winningsPanel, settingsPanel, activationCodePopup, panelMatchHistory,
+            winningsPanel, settingsPanel, activationCodePopup, panelMatchHistory, paymentPopup,
             ShowTournamentListPanel, ShowMyWinningPanel, ShowTournamentLeaderBoardPanel,
             ShowSettingsPanel, CloseSettingPanel, Back, OnClick_Back_At_Top, OnClick_Home,
             OnClick_Cards, OnClick_Coin, OnClick_Cash, OnClick_Discord);

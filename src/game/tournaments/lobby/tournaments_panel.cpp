@@ -15,6 +15,7 @@
 #include "game/tournaments/lobby/pot_facts.h"
 #include "game/tournaments/lobby/tournament_card.h"
 #include "game/tournaments/lobby/tournament_ui_manager.h"
+#include "game/tournaments/passes/tournament_payment_popup.h"
 #include "game/tournaments/pot_list.h"
 #include "game/tournaments/pot_pictures.h"
 

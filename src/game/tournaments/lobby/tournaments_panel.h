@@ -15,6 +15,7 @@ namespace game {
 
 class ActivationCodePopup;
 class TournamentCard;
+class TournamentPaymentPopup;
 struct APIResponse;
 struct TournamentGroup;
 
@@ -39,6 +40,8 @@ public:
     Tournament GetCurrentTournament() const;
     int CurrentSelectedTournamentIndex() const { return currentSelectedTournamentIndex; }
     const std::vector<Ref<TournamentCard>>& Cards() const { return allTournamentCards; }
+    /// The scene's, through which a card buys its pass.
+    const Ref<TournamentPaymentPopup>& PaymentPopup() const { return paymentPopup; }
 
     void OnClick_Join();
     /// The server has taken an entry code for the chosen pot.
@@ -60,6 +63,7 @@ private:
     Ref<ui::ScrollView> scrollView;
     Ref<Node> noTournament, TournamentDetailInfo, prizePanel, paidActivationNotAvailablePanel;
     Ref<ActivationCodePopup> activationCodePopup;
+    Ref<TournamentPaymentPopup> paymentPopup;
     Ref<ui::Button> joinButton;
     Ref<ui::Label> joinButtonText, nameText, rulesText;
     /// Gold, silver and bronze.
@@ -72,8 +76,8 @@ private:
     REFLECT_DERIVED(TournamentsPanel, PanelBase, cardTemplate, _ongoingInstantiationParent,
                     _upcomingInstantiationParent, _completedInstantiationParent, scrollView,
                     noTournament, TournamentDetailInfo, prizePanel, paidActivationNotAvailablePanel,
-                    activationCodePopup, joinButton, joinButtonText, nameText, rulesText,
-                    prizeTexts, prizeCoins, OnClick_Join);
+                    activationCodePopup, paymentPopup, joinButton, joinButtonText, nameText,
+                    rulesText, prizeTexts, prizeCoins, OnClick_Join);
 };
 
 }  // namespace game

@@ -7,11 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/net/api_response.h"
 #include "game/session/net/socket_handler.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/lobby/panel_parts.h"
 #include "game/tournaments/lobby/pot_facts.h"
+#include "game/tournaments/passes/tournament_payment_popup.h"
 #include "game/tournaments/pot_pictures.h"
 #include "game/tournaments/prizes/prize_lines.h"
 
@@ -143,10 +145,12 @@ Routine PlayPass::RefreshTimer() {
     HidePlayPass();
 }
 
+// The claim takes tokens: the payment popup names the price first, and pays only when told to.
 void PlayPass::OnBuyButtonClicked() {
     if (!menu::IsOnline()) return;
-    PayEntryFee(tournament._id,
-                BusyUntil(WhileAlive(this, &PlayPass::PaidTournamentEntryFeeCallback)));
+    ORVA_SoundManager::Play_PopupOpen();
+    paymentPopup->Setup_PaymentMode(tournament,
+                                    WhileAlive(this, &PlayPass::PaidTournamentEntryFeeCallback));
 }
 
 void PlayPass::PaidTournamentEntryFeeCallback(const APIResponse& reply) {

@@ -12,6 +12,7 @@ class Label;
 
 namespace game {
 
+class TournamentPaymentPopup;
 struct APIResponse;
 
 /// What the pass panel says about a pot at this moment.
@@ -54,6 +55,8 @@ private:
         buyButtonText, feeText;
     Ref<ui::Button> buyButton;
     Ref<ui::Image> contentImage;
+    /// Names the price before the claim takes it.
+    Ref<TournamentPaymentPopup> paymentPopup;
     /// Below the marketplace's address.
     std::string helpPage;
 
@@ -61,7 +64,8 @@ private:
 
     REFLECT(PlayPass, Bg, loadingCircle, roundedPulseEffect, playPassStartsInLabel,
             playPassStartsInText, remainingPlayPassText, buyButtonText, feeText, buyButton,
-            contentImage, helpPage, HidePlayPass, OnBuyButtonClicked, OnHelpButtonClicked);
+            contentImage, paymentPopup, helpPage, HidePlayPass, OnBuyButtonClicked,
+            OnHelpButtonClicked);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/tournaments/prizes/prize_lines.h"
 
+#include <cmath>
+
 #include "engine/core/text.h"
 
 namespace game {
@@ -10,6 +12,14 @@ std::string DollarText(double dollars) {
 
 std::string PrizeDollarText(int64_t points) {
     return fmt::format("${}.00", points / kPointsPerDollar);
+}
+
+int64_t PointsOf(double dollars) {
+    return std::llround(dollars * kPointsPerDollar);
+}
+
+std::string PointsText(double dollars) {
+    return text::Number(static_cast<double>(PointsOf(dollars)), "N0");
 }
 
 std::vector<PrizeLine> PrizeLines(const std::vector<PriceDistribution>& ranges) {

@@ -15,6 +15,9 @@ inline constexpr int kPointsPerDollar = 10'000;
 std::string DollarText(double dollars);
 /// In whole dollars, the rest dropped.
 std::string PrizeDollarText(int64_t points);
+/// The points that a fee in dollars comes to, as the server takes them: "20,000".
+int64_t PointsOf(double dollars);
+std::string PointsText(double dollars);
 
 struct PrizeLine {
     std::string rank, price;

@@ -1,11 +1,11 @@
 #include "game/tournaments/results/panels/panel_result_one_v_one.h"
 
-#include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/foundation/util/string_utils.h"
 #include "game/session/store/data_bank_manager.h"
+#include "game/tournaments/prizes/prize_lines.h"
 #include "game/tournaments/results/next_match.h"
 
 namespace game {
@@ -13,7 +13,8 @@ namespace game {
 REGISTER(PanelResult_OneVOne);
 
 void PanelResult_OneVOne::ShowDetails(const LevelOverData& data) {
-    txt_WinningAmount->SetText(text::Number(data.OneVOne_winning_amount));
+    // The prize comes in dollars, and is paid in the tokens that the lobby showed.
+    txt_WinningAmount->SetText(PointsText(data.OneVOne_winning_amount));
     const RoomType room = DataBankManager::Instance()->Pot().GetOneVsOneRoomType();
     btn_Rematch->SetActive(false);
     btn_FindAnotherMatch->SetActive(room == RoomType::Public);
