@@ -9,6 +9,7 @@
 #include "server/api/boards.h"
 #include "server/api/games.h"
 #include "server/api/secrets.h"
+#include "server/rules/holdings.h"
 
 namespace server {
 namespace {
@@ -146,6 +147,7 @@ HttpResponse Api::Serve(const HttpRequest& request) {
     // What time alone brings about is caught up with here, so the server needs no scheduler.
     PayEndedBoards(store, call.now);
     CancelStaleSearches(call);
+    if (call.caller) BringBackTimedClaims(*call.caller, call.now, rules.economy);
 
     json::Value payload;
     try {

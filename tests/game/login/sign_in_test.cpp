@@ -74,6 +74,23 @@ TEST_F(SignInTest, AnotherCodeCanBeAskedForOnlyAfterTheCountdown) {
     EXPECT_EQ(TakeMailedCode().size(), 6u);
 }
 
+// The server keeps the first code live for a minute and refuses a second: the form opens for
+// the first code as if it had just been sent, and that code signs in.
+TEST_F(SignInTest, ACodeAlreadySentIsTypedInTheFormOpenedAgain) {
+    RegisterAnn();
+    const std::string code = TakeMailedCode();
+    Drive("tap EmailPopup/Frame/Close\nwait control Login/LogIn\ntap Login/LogIn\nwait 0.3");
+    EXPECT_THROW(Drive("wait node Code 0.1"), drive::Failure);
+    Type("Email", "ann@example.com");
+    Drive("tap Send\nwait node Code\nwait text \"00:60 sec(s)\"");
+    EXPECT_FALSE(Shows("already been sent"));
+    EXPECT_THROW(Drive("tap Send"), drive::Failure);
+    EXPECT_THROW(TakeMailedCode(), std::runtime_error) << "no second code";
+
+    Type("Code", code);
+    Drive("tap Submit\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+}
+
 TEST_F(SignInTest, TheNextStartSignsInByItselfUntilThePlayerLogsOut) {
     SignIn(0);
     const std::string id = User()._id;

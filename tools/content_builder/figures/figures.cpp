@@ -39,7 +39,11 @@ void MakeMaterials(Outputs& outputs, const Path& content, const RecipeBook& book
     for (Element jersey :
          jerseys->document_element().find_child_by_attribute("variants", "id", "jerseys")) {
         const std::string name = jersey.attribute("name").value();
+        // A jersey for one sex alone, such as the commentators', is none that a figure of the
+        // other could draw at random.
+        const std::string_view only = jersey.attribute("sex").value();
         for (const char* sex : {"Male", "Female"}) {
+            if (!only.empty() && only != sex) continue;
             AddMaterial(outputs, fmt::format("Materials/Jersey/{}/{}", sex, name),
                         book.Find("Cloth").variables, {{"texture", "Textures/Jersey/" + name}});
         }

@@ -63,6 +63,10 @@ public:
     /// A test operation changed the free team: the card screen shows its team tab.
     static inline Event<> OnTestTeamUpdated;
 
+    /// An answer came to a request that the player had stopped waiting for: a page that shows
+    /// what it may have changed asks for it again. The wallet is fetched already.
+    static inline Event<> OnLateAnswer;
+
     // ---- The network, the overlay and scene loads.
 
     static bool IsInternetAvailable();
@@ -79,6 +83,9 @@ public:
 
     /// The busy indicator of the current game mode. It goes with the scene that showed it.
     void ShowStumpLoadingPanel(bool value);
+    /// The player stopped waiting on the busy indicator (`SlowAnswerNotice`): it goes, and the
+    /// requests sent since it came are given up (`APIRequestHandler::GiveUpSince`).
+    void StopWaiting();
 
     void ShowPrizePoolPopup();
     void HidePrizePoolPopup();
@@ -361,8 +368,8 @@ private:
     Ref<Node> stumpLoadingPanel;
     Ref<Node> circleLoadingPanel;
     RoutineHandle unsentSender;
-    /// When the busy indicator was last asked for.
-    int64_t busyFrame = -1;
+    /// When the busy indicator was last asked for, and when it came after it had been hidden.
+    int64_t busyFrame = -1, busySinceFrame = -1;
     std::string test_PlayerId;
     std::function<void(const MyWinnings&)> mywinningsCallback;
     ReplyCallback mywinningsFailed;
