@@ -70,7 +70,11 @@ struct Server::Parts {
           passes(api, settings.beforeLoginKey, limits) {
         MigrateSchema(database);
         if (options.standsAlone) api.RecoverFromStop();
-        api.onPassSold = [this](const std::string& potId) { passes.AnnounceSale(potId); };
+        api.onPassSold = std::bind_front(&PassChannel::AnnounceSale, &passes);
+        api.onSignInEnded = [this](const std::string& userId) {
+            rooms.EndLinesOf(userId);
+            passes.EndLinesOf(userId);
+        };
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),
@@ -78,6 +82,7 @@ struct Server::Parts {
                                             .onTick = std::bind_front(&Parts::Tick, this),
                                             .clock = ClockOf(options)},
                          limits);
+        passes.later = [this](std::function<void()> work) { listener->Later(std::move(work)); };
     }
 
     void Answer(const HttpRequest& request, const Listener::Respond& respond) {
@@ -108,6 +113,7 @@ struct Server::Parts {
     }
 
     void Tick() {
+        api.CatchUp();
         rooms.Tick();
         passes.Tick();
     }

@@ -125,6 +125,17 @@ HttpResponse Api::Handle(const HttpRequest& request) {
     }
 }
 
+void Api::CatchUp() {
+    constexpr int kSearchesATick = 32;
+    try {
+        Store store(database);
+        Call call = CallOn(store);
+        if (CancelStaleSearches(call, kSearchesATick) > 0) store.Commit();
+    } catch (const std::exception& error) {
+        engine::log::Error("Refunding stale searches failed: {}", error.what());
+    }
+}
+
 void Api::RecoverFromStop() {
     Store store(database);
     Call call = CallOn(store);
@@ -144,9 +155,10 @@ HttpResponse Api::Serve(const HttpRequest& request) {
     if (queryAt < request.target.size()) call.query = ReadPairs(request.target.substr(queryAt + 1));
     const std::string key = Admit(*route, request, call);
 
-    // What time alone brings about is caught up with here, so the server needs no scheduler.
+    // What time alone brings about is caught up with here, so the server needs no scheduler; the
+    // searches of others, which may be thousands at once, on the tick (CatchUp).
     PayEndedBoards(store, call.now);
-    CancelStaleSearches(call);
+    CancelOwnStaleSearches(call);
     if (call.caller) BringBackTimedClaims(*call.caller, call.now, rules.economy);
 
     json::Value payload;
@@ -157,7 +169,8 @@ HttpResponse Api::Serve(const HttpRequest& request) {
         throw;
     }
     store.Commit();
-    if (!call.passSoldIn.empty() && onPassSold) onPassSold(call.passSoldIn);
+    if (onSignInEnded) std::ranges::for_each(store.EndedSignIns(), onSignInEnded);
+    if (!call.passSoldIn.empty() && onPassSold) onPassSold(call.passSoldIn, call.User().id);
     if (route->answersSecret) {
         return Envelope(200, call.message, "encryptedResponse",
                         protocol::SealEnvelope(payload.Dump(), key));

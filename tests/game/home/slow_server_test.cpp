@@ -5,6 +5,7 @@
 #include "game/multiplayer/bad_line.h"
 #include "game/multiplayer/online_test.h"
 #include "game/session/store/data_bank_manager.h"
+#include "support/spoiling_proxy.h"
 
 namespace game {
 namespace {
@@ -13,16 +14,25 @@ class SlowServerTest : public OnlineTest {
 protected:
     void SetUp() override {
         user = NewAccount("slow");
-        options.game.serverUrl = line.url;
+        options.game.serverUrl = FrontUrl();
         Drive(
             "wait scene MainScene_NFTMode 60\nwait control Sheet/Claim 20\ntap TopBar/Back\ntap "
             "\"Shop\"\ntap OffersTab\nwait control Offer1/Open");
     }
 
     static bool IsBusy() { return FindNode("StumpLoader") != nullptr; }
+    virtual std::string FrontUrl() const { return line.url; }
 
     BadLine line{server.url};
     Account user;
+};
+
+/// A stand-in that never answers a claim at all, which then ends at the request's time-out.
+class SilentServerTest : public SlowServerTest {
+protected:
+    std::string FrontUrl() const override { return proxy.Url(); }
+
+    SpoilingProxy proxy{server.url};
 };
 
 TEST_F(SlowServerTest, AGiftThatThePlayerStoppedWaitingForCountsOnce) {
@@ -51,6 +61,18 @@ TEST_F(SlowServerTest, AGiftThatThePlayerStoppedWaitingForCountsOnce) {
     EXPECT_FALSE(Shows("Connection Error"));
     EXPECT_TRUE(user.api.Get("v2/nonvrd/user/shop/" + offer["_id"].AsString() + "/claim").error);
     EXPECT_EQ(user.Coins(), after);
+}
+
+// A claim that never gets through ends at its time-out without a word: the player stopped waiting.
+TEST_F(SilentServerTest, AGiftThatNeverGetsThroughEndsWithoutAWord) {
+    const int before = user.Coins();
+    proxy.Spoil("/claim", {.manner = SpoilingProxy::Reply::Manner::Silence});
+    Drive("speed 5\ntap Offer1/Open\nwait control \"Stop waiting\" 8\ntap \"Stop waiting\"");
+    Drive("wait control TopBar/Back 1\nwait 65\nspeed 0");
+    EXPECT_FALSE(Shows("NOTICE"));
+    EXPECT_FALSE(Shows("Connection Error"));
+    EXPECT_EQ(user.Coins(), before);
+    EXPECT_EQ(DataBankManager::Instance()->User().nonVrdWallet.coins, before);
 }
 
 }  // namespace

@@ -256,9 +256,10 @@ void APIRequestHandler::GiveUpSince(int64_t frame) {
         flight->givenUp = true;
         givenUp.push_back(flight);
     }
-    // An answer may end other requests, whose callers then need no word from here.
+    // An answer may end other requests, whose callers then need no word from here; a request
+    // sent by an answer is not among them.
     for (InFlight* flight : givenUp) {
-        if (std::ranges::count(RequestsInFlight(), flight) > 0)
+        if (std::ranges::count(RequestsInFlight(), flight) > 0 && flight->givenUp)
             flight->exchange.Answer(APIResponse::GivenUp());
     }
 }

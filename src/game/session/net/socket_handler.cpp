@@ -2,7 +2,9 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "platform/socket_io/socket_io_client.h"
 #include "platform/storage/prefs.h"
@@ -48,6 +50,11 @@ void SocketHandler::ConnectSocket() {
     for (const auto& [name, event] : lifeEvents) {
         socket->On(name, [event](const std::string&) { event->Raise(); });
     }
+    // The server ends the channel so when the account logs out or signs in elsewhere.
+    socket->On("error", [](const std::string& reason) {
+        if (text::Contains(text::Lower(reason), "please authenticate"))
+            ServerManager::Instance->ShowLoggedOutPopup();
+    });
     socket->Open();
 }
 
