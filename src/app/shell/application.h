@@ -75,12 +75,17 @@ public:
                                                 const std::filesystem::path& folder);
 
 private:
+    /// What the embedded server found of the records that it kept.
+    enum class Records { Kept, Gone, SetAside };
+
     void Start(const Options& options);
     /// Throws for a scene that is not there.
     static void CheckScene(const std::string& wanted);
     static void OnDamagedScene(const std::string& file);
     void EndOn(const game::ProblemScreen::Reason& reason, const Options& options);
-    void StartServer(const Options& options, const std::filesystem::path& folder);
+    /// Says what became of the records.
+    Records StartServer(const Options& options, const std::filesystem::path& folder);
+    static void ForgetLostRecords(Records records);
     void ConnectInput();
 
     /// The game's calendar time in milliseconds, for the server's thread.
