@@ -8,6 +8,7 @@
 #include "game/foundation/start_up/launch.h"
 #include "game/legacy/home/home_ui_manager.h"
 #include "game/legacy/match_road/legacy_match_road.h"
+#include "game/session/net/auth_player_prefbs.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
 #include "platform/storage/data_files.h"
@@ -61,8 +62,9 @@ Application::Application(const Options& options)
     // Opened before anything is put in it, so that it is private to the user from the start.
     platform::DataFiles::Open(folder);
     engine::log::OpenFile(folder / "game.log");
+    Records records = Records::Kept;
     if (options.serverUrl.empty() && protocol::Settings::Load(folder).serverUrl.empty()) {
-        StartServer(options, folder / "server");
+        records = StartServer(options, folder / "server");
     }
 
     game::launch::classic = options.classic;
@@ -74,6 +76,7 @@ Application::Application(const Options& options)
                           .link = options.link,
                           .recordInsteadOfOpen = options.scripted,
                           .reportCrashes = !options.scripted});
+    ForgetLostRecords(records);
     // A match of the single-player game's road ends with the process that played it: one killed
     // mid-match would otherwise take the next live match for its own.
     game::LegacyMatchRoad::End();
@@ -95,23 +98,49 @@ server::ServerOptions Application::EmbeddedServer(const Options& options,
     return serving;
 }
 
-void Application::StartServer(const Options& options, const std::filesystem::path& folder) {
+Application::Records Application::StartServer(const Options& options,
+                                              const std::filesystem::path& folder) {
     server::ServerOptions serving = EmbeddedServer(options, folder);
     if (options.scripted) {
         serving.clock = [this] {
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(calendar));
         };
     }
-    try {
-        server = std::make_unique<server::Server>(serving);
-    } catch (const server::DamagedDatabase& error) {
-        // Kept under another name, never deleted, and the game starts as it does without one. The
-        // first screen tells the player, with the rest of what was set aside.
-        engine::log::Error("The embedded server cannot read its records: {}", error.what());
+    // Kept under another name, never deleted, and the game starts as it does without one. The
+    // first screen tells the player, with the rest of what was set aside.
+    const auto setAside = [] {
         for (const std::string_view file : kServerDatabaseFiles)
             platform::DataFiles::SetAside(file);
-        server = std::make_unique<server::Server>(std::move(serving));
+    };
+    std::error_code error;
+    const std::filesystem::path database = folder / "server.sqlite";
+    const bool found = std::filesystem::exists(database, error);
+    // SQLite takes an empty file for a new database, but none that it wrote is empty.
+    const bool emptied = found && std::filesystem::file_size(database, error) == 0;
+    if (emptied) {
+        engine::log::Error("The embedded server's records are an empty file");
+        setAside();
     }
+    try {
+        server = std::make_unique<server::Server>(serving);
+    } catch (const server::DamagedDatabase& failure) {
+        engine::log::Error("The embedded server cannot read its records: {}", failure.what());
+        setAside();
+        server = std::make_unique<server::Server>(std::move(serving));
+        return Records::SetAside;
+    }
+    return emptied ? Records::SetAside : found ? Records::Kept : Records::Gone;
+}
+
+void Application::ForgetLostRecords(Records records) {
+    if (records == Records::Kept) return;
+    // A sign-in is what shows that there were records: without it, a new folder has none yet.
+    const bool signedIn = game::AuthPlayerPrefbs::GetPlayerAuth().has_value();
+    if (!signedIn) return;
+    // The new records would refuse it, and a "Logged out" would stand over the words that say
+    // why; the player signs in afresh instead.
+    game::AuthPlayerPrefbs::ClearPlayerAuth();
+    if (records == Records::Gone) platform::DataFiles::ReportLost(kServerDatabaseFiles[0]);
 }
 
 void Application::ConnectInput() {

@@ -67,7 +67,12 @@ public:
                                                 const std::filesystem::path& folder);
 
 private:
-    void StartServer(const Options& options, const std::filesystem::path& folder);
+    /// What the embedded server found of the records that it kept.
+    enum class Records { Kept, Gone, SetAside };
+
+    /// Says what became of the records.
+    Records StartServer(const Options& options, const std::filesystem::path& folder);
+    static void ForgetLostRecords(Records records);
     void ConnectInput();
 
     /// The game's calendar time in milliseconds, for the server's thread.

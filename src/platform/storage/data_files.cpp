@@ -107,6 +107,11 @@ void DataFiles::SetAside(std::string_view name, std::string_view instead) {
     SetAsideSoFar().push_back({std::string(name), damaged, std::string(instead)});
 }
 
+void DataFiles::ReportLost(std::string_view name, std::string_view instead) {
+    log::Error("{} is gone", name);
+    SetAsideSoFar().push_back({std::string(name), {}, std::string(instead)});
+}
+
 std::vector<DataFiles::SetAsideFile> DataFiles::TakeSetAside() {
     return std::exchange(SetAsideSoFar(), {});
 }

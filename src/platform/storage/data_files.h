@@ -34,7 +34,11 @@ public:
     /// does without the file; empty for the game's usual words for it.
     static void SetAside(std::string_view name, std::string_view instead = {});
 
-    /// A file that was set aside.
+    /// Reports a file that the game had and finds gone, with nothing to set aside, so that the
+    /// player is told with the rest.
+    static void ReportLost(std::string_view name, std::string_view instead = {});
+
+    /// A file that was set aside, or lost: then `damagedName` is empty.
     struct SetAsideFile {
         std::string name, damagedName, instead;
     };

@@ -342,11 +342,21 @@ TEST_F(StagedBetweenBalls, EachScenePlaysForItsOwnLength) {
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     ASSERT_TRUE(stage);
     constexpr int kScenes = 12;
+    // Every figure of each, the cheerleaders too, in a kit of his own side's or of his trade:
+    // the bowler who was not happy stood in the kit that nobody had put on him.
+    std::set<std::string> kitFaults;
     for (int scene = 0; scene < kScenes; ++scene) {
-        ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 120)) << "scene " << scene;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (stage->HasBegun()) kitFaults.merge(KitFaults());
+                return stage->IsOver();
+            },
+            120))
+            << "scene " << scene;
         EXPECT_GT(stage->SecondsPlayed(), 1) << "scene " << scene;
         if (scene + 1 < kScenes) Drive("tap \"Next\"");
     }
+    EXPECT_EQ(kitFaults, std::set<std::string>());
 }
 
 // Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that

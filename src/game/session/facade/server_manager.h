@@ -232,7 +232,11 @@ public:
                      ReplyCallback callback);
 
     /// A failure offers RETRY and HOME instead of calling back. Without a pot, gives none at once.
-    void UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback);
+    /// An answer that came but cannot be read, whose server may have counted the match, calls
+    /// `unread` where one is given: the upload is kept and sent again until the server answers,
+    /// and the user's record is fetched again.
+    void UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback,
+                     std::function<void()> unread = {});
 
     /// Without a pot or a game, gives none at once.
     void GetWinResultKitBag(const std::string& pot_id, const std::string& game_id,
@@ -355,7 +359,8 @@ private:
     void PostBeforeLogin(std::string_view path, json::Object fields, ReplyCallback callback);
     void UpdateDetails(json::Object fields, ReplyCallback callback);
     void OnScoreReply(const APIResponse& reply, const ScoreUpload& upload,
-                      const UnsentResult& sealed, const RecordCallback<GameResult>& callback);
+                      const UnsentResult& sealed, const RecordCallback<GameResult>& callback,
+                      const std::function<void()>& unread);
     Routine SendUnsentResultsUntilSettled();
     static void OnUnsentResultReply(const UnsentResult& result, const APIResponse& reply);
 
