@@ -82,6 +82,7 @@ process.on("exit", () => server.kill());
 setTimeout(() => assert.fail("timed out"), 60000);
 url.then(async (address) => {
   await check(address);
-  console.log("socket.io-client: connected over WebSocket and over polling with its upgrade, exchanged the pass events and their acknowledgements, and was ended by a log out");
+  console.log("socket.io-client: connected over WebSocket and over polling with its upgrade, " +
+    "exchanged the pass events and their acknowledgements, and was ended by a log out");
   process.exit(0);
 });

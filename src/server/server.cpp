@@ -69,12 +69,15 @@ struct Server::Parts {
                 limits),
           passes(api, settings.beforeLoginKey, limits) {
         MigrateSchema(database);
+        // SQLite takes a limit below the file's size as the size that it has.
+        if (options.databaseCannotGrowForTests) database.RunScript("PRAGMA max_page_count = 1");
         if (options.standsAlone) api.RecoverFromStop();
         api.onPassSold = std::bind_front(&PassChannel::AnnounceSale, &passes);
         api.onSignInEnded = [this](const std::string& userId) {
             rooms.EndLinesOf(userId);
             passes.EndLinesOf(userId);
         };
+        api.onFullDisk = options.onFullDisk;
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),

@@ -186,9 +186,11 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-    if (std::exchange(TheStore().changed, false)) {
-        DataFiles::Write(kFileName, engine::json::Write(TheStore()));
-    }
+    Store& store = TheStore();
+    if (!store.changed) return;
+    // What could not be saved, on a full disk say, is saved at the next call that can.
+    store.changed =
+        !DataFiles::Folder().empty() && !DataFiles::Write(kFileName, engine::json::Write(store));
 }
 
 void Prefs::Load() {

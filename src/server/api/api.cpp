@@ -10,6 +10,7 @@
 #include "server/api/games.h"
 #include "server/api/secrets.h"
 #include "server/rules/holdings.h"
+#include "server/store/database.h"
 
 namespace server {
 namespace {
@@ -119,6 +120,11 @@ HttpResponse Api::Handle(const HttpRequest& request) {
         return response;
     } catch (const Refusal& refusal) {
         return Envelope(kRefused, refusal.what());
+    } catch (const FullDisk& error) {
+        engine::log::Error("{} {} could not be kept: {}", request.method, request.target,
+                           error.what());
+        if (onFullDisk) onFullDisk();
+        return Envelope(kRefused, "The server cannot save just now: its disk is full.");
     } catch (const std::exception& error) {
         engine::log::Error("{} {} failed: {}", request.method, request.target, error.what());
         return Envelope(kRefused, "Something went wrong. Please try again.");

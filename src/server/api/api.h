@@ -43,6 +43,9 @@ public:
     /// committed: what the old token opened ends with it.
     std::function<void(const std::string& userId)> onSignInEnded;
 
+    /// Called when a request could not be kept because the disk of the records is full.
+    std::function<void()> onFullDisk;
+
 private:
     const Route* FindRoute(std::string_view method, std::string_view path,
                            std::vector<std::string>& ids) const;

@@ -570,7 +570,8 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     ExpectSame(beforeToss, MatchState::Now());
 
     const auto intro = The<MatchIntroScene>();
-    // Nothing stored for these: their names are left out, and the rest is filled.
+    // Nothing stored for the time: its name is left out, and the rest is filled. A difficulty
+    // that cannot be read is the one that the match plays, the default.
     platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 0);
     platform::Prefs::SetInt(GameData::PREFS_MATCH_TIME, 0);
     Stage("intro", [&](auto done) {
@@ -578,7 +579,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         intro->onFinished.Add([done] { done(); });
         intro->Show();
         Step(2);
-        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
+        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "EASY");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
         EXPECT_FALSE(FindNode("/Hud/Screen")) << "the facts alone";

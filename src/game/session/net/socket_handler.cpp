@@ -50,9 +50,12 @@ void SocketHandler::ConnectSocket() {
     for (const auto& [name, event] : lifeEvents) {
         socket->On(name, [event](const std::string&) { event->Raise(); });
     }
-    // The server ends the channel so when the account logs out or signs in elsewhere.
+    // The server ends the channel so when the account logs out or signs in elsewhere. With nobody
+    // signed in, the same refusal is only the answer to an empty token.
     socket->On("error", [](const std::string& reason) {
-        if (text::Contains(text::Lower(reason), "please authenticate"))
+        const bool signedIn =
+            !platform::Prefs::GetString(AuthPlayerPrefbs::kBearerTokenKey).empty();
+        if (signedIn && text::Contains(text::Lower(reason), "please authenticate"))
             ServerManager::Instance->ShowLoggedOutPopup();
     });
     socket->Open();
