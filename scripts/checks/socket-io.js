@@ -68,6 +68,13 @@ async function check(url) {
   await expect("isUserPaid", { isRegistered: true });
   assert.equal((await stayingMessages.next()).value[0], news("slotsAvailable", { potId, available: maxSlot - 1 }));
   assert.equal(staying.io.engine.transport.name, "polling");
+
+  // A log out ends the lines that the token opened, over either transport, as a refused sign-in.
+  const ended = [socket, staying].map((line) => once(line, "connect_error"));
+  await call("v1/user/logout");
+  for (const refusal of await Promise.all(ended)) {
+    assert.equal(refusal[0].message, "Please authenticate");
+  }
 }
 
 const { server, url } = startServer(build, data);
@@ -75,6 +82,7 @@ process.on("exit", () => server.kill());
 setTimeout(() => assert.fail("timed out"), 60000);
 url.then(async (address) => {
   await check(address);
-  console.log("socket.io-client: connected over WebSocket and over polling with its upgrade, and exchanged the pass events and their acknowledgements");
+  console.log("socket.io-client: connected over WebSocket and over polling with its upgrade, " +
+    "exchanged the pass events and their acknowledgements, and was ended by a log out");
   process.exit(0);
 });

@@ -20,9 +20,10 @@ import sys
 import threading
 import time
 
-from real_window import (ROOT, Batting, Display, DriverFailure, Game, Line, Mismatch, NetsBatting,
-                         Step, Timing, Window, build, contact_sheet, flatten, learn, log, looks_like,
-                         need, scratch, settled, signature_of_png, unquoted, wait_for, write_png)
+from real_window import (ROOT, STARTS_AGAIN, Batting, Display, DriverFailure, Game, Line, Mismatch,
+                         NetsBatting, Step, Timing, Window, build, contact_sheet, flatten, learn,
+                         log, looks_like, need, scratch, settled, signature_of_png, unquoted,
+                         wait_for, write_png)
 
 # Commands that do something the window can't, and why.
 REFUSED = {
@@ -423,6 +424,8 @@ def main():
                         help="the share of the window that may differ from the driver's picture "
                         "(default 0.06); more in a match, which goes on in the window")
     parser.add_argument("--sheet", help="also put the pictures in one contact sheet, this PNG")
+    parser.add_argument("--server", help="play on this server, in the driver and in the window, "
+                        "in place of the embedded one: a stand-in in front of a real server, say")
     parser.add_argument("--up-to-refused", action="store_true",
                         help="play the flow up to its first line that can't be done in a window, "
                         "in place of refusing it")
@@ -441,6 +444,10 @@ def main():
     except (Refused, OSError, RuntimeError) as why:
         print(f"window-flow: {name} can't be played in a window:\n{why}", file=sys.stderr)
         return 2
+    if options.server:
+        starts = [step.flags for step in plan.steps.values() if step.kind in STARTS_AGAIN]
+        for flags in [plan.flags, *starts]:
+            flags += ["--server", options.server]
     pictures = pathlib.Path(options.pictures or f"window-flow/{name}/{options.size}").resolve()
     pictures.mkdir(parents=True, exist_ok=True)
     for old in pictures.glob("[0-9][0-9][0-9]-*.png"):
@@ -465,8 +472,10 @@ def main():
         (work / "driver").mkdir()
         unlearnt = end = None
         try:
+            # A server of its own keeps the real time, and refuses a match played faster.
+            paced = ["--speed", "1"] if options.server else []
             end = learn(binaries / "orvanta-drive", plan.lines, plan.steps, work / "driver",
-                        options.size, options.seed, plan.flags)
+                        options.size, options.seed, [*plan.flags, *paced])
         except DriverFailure as why:
             # The window plays what the driver got through, and then fails the same.
             if not why.learnt:

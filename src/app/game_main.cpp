@@ -52,15 +52,9 @@ int main(int argc, char** argv) {
         windowOptions.fitDisplay = flags.count("--size") == 0;
         platform::Window window(windowOptions);
         app::Application game(options);
-        for (const std::string& wanted : {options.firstScene, options.sceneAfterSignIn}) {
-            if (wanted.empty() || engine::scenes::Exists(wanted)) continue;
-            throw std::runtime_error(engine::scenes::Exists(app::Application::Options{}.firstScene)
-                                         ? "there is no scene " + wanted
-                                         : "the content is incomplete: build it with ./run");
-        }
         window.Connect();
         engine::World::Get<engine::AudioSystem>().Open(engine::AudioOutput::Speakers);
         RunFrames(game, window, firstFrameOnly);
-        return EXIT_SUCCESS;
+        return game.Problem() ? EXIT_FAILURE : EXIT_SUCCESS;
     });
 }

@@ -38,6 +38,8 @@ struct RoomMessage {
         PlayerEntered,  ///< player, number: the master's.
         PlayerLeft,     ///< player (inactive if the seat is kept), number: the master's.
         Pong,           ///< number.
+        SignedOut,      ///< The sign-in has ended: logged out, or signed in elsewhere. The line
+                        ///< closes next.
     };
 
     Kind kind = Kind::Ping;

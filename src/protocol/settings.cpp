@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/damaged_content.h"
 #include "engine/core/files.h"
 #include "engine/core/json_records.h"
 #include "engine/core/paths.h"
@@ -35,7 +36,11 @@ void ReadOver(Settings& settings, const std::filesystem::path& file) {
 
 Settings Settings::Load(const std::filesystem::path& dataFolder) {
     Settings settings;
-    ReadOver(settings, engine::paths::Content() / kFileName);
+    try {
+        ReadOver(settings, engine::paths::Content() / kFileName);
+    } catch (const std::runtime_error& error) {
+        throw engine::DamagedContent(std::string(kFileName), error.what());
+    }
     if (!dataFolder.empty() && exists(dataFolder / kFileName)) {
         ReadOver(settings, dataFolder / kFileName);
     }

@@ -69,8 +69,15 @@ struct Server::Parts {
                 limits),
           passes(api, settings.beforeLoginKey, limits) {
         MigrateSchema(database);
+        // SQLite takes a limit below the file's size as the size that it has.
+        if (options.databaseCannotGrowForTests) database.RunScript("PRAGMA max_page_count = 1");
         if (options.standsAlone) api.RecoverFromStop();
-        api.onPassSold = [this](const std::string& potId) { passes.AnnounceSale(potId); };
+        api.onPassSold = std::bind_front(&PassChannel::AnnounceSale, &passes);
+        api.onSignInEnded = [this](const std::string& userId) {
+            rooms.EndLinesOf(userId);
+            passes.EndLinesOf(userId);
+        };
+        api.onFullDisk = options.onFullDisk;
         listener.emplace(options.host, options.port,
                          Listener::Handlers{.onRequest = std::bind_front(&Parts::Answer, this),
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),
@@ -78,6 +85,7 @@ struct Server::Parts {
                                             .onTick = std::bind_front(&Parts::Tick, this),
                                             .clock = ClockOf(options)},
                          limits);
+        passes.later = [this](std::function<void()> work) { listener->Later(std::move(work)); };
     }
 
     void Answer(const HttpRequest& request, const Listener::Respond& respond) {
@@ -108,6 +116,7 @@ struct Server::Parts {
     }
 
     void Tick() {
+        api.CatchUp();
         rooms.Tick();
         passes.Tick();
     }

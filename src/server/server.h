@@ -38,6 +38,14 @@ struct ServerOptions {
     /// embedded server stops with its game, and quitting a match must stay a loss.
     bool standsAlone = false;
 
+    /// Called on the server's thread when a request could not be kept because the disk that holds
+    /// the database is full; the request is refused.
+    std::function<void()> onFullDisk;
+
+    /// Lets the database grow by no page, as a disk with no room left would: tests have no such
+    /// disk to hand. Never for players.
+    bool databaseCannotGrowForTests = false;
+
     /// Lifts the caps on what one address may make and hold (guest accounts, lines and rooms)
     /// for loopback alone, where a test suite plays thousands of users. Never for players.
     bool widenLoopbackForTests = false;

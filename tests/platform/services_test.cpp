@@ -1,12 +1,18 @@
 #include "platform/services.h"
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "platform/device/app_services.h"
 #include "platform/device/crash_reports.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_files.h"
+#include "platform/storage/drafts.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/storage_trouble.h"
 #include "protocol/settings.h"
 #include "support/temporary_folder.h"
 #include "support/tests_folder.h"
@@ -134,6 +140,97 @@ TEST_F(PlatformServicesTest, ADeviceIdIsReadWithoutTheBlanksAroundIt) {
     EXPECT_EQ(setAside[0].name, "device_id");
     EXPECT_EQ(setAside[0].damagedName, "device_id.damaged");
     EXPECT_TRUE(DataFiles::TakeSetAside().empty());
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(PlatformServicesTest, AStartClearsTheDraftsOfGamesThatStoppedAndOnlyThose) {
+    const pid_t ended = EndedProcess();
+    const auto draft = [&](const std::string& name, pid_t pid) {
+        return folder / fmt::format("{}.{}.new", name, pid);
+    };
+    const std::vector<fs::path> leftOver = {draft("prefs.json", ended),
+                                            draft("teams/squad.json", ended),
+                                            draft("cache/bundles/Stadiums-5e1f", ended)};
+    // This game's, another running one's, and files that only look like drafts.
+    const std::vector<fs::path> kept = {draft("myps.xml", getpid()), draft("device_id", 1),
+                                        folder / "notes.new",        folder / "prefs.json.damaged",
+                                        folder / "x.12ab.new",       folder / "x.007.new"};
+    // Files, and a bundle's folder with what it was unpacking.
+    engine::files::Write(leftOver[0], "draft");
+    engine::files::Write(leftOver[1], "draft");
+    engine::files::Write(leftOver[2] / "scenes/Ground.xml", "<Scene");
+    for (const fs::path& path : kept) engine::files::Write(path, "kept");
+    const GameRun run(folder);
+    for (const fs::path& path : leftOver) EXPECT_FALSE(exists(path)) << path;
+    for (const fs::path& path : kept) EXPECT_TRUE(exists(path)) << path;
+    EXPECT_TRUE(is_directory(folder / "cache/bundles"));
+}
+
+TEST_F(PlatformServicesTest, ASaveOnAFullDiskIsToldOnceAndMadeWhenThereIsRoomAgain) {
+    GameRun run(folder);
+    Prefs::SetInt("difficulty", 2);
+    run.world.Step(1);
+    DataFiles::SimulateFailingDisk(ENOSPC);
+    Prefs::SetInt("difficulty", 3);
+    for (int second = 0; second < 3; ++second) run.world.Step(1);
+    // The old file stands, and the failure is told once, however often the save is tried.
+    EXPECT_THAT(DataFiles::Read("prefs.json").value_or(""), HasSubstr("\"difficulty\":2"));
+    const std::vector<DataFiles::FailedSave> failed = DataFiles::TakeFailedSaves();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].name, "prefs.json");
+    EXPECT_TRUE(StorageTrouble::IsFull(failed[0].error));
+    DataFiles::SimulateFailingDisk(0);
+    run.world.Step(1);
+    EXPECT_THAT(DataFiles::Read("prefs.json").value_or(""), HasSubstr("\"difficulty\":3"));
+    // Once saved, a file that fails again is told again.
+    DataFiles::SimulateFailingDisk(EROFS);
+    EXPECT_FALSE(DataFiles::Write("prefs.json", "{}"));
+    EXPECT_EQ(DataFiles::TakeFailedSaves().size(), 1u);
+    DataFiles::SimulateFailingDisk(0);
+}
+
+TEST_F(PlatformServicesTest, AFolderThatCannotKeepFilesSaysWhy) {
+    engine::files::Write(temporary.path / "a file", "");
+    const struct {
+        fs::path folder;
+        int simulated;
+        std::optional<StorageTrouble::Kind> kind;
+    } cases[] = {
+        {folder, 0, std::nullopt},
+        {folder / "made/on/the/way", 0, std::nullopt},
+        {folder, ENOSPC, StorageTrouble::Kind::Full},
+        {folder, EROFS, StorageTrouble::Kind::Unwritable},
+        {temporary.path / "a file/data", 0, StorageTrouble::Kind::Unwritable},
+    };
+    for (const auto& [where, simulated, kind] : cases) {
+        DataFiles::SimulateFailingDisk(simulated);
+        const std::optional<StorageTrouble> trouble = StorageTrouble::Of(where);
+        DataFiles::SimulateFailingDisk(0);
+        ASSERT_EQ(trouble.has_value(), kind.has_value()) << where << " " << simulated;
+        if (!trouble) continue;
+        EXPECT_EQ(trouble->kind, *kind) << where;
+        EXPECT_EQ(trouble->folder, where);
+        EXPECT_FALSE(trouble->reason.empty());
+    }
+    EXPECT_EQ(drafts::ClearLeftOver(temporary.path), 0) << "the probe is never left";
+}
+
+TEST_F(PlatformServicesTest, WithoutHomeTheUsersOwnHomeIsUsed) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Services::DefaultDataFolder(),
+              fs::path(user->pw_dir) / ".local/share/orvanta-cricket");
+    setenv("XDG_DATA_HOME", (temporary.path / "shared").c_str(), 1);
+    EXPECT_EQ(Services::DefaultDataFolder(), temporary.path / "shared/orvanta-cricket");
 }
 
 TEST_F(PlatformServicesTest, ANameCannotLeaveTheDataFolder) {

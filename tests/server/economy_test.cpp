@@ -1,3 +1,4 @@
+#include "server/prelude.h"
 #include "server/server_test.h"
 
 namespace {
@@ -52,6 +53,77 @@ TEST_F(Economy, TimedClaimsWorkOnceUntilTheirTimeHasPassed) {
         Advance(1h);
         EXPECT_EQ(Claims(guest, path), 0);
         Advance(23h);
+        EXPECT_EQ(Claims(guest, path), 1);
+    }
+}
+
+// A player's clock set back a day, on a year and back again: one reward a calendar day, and a
+// clock behind the last claim waits for the day after it, as the list and the badges say.
+TEST_F(Economy, ADailyRewardIsClaimedOnceADayWhateverTheClockDid) {
+    const std::string claim = "user/continous/rewardlist/claim";
+    struct Listed {
+        int today = 0;
+        std::vector<int> claimed;
+    };
+    const auto listed = [&] {
+        Listed days;
+        const Json list = guest.Get("v2/nonvrd/user/continous/rewardlist").Ok();
+        for (const Json& day : list["responseData"].AsArray()) {
+            if (day["isToday"] == true) days.today = day["day"].AsInt();
+            if (day["isClaimed"] == true) days.claimed.push_back(day["day"].AsInt());
+        }
+        return days;
+    };
+    const auto unlocksAt = [&] {
+        return guest.Get("v2/nonvrd/user/continous/rewardlist")["nextUnlocksAt"].AsString();
+    };
+    // Back behind the last claim, the run stands where that claim left it: its day claimed alone.
+    const auto waitsAfterTheLastClaim = [&](const std::string& nextDay) {
+        EXPECT_EQ(Claims(guest, claim), 0);
+        const Listed days = listed();
+        EXPECT_EQ(days.claimed, std::vector{days.today});
+        EXPECT_EQ(unlocksAt(), nextDay);
+        const Json badges = guest.Get("v2/nonvrd/user/indicator").Ok();
+        EXPECT_EQ(badges["isPendingRewards"], false);
+        EXPECT_EQ(badges["isPendingContinousRewards"], nextDay);
+    };
+    constexpr auto kYear = 365 * 24h;
+    const std::string afterFirstDay = server::NextMidnight(Now()).ToString();
+
+    EXPECT_EQ(Claims(guest, claim), 1);
+    Advance(-24h);
+    waitsAfterTheLastClaim(afterFirstDay);
+
+    Advance(24h + kYear);
+    EXPECT_TRUE(listed().claimed.empty()) << "the day before was missed";
+    EXPECT_EQ(Claims(guest, claim), 1);
+    const std::string afterLastClaim = server::NextMidnight(Now()).ToString();
+
+    for (const auto step : {-kYear, 0h, 24h}) {
+        Advance(step);
+        SCOPED_TRACE(Now().ToString());
+        waitsAfterTheLastClaim(afterLastClaim);
+    }
+}
+
+// A claim made while the clock stood a year ahead locks the next one for one period at most
+// once the clock is right again, from the first answer that the server gives then (the home's
+// badges).
+TEST_F(Economy, ATimedClaimMadeAheadOfTheClockWaitsOnePeriodAtMost) {
+    constexpr auto kYear = 365 * 24h;
+    // Their periods in the game data.
+    for (const auto& [path, period] : {std::pair{"spinwheel/claim", 24h},
+                                       {"freeKitRewards/claim", 4h},
+                                       {"user/shop/free-coins/claim", 6h}}) {
+        SCOPED_TRACE(path);
+        Advance(kYear);
+        EXPECT_EQ(Claims(guest, path), 1);
+        Advance(-kYear);
+        guest.Get("v2/nonvrd/user/indicator").Ok();
+        EXPECT_EQ(Claims(guest, path), 0);
+        Advance(period - 1min);
+        EXPECT_EQ(Claims(guest, path), 0);
+        Advance(1min);
         EXPECT_EQ(Claims(guest, path), 1);
     }
 }

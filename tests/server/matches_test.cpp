@@ -88,6 +88,27 @@ TEST_F(Matches, ASearchThatEndsWithoutAMatchIsRefundedOnce) {
     EXPECT_EQ(Coins(guest), coins) << "a forgotten search lapses";
 }
 
+// Thousands of searches may lapse together: the request that comes next refunds its own caller's,
+// and the rest are refunded a few at a time between requests, each once.
+TEST_F(Matches, ABacklogOfForgottenSearchesIsRefundedAFewAtATime) {
+    std::vector<ApiClient> searchers;
+    int coins = 0;
+    for (int searcher = 0; searcher < 400; ++searcher) {
+        searchers.push_back(Guest());
+        if (searcher == 0) coins = Coins(searchers.back());
+        Authorise(searchers.back(), {{"pot_id", kStadium}}).Ok();
+    }
+    const auto waiting = [&] {
+        return server::Database(folder.path / "server.sqlite")
+            .Number("SELECT COUNT(*) FROM games WHERE waiting_since IS NOT NULL");
+    };
+    Advance(31min);
+    EXPECT_EQ(Coins(searchers.back()), coins);
+    EXPECT_GT(waiting(), 200) << "one request does not refund everyone's";
+    Await([&] { return waiting() == 0; });
+    for (const ApiClient& searcher : searchers) EXPECT_EQ(Coins(searcher), coins);
+}
+
 TEST_F(Matches, AMatchUnderWayCannotBeCalledOffButAnAbandonedOneIsVoidForBoth) {
     const ApiClient host = Guest(), joiner = Guest();
     const int coins = Coins(host);

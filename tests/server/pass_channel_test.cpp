@@ -45,6 +45,12 @@ TEST_F(PassChannel, FollowsTheSalesOfAPot) {
     me.Post("v2/pots/" + pot + "/pay/entryfee").Ok();
     EXPECT_EQ(Next(), news("slotsAvailable", {{"potId", pot}, {"available", 62}}));
     EXPECT_EQ(Next(), news("isUserPaid", {{"isRegistered", true}}));
+
+    // A sale is counted once for all who follow: only the buyer is told of a pass again.
+    Member().Post("v2/pots/" + pot + "/pay/entryfee").Ok();
+    EXPECT_EQ(Next(), news("slotsAvailable", {{"potId", pot}, {"available", 61}}));
+    socket->Emit("potRoom", Json(Form{{"potId", pot}}).Dump());
+    EXPECT_EQ(Next(), news("potRoom", {{"availableSlot", 61}, {"maxSlot", 64}}));
 }
 
 /// A session of the polling transport, spoken by hand.
@@ -147,11 +153,26 @@ TEST_F(PassChannel, APollThatComesAfterTheProbeIsLetGoAtOnce) {
     EXPECT_EQ(polled.Get().body, "6");
 }
 
+// A polled line that is ended between two polls still tells the client why, at its next poll,
+// however soon the server forgets closed sessions.
+TEST_F(PassChannel, APolledLineHearsWhyItEnded) {
+    const ApiClient me = Member();
+    const Polled polled(server.Url());
+    polled.SignIn(me);
+    me.Get("v1/user/logout").Ok();
+    std::this_thread::sleep_for(300ms);  // A few of the server's ticks.
+    EXPECT_EQ(polled.Get().body,
+              "44{\"message\":\"Please authenticate\"}\x1e"
+              "1");
+    EXPECT_EQ(polled.Get().status, 400) << "and then it is gone";
+}
+
 TEST_F(PassChannel, OneUserHoldsFewLines) {
     const ApiClient me = Member();
     std::vector<Polled> lines;
     for (int line = 0; line < 5; ++line) lines.emplace_back(server.Url()).SignIn(me);
-    EXPECT_EQ(lines[0].Get().status, 400) << "the oldest made way";
+    EXPECT_EQ(lines[0].Get().body, "1") << "the oldest made way";
+    EXPECT_EQ(lines[0].Get().status, 400);
     for (int line = 1; line < 5; ++line) EXPECT_EQ(lines[line].Post("3").body, "ok");
 }
 
@@ -175,7 +196,7 @@ TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
     // The ninth session that has not signed in ends the one that has waited longest.
     std::vector<Polled> strangers;
     for (int i = 0; i < 9; ++i) strangers.emplace_back(server.Url());
-    EXPECT_EQ(strangers[0].Get().status, 400);
+    EXPECT_EQ(strangers[0].Get().body, "1") << "its last poll hears it close";
     for (int i = 1; i < 9; ++i) EXPECT_EQ(strangers[i].Post("3").body, "ok");
 
     // However many users it has, an address holds 64 signed-in lines; the next is refused.
@@ -200,7 +221,7 @@ TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
 
     // One of its users who reconnects gets in, and his own oldest line makes way.
     lines.emplace_back(server.Url()).SignIn(*last);
-    EXPECT_EQ(lines[60].Get().status, 400) << "the oldest line of that user";
+    EXPECT_EQ(lines[60].Get().body, "1") << "the oldest line of that user";
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (line != 60) EXPECT_EQ(lines[line].Post("3").body, "ok") << line;
     }

@@ -1,4 +1,5 @@
 #include "platform/rooms/room_client.h"
+#include "platform/socket_io/socket_io_client.h"
 #include "platform/web_socket/web_socket.h"
 #include "protocol/room_message.h"
 #include "server/server_test.h"
@@ -368,6 +369,68 @@ TEST_F(Rooms, OneUserHoldsFewSeatsAndFewLines) {
     for (int line = 0; line < 2; ++line) EXPECT_EQ(Next(Connect(user.token)), "connected");
     EXPECT_EQ(Next(first), "left");
     EXPECT_THAT(Next(first), HasSubstr("disconnected"));
+}
+
+// A stolen token must not keep what it opened once its owner logs out or signs in again: the
+// lines that the token signed in end at once, saying so, and it opens no new one.
+TEST_F(Rooms, LinesEndWithTheSignInThatOpenedThem) {
+    const std::string email = "owner@example.org";
+    const ApiClient member = ApiClient::Member(server.Url(), email, folder.path);
+    const auto signInWithCode = [&](const std::string& address) {
+        ApiClient other = Anonymous();
+        other.PostForMail("v1/user/email_otp", {{"email", address}}).Ok();
+        other.Adopt(other.Post("v1/user/login", {{"email", address}, {"otp", TakeMailedCode()}}));
+        return other;
+    };
+    const struct {
+        std::string what;
+        ApiClient user;
+        std::function<void(const ApiClient&)> end;
+    } cases[] = {
+        {"a log out", Guest(), [](const ApiClient& user) { user.Get("v1/user/logout").Ok(); }},
+        {"the guest signing in again", ApiClient::Guest(server.Url(), "returning"),
+         [&](const ApiClient& user) {
+             ApiClient::Guest(server.Url(), "returning");
+             EXPECT_EQ(user.Get("v1/user/find").status, 401);
+         }},
+        {"a sign-in on another device", member,
+         [&](const ApiClient&) { EXPECT_EQ(signInWithCode(email).userId, member.userId); }},
+        {"the address that the guest registered signing in", Guest(),
+         [&](const ApiClient& guest) {
+             guest.PostForMail("v1/user/register", {{"email", "taken.on@example.org"}}).Ok();
+             EXPECT_EQ(signInWithCode("taken.on@example.org").userId, guest.userId);
+         }},
+    };
+    for (const auto& [what, user, end] : cases) {
+        SCOPED_TRACE(what);
+        Player& bystander = Host();
+        Player& player = Connect(user.token);
+        EXPECT_EQ(Next(player), "connected");
+        EXPECT_EQ(Search(player), "joined 2");
+        EXPECT_EQ(Next(bystander), "entered 2 master");
+        std::vector<std::string> channel;
+        platform::SocketIoClient socket(
+            server.Url() + "/", {.auth = [&, sealed = protocol::SealEnvelope(
+                                                 user.token, user.settings.beforeLoginKey)] {
+                return Json(Form{{"token", sealed}}).Dump();
+            }});
+        for (const char* event : {"connect", "error"}) {
+            socket.On(event, [&, event](const std::string& text) {
+                channel.push_back(fmt::format("{} {}", event, text));
+            });
+        }
+        socket.Open();
+        Await([&] { return !channel.empty(); });
+        ASSERT_EQ(channel[0], "connect ");
+
+        end(user);
+        EXPECT_EQ(Next(player), "left");
+        EXPECT_EQ(Next(player), "disconnected SignedOut");
+        EXPECT_EQ(Next(bystander), "inactive 2 master") << "the seat is kept, as for any drop";
+        Await([&] { return channel.size() > 1; });
+        EXPECT_EQ(channel[1], R"(error {"message":"Please authenticate"})");
+        EXPECT_EQ(Next(Connect(user.token)), "disconnected SignInRefused");
+    }
 }
 
 /// With the caps on one address that everyone else gets.

@@ -52,7 +52,9 @@ protected:
     static constexpr const char* kStadium = "marina-maidan";
     static constexpr int kStadiumFee = 50;
 
+    /// Back too, for a clock that is set back.
     void Advance(std::chrono::milliseconds time) { nowMs += time.count(); }
+    engine::DateTime Now() const { return {nowMs.load()}; }
 
     /// Replaces the one match of `pattern` in a file of the game data.
     static void Replace(const std::filesystem::path& file, const std::string& pattern,

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/core/damaged_content.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "server/rules/rulebook.h"
@@ -177,6 +178,32 @@ TEST_F(Storage, EveryPictureThatTheApiNamesIsServed) {
 }
 
 /// A content folder of its own, with a copy of the game data.
+// A disk with no room left: what cannot be kept is refused in words of its own, the game that
+// embeds the server is told, and what was kept before stays.
+TEST(FullDisk, ARequestThatCannotBeKeptIsRefusedInWordsAndWhatWasKeptStays) {
+    const TemporaryFolder data;
+    const auto kept = [](const ApiClient& client) {
+        const Json user = client.Get("v1/user/find")["userdata"];
+        return user["_id"].Dump() + user["nickName"].Dump() + user["nonVrdWallet"].Dump();
+    };
+    const std::string before = [&] {
+        const server::Server server({.dataDir = data.path});
+        return kept(ApiClient::Guest(server.Url(), "device-kept"));
+    }();
+    std::atomic<int> told = 0;
+    const server::Server server(
+        {.dataDir = data.path, .onFullDisk = [&] { ++told; }, .databaseCannotGrowForTests = true});
+    ApiClient::Reply reply;
+    for (int guest = 0; guest < 400; ++guest) {
+        reply = ApiClient{.serverUrl = server.Url()}.Post(
+            "v1/guest/login", {{"device_id", fmt::format("device-{}", guest)}});
+        if (reply.error) break;
+    }
+    EXPECT_THAT(reply, IsRefusedWith("its disk is full"));
+    EXPECT_GE(told, 1);
+    EXPECT_EQ(kept(ApiClient::Guest(server.Url(), "device-kept")), before);
+}
+
 class Content : public testing::Test {
 protected:
     Content() { fs::copy(engine::paths::Content() / "data", content.path / "data"); }
@@ -225,7 +252,16 @@ TEST_F(Content, AnOutdatedClientIsToldToUpdate) {
 TEST_F(Content, AMistakeInTheGameDataStopsTheStart) {
     Change("economy.json", "BW-RK-2", "BW-XX-2");
     EXPECT_THAT([&] { server::Server{Options()}; },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("BW-XX-2")));
+                testing::ThrowsMessage<engine::DamagedContent>(HasSubstr("BW-XX-2")));
+    // A file cut short is named, for the game to tell the player which of its files is damaged.
+    const fs::path cards = content.path / "data/cards.json";
+    engine::files::Write(cards, engine::files::Read(cards).value().substr(0, 999));
+    try {
+        server::Server{Options()};
+        ADD_FAILURE() << "a cut file was read";
+    } catch (const engine::DamagedContent& damaged) {
+        EXPECT_EQ(damaged.file, "data/cards.json");
+    }
 }
 
 TEST(GameData, FitsWhatTheMatchExpects) {

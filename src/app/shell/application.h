@@ -3,12 +3,16 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/foundation/start_up/problem_screen.h"
 
 namespace engine {
 class World;
 }
+
 namespace server {
 class Server;
 struct ServerOptions;
@@ -48,11 +52,15 @@ public:
         int newcomerLevel = 1;
     };
 
-    /// Throws std::runtime_error with one line for the player.
+    /// Throws std::runtime_error with one line for the player. Where the game's own files are
+    /// damaged or the player's folder cannot keep his progress, it starts on a screen that says
+    /// so instead, and quits from there.
     explicit Application(const Options& options);
     ~Application();
 
     engine::World& GetWorld() { return *world; }
+    /// Why the game cannot go on, in one line, once it has ended on the screen that says so.
+    const std::optional<std::string>& Problem() const { return problem; }
     /// Runs one frame, without drawing.
     void Step(float realSeconds);
     /// Sets the game's calendar wrong by that much more. A scripted server keeps the right time.
@@ -67,7 +75,17 @@ public:
                                                 const std::filesystem::path& folder);
 
 private:
-    void StartServer(const Options& options, const std::filesystem::path& folder);
+    /// What the embedded server found of the records that it kept.
+    enum class Records { Kept, Gone, SetAside };
+
+    void Start(const Options& options);
+    /// Throws for a scene that is not there.
+    static void CheckScene(const std::string& wanted);
+    static void OnDamagedScene(const std::string& file);
+    void EndOn(const game::ProblemScreen::Reason& reason, const Options& options);
+    /// Says what became of the records.
+    Records StartServer(const Options& options, const std::filesystem::path& folder);
+    static void ForgetLostRecords(Records records);
     void ConnectInput();
 
     /// The game's calendar time in milliseconds, for the server's thread.
@@ -76,6 +94,7 @@ private:
     /// As the options name it: empty for the user's own.
     std::filesystem::path dataFolder;
     double deviceClockError = 0;  ///< Seconds.
+    std::optional<std::string> problem;
     // The server outlives the world, whose last words may be for it.
     std::unique_ptr<server::Server> server;
     std::unique_ptr<engine::World> world;

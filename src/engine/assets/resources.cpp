@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kResources = "resources";
 
 struct Folder {
-    explicit Folder(fs::path folder) : root(std::move(folder)) {
+    explicit Folder(fs::path folder, Origin origin = Origin::OwnContent)
+        : root(std::move(folder)), origin(origin) {
         std::error_code missing;
         const size_t prefix = (root / "").string().size();
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, missing)) {
@@ -27,6 +29,7 @@ struct Folder {
     }
 
     fs::path root;
+    Origin origin;
     /// Each relative path, under its lower-case form.
     std::map<std::string, std::string> files;
 };
@@ -38,9 +41,9 @@ std::vector<Folder>& Mounted() {
 
 }  // namespace
 
-void Mount(const fs::path& root) {
+void Mount(const fs::path& root, Origin origin) {
     Unmount(root);
-    Mounted().emplace_back(root);
+    Mounted().emplace_back(root, origin);
 }
 
 void Unmount(const fs::path& root) {
@@ -72,6 +75,13 @@ std::vector<std::string> ListIn(std::string_view section, std::string_view folde
         }
     }
     return {paths.begin(), paths.end()};
+}
+
+bool IsDownloaded(const fs::path& file) {
+    return std::ranges::any_of(Mounted(), [&](const Folder& folder) {
+        const std::string prefix = (folder.root / "").string();
+        return folder.origin == Origin::Downloaded && file.string().starts_with(prefix);
+    });
 }
 
 std::optional<fs::path> Find(std::string_view path, std::string_view extension) {

@@ -11,9 +11,13 @@
 /// outside can't reach any other file.
 namespace engine::resources {
 
+/// Where a mounted folder comes from. A downloaded one is checked and fetched again when damaged;
+/// one of the game's own can only be built or installed again.
+enum class Origin { OwnContent, Downloaded };
+
 /// Adds a folder laid out like the built content (resources/, scenes/, prefabs/, styles/, data/).
 /// The built content is always there; later mounts hide earlier ones.
-void Mount(const std::filesystem::path& root);
+void Mount(const std::filesystem::path& root, Origin origin = Origin::OwnContent);
 void Unmount(const std::filesystem::path& root);
 
 /// `extension` includes the dot.
@@ -28,5 +32,8 @@ std::optional<std::filesystem::path> FindIn(std::string_view section, std::strin
                                             std::string_view extension);
 std::vector<std::string> ListIn(std::string_view section, std::string_view folder,
                                 std::string_view extension);
+
+/// Whether a file that these give lies in a folder mounted as downloaded.
+bool IsDownloaded(const std::filesystem::path& file);
 
 }  // namespace engine::resources

@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_switcher.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -178,14 +179,20 @@ private:
 std::optional<xml::Element> SceneLibrary::ReadFile(std::string_view section, std::string_view path,
                                                    SceneProblems& problems) {
     const auto file = resources::FindIn(section, path, ".xml");
-    const std::optional<std::string> text = file ? files::Read(*file) : std::nullopt;
-    if (!text) return std::nullopt;
-    try {
-        return xml::Parse(*text, fmt::format("{}/{}.xml", section, path));
-    } catch (const xml::Error& error) {
-        problems.emplace_back(error.what());
-        return std::nullopt;
+    if (!file) return std::nullopt;
+    const std::string name = fmt::format("{}/{}.xml", section, path);
+    if (const std::optional<std::string> text = files::Read(*file)) {
+        try {
+            return xml::Parse(*text, name);
+        } catch (const xml::Error& error) {
+            problems.emplace_back(error.what());
+        }
+    } else {
+        problems.push_back(fmt::format("{}: cannot be read", name));
     }
+    if (!resources::IsDownloaded(*file) && World::Exists())
+        World::Current().GetSwitcher().damaged.Raise(name);
+    return std::nullopt;
 }
 
 void SceneLibrary::Report(const SceneProblems& problems) {

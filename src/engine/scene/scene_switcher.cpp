@@ -26,11 +26,22 @@ Node* FindScene(std::string_view name) {
 
 std::shared_ptr<scenes::Loading> SceneSwitcher::Request(std::string_view name, scenes::Mode mode,
                                                         bool atOnce) {
+    if (!last.empty()) {
+        log::Info("The scene {} is not loaded: the game ends on {}", name, last);
+        return std::make_shared<scenes::Loading>();
+    }
     if (atOnce && scenes::Exists(name))
         std::erase_if(loads, [](const Load& load) { return load.atOnce; });
     return loads
         .emplace_back(Load{std::string(name), mode, atOnce, std::make_shared<scenes::Loading>()})
         .state;
+}
+
+void SceneSwitcher::RequestLast(std::string_view name) {
+    if (!last.empty()) return;
+    loads.clear();
+    Request(name, scenes::Mode::Single, true);
+    last = name;
 }
 
 void SceneSwitcher::Run() {
@@ -98,6 +109,10 @@ void Load(std::string_view name) {
     World::Current().GetSwitcher().Request(name, Mode::Single, true);
 }
 
+void LoadLast(std::string_view name) {
+    World::Current().GetSwitcher().RequestLast(name);
+}
+
 std::shared_ptr<Loading> LoadAsync(std::string_view name, Mode mode) {
     return World::Current().GetSwitcher().Request(name, mode, false);
 }
@@ -121,6 +136,10 @@ std::string Current() {
 
 Event<const std::string&, Mode>& Loaded() {
     return World::Current().GetSwitcher().loaded;
+}
+
+Event<const std::string&>& Damaged() {
+    return World::Current().GetSwitcher().damaged;
 }
 
 }  // namespace scenes

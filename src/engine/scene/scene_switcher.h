@@ -10,11 +10,14 @@ namespace engine {
 class SceneSwitcher {
 public:
     std::shared_ptr<scenes::Loading> Request(std::string_view name, scenes::Mode mode, bool atOnce);
+    /// Loads that scene at once, and refuses every later request.
+    void RequestLast(std::string_view name);
     void Run();
     /// Builds and wakes a scene beside the loaded ones.
     void Add(const std::string& name, const xml::Element& file);
 
     Event<const std::string&, scenes::Mode> loaded;
+    Event<const std::string&> damaged;
 
 private:
     struct Load {
@@ -29,6 +32,8 @@ private:
     static void Fill(Node& scene, const xml::Element& file);
 
     std::vector<Load> loads;
+    /// The scene on which the game ends, once one is asked for.
+    std::string last;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct Loading {
 /// Replaces all scenes; only persistent nodes stay. Of several asked for in a frame, the last wins.
 void Load(std::string_view name);
 std::shared_ptr<Loading> LoadAsync(std::string_view name, Mode mode = Mode::Single);
+/// Loads the scene as Load does, and no other after it: for a screen on which the game ends.
+void LoadLast(std::string_view name);
 /// Destroys an additive scene at the end of the frame.
 void Unload(std::string_view name);
 
@@ -36,5 +38,10 @@ std::string Current();
 
 /// After the scene's wakes and enables, before its starts.
 Event<const std::string&, Mode>& Loaded();
+
+/// Raised with the file's name below the content ("scenes/SceneHome.xml") when a scene, prefab or
+/// style file of the build's own content is there but cannot be read. Unlike a downloaded bundle,
+/// which is fetched again, nothing in the game mends it.
+Event<const std::string&>& Damaged();
 
 }  // namespace engine::scenes

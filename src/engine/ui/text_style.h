@@ -9,7 +9,7 @@ namespace engine::ui {
 /// All that decides where a text's characters go.
 struct TextStyle {
     /// A resource. `<b>` takes the one whose name ends in "Bold", if there is one, and missing
-    /// characters come from "Fonts/Fallback".
+    /// characters come from "Fonts/Fallback", then "Fonts/FallbackWide".
     std::string font = "Fonts/Text";
     float size = 32;
     /// Above 0, a text that does not fit shrinks down to this size.

@@ -1,7 +1,5 @@
 #include "platform/delivery/bundle_cache.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "platform/storage/drafts.h"
 
 namespace platform {
 
@@ -83,7 +82,7 @@ void BundleCache::Add(const engine::BundleInfo& bundle, std::string_view bytes) 
         throw std::runtime_error("the download is damaged");
     }
     const fs::path target = FolderOf(bundle);
-    const fs::path draft = fmt::format("{}.{}.new", target.string(), getpid());
+    const fs::path draft = drafts::For(target);
     engine::UnpackBundle(bytes, draft);
     engine::files::Write(draft / kContentsFileName, ContentsOf(draft));
 
@@ -122,7 +121,8 @@ void BundleCache::SetAside(const engine::BundleInfo& bundle) {
 }
 
 void BundleCache::Mount(const fs::path& bundleFolder) {
-    if (mounted.insert(bundleFolder).second) engine::resources::Mount(bundleFolder);
+    if (mounted.insert(bundleFolder).second)
+        engine::resources::Mount(bundleFolder, engine::resources::Origin::Downloaded);
 }
 
 void BundleCache::Delete(const fs::path& bundleFolder) {

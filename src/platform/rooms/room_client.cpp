@@ -304,6 +304,9 @@ void RoomClient::Receive(const RoomMessage& message) {
         case Kind::Refused:
             engine::log::Warning("The room service refused the sign-in: {}", message.text);
             return CloseLine(DisconnectCause::SignInRefused);
+        case Kind::SignedOut:
+            engine::log::Info("The room service ended the line: the sign-in has ended");
+            return CloseLine(DisconnectCause::SignedOut);
         case Kind::Pong:
             pingUnanswered = false;
             pingMs =

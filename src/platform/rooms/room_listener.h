@@ -28,6 +28,8 @@ enum class DisconnectCause {
     ServerReasonUnknown = 8,
     SignInRefused = 9,
     OwnDisconnect = 10,
+    /// The account logged out, or signed in on another device: the token is no longer valid.
+    SignedOut = 11,
 };
 
 /// What the room service tells its client. Calls come from RoomClient::Pump only, never from

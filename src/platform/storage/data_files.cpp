@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "platform/storage/drafts.h"
 
 namespace platform {
 namespace {
@@ -36,6 +40,24 @@ std::string DamagedName(std::string_view name) {
     return damaged;
 }
 
+/// Saves that failed: those not yet told, and the names still failing. The embedded server notes
+/// its own from its thread.
+struct FailedSaves {
+    std::mutex mutex;
+    std::vector<DataFiles::FailedSave> untold;
+    std::set<std::string, std::less<>> failing;
+};
+FailedSaves& TheFailedSaves() {
+    static FailedSaves saves;
+    return saves;
+}
+
+/// Set by tests, for a disk that they cannot fill.
+std::atomic<int>& SimulatedError() {
+    static std::atomic<int> error = 0;
+    return error;
+}
+
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -47,6 +69,10 @@ bool WriteAll(int file, std::string_view bytes) {
 
 /// `mode` is O_APPEND, or O_TRUNC for a file that must be on the disk when this returns.
 bool WriteTo(const fs::path& path, std::string_view bytes, int mode) {
+    if (const int simulated = DataFiles::SimulatedFailure()) {
+        errno = simulated;
+        return false;
+    }
     std::error_code ignored;  // Opening fails too, and tells why.
     fs::create_directories(path.parent_path(), ignored);
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, kPrivateFile);
@@ -56,7 +82,10 @@ bool WriteTo(const fs::path& path, std::string_view bytes, int mode) {
 }
 
 bool ReportFailure(std::string_view name) {
-    log::Error("Cannot write {}: {}", name, std::strerror(errno));
+    const int error = errno;
+    // A file that keeps failing, such as the settings saved twice a second, is logged once.
+    if (DataFiles::NoteFailedSave(name, error))
+        log::Error("Cannot write {}: {}", name, std::strerror(error));
     return false;
 }
 
@@ -69,8 +98,11 @@ std::optional<std::string> DataFiles::Read(std::string_view name) {
 bool DataFiles::Write(std::string_view name, std::string_view bytes) {
     const fs::path path = Path(name);
     if (path.empty()) return false;
-    const std::string draft = fmt::format("{}.{}.new", path.string(), getpid());
-    if (WriteTo(draft, bytes, O_TRUNC) && rename(draft.c_str(), path.c_str()) == 0) return true;
+    const std::string draft = drafts::For(path);
+    if (WriteTo(draft, bytes, O_TRUNC) && rename(draft.c_str(), path.c_str()) == 0) {
+        NoteSaved(name);
+        return true;
+    }
     ReportFailure(name);
     unlink(draft.c_str());
     return false;
@@ -78,7 +110,10 @@ bool DataFiles::Write(std::string_view name, std::string_view bytes) {
 
 bool DataFiles::Append(std::string_view name, std::string_view bytes) {
     const fs::path path = Path(name);
-    return !path.empty() && (WriteTo(path, bytes, O_APPEND) || ReportFailure(name));
+    if (path.empty()) return false;
+    if (!WriteTo(path, bytes, O_APPEND)) return ReportFailure(name);
+    NoteSaved(name);
+    return true;
 }
 
 bool DataFiles::Exists(std::string_view name) {
@@ -107,6 +142,40 @@ void DataFiles::SetAside(std::string_view name, std::string_view instead) {
     SetAsideSoFar().push_back({std::string(name), damaged, std::string(instead)});
 }
 
+void DataFiles::ReportLost(std::string_view name, std::string_view instead) {
+    log::Error("{} is gone", name);
+    SetAsideSoFar().push_back({std::string(name), {}, std::string(instead)});
+}
+
+void DataFiles::SimulateFailingDisk(int error) {
+    SimulatedError() = error;
+}
+
+int DataFiles::SimulatedFailure() {
+    return SimulatedError();
+}
+
+bool DataFiles::NoteFailedSave(std::string_view name, int error) {
+    FailedSaves& saves = TheFailedSaves();
+    const std::scoped_lock lock(saves.mutex);
+    if (!saves.failing.emplace(name).second) return false;
+    saves.untold.push_back({std::string(name), error});
+    return true;
+}
+
+void DataFiles::NoteSaved(std::string_view name) {
+    FailedSaves& saves = TheFailedSaves();
+    const std::scoped_lock lock(saves.mutex);
+    if (const auto found = saves.failing.find(name); found != saves.failing.end())
+        saves.failing.erase(found);
+}
+
+std::vector<DataFiles::FailedSave> DataFiles::TakeFailedSaves() {
+    FailedSaves& saves = TheFailedSaves();
+    const std::scoped_lock lock(saves.mutex);
+    return std::exchange(saves.untold, {});
+}
+
 std::vector<DataFiles::SetAsideFile> DataFiles::TakeSetAside() {
     return std::exchange(SetAsideSoFar(), {});
 }
@@ -131,7 +200,12 @@ void DataFiles::Open(const fs::path& folder) {
     // The game opens its folder before its embedded server starts, and again with its services:
     // what was set aside meanwhile is still to be told.
     const fs::path opened = std::exchange(OpenFolder(), {});
-    if (folder.empty() || fs::absolute(folder) != opened) SetAsideSoFar().clear();
+    if (folder.empty() || fs::absolute(folder) != opened) {
+        SetAsideSoFar().clear();
+        const std::scoped_lock lock(TheFailedSaves().mutex);
+        TheFailedSaves().untold.clear();
+        TheFailedSaves().failing.clear();
+    }
     if (folder.empty()) return;
     if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
     OpenFolder() = fs::absolute(folder);

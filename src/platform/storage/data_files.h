@@ -17,7 +17,7 @@ public:
     static std::optional<std::string> Read(std::string_view name);
 
     /// Replaces the file in one step, so that a crash leaves the old bytes or the new ones.
-    /// Makes the folders on its way.
+    /// Makes the folders on its way. A failure leaves the old bytes, and is noted for the player.
     static bool Write(std::string_view name, std::string_view bytes);
 
     /// Adds to the end of a file that is only ever added to, such as a journal.
@@ -34,12 +34,35 @@ public:
     /// does without the file; empty for the game's usual words for it.
     static void SetAside(std::string_view name, std::string_view instead = {});
 
-    /// A file that was set aside.
+    /// Reports a file that the game had and finds gone, with nothing to set aside, so that the
+    /// player is told with the rest.
+    static void ReportLost(std::string_view name, std::string_view instead = {});
+
+    /// A file that was set aside, or lost: then `damagedName` is empty.
     struct SetAsideFile {
         std::string name, damagedName, instead;
     };
     /// Those set aside since the last call, for the player to be told; oldest first.
     static std::vector<SetAsideFile> TakeSetAside();
+
+    /// A save that failed, for the player to be told: the file's name and the error number.
+    struct FailedSave {
+        std::string name;
+        int error = 0;
+    };
+    /// Notes a save that failed, of a file here or of the embedded server's records; from any
+    /// thread. Write notes its own. A file that keeps failing is noted once, until it is saved:
+    /// false for one noted already.
+    static bool NoteFailedSave(std::string_view name, int error);
+    static void NoteSaved(std::string_view name);
+    /// Those noted since the last call, oldest first.
+    static std::vector<FailedSave> TakeFailedSaves();
+
+    /// Makes every write of the player's files fail with that error number, as a full disk
+    /// (ENOSPC) or a read-only one (EROFS) would; 0 ends it. Tests have no such disk to hand.
+    static void SimulateFailingDisk(int error);
+    /// The error number that writes fail with; 0 when they are left to the disk.
+    static int SimulatedFailure();
 
     /// Empty if the name is refused or no folder is open.
     static std::filesystem::path Path(std::string_view name);

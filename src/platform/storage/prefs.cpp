@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/json_records.h"
 #include "engine/core/log.h"
@@ -23,6 +24,8 @@ struct Store {
     Table<float> reals;
     Table<std::string> texts;
     bool changed = false;
+    /// The keys whose values were dropped when the file was read, until they are set or deleted.
+    std::set<std::string, std::less<>> dropped;
 
     REFLECT(Store, integers, reals, texts);
 };
@@ -105,7 +108,8 @@ std::optional<Value> Readable(const engine::json::Value& value) {
 /// The entries of one table that can be read. Each of the others is dropped, so that its key
 /// reads as its default, and logged.
 template <class Value>
-Table<Value> ReadTable(const engine::json::Value& stored, std::string_view table) {
+Table<Value> ReadTable(const engine::json::Value& stored, std::string_view table,
+                       std::set<std::string, std::less<>>& dropped) {
     Table<Value> entries;
     if (stored.IsNull()) return entries;
     if (!stored.IsObject()) {
@@ -118,6 +122,7 @@ Table<Value> ReadTable(const engine::json::Value& stored, std::string_view table
         } else {
             engine::log::Warning("{}: {} cannot be read as one of the {} and is dropped", kFileName,
                                  key, table);
+            dropped.insert(key);
         }
     }
     return entries;
@@ -158,6 +163,10 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Set(TheStore().texts, key, std::string(value));
 }
 
+bool Prefs::WasDropped(std::string_view key) {
+    return TheStore().dropped.contains(key);
+}
+
 bool Prefs::HasKey(std::string_view key) {
     const Store& store = TheStore();
     return store.integers.contains(key) || store.reals.contains(key) || store.texts.contains(key);
@@ -166,6 +175,7 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = TheStore();
     const std::string name(key);
+    store.dropped.erase(name);
     if (store.integers.erase(name) + store.reals.erase(name) + store.texts.erase(name) > 0) {
         store.changed = true;
     }
@@ -176,9 +186,11 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-    if (std::exchange(TheStore().changed, false)) {
-        DataFiles::Write(kFileName, engine::json::Write(TheStore()));
-    }
+    Store& store = TheStore();
+    if (!store.changed) return;
+    // What could not be saved, on a full disk say, is saved at the next call that can.
+    store.changed =
+        !DataFiles::Folder().empty() && !DataFiles::Write(kFileName, engine::json::Write(store));
 }
 
 void Prefs::Load() {
@@ -193,9 +205,9 @@ void Prefs::Load() {
         return;
     }
     Store& store = TheStore();
-    store.integers = ReadTable<int>((*stored)["integers"], "whole numbers");
-    store.reals = ReadTable<float>((*stored)["reals"], "real numbers");
-    store.texts = ReadTable<std::string>((*stored)["texts"], "texts");
+    store.integers = ReadTable<int>((*stored)["integers"], "whole numbers", store.dropped);
+    store.reals = ReadTable<float>((*stored)["reals"], "real numbers", store.dropped);
+    store.texts = ReadTable<std::string>((*stored)["texts"], "texts", store.dropped);
 }
 
 }  // namespace platform

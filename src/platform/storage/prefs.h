@@ -20,6 +20,9 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
+    /// The file held a value for the key that could not be read, and it was dropped: the key is
+    /// absent until it is set again.
+    static bool WasDropped(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

@@ -209,6 +209,8 @@ void Window::Connect() {
             SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
     }
 
+    // A game that ends on a screen of its problem, before its services, has no device.
+    if (!engine::World::Find<Services>()) return;
     Device& device = Services::GetDevice();
     device.window = {
         .setClipboard =

@@ -9,6 +9,8 @@
 #include "server/api/boards.h"
 #include "server/api/games.h"
 #include "server/api/secrets.h"
+#include "server/rules/holdings.h"
+#include "server/store/database.h"
 
 namespace server {
 namespace {
@@ -118,9 +120,25 @@ HttpResponse Api::Handle(const HttpRequest& request) {
         return response;
     } catch (const Refusal& refusal) {
         return Envelope(kRefused, refusal.what());
+    } catch (const FullDisk& error) {
+        engine::log::Error("{} {} could not be kept: {}", request.method, request.target,
+                           error.what());
+        if (onFullDisk) onFullDisk();
+        return Envelope(kRefused, "The server cannot save just now: its disk is full.");
     } catch (const std::exception& error) {
         engine::log::Error("{} {} failed: {}", request.method, request.target, error.what());
         return Envelope(kRefused, "Something went wrong. Please try again.");
+    }
+}
+
+void Api::CatchUp() {
+    constexpr int kSearchesATick = 32;
+    try {
+        Store store(database);
+        Call call = CallOn(store);
+        if (CancelStaleSearches(call, kSearchesATick) > 0) store.Commit();
+    } catch (const std::exception& error) {
+        engine::log::Error("Refunding stale searches failed: {}", error.what());
     }
 }
 
@@ -143,9 +161,11 @@ HttpResponse Api::Serve(const HttpRequest& request) {
     if (queryAt < request.target.size()) call.query = ReadPairs(request.target.substr(queryAt + 1));
     const std::string key = Admit(*route, request, call);
 
-    // What time alone brings about is caught up with here, so the server needs no scheduler.
+    // What time alone brings about is caught up with here, so the server needs no scheduler; the
+    // searches of others, which may be thousands at once, on the tick (CatchUp).
     PayEndedBoards(store, call.now);
-    CancelStaleSearches(call);
+    CancelOwnStaleSearches(call);
+    if (call.caller) BringBackTimedClaims(*call.caller, call.now, rules.economy);
 
     json::Value payload;
     try {
@@ -155,7 +175,8 @@ HttpResponse Api::Serve(const HttpRequest& request) {
         throw;
     }
     store.Commit();
-    if (!call.passSoldIn.empty() && onPassSold) onPassSold(call.passSoldIn);
+    if (onSignInEnded) std::ranges::for_each(store.EndedSignIns(), onSignInEnded);
+    if (!call.passSoldIn.empty() && onPassSold) onPassSold(call.passSoldIn, call.User().id);
     if (route->answersSecret) {
         return Envelope(200, call.message, "encryptedResponse",
                         protocol::SealEnvelope(payload.Dump(), key));

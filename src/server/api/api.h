@@ -26,14 +26,25 @@ public:
     /// At start: gives back the stakes of the matches that were under way.
     void RecoverFromStop();
 
+    /// On the server's tick: refunds a few of the searches that their clients went away from,
+    /// so that no one request pays for a backlog of them.
+    void CatchUp();
+
     /// None for a token that is not, or no longer, valid.
     std::optional<std::string> UserOfToken(std::string_view token);
 
     /// None for a pot that sells no passes.
     std::optional<Passes> PassesOf(std::string_view potId, std::string_view userId);
 
-    /// Called with the pot's id once a sale is committed.
-    std::function<void(const std::string&)> onPassSold;
+    /// Called with the pot's id and the buyer's once a sale is committed.
+    std::function<void(const std::string& potId, const std::string& userId)> onPassSold;
+
+    /// Called with the user's id once a log out, or a sign-in that replaces the token, is
+    /// committed: what the old token opened ends with it.
+    std::function<void(const std::string& userId)> onSignInEnded;
+
+    /// Called when a request could not be kept because the disk of the records is full.
+    std::function<void()> onFullDisk;
 
 private:
     const Route* FindRoute(std::string_view method, std::string_view path,

@@ -82,10 +82,23 @@ void CancelGame(Call& call, Game& game) {
     for (Seat& seat : game.seats) RefundSeat(call, game, seat);
 }
 
-void CancelStaleSearches(Call& call) {
-    for (Game* game : call.store.GamesWaitingSince(call.now.AddMinutes(-kLongestSearchMinutes))) {
-        CancelGame(call, *game);
+bool IsStaleSearch(const Call& call, const Game& game) {
+    return game.state == GameState::Waiting &&
+           game.createdAt <= call.now.AddMinutes(-kLongestSearchMinutes);
+}
+
+void CancelOwnStaleSearches(Call& call) {
+    if (!call.caller) return;
+    for (Game* game : call.store.WaitingGamesOf(call.caller->id)) {
+        if (IsStaleSearch(call, *game)) CancelGame(call, *game);
     }
+}
+
+int CancelStaleSearches(Call& call, int count) {
+    const auto games =
+        call.store.GamesWaitingSince(call.now.AddMinutes(-kLongestSearchMinutes), count);
+    for (Game* game : games) CancelGame(call, *game);
+    return static_cast<int>(games.size());
 }
 
 void RefundInterruptedGames(Call& call) {

@@ -31,8 +31,15 @@ void RefundSeat(Call& call, const Game& game, Seat& seat);
 /// Calls the game off and refunds every seat.
 void CancelGame(Call& call, Game& game);
 
-/// Refunds the searches whose client went away without cancelling.
-void CancelStaleSearches(Call& call);
+/// A search whose client went away without cancelling it: it is over, though it may not have
+/// been refunded yet.
+bool IsStaleSearch(const Call& call, const Game& game);
+
+/// Refunds the caller's own stale searches, as the caller is about to see its purse.
+void CancelOwnStaleSearches(Call& call);
+
+/// Refunds at most `count` of everyone's stale searches, the oldest first. Gives how many.
+int CancelStaleSearches(Call& call, int count);
 
 /// Refunds the games whose rooms went down with the server. A score can still be uploaded to one.
 void RefundInterruptedGames(Call& call);

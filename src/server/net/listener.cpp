@@ -735,6 +735,8 @@ public:
 
     std::uint16_t port = 0;
 
+    void Later(std::function<void()> work) { asio::post(context, std::move(work)); }
+
 private:
     void Run() {
         while (!context.stopped()) {
@@ -798,6 +800,10 @@ Listener::~Listener() = default;
 
 std::uint16_t Listener::Port() const {
     return loop->port;
+}
+
+void Listener::Later(std::function<void()> work) {
+    loop->Later(std::move(work));
 }
 
 }  // namespace server

@@ -79,6 +79,10 @@ public:
 
     std::uint16_t Port() const;
 
+    /// Runs the work on the listener's thread after what is ready to run by then, so that a long
+    /// piece of work, done in parts, lets the requests that came meanwhile go first.
+    void Later(std::function<void()> work);
+
 private:
     class Loop;
     std::unique_ptr<Loop> loop;

@@ -157,6 +157,14 @@ bool RoomService::SignIn(RoomVisitor& visitor, const RoomMessage& message) {
     return true;
 }
 
+void RoomService::EndLinesOf(const std::string& userId) {
+    for (RoomVisitor* line : lines) {
+        if (line->userId != userId || std::exchange(line->closing, true)) continue;
+        line->Send({.kind = Kind::SignedOut});
+        line->peer.Close();
+    }
+}
+
 std::size_t RoomService::CountLines(const std::function<bool(const RoomVisitor&)>& which) const {
     return std::ranges::count_if(
         lines, [&](const RoomVisitor* line) { return !line->closing && which(*line); });

@@ -26,6 +26,10 @@ public:
     std::unique_ptr<SocketSession> Connect(SocketPeer& peer, std::string remoteAddress);
     void Tick();
 
+    /// Ends every line of the user, telling it that its sign-in has ended. A seat it held is
+    /// kept, as for any line that drops.
+    void EndLinesOf(const std::string& userId);
+
 private:
     class Session;
     using SteadyTime = std::chrono::steady_clock::time_point;

@@ -120,6 +120,15 @@ MissionDay& MissionsOf(Account& account, DateTime now) {
     return account.missions;
 }
 
+void BringBackTimedClaims(Account& account, DateTime now, const Economy& economy) {
+    const auto bringBack = [&](DateTime& next, int periodHours) {
+        next = std::min(next, now.AddHours(periodHours));
+    };
+    bringBack(account.nextSpin, economy.spinEveryHours);
+    bringBack(account.nextOffer, economy.shop.offerEveryHours);
+    bringBack(account.nextFreePack, economy.freePack.everyHours);
+}
+
 void Notify(Account& account, std::string title, std::string message, DateTime now) {
     account.inbox.insert(account.inbox.begin(),
                          {account.NewId(), std::move(title), std::move(message), now});

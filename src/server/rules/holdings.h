@@ -58,6 +58,12 @@ void AddExperience(Account& account, int xp, const Rulebook& rules);
 /// Today's mission record; yesterday's is dropped.
 MissionDay& MissionsOf(Account& account, DateTime now);
 
+/// A timed claim (the wheel, the free offer, the free kit pack) is never further off than its own
+/// period: one further off was set while the clock stood ahead of where it is now, and would
+/// otherwise stay locked for as long as the clock had leapt. Kept by the first request that is
+/// not refused.
+void BringBackTimedClaims(Account& account, DateTime now, const Economy& economy);
+
 void Notify(Account& account, std::string title, std::string message, DateTime now);
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/damaged_content.h"
 #include "engine/core/files.h"
 
 namespace server {
@@ -16,11 +17,16 @@ void Check(bool condition, std::string_view problem) {
     if (!condition) throw std::runtime_error(fmt::format("Game data: {}", problem));
 }
 
+/// "data/cards.json": the file as it is named below the content.
+std::string ContentName(const std::filesystem::path& file) {
+    return (file.parent_path().filename() / file.filename()).string();
+}
+
 json::Value ReadFile(const std::filesystem::path& file) {
     const auto text = engine::files::Read(file);
-    Check(text.has_value(), "cannot read " + file.string());
+    if (!text) throw engine::DamagedContent(ContentName(file), "cannot read " + file.string());
     auto value = json::TryParse(*text);
-    Check(value.has_value(), file.string() + " is not JSON");
+    if (!value) throw engine::DamagedContent(ContentName(file), file.string() + " is not JSON");
     return std::move(*value);
 }
 
@@ -95,9 +101,7 @@ void CheckConsistency(const Rulebook& rules) {
           "worldCupPlaceMatches: a better place takes no fewer matches, and first some");
 }
 
-}  // namespace
-
-Rulebook Rulebook::Load(const std::filesystem::path& folder) {
+Rulebook ReadRules(const std::filesystem::path& folder) {
     Rulebook rules;
     rules.configuration = ReadFile(folder / "config.json");
     rules.tables = Read<Tables>(rules.configuration);
@@ -125,6 +129,19 @@ Rulebook Rulebook::Load(const std::filesystem::path& folder) {
     rules.configuration.Set("kitbagConfigs", DescribeBags(rules.economy));
     CheckConsistency(rules);
     return rules;
+}
+
+}  // namespace
+
+Rulebook Rulebook::Load(const std::filesystem::path& folder) {
+    try {
+        return ReadRules(folder);
+    } catch (const engine::DamagedContent&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        // A file that reads as JSON but does not hold what the rules need is damaged all the same.
+        throw engine::DamagedContent(folder.filename().string(), error.what());
+    }
 }
 
 const MasterCard& Rulebook::Card(std::string_view code) const {

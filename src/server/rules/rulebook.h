@@ -225,7 +225,7 @@ struct Rulebook {
     json::Value configuration;  ///< The whole answer of the configuration request.
     CupFixtures cupFixtures;    ///< Empty without the game's World Cup resource.
 
-    /// Throws std::runtime_error, naming what is missing or does not fit together.
+    /// Throws engine::DamagedContent, naming what is missing or does not fit together.
     static Rulebook Load(const std::filesystem::path& folder);
 
     /// Throws for a code that is not in the catalogue.

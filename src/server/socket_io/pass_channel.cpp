@@ -32,6 +32,12 @@ constexpr auto kSignInTimeout = 10s;
 /// Sessions that have not signed in yet: a client signs in within a moment of opening one.
 constexpr std::size_t kMaxStrangers = 1024;
 constexpr std::size_t kMaxStrangersPerAddress = 8;
+/// The pots that one session may follow, and the sessions that may follow one pot: each sale
+/// sends its news to every follower of the pot, on the thread that answers requests.
+constexpr std::size_t kMaxFollowed = 16;
+constexpr std::size_t kMaxFollowersPerPot = 4096;
+/// The followers told of a sale between two turns of the requests.
+constexpr std::size_t kFollowersAPart = 64;
 
 // A packet starts with its Engine.IO type; a message's (4) is followed by its Socket.IO type.
 const std::string kOpen = "0";
@@ -58,6 +64,15 @@ HttpResponse PollRefused(int code, std::string_view message) {
             .body = json::Value(json::Object{{"code", code}, {"message", message}}).Dump()};
 }
 
+json::Value News(std::string_view name, const std::string& potId, json::Value data) {
+    return json::Object{{"eventName", name}, {"potId", potId}, {"data", std::move(data)}};
+}
+
+/// All news goes out as the event "message", whose argument is JSON inside a text.
+std::string MessagePacket(const json::Value& news) {
+    return kEvent + json::Value(json::Array{"message", news.Dump()}).Dump();
+}
+
 std::string QueryValue(std::string_view target, std::string_view name) {
     const std::size_t query = target.find('?');
     if (query == std::string_view::npos) return {};
@@ -72,7 +87,11 @@ std::string QueryValue(std::string_view target, std::string_view name) {
 class PassChannel::Session final : public SocketSession {
 public:
     Session(PassChannel& channel, SocketPeer& peer, std::string address, bool polled)
-        : channel(channel), peer(&peer), address(AddressLimits::KeyOf(address)), id(NewId()) {
+        : channel(channel),
+          peer(&peer),
+          address(AddressLimits::KeyOf(address)),
+          id(NewId()),
+          number(++channel.sessionsOpened) {
         channel.MakeRoomForStranger(this->address);
         channel.sessions.insert(this);
         strangerPlace = channel.strangers.insert(channel.strangers.end(), this);
@@ -87,6 +106,11 @@ public:
     ~Session() override {
         StopWaiting();
         channel.sessions.erase(this);
+        for (const std::string& potId : followedPots) {
+            const auto following = channel.followers.find(potId);
+            std::erase_if(following->second, [&](const Follower& f) { return f.follower == this; });
+            if (following->second.empty()) channel.followers.erase(following);
+        }
     }
 
     const std::string& Id() const { return id; }
@@ -130,12 +154,13 @@ public:
         peer->Send(kPing);
     }
 
-    void OnSale(const std::string& potId) {
-        if (!followedPots.contains(potId)) return;
-        const auto passes = channel.api.PassesOf(potId, userId);
-        Emit(News("slotsAvailable", potId,
-                  json::Object{{"potId", potId}, {"available", passes->available}}));
-        if (passes->held) Emit(News("isUserPaid", potId, json::Object{{"isRegistered", true}}));
+    /// A packet made once for many sessions.
+    void SendPacket(const std::string& packet) { peer->Send(packet); }
+
+    /// The game shows these words as being signed out, as it does on a REST answer.
+    void EndSignIn() {
+        Send(kConnectError, json::Object{{"message", "Please authenticate"}});
+        Close();
     }
 
 private:
@@ -188,11 +213,17 @@ private:
         return nullptr;
     }
 
+    /// A session past either bound is still answered, and only misses the news of later sales.
     json::Value Follow(const std::string& potId) {
-        constexpr std::size_t kMaxFollowed = 16;
         const auto passes = channel.api.PassesOf(potId, userId);
         if (!passes) return nullptr;
-        if (followedPots.size() < kMaxFollowed) followedPots.insert(potId);
+        if (std::vector<Follower>& following = channel.followers[potId];
+            !followedPots.contains(potId) && followedPots.size() < kMaxFollowed &&
+            following.size() < kMaxFollowersPerPot) {
+            followedPots.insert(potId);
+            following.insert(std::ranges::upper_bound(following, number, {}, &Follower::session),
+                             {number, this});
+        }
         return News("potRoom", potId,
                     json::Object{{"availableSlot", passes->available}, {"maxSlot", passes->total}});
     }
@@ -211,12 +242,7 @@ private:
         if (--count->second == 0) channel.strangersByAddress.erase(count);
     }
 
-    static json::Value News(std::string_view name, const std::string& potId, json::Value data) {
-        return json::Object{{"eventName", name}, {"potId", potId}, {"data", std::move(data)}};
-    }
-
-    /// All news goes out as the event "message", whose argument is JSON inside a text.
-    void Emit(const json::Value& news) { Send(kEvent, json::Array{"message", news.Dump()}); }
+    void Emit(const json::Value& news) { peer->Send(MessagePacket(news)); }
 
     void Send(const std::string& type, const json::Value& payload) {
         peer->Send(type + payload.Dump());
@@ -226,6 +252,7 @@ private:
     SocketPeer* peer;
     std::string address;
     std::string id;
+    std::uint64_t number;  ///< Of the sessions opened, from 1.
     std::string userId;
     std::list<Session*>::iterator strangerPlace;
     SteadyClock::time_point openedAt = SteadyClock::now();
@@ -252,9 +279,16 @@ public:
         queue.push_back(kClose);
         Flush();
         closed = true;
+        closedAt = SteadyClock::now();
     }
 
     bool IsClosed() const { return closed; }
+
+    /// A closed line keeps what it was last sent, such as why it closed, for the client's next
+    /// poll, though only for as long as a client that polls would take to come for it.
+    bool IsGone(SteadyClock::time_point now) const {
+        return closed && (queue.empty() || now > closedAt + kPingTimeout);
+    }
 
     /// A long poll: answered at once if anything waits or the line is moving to a WebSocket,
     /// else held until something does. A held poll of a session that has not signed in may make
@@ -303,6 +337,7 @@ private:
     std::size_t queuedBytes = 0;
     Listener::Respond held;
     bool closed = false, upgrading = false;
+    SteadyClock::time_point closedAt;
 };
 
 struct PassChannel::Polled {
@@ -383,11 +418,15 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
         return StartPolled(request.remoteAddress, respond);
     }
     Polled* found = FindPolled(sessionId);
-    if (!found || found->line.IsClosed()) return respond(PollRefused(1, "Session ID unknown"));
+    // A line that has closed is polled once more for its last words.
+    const bool lastWords =
+        found && request.method == "GET" && !found->line.IsGone(SteadyClock::now());
+    if (!found || (found->line.IsClosed() && !lastWords))
+        return respond(PollRefused(1, "Session ID unknown"));
     if (request.method == "GET") {
         // One poll at a time: a second is a client out of step.
         if (found->line.IsHolding()) {
-            found->line.Close();
+            found->session->Close();
             return respond(PollRefused(3, "Bad request"));
         }
         return found->line.Hold(respond, !found->session->IsSignedIn());
@@ -397,7 +436,7 @@ void PassChannel::Poll(const HttpRequest& request, const Listener::Respond& resp
     const std::vector<std::string> packets =
         engine::text::Split(request.body, std::string(1, kSeparator));
     if (packets.size() > kMaxPacketsPerPost) {
-        found->line.Close();
+        found->session->Close();
         return respond(PollRefused(3, "Bad request"));
     }
     for (const std::string& packet : packets) {
@@ -460,8 +499,45 @@ bool PassChannel::HasRoomForLineFrom(const Session& signingIn) const {
     return held < limits.For(signingIn.Address()).passLines;
 }
 
-void PassChannel::AnnounceSale(const std::string& potId) {
-    for (Session* session : sessions) session->OnSale(potId);
+void PassChannel::AnnounceSale(const std::string& potId, const std::string& buyerId) {
+    const auto following = followers.find(potId);
+    if (following == followers.end()) return;
+    const auto passes = api.PassesOf(potId, buyerId);
+    if (!passes) return;
+    // A sale while the last one's news is on its way: everyone is told the newer count, from the
+    // first follower again.
+    Announcement& news = announcements[potId];
+    const bool underWay = !news.left.empty();
+    news.left = MessagePacket(News(
+        "slotsAvailable", potId, json::Object{{"potId", potId}, {"available", passes->available}}));
+    news.paid =
+        MessagePacket(News("isUserPaid", potId, json::Object{{"isRegistered", passes->held}}));
+    news.buyers.insert(buyerId);
+    news.sentUpTo = 0;
+    if (!underWay) SendNews(potId);
+}
+
+void PassChannel::SendNews(const std::string& potId) {
+    const auto news = announcements.find(potId);
+    const auto following = followers.find(potId);
+    if (following == followers.end()) return static_cast<void>(announcements.erase(news));
+    const std::vector<Follower>& all = following->second;
+    auto next = std::ranges::upper_bound(all, news->second.sentUpTo, {}, &Follower::session);
+    for (std::size_t sent = 0; next != all.end() && (sent < kFollowersAPart || !later);
+         ++next, ++sent) {
+        next->follower->SendPacket(news->second.left);
+        if (news->second.buyers.contains(next->follower->UserId()))
+            next->follower->SendPacket(news->second.paid);
+        news->second.sentUpTo = next->session;
+    }
+    if (next == all.end()) return static_cast<void>(announcements.erase(news));
+    later([this, potId] { SendNews(potId); });
+}
+
+void PassChannel::EndLinesOf(const std::string& userId) {
+    for (Session* session : sessions) {
+        if (session->UserId() == userId && !session->IsClosing()) session->EndSignIn();
+    }
 }
 
 void PassChannel::Tick() {
@@ -469,7 +545,7 @@ void PassChannel::Tick() {
     while (!strangers.empty() && now >= strangers.front()->OpenedAt() + kSignInTimeout)
         strangers.front()->Close();
     for (Session* session : sessions) session->Tick(now);
-    std::erase_if(polled, [](const auto& entry) { return entry.second->line.IsClosed(); });
+    std::erase_if(polled, [&](const auto& entry) { return entry.second->line.IsGone(now); });
 }
 
 }  // namespace server

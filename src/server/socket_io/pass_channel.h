@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -35,8 +36,16 @@ public:
     /// A request of the polling transport: a long poll (GET) or packets from the client (POST).
     void Poll(const HttpRequest& request, const Listener::Respond& respond);
 
-    /// Tells everyone who follows the pot.
-    void AnnounceSale(const std::string& potId);
+    /// Tells everyone who follows the pot how many passes are left, and the buyer's own lines
+    /// that the buyer holds one. The passes are counted once, whoever follows, and the news goes
+    /// out a part at a time (`Later`), so that requests are answered in between.
+    void AnnounceSale(const std::string& potId, const std::string& buyerId);
+
+    /// Runs work on the server's thread after what is waiting; without it, news goes out whole.
+    std::function<void(std::function<void()>)> later;
+
+    /// Ends every line of the user, telling it that its sign-in has ended.
+    void EndLinesOf(const std::string& userId);
 
     /// Sends the pings that are due, closes the sessions that have not signed in in time, and
     /// forgets the polled sessions that have ended.
@@ -47,6 +56,17 @@ private:
     class PolledLine;
     class Upgrade;
     struct Polled;
+    /// A session that follows a pot, in the order that sessions were opened.
+    struct Follower {
+        std::uint64_t session = 0;
+        Session* follower = nullptr;
+    };
+    /// The news of a pot's latest sales, on its way to the pot's followers.
+    struct Announcement {
+        std::string left, paid;
+        std::set<std::string> buyers;
+        std::uint64_t sentUpTo = 0;  ///< The last follower told, by its session's number.
+    };
 
     /// Each user may hold this many lines; a newer one ends the oldest.
     void MakeRoomFor(const Session& signingIn);
@@ -57,6 +77,8 @@ private:
     bool HasRoomForLineFrom(const Session& signingIn) const;
     /// Of those from the address.
     void EndOldestLineOf(const std::string& userId, const std::string& address);
+    /// Sends the next part of the pot's news.
+    void SendNews(const std::string& potId);
     void StartPolled(const std::string& remoteAddress, const Listener::Respond& respond);
     Polled* FindPolled(const std::string& sessionId);
 
@@ -64,6 +86,10 @@ private:
     std::string beforeLoginKey;
     AddressLimits limits;
     std::set<Session*> sessions;
+    /// By pot, the sessions that follow it.
+    std::unordered_map<std::string, std::vector<Follower>> followers;
+    std::unordered_map<std::string, Announcement> announcements;  ///< By pot.
+    std::uint64_t sessionsOpened = 0;
     /// The sessions that have not signed in, the oldest first.
     std::list<Session*> strangers;
     std::unordered_map<std::string, std::size_t> strangersByAddress;

@@ -61,8 +61,11 @@ void Checkpointer::Run() {
             result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                                nullptr);
         }
-        if (result != SQLITE_OK && result != SQLITE_BUSY)
+        // Said once while it keeps failing, on a full disk say: the log still holds every commit.
+        const bool failed = result != SQLITE_OK && result != SQLITE_BUSY;
+        if (failed && !std::exchange(failing, true))
             engine::log::Error("Checkpoint failed: {}", sqlite3_errmsg(handle));
+        if (result == SQLITE_OK) failing = false;
         lock.lock();
     }
 }

@@ -32,6 +32,8 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
+    /// Whether the last checkpoint failed; the checkpointer's thread alone reads it.
+    bool failing = false;
     std::thread thread;
 };
 

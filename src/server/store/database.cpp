@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -109,6 +110,10 @@ void Database::Check(int result) const {
     const int primary = result & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DamagedDatabase(sqlite3_errmsg(handle));
+    // On a full disk SQLite says "disk I/O error" as often as "database or disk is full".
+    if (primary == SQLITE_FULL ||
+        (primary == SQLITE_IOERR && sqlite3_system_errno(handle) == ENOSPC))
+        throw FullDisk(sqlite3_errmsg(handle));
     throw std::runtime_error(sqlite3_errmsg(handle));
 }
 

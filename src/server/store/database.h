@@ -21,8 +21,14 @@ struct DamagedDatabase : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The disk that holds the file is full: a write failed, and nothing of it was kept.
+struct FullDisk : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A SQLite file. Statements are literals, prepared once; values only ever go in as parameters.
-/// Failures throw std::runtime_error, and DamagedDatabase for a damaged file.
+/// Failures throw std::runtime_error, DamagedDatabase for a damaged file and FullDisk for a full
+/// disk.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;

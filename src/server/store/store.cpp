@@ -25,7 +25,18 @@ T* Store::Load(std::map<std::string, Loaded<T>>& loaded, const char* sql, const 
 }
 
 Account* Store::FindAccount(const std::string& id) {
-    return Load(accounts, "SELECT record FROM accounts WHERE id = ?", id);
+    const bool read = accounts.contains(id);
+    Account* account = Load(accounts, "SELECT record FROM accounts WHERE id = ?", id);
+    if (account && !read) tokensAsRead[id] = account->tokenHash;
+    return account;
+}
+
+std::vector<std::string> Store::EndedSignIns() const {
+    std::vector<std::string> ended;
+    for (const auto& [id, tokenHash] : tokensAsRead) {
+        if (!tokenHash.empty() && accounts.at(id).value.tokenHash != tokenHash) ended.push_back(id);
+    }
+    return ended;
 }
 
 Account* Store::AccountWhere(const char* sql, std::string_view value) {
@@ -122,8 +133,10 @@ std::vector<Game*> Store::WaitingGamesOf(std::string_view userId) {
                       {userId});
 }
 
-std::vector<Game*> Store::GamesWaitingSince(DateTime time) {
-    return GamesWhere("SELECT id FROM games WHERE waiting_since <= ?", {time.milliseconds});
+std::vector<Game*> Store::GamesWaitingSince(DateTime time, int count) {
+    return GamesWhere(
+        "SELECT id FROM games WHERE waiting_since <= ? ORDER BY waiting_since LIMIT ?",
+        {time.milliseconds, count});
 }
 
 std::vector<Game*> Store::LatestGames(Page page) {

@@ -33,6 +33,9 @@ public:
     Account* AccountOfDevice(std::string_view deviceHash);
     Account* AccountOfEmail(std::string_view email);
     Account& AddAccount(Account account);
+    /// The accounts whose token, valid when this transaction first read them, is no longer: they
+    /// logged out or signed in again.
+    std::vector<std::string> EndedSignIns() const;
     bool IsNameTaken(std::string_view nickName, std::string_view exceptUserId);
     /// Null while there is none.
     Account* NewestAccount();
@@ -51,7 +54,8 @@ public:
     /// With its seats. A pointer to it from this store is left dangling.
     void EraseGame(std::string id);
     std::vector<Game*> WaitingGamesOf(std::string_view userId);
-    std::vector<Game*> GamesWaitingSince(DateTime time);
+    /// The longest waiting first, at most `count` of them.
+    std::vector<Game*> GamesWaitingSince(DateTime time, int count);
     /// Newest first, as they were when the transaction began.
     std::vector<Game*> LatestGames(Page page);
 
@@ -123,6 +127,8 @@ private:
     Database& database;
     Database::Transaction transaction;
     std::map<std::string, Loaded<Account>> accounts;
+    /// By account, the token hash that the account was read with.
+    std::map<std::string, std::string> tokensAsRead;
     std::map<std::string, Loaded<Game>> games;
 };
 

@@ -60,10 +60,17 @@ TEST_F(TextTest, ATextTooLongWrapsShrinksOrIsCut) {
     EXPECT_GT(cut.size.x, room.x - 40);
 }
 
-TEST_F(TextTest, AMissingCharacterComesFromTheFallbackFont) {
-    const TextLayout layout = TextLayout::Set("A★", {.font = "Fonts/Display"}, {500, 100});
-    EXPECT_NE(layout.glyphs[1].font, layout.glyphs[0].font);
-    EXPECT_NE(layout.glyphs[1].index, 0u);
+// A folder or a name may be written in any script: each letter comes from the first font that has
+// it, and none is drawn as an empty box.
+TEST_F(TextTest, AMissingCharacterComesFromTheFallbackFonts) {
+    const std::pair<const char*, size_t> cases[] = {{"A★", 2}, {"A日本", 3}, {"A中文球", 4}};
+    for (const auto& [text, letters] : cases) {
+        const TextLayout layout = TextLayout::Set(text, {.font = "Fonts/Display"}, {500, 100});
+        ASSERT_EQ(layout.glyphs.size(), letters) << text;
+        EXPECT_NE(layout.glyphs[1].font, layout.glyphs[0].font) << text;
+        for (size_t i = 1; i < letters; ++i)
+            EXPECT_NE(layout.glyphs[i].index, 0u) << text << ", letter " << i;
+    }
 }
 
 TEST_F(TextTest, ALinkIsFoundUnderItsLetters) {

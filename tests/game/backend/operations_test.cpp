@@ -11,11 +11,26 @@ using testing::HasSubstr;
 class OperationsTest : public FakeBackendTest {
 protected:
     static constexpr std::string_view kGameKey = "gamekeygamekeygamekeygamekeygame";
+    /// The least that a result holds: the match, the account's experience and its wallet.
+    static constexpr auto kResult =
+        R"({"userScoreData":{"win_status":true,"score":39,"vrd_level":2,"current_vrd_xps":50},)"
+        R"("nonVrdWallet":{"coins":1050,"gems":55},"userMmr":12})";
 
     /// "<method> <target> <fields>" of the one request that has been made.
     std::string Request() {
         const auto request = Sent();
         return text::Trim(fmt::format("{} {} {}", request.method, request.target, Opened(request)));
+    }
+
+    /// The score upload among the requests since the last call: after an answer that could not
+    /// be read, the wallet is asked for too.
+    FakeHttpServer::Request Upload() {
+        platform::Services::WaitUntilIdle();
+        for (const FakeHttpServer::Request& request : server.TakeRequests()) {
+            if (request.target.ends_with("/updatescore")) return request;
+        }
+        ADD_FAILURE() << "no upload";
+        return {};
     }
 
     void EnterPot(const std::string& group, const std::string& category) {
@@ -245,12 +260,12 @@ TEST_F(OperationsTest, AFailedUploadLeavesTheRoomAndCanBeRetriedOnceATap) {
     server.Answer({.manner = Reply::Manner::Reset});
     Store().UpdateTournamentScore("4_4/0", "1_1/0", {}, [&](auto& answer) { result = answer; });
     const std::string first = Opened(Sent(), kGameKey);
-    for (const Reply& next : {Success("[1]"), Success(R"({"userMmr":12})")}) {
+    for (const Reply& next : {Success("[1]"), Success(kResult)}) {
         ASSERT_TRUE(RunOnlineUntil([] { return Popup() == "NOTICE"; }));
         server.Answer(next);
         GenericPopup::instance->YesButtonClicked();
         AnswerPopup();
-        EXPECT_EQ(Opened(Sent(), kGameKey), first);
+        EXPECT_EQ(Opened(Upload(), kGameKey), first);
     }
     RunOnlineFor(1);
     EXPECT_EQ(result.value().userMmr, 12);
@@ -262,6 +277,45 @@ TEST_F(OperationsTest, AFailedUploadLeavesTheRoomAndCanBeRetriedOnceATap) {
     AnswerPopup(false);
     EXPECT_EQ(wentHome, 1);
     EXPECT_THAT(Logged(), testing::Not(HasSubstr(kGameKey)));
+}
+
+// A result whose answer came hollow may have been counted: it is never read as a defeat of no runs
+// and an account of no experience. The caller shows the match as played, the upload goes again
+// until the server answers, and the user's record is fetched again meanwhile.
+TEST_F(OperationsTest, AHollowAnswerToAResultIsUnreadAndTheUploadIsKept) {
+    EnterPot("nonvrd", "BATTLE");
+    const Reply hollows[] = {
+        Success("{}"),
+        Success(R"({"userScoreData":{}})"),
+        Success(R"({"userScoreData":{"win_status":true,"score":39},"userMmr":12})"),
+        {200, R"({"error":false,"message":"","response":""})"},
+        {200, R"({"error":false})"},
+    };
+    for (const Reply& hollow : hollows) {
+        SCOPED_TRACE(hollow.body);
+        server.Answer(hollow);
+        int unread = 0;
+        Store().UpdateTournamentScore(
+            "4_4/0", "1_1/0", {}, [](auto&) { ADD_FAILURE() << "taken for a result"; },
+            [&] { ++unread; });
+        ASSERT_TRUE(RunOnlineUntil([&] { return unread > 0; }));
+        EXPECT_EQ(unread, 1);
+        EXPECT_EQ(UnsentResults::Of("me").size(), 1u);
+        RunOnlineFor(1);
+        std::vector<std::string> targets;
+        for (const auto& request : server.TakeRequests()) targets.push_back(request.target);
+        EXPECT_THAT(targets, testing::Contains("/api/v1/user/find"));
+        EXPECT_EQ(Popup(), "");
+        UnsentResults::Forget("g1");
+    }
+    // A whole one is the result.
+    server.Answer(Success(kResult));
+    std::optional<GameResult> result;
+    Store().UpdateTournamentScore(
+        "4_4/0", "1_1/0", {}, [&](auto& answer) { result = answer; }, [] { ADD_FAILURE(); });
+    ASSERT_TRUE(RunOnlineUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->userScoreData.win_status);
+    EXPECT_EQ(result->userScoreData.score, 39);
 }
 
 // A win left by HOME while the server failed is not thrown away: the very upload goes again until
@@ -282,7 +336,7 @@ TEST_F(OperationsTest, AResultLeftByHomeIsSentAgainUntilTheServerSettlesIt) {
     EXPECT_EQ(Sent().body, first);
     EXPECT_EQ(UnsentResults::Of("me").size(), 1);
 
-    server.Answer(Success(R"({"userMmr":12})"));
+    server.Answer(Success(kResult));
     RunOnlineFor(10.5f);
     const auto requests = server.TakeRequests();
     ASSERT_EQ(requests.size(), 2);

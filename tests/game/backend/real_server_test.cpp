@@ -6,6 +6,7 @@
 #include "game/session/net/socket_handler.h"
 #include "game/tournaments/records/tournament_group.h"
 #include "server/server.h"
+#include "support/api_client.h"
 #include "support/backend_test.h"
 
 namespace game {
@@ -322,6 +323,26 @@ TEST_F(RealServerTest, TheSocketFollowsAPotAndComesBackAfterARestart) {
 
     StartServer(server->Port());
     EXPECT_TRUE(await([&] { return connects == 2 && reconnects == 1; }));
+}
+
+// A log out by another client with the same token ends the channel at once, and the game says
+// that it has been logged out, as it does when a request is refused so.
+TEST_F(RealServerTest, TheSocketEndsWithItsSignInAndTheGameSaysLoggedOut) {
+    SignInAsMember();
+    bool connected = false;
+    SocketHandler::OnServerConnectCallback.Add(&Backend(), [&] { connected = true; });
+    const auto await = [&](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) Step();
+        return condition();
+    };
+    SocketHandler::ConnectSocket();
+    ASSERT_TRUE(await([&] { return connected; }));
+
+    const ApiClient stolen{.serverUrl = server->Url(),
+                           .token = AuthPlayerPrefbs::GetPlayerAuth().value().BearerToken()};
+    stolen.Get("v1/user/logout").Ok();
+    EXPECT_TRUE(await([] { return Popup() == "Logged out"; }));
 }
 
 TEST_F(RealServerTest, TheFreeTeamIsChangedCardByCard) {

@@ -45,14 +45,14 @@ TEST_F(BattingTablesTest, TheBuiltInConsequencesAnswerEveryStrokeAtEachDifficult
     }
 }
 
-// A settings file from elsewhere, or damaged, may hold any number: the table is that of the
-// difficulty that a new player starts on, as the set-up screens take it.
+// A settings file from elsewhere, or damaged, may hold any number: the table is that of the one
+// default difficulty, as the set-up screens take it.
 TEST_F(BattingTablesTest, AStoredDifficultyOutsideTheTablesReadsAsTheDefault) {
     for (const int stored : {0, -1, 4, 1 << 30}) {
         platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, stored);
         EXPECT_NO_THROW(table.Initialize()) << stored;
-        EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_parabola) << stored;
-        EXPECT_EQ(GameData::StoredDifficulty(1), 1) << stored;
+        EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_longest) << stored;
+        EXPECT_EQ(GameData::StoredDifficulty(2), GameData::kDefaultDifficulty) << stored;
     }
     for (const auto [stored, read] :
          {std::pair{1, 1}, {3, 3}, {90, 90}, {0, 2}, {91, 2}, {-5, 2}}) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/scene/scenes.h"
 #include "game/home/popups/downloaded_popup.h"
 #include "game/home/screen/economy_side.h"
 #include "game/home/screen/home_screen_indicator_controller.h"
@@ -122,6 +123,11 @@ TEST_F(HomeTest, BadgesAndCountdownsFollowTheLastGoodAnswer) {
     EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("00m:0"));
     RunFor(4);
     EXPECT_FALSE(Visible("Spin/Words/Timer"));
+
+    // A day and 16 s is not 16 s.
+    badges->OnStatus(Reply(IndicatorStatus{.isPendingClaimedSpin = In(86416.5)}));
+    EXPECT_TRUE(TextAt("Spin/Words/Timer").starts_with("1d:00h:00m:1"))
+        << TextAt("Spin/Words/Timer");
 }
 
 TEST_F(HomeTest, CountdownsEndOneToATickAndMayRestartThemselves) {
@@ -214,6 +220,15 @@ TEST_F(HomeTest, TheTipsBeforeAMatchAreTheGamesOwn) {
     }
     EXPECT_GT(shown.size(), 2u);
     for (const std::string& tip : shown) EXPECT_NE(std::ranges::find(tips, tip), tips.end()) << tip;
+}
+
+// The match's loading showed two different tips at once: its card's, and the loading bar's line.
+TEST_F(HomeTest, TheMatchsLoadingGivesOneTip) {
+    GoHome();
+    Drive("scene SceneLoadingMatch\nwait 1");
+    ASSERT_EQ(scenes::Current(), "SceneLoadingMatch");
+    EXPECT_TRUE(Visible("TipCard"));
+    EXPECT_FALSE(Shows("Tips:"));
 }
 
 TEST_F(HomeTest, PracticeIntroducesTheBatsmanItLends) {

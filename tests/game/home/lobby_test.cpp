@@ -58,6 +58,18 @@ TEST_F(LobbyTest, TheSessionFollowsTheChoiceAndARebuildReplacesTheCards) {
     EXPECT_FALSE(Visible("Choice/Join"));
 }
 
+// A pot of one read "1 Players".
+TEST_F(LobbyTest, ACardCountsItsPlayers) {
+    for (const auto& [entrants, words] :
+         {std::pair{0, "Players"}, std::pair{1, "Player"}, std::pair{2, "Players"}}) {
+        Tournament pot = PotFrom("pot", -10, 100);
+        pot.total_no_of_participant = entrants;
+        List().PopulateTournamentCards({.ongoing = {pot}});
+        EXPECT_EQ(List().Cards().at(0)->node->Find("Players")->Get<ui::Label>()->Text(),
+                  fmt::format("<sprite=0> {} <color=#8F9394> {}</color>", entrants, words));
+    }
+}
+
 TEST_F(LobbyTest, ACardMovesThroughTheSectionsAsItsPotStartsAndEnds) {
     List().PopulateTournamentCards({.upcoming = {PotFrom("soon", 2, 8)}});
     EXPECT_EQ(SectionOf(0), "Upcoming");

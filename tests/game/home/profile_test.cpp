@@ -64,6 +64,18 @@ TEST_F(ProfileTest, PictureAndFlagReachTheServer) {
     EXPECT_EQ(Store().User().flagId, "WI");
 }
 
+// The chooser had nine flags and no Afghanistan, a World Cup side: it is one, and the server takes
+// it.
+TEST_F(ProfileTest, AfghanistanIsAFlagOfTheChooser) {
+    GoHome();
+    Open();
+    Drive("tap Nation\ntap Flags/AF\nwait 1.5");
+    EXPECT_EQ(At("Person/Nation/Flag")->Get<ui::Image>()->GetSprite().Path(), "UI/Flags/New/AF");
+    EXPECT_EQ(TextAt("Person/Nation/Code"), "AFG");
+    Drive("restart\nwait scene MainScene_NFTMode");
+    EXPECT_EQ(Store().User().flagId, "AF");
+}
+
 // A page opened from the top bar while the card is still closing: the way back from it leads home,
 // not to the card that was closed.
 TEST_F(ProfileTest, ACardClosedAsAnotherPageOpensStaysClosed) {

@@ -288,6 +288,21 @@ TEST_F(ClassicHomeTest, BackFromASetUpIsTheListThatLedThere) {
     }
 }
 
+// A guest was told "YOU NEED TO BE SINGED IN ...".
+TEST_F(ClassicHomeTest, AGuestIsToldToSignInInWordsSpeltRight) {
+    OpenSignedIn();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Modes2/Auction", "YOU NEED TO BE SIGNED IN TO ENTER AUCTION!"},
+        {"Modes2/WorldCup", "YOU NEED TO BE SIGNED IN TO ACCESS NEW WORLD CUP!"},
+        {"Modes2/LiveEvents", "YOU NEED TO BE SIGNED IN TO PLAY LIVE EVENTS!"},
+    };
+    for (const auto& [button, words] : buttons) {
+        Drive(fmt::format("tap {}", button));
+        EXPECT_EQ(TextAt("PanelPopup/Frame/Body/Text"), words);
+        Drive("key press Escape");
+    }
+}
+
 // ONLINE MATCH opened the live matchmaking with no stadium chosen: "0 OVERS" and no ground, and
 // after the wait "No Opponents found", for ever. It takes the stadium that the live home's PLAY
 // gives this player first, charges its fee, meets the bot, and the result's HOME comes back here.

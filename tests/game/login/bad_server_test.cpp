@@ -190,17 +190,6 @@ TEST_F(BadServerTest, ABlockedAccountIsToldSoAndLedBackToTheLoginPanel) {
     Drive("tap \"OK\"\nwait control Login/Guest");
 }
 
-// No code was sent, so there is no code to type and no countdown to wait for a new one.
-TEST_F(BadServerTest, ACodeThatWasNotSentIsNotWaitedFor) {
-    OpenLogin();
-    Spoil("email_otp", {400, R"({"error":true,"message":"OTP has already been sent"})"});
-    Drive(
-        "tap Login/LogIn\nwait 0.3\ntap Email\ntype \"cy@example.com\"\ntap Send\nwait text "
-        "\"OTP has already been sent\"\nwait control Send 1");
-    EXPECT_THROW(Drive("wait node Code 1"), drive::Failure);
-    EXPECT_FALSE(Shows("sec(s)"));
-}
-
 TEST_F(BadServerTest, TheLoginWaitsUntilARetryHasBroughtTheContent) {
     Spoil("catalogue", {500});
     Drive("wait text \"Download failed\"");

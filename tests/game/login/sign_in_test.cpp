@@ -74,6 +74,23 @@ TEST_F(SignInTest, AnotherCodeCanBeAskedForOnlyAfterTheCountdown) {
     EXPECT_EQ(TakeMailedCode().size(), 6u);
 }
 
+// The server keeps the first code live for a minute and refuses a second: the form opens for
+// the first code as if it had just been sent, and that code signs in.
+TEST_F(SignInTest, ACodeAlreadySentIsTypedInTheFormOpenedAgain) {
+    RegisterAnn();
+    const std::string code = TakeMailedCode();
+    Drive("tap EmailPopup/Frame/Close\nwait control Login/LogIn\ntap Login/LogIn\nwait 0.3");
+    EXPECT_THROW(Drive("wait node Code 0.1"), drive::Failure);
+    Type("Email", "ann@example.com");
+    Drive("tap Send\nwait node Code\nwait text \"00:60 sec(s)\"");
+    EXPECT_FALSE(Shows("already been sent"));
+    EXPECT_THROW(Drive("tap Send"), drive::Failure);
+    EXPECT_THROW(TakeMailedCode(), std::runtime_error) << "no second code";
+
+    Type("Code", code);
+    Drive("tap Submit\nwait control \"ACCEPT\"\ntap \"ACCEPT\"\nwait scene MainScene_NFTMode");
+}
+
 TEST_F(SignInTest, TheNextStartSignsInByItselfUntilThePlayerLogsOut) {
     SignIn(0);
     const std::string id = User()._id;
@@ -167,29 +184,74 @@ TEST_F(SignInTest, BeforeTheSignInTheLinksSayWhatToDoFromHere) {
     device.SetBrowserMissing(false);
 }
 
-// The embedded server's records cut short by a full disk, or overwritten: the game opens, says so
-// in words, keeps the old file and goes on as it does without one.
-TEST_F(SignInTest, ADamagedServerDatabaseIsSetAsideAndTheGameOpensAndSaysSo) {
+// The embedded server's records cut short by a full disk, overwritten, emptied or removed: the
+// game opens and says once, in the same words, what was lost, keeps the old file where there is
+// one, and asks for a new sign-in, with no "Logged out" over the words.
+TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
     SignIn();
+    const std::string firstAccount = User()._id;
     Quit();
     const std::filesystem::path database = data.path / "server/server.sqlite";
     const std::string whole = files::Read(database).value();
     ASSERT_GT(whole.size(), 8192u);
-    const std::pair<std::string, const char*> damages[] = {
-        {whole.substr(0, whole.size() / 2), "server.sqlite.damaged"},
-        {std::string(4096, 'x') + whole.substr(4096), "server.sqlite.damaged.2"}};
-    for (const auto& [damaged, keptAs] : damages) {
-        SCOPED_TRACE(keptAs);
-        files::Write(database, damaged);
-        Drive("wait text \"could not be read\" 30");
-        EXPECT_TRUE(Shows("server.sqlite.damaged"));
-        EXPECT_EQ(files::Read(database.parent_path() / keptAs), damaged);
-        Drive("tap DamagedFiles/Popup/Frame/Buttons/Ok\nwait no text \"could not be read\" 2");
-        // The sign-in that the old records knew is refused by the new ones.
-        Drive(
-            "wait text \"Logged out\"\ntap \"OK\"\ntap Login/Guest\nwait scene MainScene_NFTMode");
+    const struct {
+        const char* name;
+        std::optional<std::string> file;
+        const char* keptAs;
+    } losses[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), "server.sqlite.damaged"},
+        {"overwritten", std::string(4096, 'x') + whole.substr(4096), "server.sqlite.damaged.2"},
+        {"emptied", "", "server.sqlite.damaged.3"},
+        {"removed", std::nullopt, nullptr},
+    };
+    std::string account = firstAccount;
+    for (const auto& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        if (loss.file) {
+            files::Write(database, *loss.file);
+        } else {
+            for (const char* end : {"", "-wal", "-shm"})
+                std::filesystem::remove(database.string() + end);
+        }
+        Drive("wait text \"lost its records\" 30");
+        EXPECT_TRUE(Shows("coins, gems, cards and level"));
+        if (loss.keptAs) {
+            EXPECT_TRUE(Shows(loss.keptAs));
+            EXPECT_EQ(files::Read(database.parent_path() / loss.keptAs), loss.file);
+        } else {
+            EXPECT_FALSE(Shows("kept as"));
+        }
+        Drive("tap DamagedFiles/Popup/Frame/Buttons/Ok\nwait no text \"lost its records\" 2");
+        Drive("wait control Login/Guest 10\nwait 1");
+        EXPECT_FALSE(Shows("Logged out"));
+        EXPECT_FALSE(Shows("lost its records"));
+        Drive("tap Login/Guest\nwait scene MainScene_NFTMode");
+        EXPECT_NE(User()._id, account);
+        account = User()._id;
         Quit();
     }
+}
+
+// A device's identity that cannot be read is replaced. Signed in, the player keeps his account and
+// is told only that; signed out, a guest starts a new one.
+TEST_F(SignInTest, ANewDeviceIdentitySaysWhatBecomesOfTheAccount) {
+    SignIn();
+    const std::string account = User()._id;
+    Quit();
+    files::Write(data.path / "device_id", "my own device\n");
+    Drive("wait text \"identity could not be read\" 30");
+    EXPECT_TRUE(Shows("still signed in"));
+    EXPECT_FALSE(Shows("new account"));
+    Drive("tap DamagedFiles/Popup/Frame/Buttons/Ok\nwait scene MainScene_NFTMode");
+    EXPECT_EQ(User()._id, account);
+    Quit();
+
+    const TemporaryFolder signedOut;
+    files::Write(signedOut.path / "device_id", "my own device\n");
+    options.game.dataFolder = signedOut.path;
+    Drive("wait text \"identity could not be read\" 30");
+    EXPECT_TRUE(Shows("a guest starts a new account"));
+    EXPECT_FALSE(Shows("still signed in"));
 }
 
 TEST_F(SignInTest, ALinkToNoRoomEndsAtHome) {

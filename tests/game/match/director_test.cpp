@@ -294,7 +294,9 @@ TEST_F(DirectorTest, StoredSettingsOutsideTheTablesFallBack) {
     Director().LoadMatchSetting();
     EXPECT_EQ(Director().totalOvers, 50);
     EXPECT_EQ(Director().matchOvers, MatchOvers::Overs_50);
-    EXPECT_EQ(Director().matchDifficulty, MatchDifficulty::Medium);
+    // The one default of every reader, and of the set-up screen.
+    EXPECT_EQ(Director().matchDifficulty,
+              static_cast<MatchDifficulty>(GameData::kDefaultDifficulty - 1));
 }
 
 class KitTest : public MatchTest, public testing::WithParamInterface<uint64_t> {};

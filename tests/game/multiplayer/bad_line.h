@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -31,6 +32,7 @@ public:
     }
 
     ~BadLine() {
+        Release();
         shutdown(listener, SHUT_RDWR);
         acceptor.join();
         Drop();
@@ -43,6 +45,17 @@ public:
     void LeadTo(const std::string& serverUrl) {
         const std::lock_guard lock(mutex);
         server = Loopback(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1)));
+    }
+
+    /// A request whose first line holds `path` waits, before it reaches the server, until
+    /// `Release`: a server that hangs on that path alone.
+    void Hold(std::string path) {
+        const std::lock_guard lock(holdMutex);
+        heldPath = std::move(path);
+    }
+    void Release() {
+        Hold("");
+        released.notify_all();
     }
 
     /// Breaks every open connection.
@@ -91,6 +104,7 @@ private:
             const std::string_view piece(buffer.data(), size);
             if (const int delay = delayMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay + jitter() % delay));
+            AwaitRelease(piece);
             const bool upload = piece.find("/updatescore") != piece.npos;
             if (upload && beforeUpload) beforeUpload();
             if (losesUploads && upload) break;
@@ -100,9 +114,19 @@ private:
         shutdown(to, SHUT_WR);
     }
 
+    void AwaitRelease(std::string_view piece) {
+        const std::string_view firstLine = piece.substr(0, piece.find('\n'));
+        std::unique_lock lock(holdMutex);
+        released.wait(
+            lock, [&] { return heldPath.empty() || firstLine.find(heldPath) == firstLine.npos; });
+    }
+
     int listener = Socket();
     sockaddr_in server;
     std::mutex mutex;
+    std::mutex holdMutex;
+    std::condition_variable released;
+    std::string heldPath;
     std::list<int> ends;
     std::list<std::jthread> relays;
     std::thread acceptor;

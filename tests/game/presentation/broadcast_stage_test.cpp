@@ -3,22 +3,34 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "app/shell/command_line.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/paths.h"
 #include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/batting/strike/strike_controller.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/bowling_fielding/fielding/vek_fielder_controller.h"
+#include "game/bowling_fielding/ground.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/older_modes/rain_dls.h"
 #include "game/presentation/staging/broadcast_stage.h"
+#include "game/presentation/staging/staged_balls.h"
 #include "support/game_test.h"
 #include "support/on_air.h"
 
@@ -95,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RainBreakStage,
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
+bool Shown(std::string_view path) {
+    const Ref<Node> found = FindNode(path, Inactive::Include);
+    return found && found->ActiveInHierarchy();
+}
+
 // A staged scene opened as `--scene` opens it, for a guest who signs in, up to its ground.
 class StagedTest : public GameTest {
 protected:
@@ -127,6 +144,38 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StagedPanel,
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
+/// The kit of a figure: the material of its shirt, by name.
+std::string KitOf(const Ref<Node>& figure) {
+    const std::vector<Ref<Renderer>> shirt = Outfit(figure).Parts("Costume");
+    return shirt.empty() || !shirt.front()->SharedMaterial()
+               ? ""
+               : shirt.front()->SharedMaterial().Name();
+}
+
+/// What a player would see dressed wrong now: a figure in the kit that nobody has been dressed
+/// in, a fielder who is not in his bowler's kit, a batsman who is not in his partner's.
+std::set<std::string> KitFaults() {
+    std::set<std::string> faults;
+    for (const Ref<Renderer>& shirt : FindAllByType<Renderer>()) {
+        if (shirt->node->name == "Costume_LOD0" && KitOf(shirt->node->Parent()) == "Default")
+            faults.insert(shirt->node->Parent()->Path() + " wears no side's kit");
+    }
+    const FielderController& fielding = *MatchManager::Instance->fielderController;
+    const std::string bowlers = KitOf(fielding.bowler->node);
+    std::vector<Ref<Fielder>> side = fielding.fielders;
+    side.push_back(fielding.keeper);
+    for (const Ref<Fielder>& fielder : side) {
+        if (fielder->node->ActiveInHierarchy() && KitOf(fielder->node) != bowlers)
+            faults.insert(fmt::format("{} in {}, his bowler in {}", fielder->node->Path(),
+                                      KitOf(fielder->node), bowlers));
+    }
+    const BattingController& batting = *MatchManager::Instance->battingController;
+    if (KitOf(batting.striker->node) != KitOf(batting.nonStriker->node))
+        faults.insert(fmt::format("the striker in {}, his partner in {}",
+                                  KitOf(batting.striker->node), KitOf(batting.nonStriker->node)));
+    return faults;
+}
+
 class StagedBroadcast : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
@@ -142,9 +191,17 @@ TEST_P(StagedBroadcast, OpensByNamePlaysToItsEndAndGoesHome) {
     // The player answers what a scene asks: the toss's call and choice, and the play after the
     // rain. The longest scenes are an over and its replay, and the ceremony's cup final.
     constexpr int kLongestSeconds = 240;
-    for (int second = 0; second < kLongestSeconds && !stage->IsOver(); ++second)
+    // Each second of the scene, every figure in it is dressed as his side.
+    std::set<std::string> kitFaults;
+    for (int second = 0; second < kLongestSeconds && !stage->IsOver(); ++second) {
         Drive("tap if \"Heads\"\ntap if \"Bat\"\ntap if \"Play on\"\nwait 1");
+        if (stage->HasBegun()) kitFaults.merge(KitFaults());
+    }
     ASSERT_TRUE(stage->IsOver()) << GetParam() << " never ended";
+    EXPECT_EQ(kitFaults, std::set<std::string>()) << GetParam();
+    // The scoreboard names the side that the scenes name, the rain's, the exit's and the intro's.
+    EXPECT_EQ(FindNode("OpponentPanel/Name", Inactive::Include)->Get<ui::Label>()->Text(),
+              "AUSTRALIA");
     // Played for its own length: a scene that calls back at once has shown nothing.
     EXPECT_GT(stage->SecondsPlayed(), 2) << GetParam();
     EXPECT_TRUE(Shows("WATCH AGAIN") || Shows("NEXT"));
@@ -176,10 +233,14 @@ TEST_F(StagedReplay, TheCatchShownAgainIsNotJudgedAgain) {
 // match: "BANGALORE" under the sides, over the practice match in Chennai.
 using StagedIntro = StagedTest;
 
-// Its card said "INDIA v AUSTRALIA" over a scoreboard of the player against a bot's name: the
-// computer's side goes by its country on both, as in a match of the single-player game.
+// Its card said "INDIA v AUSTRALIA" over a scoreboard of the player against a bot's name, after
+// a versus screen that named the bot, and then beside a flag drawn for the bot: the computer's
+// side goes by its country and its flag all the way, as in a match of the single-player game.
 TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOnAndTheSidesAsTheScoreboardDoes) {
-    OpenStaged("Staged/MatchIntro");
+    app::StartIn("Staged/MatchIntro", options.game);
+    SignIn(0);
+    Drive("wait scene " + std::string(scene_names::kMatchmaking) + " 90");
+    Drive("wait text \"AUSTRALIA\" 60\nwait scene GameScene 90");
     Drive("wait node MatchIntro/Facts/MatchInfo 120");
     const auto text = [](std::string_view path) {
         return FindNode(path, Inactive::Include)->Get<ui::Label>()->Text();
@@ -188,6 +249,10 @@ TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOnAndTheSidesAsTheScoreboa
     EXPECT_EQ(text("MatchInfo/Team1"), "INDIA");
     EXPECT_EQ(text("MatchInfo/Team2"), "AUSTRALIA");
     EXPECT_EQ(text("OpponentPanel/Name"), "AUSTRALIA");
+    // Under Australia's flag, where a flag drawn for a bot stood beside the name.
+    EXPECT_EQ(
+        FindNode("OpponentPanel/Flag", Inactive::Include)->Get<ui::Image>()->GetSprite().Name(),
+        "AUS");
 }
 
 // The opening pair's cards: a live duel's non-striker is a figure without a card, whose card came
@@ -207,14 +272,16 @@ TEST_F(StagedOpeners, EachCardNamesItsBatsmanAndShowsNoBlankFlag) {
         const Ref<Node> flag = FindNode("PlayersEntryExit/Cards/Batsman/Flag", Inactive::Include);
         return flag->ActiveInHierarchy() && !flag->Get<ui::Image>()->GetSprite();
     };
-    const std::string first = text("Name");
+    const std::string first = text("Name"), country = text("Country");
     EXPECT_FALSE(first.empty());
     EXPECT_FALSE(text("Style").starts_with(" "));
     EXPECT_FALSE(blankFlag());
-    // Then the striker's own.
+    // Then the striker's own; both of the side that walks out in one kit, where the lent side's
+    // Australian stood in for the partner, under India's flag.
     ASSERT_TRUE(RunUntil([&] { return text("Name") != first; }, 30));
     EXPECT_FALSE(text("Name").empty());
     EXPECT_FALSE(blankFlag());
+    EXPECT_EQ(country, text("Country")) << first << " and " << text("Name");
 }
 
 // The bowler's show-off keeps to the camera that is live, which between two overs was the wide
@@ -275,11 +342,21 @@ TEST_F(StagedBetweenBalls, EachScenePlaysForItsOwnLength) {
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     ASSERT_TRUE(stage);
     constexpr int kScenes = 12;
+    // Every figure of each, the cheerleaders too, in a kit of his own side's or of his trade:
+    // the bowler who was not happy stood in the kit that nobody had put on him.
+    std::set<std::string> kitFaults;
     for (int scene = 0; scene < kScenes; ++scene) {
-        ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 120)) << "scene " << scene;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (stage->HasBegun()) kitFaults.merge(KitFaults());
+                return stage->IsOver();
+            },
+            120))
+            << "scene " << scene;
         EXPECT_GT(stage->SecondsPlayed(), 1) << "scene " << scene;
         if (scene + 1 < kScenes) Drive("tap \"Next\"");
     }
+    EXPECT_EQ(kitFaults, std::set<std::string>());
 }
 
 // Every way of leaving the field showed "won by 6 wickets", the bowlers' win too: a side that
@@ -302,6 +379,105 @@ TEST_F(StagedExit, EachResultNamesTheWinnersAndAMarginTheyCanWinBy) {
         EXPECT_TRUE(text::Contains(text::Upper(result()), margin)) << result();
         Drive("wait control \"Next\" 120\ntap \"Next\"");
     }
+}
+
+// The rain stopped play over a dry, sunny ground, and the covers came on only with the revised
+// target: they are on the square, in the picture, while it rains, and are drawn off it under the
+// revised target.
+using StagedRain = StagedTest;
+
+TEST_F(StagedRain, TheCoversAreOnThroughTheBreakAndComeOffUnderTheRevisedTarget) {
+    OpenStaged("Staged/RainBreak");
+    ASSERT_TRUE(RunUntil([] { return Shown("Rain/Break"); }, 240));
+    RunFor(1);
+    const RainDLS& revised = *FindByType<RainDLS>(Inactive::Include);
+    ASSERT_TRUE(revised.Cover()) << "no covers in the rain";
+    EXPECT_TRUE(InPicture(*OnAirCamera(), revised.Cover()->Position()));
+    EXPECT_TRUE(Shown("Weather/Rain"));
+    ASSERT_TRUE(RunUntil([] { return Shown("Rain/Revised"); }, 30));
+    ASSERT_TRUE(revised.Cover());
+    const Vec3 on = revised.Cover()->Position();
+    EXPECT_TRUE(InPicture(*OnAirCamera(), on));
+    RunFor(6);
+    ASSERT_TRUE(revised.Cover());
+    EXPECT_GT(math::Distance(revised.Cover()->Position(), on), 100) << "still on the square";
+}
+
+// The no-ball's replay is of the bowler's front foot at his crease, and the lens stood square on
+// the non-striker's side: he stood between it and the foot. No frame of the replay has the
+// non-striker in front of either of the bowler's feet.
+using StagedNoBall = StagedTest;
+
+TEST_F(StagedNoBall, NobodyStandsBetweenTheLensAndTheBowlersFeet) {
+    OpenStaged("Staged/NoBallReplay");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    const Ref<Node> lens = FindNode("ReplayShots/FrontFoot", Inactive::Include);
+    ASSERT_TRUE(RunUntil([&lens] { return lens->ActiveInHierarchy(); }, 240));
+    int frames = 0, hidden = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<Camera> camera = OnAirCamera();
+            if (!lens->ActiveInHierarchy() || !camera) return stage->IsOver();
+            ++frames;
+            const Ref<Node> bowler = MatchManager::Instance->bowlingController->bowler->node;
+            const Ref<Node> partner = MatchManager::Instance->battingController->nonStriker->node;
+            // The non-striker's outline in the picture, and how far he stands from the lens.
+            Vec2 low(1e9f), high(-1e9f);
+            float nearest = 1e9f;
+            for (const char* bone :
+                 {"Head", "Hips", "LeftFoot", "RightFoot", "LeftHand", "RightHand"}) {
+                const Vec3 at =
+                    camera->WorldToViewportPoint(partner->FindDescendant(bone)->Position());
+                low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
+                nearest = std::min(nearest, at.z);
+            }
+            for (const char* foot : {"LeftFoot", "RightFoot"}) {
+                const Vec3 at =
+                    camera->WorldToViewportPoint(bowler->FindDescendant(foot)->Position());
+                const bool behind = at.z > nearest && at.x > low.x && at.x < high.x &&
+                                    at.y > low.y && at.y < high.y;
+                if (behind) ++hidden;
+            }
+            return stage->IsOver();
+        },
+        60));
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(hidden, 0) << "of " << frames << " frames";
+}
+
+// The wagon wheel's over drew no four: the stroke rigged for one ran along the ground to an
+// out-fielder, who cut it off for three. Here one stands in its way at the rope, as the field of
+// another game had him.
+using StagedWagonWheel = StagedTest;
+
+TEST_F(StagedWagonWheel, ItsOverHasAFourAndASixWhereverTheOutfieldStands) {
+    OpenStaged("Staged/WagonWheel");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    // The scene's third ball is its four, played at 240 degrees (180 is straight back), which
+    // reaches the rope at about 258 degrees from the striker.
+    constexpr int kBallsBeforeTheFour = 2;
+    constexpr float kFourReachesTheRope = 258, kDeep = 700;
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return staging::BallsClosed() == kBallsBeforeTheFour &&
+                   MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+        },
+        240));
+    FieldingManager& fielding = *FieldingManager::_instance;
+    const auto deep = std::ranges::find_if(fielding.allFielders, [](const auto& fielder) {
+        return !fielder->isBowler && fielder->IsFielderOutFielder();
+    });
+    ASSERT_NE(deep, fielding.allFielders.end());
+    const float radians = glm::radians(kFourReachesTheRope);
+    (*deep)->node->SetPosition(ground::Flat(fielding.batsman->Position()) +
+                               Vec3(std::sin(radians), 0, std::cos(radians)) * kDeep);
+    ASSERT_TRUE(RunUntil([&stage] { return stage->HasBegun(); }, 240));
+    std::vector<int> runs;
+    for (const StrikeController::StrikeInfo& stroke :
+         MatchManager::Instance->battingController->strikeController->strikeInfos)
+        runs.push_back(stroke.runs);
+    EXPECT_NE(std::ranges::find(runs, 4), runs.end()) << testing::PrintToString(runs);
+    EXPECT_NE(std::ranges::find(runs, 6), runs.end()) << testing::PrintToString(runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),

@@ -543,7 +543,8 @@ protected:
                                                            : nullptr;
                     if (!figure) return;
                     EXPECT_TRUE(figure->ActiveSelf()) << "an empty field first";
-                    // In the kit that his side bats in, where he wore the account's jersey.
+                    // In the kit that his side bats in, where he wore the account's jersey; and
+                    // the champion too, who lifted the cup in the kit of nobody's side.
                     const auto kit = [](const Ref<Node>& who, const char* part) {
                         return Outfit(who).Parts(part).front()->SharedMaterial()->texture;
                     };
@@ -551,6 +552,7 @@ protected:
                     for (const char* part : {"Costume", "Pads"}) {
                         if (batsmenShown) EXPECT_EQ(kit(batsmen, part), kit(striker, part)) << part;
                     }
+                    if (bowlerShown) EXPECT_EQ(kit(bowler, "Costume"), kit(striker, "Costume"));
                     const Vec3 seen =
                         celebration.node->Find("Lens")->Get<Camera>()->WorldToViewportPoint(
                             figure->FindDescendant("Hips")->Position());

@@ -238,6 +238,8 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
                  {51, "WalkOffProud", false},
                  {-1, "WalkOffShame", true}};
     const Ref<Node> plate = FindNode("BatsmanExit/Card/Card", Inactive::Include);
+    // Two places, as MY STATS gives it, where the card read "140.84508".
+    card.strikeRate = 100.0f * 100 / 71;
     for (const auto& mood : moods) {
         card.runs = mood.runs;
         // He walks off above his card: it never stands over his feet or his head.
@@ -256,6 +258,7 @@ TEST_P(StagedScenes, TheBatsmenWalkInAndOffWithTheirCards) {
                           mood.duck);
                 EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/Runs/Value"),
                           std::to_string(mood.runs));
+                EXPECT_EQ(Text("BatsmanExit/Card/Card/Figures/StrikeRate/Value"), "140.85");
             },
             30,
             [&] {
@@ -349,12 +352,15 @@ TEST_P(StagedScenes, ARetiringBatsmanIsWalkedOffAndTheCrowdGoesOn) {
 TEST_P(StagedScenes, FiftiesHundredsAndBowlersHaveTheirMoment) {
     const auto showOff = The<BatsmanShowOffCutScene>();
     card.runs = 50;
+    card.strikeRate = 100.0f * 50 / 34;
     const double fifty = Stage("fifty", [&](auto done) {
         showOff->StartBatsmanShowOffScene(BatsmanShowOffCutScene::Century::Half, nullptr, card,
                                           done);
         Step();
         EXPECT_EQ(ShotOfCutSceneCamera(), "RoundTheBatsman");
         EXPECT_TRUE(FindNode("BatsmanShowOff/Card", Inactive::Include)->ActiveSelf());
+        // Not "147.05882".
+        EXPECT_EQ(Text("BatsmanShowOff/Card/Card/Figures/StrikeRate/Value"), "147.06");
     });
     EXPECT_GE(fifty, BatsmanShowOffCutScene::HALFCEN_SHOW_TIME + 1);
     card.runs = 100;
@@ -564,7 +570,8 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
     ExpectSame(beforeToss, MatchState::Now());
 
     const auto intro = The<MatchIntroScene>();
-    // Nothing stored for these: their names are left out, and the rest is filled.
+    // Nothing stored for the time: its name is left out, and the rest is filled. A difficulty
+    // that cannot be read is the one that the match plays, the default.
     platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 0);
     platform::Prefs::SetInt(GameData::PREFS_MATCH_TIME, 0);
     Stage("intro", [&](auto done) {
@@ -572,7 +579,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         intro->onFinished.Add([done] { done(); });
         intro->Show();
         Step(2);
-        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "");
+        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "EASY");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
         EXPECT_FALSE(FindNode("/Hud/Screen")) << "the facts alone";

@@ -53,8 +53,11 @@ TEST(Bowlers, AreJudgedByTheirStrongestKind) {
 TEST(Jerseys, AllHaveColoursAndAFolderOfProps) {
     for (const std::string& jersey : GameData::_NFT_AllJerseys)
         EXPECT_TRUE(GameData::FYRLIVE_HELMETCOLORCODE.contains(jersey)) << jersey;
-    EXPECT_EQ(GameData::JerseyTextColors_fyrLive.size(), 26);
+    // The twenty countries, and the ten flags' ids of those whose team code differs.
+    EXPECT_EQ(GameData::JerseyTextColors_fyrLive.size(), 27);
     EXPECT_EQ(GameData::JerseyTextColors_fyrLive.at("SA"), Color::Bytes(239, 226, 0));
+    EXPECT_EQ(GameData::JerseyTextColors_fyrLive.at("AF"),
+              GameData::JerseyTextColors_fyrLive.at("AFG"));
     for (const auto [jersey, folder] :
          {std::pair{"IND", "Props/Blue/"}, {"Bullish", "Props/Red/"}, {"unknown", "Props/Red/"}})
         EXPECT_EQ(GameData::PropsFolder(jersey), folder);

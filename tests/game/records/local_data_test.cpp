@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/render/texture.h"
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/crypto/file_cipher.h"
 #include "game/foundation/crypto/xml_encryptor_helper.h"
 #include "game/foundation/start_up/title_splash_manager.h"
 #include "game/foundation/storage/my_xml_prefs.h"
@@ -63,7 +64,9 @@ TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneGivesWayToTheLa
     using namespace std::string_view_literals;
     Prefs::SetInt("S_PREFS_TOTAL_COINS", 9);
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 0);
+    // A balance is never taken below none.
     MyXMLPrefs::DeductTokens(3);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), 0);
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 9);
     MyXMLPrefs::AddCoins(50);
     EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 50);
@@ -74,14 +77,61 @@ TEST_F(LocalDataTest, BalancesLiveInAnEncryptedFileAndADamagedOneGivesWayToTheLa
         "3\0#\0"sv;
     EXPECT_THAT(
         crypto::Decrypt(crypto::Cipher::AesCbc, DataFiles::Read("myps.xml").value(), kKey, kKey),
-        testing::HasSubstr("<prefs_tokens>-3</prefs_tokens>"));
+        testing::HasSubstr("<prefs_tokens>0</prefs_tokens><prefs_coins>50</prefs_coins>"));
 
     DataFiles::Write("myps.xml", "sixteen bytes!!!");
-    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -3);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 50);
     EXPECT_EQ(DataFiles::Read("myps.xml.damaged"), "sixteen bytes!!!");
+    // What was never read as a balance is never saved as one.
+    const std::optional<std::string> before = DataFiles::Read("myps.xml");
     MyXMLPrefs::SaveMyPrefs({.prefs_tokens = "x", .prefs_coins = "99999999999"});
-    EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), -1);
-    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 9);
+    EXPECT_EQ(DataFiles::Read("myps.xml"), before);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 50);
+}
+
+// One field that does not read as its kind is damage, as a file that cannot be read is: the
+// balances come back as last saved, the player is told what they are, and the next save starts
+// from them, never from none.
+TEST_F(LocalDataTest, ABalanceFieldThatIsNoCountGivesWayToTheLastSaved) {
+    using State = MyXMLPrefs::PrefsState;
+    const struct {
+        const char* name;
+        State file;
+    } cases[] = {
+        {"coins abc", {.prefs_tokens = "95", .prefs_coins = "abc"}},
+        {"coins NaN", {.prefs_tokens = "95", .prefs_coins = "NaN"}},
+        {"coins 1e9", {.prefs_tokens = "95", .prefs_coins = "1e9"}},
+        {"coins -1", {.prefs_tokens = "95", .prefs_coins = "-1"}},
+        {"coins beyond an int", {.prefs_tokens = "95", .prefs_coins = "99999999999"}},
+        {"coins the least int", {.prefs_tokens = "95", .prefs_coins = "-2147483648"}},
+        {"coins beyond the most kept", {.prefs_tokens = "95", .prefs_coins = "1000000000"}},
+        {"coins removed", {.prefs_tokens = "95"}},
+        {"tokens x", {.prefs_tokens = "x", .prefs_coins = "49000"}},
+        {"tokens removed", {.prefs_coins = "49000"}},
+    };
+    MyXMLPrefs::SavePrefsCoins(49'000);
+    MyXMLPrefs::SavePrefsTokens(95);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.file.Save("myps.xml");
+        const std::string damaged = DataFiles::Read("myps.xml").value();
+        EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 49'000);
+        EXPECT_EQ(MyXMLPrefs::GetPrefsTokens(), 95);
+        const std::vector<DataFiles::SetAsideFile> told = DataFiles::TakeSetAside();
+        EXPECT_EQ(told.size(), 1u);
+        if (told.empty()) continue;
+        EXPECT_THAT(told[0].instead, testing::HasSubstr("last saved, 49,000 coins and 95 tokens"));
+        EXPECT_EQ(DataFiles::Read(told[0].damagedName), damaged);
+
+        MyXMLPrefs::AddCoins(300);
+        EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 49'300);
+        MyXMLPrefs::DeductCoins(300);
+    }
+    // A field that is there but empty is never written either.
+    DataFiles::Write("myps.xml", file_cipher::Encrypt("<PrefsState><prefs_tokens>95</prefs_tokens>"
+                                                      "<prefs_coins></prefs_coins></PrefsState>"));
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 49'000);
+    EXPECT_EQ(DataFiles::TakeSetAside().size(), 1u);
 }
 
 TEST_F(LocalDataTest, ABalanceIsStoredWithTheSettingsAndOneCutShortIsFinishedAtTheNextRead) {

@@ -8,6 +8,7 @@
 #include "game/foundation/config/game_data.h"
 #include "game/legacy/home/classic_graphics.h"
 #include "game/presentation/audio/stored_volume.h"
+#include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
 #include "support/services_test.h"
 
@@ -110,6 +111,40 @@ TEST_P(StoredValuesTest, AValueOutsideWhatAScreenStoresReadsAsTheDefaultAndIsLog
         EXPECT_EQ(reader.read(), reader.fallback) << value;
         EXPECT_EQ(warnings, "") << value;
     }
+}
+
+// Readers of the set-up's difficulty and overs each have a default of their own for a choice that
+// was never made; one that cannot be read is the same for all of them, so that the set-up screen,
+// the batting tables and the match never play different difficulties or lengths.
+TEST_F(StoredValuesTest, EveryReaderTakesTheOneDefaultForAChoiceThatCannotBeRead) {
+    const struct {
+        const char* name;
+        std::string file;
+    } damages[] = {
+        {"beyond the range",
+         R"({"integers":{"PREFS_MATCH_DIFFICULTY":9,"PREFS_MATCH_OVERS":500}})"},
+        {"a text for a number",
+         R"({"integers":{"PREFS_MATCH_DIFFICULTY":"abc","PREFS_MATCH_OVERS":"x"}})"},
+        {"not whole", R"({"integers":{"PREFS_MATCH_DIFFICULTY":2.5,"PREFS_MATCH_OVERS":NaN}})"},
+        {"among the texts", R"({"texts":{"PREFS_MATCH_DIFFICULTY":"2","PREFS_MATCH_OVERS":"3"}})"},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        platform::DataFiles::Write("prefs.json", damage.file);
+        Prefs::Load();
+        for (const int whenAbsent : {1, 2, 3}) {
+            EXPECT_EQ(GameData::StoredDifficulty(whenAbsent), GameData::kDefaultDifficulty);
+            EXPECT_EQ(GameData::StoredOvers(whenAbsent), GameData::kDefaultOvers);
+        }
+    }
+    // Never chosen, each reader keeps its own.
+    platform::DataFiles::Write("prefs.json", "{}");
+    Prefs::Load();
+    EXPECT_EQ(GameData::StoredDifficulty(2), 2);
+    EXPECT_EQ(GameData::StoredOvers(3), 3);
+    // Chosen again, a value that was dropped is read.
+    Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 3);
+    EXPECT_EQ(GameData::StoredDifficulty(1), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, StoredValuesTest, testing::ValuesIn(Readers()),

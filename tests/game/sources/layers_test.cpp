@@ -11,7 +11,7 @@ TEST(LayersTest, IncludesPointOneWay) {
         {"protocol", "engine/core/|crypto/"},
         {"platform",
          "engine/|crypto/|protocol/|SDL|boost/|curl/|sys/|net/"
-         "|execinfo|fcntl|ifaddrs|spawn|unistd"},
+         "|execinfo|fcntl|ifaddrs|pwd|signal|spawn|unistd"},
         {"server", "engine/core/|crypto/|protocol/|boost/|sqlite3|arpa/|malloc\\.h|utf8proc"},
         {"game", "engine/|crypto/|protocol/|platform/"}};
     for (const auto& [layer, others] : layers) {

@@ -1,6 +1,7 @@
 #include "engine/ui/dropdown.h"
 #include "game/tournaments/details/match_history_panel.h"
 #include "pots_test.h"
+#include "protocol/settings.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,22 @@ TEST_F(LeaderboardsTest, TheDetailsPinTheUserAndPageOnAndWithholdRanksAtTheEnd) 
     Drive("wait node Side/Processing");
     EXPECT_EQ(Column(kDetailsRows, "Rank"), Texts(41, "..."));
     EXPECT_FALSE(Visible("PlayArea"));
+}
+
+// The board advertised "Stronger cards are waiting in the marketplace. VISIT NOW", where VISIT NOW
+// then said that there is no marketplace in this game. It shows only where there is one.
+TEST_F(LeaderboardsTest, TheBoardAdvertisesOnlyAMarketplaceThatIsThere) {
+    std::string& market = protocol::Settings::Current().marketplaceUrl;
+    const std::string kept = market;
+    for (const std::string& url : {std::string(), std::string("https://market.example/")}) {
+        SCOPED_TRACE(url);
+        market = url;
+        OpenDetails(Choose("Daily Dash"));
+        EXPECT_EQ(Visible("Board/Banner"), !url.empty());
+        EXPECT_EQ(Shows("waiting in the marketplace"), !url.empty());
+        OpenLobby();
+    }
+    market = kept;
 }
 
 TEST_F(LeaderboardsTest, AWeeklyPotReloadsTheLobbyWhenItStarts) {

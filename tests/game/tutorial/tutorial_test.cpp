@@ -147,10 +147,18 @@ std::vector<std::string> UnderTheHand(std::string_view page) {
         if (element.TakesTouches() && node->Get<ui::Control>() &&
             Draws(hand, {middle - Vec2(4), middle + Vec2(4)}))
             covered.push_back("the hand points at " + node->Path());
+        // The words of a control that can't be pressed, a locked stadium's, may lie under its
+        // bounce: they are not what it asks for. Over its middle the control would seem to be.
+        const Ref<ui::Control> owner = node->GetInParent<ui::Control>();
         const ui::Box words = WordsOf(element);
-        if (!words.IsEmpty() && Draws(hand, words))
+        if (!words.IsEmpty() && Draws(hand, words) && (!owner || owner->Interactable()))
             covered.push_back("the hand covers the words of " + node->Path());
     }
+    // Over the skip button, anywhere in its bounce, it would seem to say "skip".
+    if (const Ref<Node> skip = FindNode("Tutorial/Skip");
+        skip && skip->ActiveInHierarchy() &&
+        hand->Get<TutorialArrowHandler>()->Reach().Overlaps(ui::Rect::Of(skip)->ScreenBox()))
+        covered.push_back("the hand's bounce reaches the skip button");
     const auto subject = std::ranges::find_if(
         kSubjects, [&](const Subject& subject) { return text::Contains(page, subject.page); });
     for (const std::string_view tile :
@@ -176,11 +184,12 @@ protected:
         }
         FAIL() << "the flow never waits for " << said;
     }
-    /// At the three shapes of screen, on the page shown now.
+    /// On the page shown now: first at the shape it came up at, and then at the three shapes of
+    /// screen, into which it changes under the page.
     void ExpectTheCoachClear(std::string_view page) {
         const int width = Screen::Width(), height = Screen::Height();
         for (const auto [shapeWidth, shapeHeight] :
-             {std::pair{1680, 720}, {1280, 720}, {1024, 768}}) {
+             {std::pair{width, height}, {1680, 720}, {1280, 720}, {1024, 768}}) {
             Screen::Resize(shapeWidth, shapeHeight);
             Drive("wait 0.3");
             std::vector<std::string> covered = UnderTheCoach(page);
@@ -310,9 +319,17 @@ INSTANTIATE_TEST_SUITE_P(Endings, LessonEndTest,
                          testing::Values("Tutorial/Anywhere", "Tutorial/Skip"));
 
 // At every page of the first quarter of an hour, at the three shapes of screen: the coach never
-// stands over what the page lifts for the newcomer to press, nor over what it talks about.
-TEST_F(TutorialTest, TheCoachLeavesClearWhatEachPageIsAbout) {
-    SignIn(0);
+// stands over what the page lifts for the newcomer to press, nor over what it talks about. Each
+// case plays the whole flow at one shape, as a window of that shape does: the skip button and the
+// coach find their places at it, and keep them when the screen changes shape under a page.
+class CoachTest : public TutorialTest {};
+
+TEST_P(CoachTest, TheCoachLeavesClearWhatEachPageIsAbout) {
+    options.game.newcomerMatches = 0;
+    Game();
+    const std::string shape = GetParam();
+    Screen::Resize(std::stoi(shape), std::stoi(shape.substr(shape.find('x') + 1)));
+    DriveFile("steps/log_in.drive");
     std::ifstream flow(TestsFolder() / "flows/tutorial.drive");
     int pages = 0;
     for (std::string line; std::getline(flow, line);) {
@@ -326,6 +343,10 @@ TEST_F(TutorialTest, TheCoachLeavesClearWhatEachPageIsAbout) {
     }
     EXPECT_GE(pages, 18);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromTheStart, CoachTest,
+                         testing::Values("1280x720", "1024x768", "1680x720"),
+                         [](const auto& shape) { return std::string(shape.param); });
 
 /// A target at twice its size, and the arrow beside it, on a canvas of screen pixels.
 class ArrowTest : public GameTest {

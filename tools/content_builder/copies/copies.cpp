@@ -15,6 +15,8 @@ constexpr std::pair<const char*, const char*> kFonts[] = {
     {"Text.ttf", "truetype/lato/Lato-Regular.ttf"},
     {"TextBold.ttf", "truetype/lato/Lato-Bold.ttf"},
     {"Fallback.ttf", "truetype/dejavu/DejaVuSans.ttf"},
+    // Chinese, Japanese and Korean, which a player's name or folder may be written in.
+    {"FallbackWide.ttf", "truetype/droid/DroidSansFallbackFull.ttf"},
 };
 
 void AddCopy(Plan& plan, const Path& source, const std::string& target) {

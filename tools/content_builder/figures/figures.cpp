@@ -39,6 +39,9 @@ void MakeMaterials(Outputs& outputs, const Path& content, const RecipeBook& book
     for (Element jersey :
          jerseys->document_element().find_child_by_attribute("variants", "id", "jerseys")) {
         const std::string name = jersey.attribute("name").value();
+        // The commentators' and the dancers' are no side's: their pictures have materials of
+        // their own, which no player is dressed in or draws at random.
+        if (!jersey.attribute("kit").as_bool(true)) continue;
         for (const char* sex : {"Male", "Female"}) {
             AddMaterial(outputs, fmt::format("Materials/Jersey/{}/{}", sex, name),
                         book.Find("Cloth").variables, {{"texture", "Textures/Jersey/" + name}});

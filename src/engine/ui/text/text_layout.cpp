@@ -5,7 +5,8 @@
 namespace engine::ui {
 namespace {
 
-constexpr auto kFallbackFont = "Fonts/Fallback";
+/// Where a letter that the style's font lacks is looked for, in this order.
+constexpr const char* kFallbackFonts[] = {"Fonts/Fallback", "Fonts/FallbackWide"};
 /// These are fractions of the text size.
 constexpr float kLineHeight = 1.2f, kPictureAdvance = 1.15f;
 /// The air above and below the letters, which may hang out of the rectangle.
@@ -63,8 +64,10 @@ private:
         const char32_t code = IsBlank(glyph.code) ? ' ' : glyph.code;
         const Font* chosen = glyph.bold ? Font::Find(style.font + "Bold") : nullptr;
         if (!chosen) chosen = font;
-        if (chosen->GlyphFor(code).index == 0) {
-            if (const Font* fallback = Font::Find(kFallbackFont)) chosen = fallback;
+        for (const char* name : kFallbackFonts) {
+            if (chosen->GlyphFor(code).index != 0) break;
+            const Font* fallback = Font::Find(name);
+            if (fallback && fallback->GlyphFor(code).index != 0) chosen = fallback;
         }
         const Font::Glyph shape = chosen->GlyphFor(code);
         glyph.font = code == ' ' ? nullptr : chosen;

@@ -86,6 +86,19 @@ void StrikeController::RotateBallPath(float shotAngle, BallPath& target) {
     target.node->SetLocalEulerAngles({0, shotAngle + 180, 0});
 }
 
+std::vector<Vec3> StrikeController::PathEnds(BallpathType type, BallShotType shotType,
+                                             float shotAngle) const {
+    std::vector<Vec3> ends;
+    for (const auto& path : HitBallPaths) {
+        if (path->ballPathType != type || path->ballPathShotType != shotType) continue;
+        const Quat turned = path->node->LocalRotation();
+        RotateBallPath(shotAngle, *path);
+        ends.push_back(path->GetLastWaypointPosition());
+        path->node->SetLocalRotation(turned);
+    }
+    return ends;
+}
+
 Ref<BallPath> StrikeController::GetTarget(Result result, const std::vector<ResultTarget>& targets) {
     const auto found = std::ranges::find(targets, result, &ResultTarget::result);
     return found == targets.end() || found->targets.empty() ? nullptr

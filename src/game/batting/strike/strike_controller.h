@@ -79,6 +79,9 @@ public:
     Ref<BallPath> FYRLive_GetBallPathForAngle(BallpathType type, BallShotType shotType) const;
     Ref<BallPath> GetSpecialBallPath(BallpathType type) const;
     static void RotateBallPath(float shotAngle, BallPath& target);
+    /// Where each path of that kind and shot would end, played at that angle; the paths are left
+    /// turned as they were.
+    std::vector<Vec3> PathEnds(BallpathType type, BallShotType shotType, float shotAngle) const;
     /// The searches of the computer's batsman; unset when nothing fits.
     Ref<BallPath> GetBallPathForAngle(Result result, float angle, bool isLoft);
     Ref<BallPath> GetAIBallPathForAngle(Result result, float angle, bool isLoft);

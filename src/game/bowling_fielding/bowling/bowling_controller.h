@@ -105,6 +105,10 @@ public:
     // ---- Each over.
     void SelectBowler();
     void BowlerSelected(MatchPlayer player);
+    /// The one at the mark becomes that player, man or woman, in his kind of bowling and his kit,
+    /// which his side puts on too: the selection's first step, and that of a scene staged before
+    /// any selection. Gives the record as he took it.
+    MatchPlayer TakeTheMark(MatchPlayer player);
     /// In the World Cup.
     void BowlerSelected(const CricketPlayer& player);
     void UpdateBowlersInfo();

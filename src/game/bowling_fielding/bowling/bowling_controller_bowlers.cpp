@@ -70,6 +70,11 @@ void BowlingController::SelectBowler() {
 void BowlingController::BowlerSelected(MatchPlayer player) {
     bowlerSelector->ShowOversDescription(true);
     bowlerSelector->Show(false);
+    const MatchPlayer taken = TakeTheMark(std::move(player));
+    matchManager->BowlerSelected(taken, GetBowlingType(), controlType, false);
+}
+
+MatchPlayer BowlingController::TakeTheMark(MatchPlayer player) {
     // A player of the team database holds no card, and his id may be a card's.
     const auto card =
         player.unique_id.empty()
@@ -78,7 +83,7 @@ void BowlingController::BowlerSelected(MatchPlayer player) {
     if (card) player.char_type = card->char_type;
     SetBowlerCharacter(player.char_type == CharType::Female);
     SetBowlerProfile(player);
-    matchManager->BowlerSelected(player, GetBowlingType(), controlType, false);
+    return player;
 }
 
 void BowlingController::BowlerSelected(const CricketPlayer& player) {

@@ -1,5 +1,6 @@
 #include "game/foundation/config/game_data.h"
 
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -145,17 +146,22 @@ int GameData::MatchFormat() {
 
 namespace {
 
+/// Screens and the sound read the same value again and again: the log has each once a run.
+bool FirstTold(std::string what) {
+    static std::mutex guard;
+    static std::set<std::string> told;
+    const std::lock_guard lock(guard);
+    return told.insert(std::move(what)).second;
+}
+
 template <class Number>
 Number InRangeOr(std::string_view key, Number stored, Number fallback, Number lowest,
                  Number highest) {
     if (stored >= lowest && stored <= highest) return stored;
-    // Screens and the sound read the same value again and again: the log has each once a run.
-    static std::mutex guard;
-    static std::set<std::string> told;
-    const std::lock_guard lock(guard);
-    if (!told.insert(fmt::format("{}={}", key, stored)).second) return fallback;
-    log::Warning("The stored {} is {}, outside {} to {}: it reads as {}", key, stored, lowest,
-                 highest, fallback);
+    if (FirstTold(fmt::format("{}={}", key, stored))) {
+        log::Warning("The stored {} is {}, outside {} to {}: it reads as {}", key, stored, lowest,
+                     highest, fallback);
+    }
     return fallback;
 }
 
@@ -171,13 +177,30 @@ float GameData::StoredInRange(std::string_view key, float fallback, float lowest
     return InRangeOr(key, platform::Prefs::GetFloat(key, fallback), fallback, lowest, highest);
 }
 
-int GameData::StoredDifficulty(int fallback) {
-    return StoredInRange(PREFS_MATCH_DIFFICULTY, fallback, 1,
-                         static_cast<int>(std::ssize(DIFFICULTY_NAMES)));
+namespace {
+
+int StoredChoice(std::string_view key, int whenAbsent, int whenUnreadable, int lowest,
+                 int highest) {
+    // The settings logged the value that they dropped.
+    if (!platform::Prefs::HasKey(key))
+        return platform::Prefs::WasDropped(key) ? whenUnreadable : whenAbsent;
+    constexpr int kOtherKind = std::numeric_limits<int>::min();
+    const int stored = platform::Prefs::GetInt(key, kOtherKind);
+    if (stored != kOtherKind) return InRangeOr(key, stored, whenUnreadable, lowest, highest);
+    if (FirstTold(fmt::format("{} of another kind", key)))
+        log::Warning("The stored {} is no whole number: it reads as {}", key, whenUnreadable);
+    return whenUnreadable;
 }
 
-int GameData::StoredOvers(int fallback) {
-    return StoredInRange(PREFS_MATCH_OVERS, fallback, 1, kMostOvers);
+}  // namespace
+
+int GameData::StoredDifficulty(int whenAbsent) {
+    return StoredChoice(PREFS_MATCH_DIFFICULTY, whenAbsent, kDefaultDifficulty, 1,
+                        static_cast<int>(std::ssize(DIFFICULTY_NAMES)));
+}
+
+int GameData::StoredOvers(int whenAbsent) {
+    return StoredChoice(PREFS_MATCH_OVERS, whenAbsent, kDefaultOvers, 1, kMostOvers);
 }
 
 std::string GameData::GetRandomJerseyId() {

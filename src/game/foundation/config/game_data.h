@@ -337,11 +337,16 @@ struct GameData {
     /// is logged and reads as `fallback`. So is a value that is missing.
     static int StoredInRange(std::string_view key, int fallback, int lowest, int highest);
     static float StoredInRange(std::string_view key, float fallback, float lowest, float highest);
-    /// The stored choices as the set-up screens read them, in the same way.
+    /// The stored choices of a match's set-up, in the same way. A reader that finds none takes
+    /// `whenAbsent`, its own; one that cannot be read (outside its range, of another kind, or
+    /// dropped when the settings were read) is the one default below for every reader, so that
+    /// the screens and the match agree on it.
     /// A difficulty, 1 to the count of `DIFFICULTY_NAMES`.
-    static int StoredDifficulty(int fallback);
+    static int StoredDifficulty(int whenAbsent);
+    static constexpr int kDefaultDifficulty = 1;
     /// A match's overs, 1 to `kMostOvers`.
-    static int StoredOvers(int fallback);
+    static int StoredOvers(int whenAbsent);
+    static constexpr int kDefaultOvers = QUICKMATCH_OVERS[1];
     /// The longest match that any mode offers.
     static constexpr int kMostOvers = 90;
     /// The folder of the helmet and pads that go with a jersey, such as "Props/Blue/".

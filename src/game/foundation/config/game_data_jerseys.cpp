@@ -65,7 +65,7 @@ const GameData::Names GameData::_NFT_AllJerseys{"AUS", "BAN", "NZ",  "IND", "SL"
 
 const GameData::NameTable GameData::JerseyCodeBasedOnFlagID{
     {"IN", "IND"}, {"AU", "AUS"}, {"NZ", "NZ"},  {"PK", "PAK"}, {"WI", "WI"},
-    {"SL", "SL"},  {"SA", "RSA"}, {"BD", "BAN"}, {"EN", "ENG"}};
+    {"SL", "SL"},  {"SA", "RSA"}, {"BD", "BAN"}, {"EN", "ENG"}, {"AF", "AFG"}};
 
 const GameData::ColorTable GameData::VEK_ColorBasedOnJerseyName{{"Ape", kBlueKit},
                                                                 {"Black Red", kBlackKit},

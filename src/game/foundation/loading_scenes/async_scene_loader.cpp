@@ -24,6 +24,8 @@ void AsyncSceneLoader::Start() {
     if (DataBankManager::Instance()) DataBankManager::Instance()->isGamePlayStarted = true;
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     _sceneLoadingPanel->FinishSimulation();
+    // The tip card is this screen's tip.
+    if (tips) _sceneLoadingPanel->HideTipLine();
     StartRoutine(LoadYourAsyncScene());
 }
 

@@ -1,5 +1,7 @@
 #include "game/foundation/storage/my_xml_prefs.h"
 
+#include <algorithm>
+
 #include "crypto/encoding.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -25,7 +27,33 @@ constexpr std::pair<const char*, Field> kFields[] = {
     {"is_prefs_tokens_used", &State::is_prefs_tokens_used},
     {"prefs_coins", &State::prefs_coins}};
 
-/// None for bytes that are not a file of balances.
+/// The fields that hold whole numbers: the two balances and the flag.
+constexpr Field kNumbers[] = {&State::prefs_tokens, &State::is_prefs_tokens_used,
+                              &State::prefs_coins};
+
+/// A count that the game could have written: a whole number from 0 to the most it keeps. Any
+/// other text ("abc", "1e9", "-1", one beyond the range of an int) was never written here.
+std::optional<int> Count(const std::string& decimal) {
+    const std::optional<int> number = text::ToInt(decimal);
+    if (!number || *number < 0 || *number > MyXMLPrefs::kMostBalance) return std::nullopt;
+    return number;
+}
+
+const char* NameOf(Field field) {
+    return std::ranges::find(kFields, field, &std::pair<const char*, Field>::second)->first;
+}
+
+/// The first number field that is present and is no count; none if every one reads.
+std::optional<Field> Unreadable(const State& state) {
+    for (const Field field : kNumbers) {
+        if (!(state.*field).empty() && !Count(state.*field)) return field;
+    }
+    return std::nullopt;
+}
+
+/// None for bytes that are not a file of balances, and for one of which a field does not read
+/// as its kind: the field alone is no less damage than the file, and taken as none it would
+/// become the balance at the next save.
 std::optional<State> FromBytes(std::string_view bytes, std::string_view fileName) {
     xml::Element root;
     try {
@@ -36,7 +64,16 @@ std::optional<State> FromBytes(std::string_view bytes, std::string_view fileName
     if (root.name != kRootName) return std::nullopt;
     State state;
     for (const auto& [name, field] : kFields) {
-        if (const xml::Element* child = root.Child(name)) state.*field = child->text;
+        const xml::Element* child = root.Child(name);
+        if (!child) continue;
+        state.*field = child->text;
+        // An empty field is never written, so one that is there must hold a count.
+        const bool number = std::ranges::find(kNumbers, field) != std::end(kNumbers);
+        if (number && !Count(child->text)) {
+            log::Warning("{} can't be read: its {} is \"{}\", which is no count", fileName, name,
+                         child->text);
+            return std::nullopt;
+        }
     }
     return state;
 }
@@ -52,18 +89,32 @@ std::optional<std::pair<std::string, State>> SettingsCopy() {
     return std::pair{std::move(*bytes), std::move(*state)};
 }
 
+/// "49,000 coins and 95 tokens", of what the copy holds.
+std::string Balances(const State& state) {
+    std::vector<std::string> parts;
+    if (!state.prefs_coins.empty())
+        parts.push_back(text::Number(*Count(state.prefs_coins), "N0") + " coins");
+    if (!state.prefs_tokens.empty())
+        parts.push_back(text::Number(*Count(state.prefs_tokens), "N0") + " tokens");
+    return text::Join(parts, " and ");
+}
+
 /// A missing file is written again from the settings' copy. One that cannot be read is set aside,
 /// and the copy, if there is one, takes its place.
-std::optional<State> Recover() {
+std::optional<State> Recover(std::optional<std::pair<std::string, State>> copy) {
     const bool damaged = DataFiles::Exists(MyXMLPrefs::XML_FILE);
-    std::optional<std::pair<std::string, State>> copy = SettingsCopy();
     if (damaged) {
-        DataFiles::SetAside(MyXMLPrefs::XML_FILE,
-                            copy
-                                ? "Your classic coins and tokens could not be read: they are back "
-                                  "as they were last saved."
-                                : "Your classic coins and tokens could not be read, and no copy of "
-                                  "them was kept: they start again from none.");
+        const std::string balances = copy ? Balances(copy->second) : "";
+        DataFiles::SetAside(
+            MyXMLPrefs::XML_FILE,
+            !copy ? "Your classic coins and tokens could not be read, and no copy of them was "
+                    "kept: they start again from none."
+            : balances.empty()
+                ? "Your classic coins and tokens could not be read: they are back as they were "
+                  "last saved."
+                : fmt::format("Your classic coins and tokens could not be read: they are back as "
+                              "they were last saved, {}.",
+                              balances));
     }
     if (!copy) return std::nullopt;
     if (!damaged)
@@ -72,10 +123,28 @@ std::optional<State> Recover() {
     return std::move(copy->second);
 }
 
+/// The copy is as new as the file or newer, and a field once written is never taken away: a
+/// file without one that its copy holds has lost it.
+std::optional<Field> LostField(const State& file, const State& copy) {
+    for (const Field field : kNumbers) {
+        if ((file.*field).empty() && !(copy.*field).empty()) return field;
+    }
+    return std::nullopt;
+}
+
 std::optional<State> LoadFile() {
     MyXMLPrefs::FinishPendingSave();
-    if (std::optional<State> state = State::Load(MyXMLPrefs::XML_FILE)) return state;
-    return Recover();
+    std::optional<std::pair<std::string, State>> copy = SettingsCopy();
+    std::optional<State> state = State::Load(MyXMLPrefs::XML_FILE);
+    if (state && copy) {
+        if (const std::optional<Field> lost = LostField(*state, copy->second)) {
+            log::Warning("{} can't be read: it has lost its {}", MyXMLPrefs::XML_FILE,
+                         NameOf(*lost));
+            state.reset();
+        }
+    }
+    if (state) return state;
+    return Recover(std::move(copy));
 }
 
 State Stored() {
@@ -95,6 +164,10 @@ int Number(const std::string& decimal, int whenEmpty) {
 }
 
 void SaveBalance(Field balance, int amount) {
+    // Every caller checks the balance before it takes from it, so this only guards the file.
+    const int kept = std::clamp(amount, 0, MyXMLPrefs::kMostBalance);
+    if (kept != amount) log::Warning("A balance of {} is kept as {}", amount, kept);
+    amount = kept;
     State state = Stored();
     state.deviceId = platform::Services::GetDevice().facts.uniqueIdentifier;
     state.*balance = std::to_string(amount);
@@ -116,6 +189,10 @@ std::filesystem::path MyXMLPrefs::GetFilePath() {
     return DataFiles::Path(XML_FILE);
 }
 void MyXMLPrefs::SaveMyPrefs(const State& state) {
+    if (const std::optional<Field> field = Unreadable(state)) {
+        log::Error("A {} of \"{}\" is not saved: it is no count", NameOf(*field), state.**field);
+        return;
+    }
     FinishPendingSave();
     const std::string bytes = Encrypted(state);
     platform::Prefs::SetString(kPendingKey, crypto::ToBase64(bytes));

@@ -7,7 +7,9 @@
 
 namespace game {
 
-/// The coins and tokens of the single-player modes, in an encrypted file. Balances may be negative.
+/// The coins and tokens of the single-player modes, in an encrypted file. A balance is a whole
+/// number from 0 to `kMostBalance`: a field that holds anything else, or that the file has lost
+/// while its copy has it, is damage, as a file that cannot be read is.
 ///
 /// What is bought or won with them lives in the stored settings, another file; a change of balance
 /// reaches both as one step. The new file goes into the settings first, with whatever they have
@@ -26,6 +28,8 @@ public:
     static constexpr auto kPendingKey = "S_MYPS_PENDING";
     /// The settings' copy of the file as it was last written.
     static constexpr auto kCopyKey = "S_MYPS_COPY";
+    /// The most coins or tokens kept: a balance is raised no higher, and never below 0.
+    static constexpr int kMostBalance = 999'999'999;
 
     /// The numbers are decimal texts; an empty field is not written.
     struct PrefsState {
@@ -37,7 +41,8 @@ public:
     };
 
     static std::filesystem::path GetFilePath();
-    /// Saves the stored settings with the file.
+    /// Saves the stored settings with the file. A state with a number that is no balance is not
+    /// saved, and logged.
     static void SaveMyPrefs(const PrefsState& state = {});
     /// Writes the file that a run cut short left in the settings, if there is one.
     static void FinishPendingSave();

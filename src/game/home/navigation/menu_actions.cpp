@@ -29,6 +29,7 @@ void ShowFailure(std::string reason) {
 }
 
 void ShowFailure(const APIResponse& reply) {
+    if (reply.IsGivenUp) return;
     if (!reply.Error) {
         log::Error("The answer does not hold what was asked for");
         ServerManager::Instance->RefreshWallet();

@@ -22,7 +22,7 @@ void ShowNotice(std::string content, std::string header = "NOTICE",
 void ShowFailure(std::string reason);
 /// The notice of a reply that the caller could not use, in `APIResponse::Reason`'s words. One
 /// without an error came but could not be used, so the wallet is asked for again: the server may
-/// have paid or charged.
+/// have paid or charged. One that the player stopped waiting for shows nothing.
 void ShowFailure(const APIResponse& reply);
 /// If online: the opening sound and the event. Returns whether the button may go on.
 bool Opens(AnalyticsEvent event);

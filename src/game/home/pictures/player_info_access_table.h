@@ -12,7 +12,7 @@
 namespace game {
 
 /// The members' names are the flag ids.
-enum class Countries { AU, BD, EN, IN, NZ, PK, SA, SL, WI };
+enum class Countries { AU, BD, EN, IN, NZ, PK, SA, SL, WI, AF };
 
 struct PlayerInfoSprites {
     std::vector<Asset<Sprite>> avatarSprites;

@@ -3,8 +3,16 @@
 #include "engine/ui/label.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/home/timers/countdown.h"
+#include "game/session/facade/server_manager.h"
 
 namespace game {
+
+void TimedListPanel::Awake() {
+    // A claim given up on may have been granted since: the list says so.
+    ServerManager::OnLateAnswer.Add(this, [this] {
+        if (IsRunning()) Load();
+    });
+}
 
 void TimedListPanel::OnEnable() {
     if (HoldsList()) {

@@ -20,6 +20,8 @@ public:
     void OnList(const APIResponse& reply);
 
 protected:
+    /// A page that wakes does this too.
+    void Awake() override;
     virtual void RequestList(ReplyCallback callback) = 0;
     /// Gives the time until which the list holds; none if there is no list.
     virtual std::optional<DateTime> ShowList(const APIResponse& reply) = 0;

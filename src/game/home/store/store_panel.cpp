@@ -63,6 +63,10 @@ void StorePanel::SetSection(const Ref<Node>& panel, ShopCategory section) {
 
 void StorePanel::Awake() {
     Instance = this;
+    // A claim given up on may have been granted since: the free gift shows its countdown.
+    ServerManager::OnLateAnswer.Add(this, [this] {
+        if (IsRunning()) ReloadOffers();
+    });
     cardsPool.Blueprint = cardTemplate;
     cardsPool.CreateFunction = [this](Ref<ShopCard> blueprint) {
         return Instantiate(blueprint, prepoolParent);

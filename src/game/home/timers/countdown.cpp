@@ -20,9 +20,11 @@ Routine Run(Ref<ui::Label> label, DateTime end) {
 std::string SpinText(int secondsLeft, int secondsAtStart) {
     constexpr int kSecondsInAnHour = 3600;
     const TimeSpan left = TimeSpan::FromSeconds(std::max(secondsLeft, 0));
+    // Without its days, a wait of a day and 16 s would read as 16 s.
+    const std::string days = left.Days() > 0 ? fmt::format("{}d:", left.Days()) : "";
     const std::string hours =
         secondsAtStart >= kSecondsInAnHour ? fmt::format("{:02}h:", left.Hours()) : "";
-    return fmt::format("{}{:02}m:{:02}s", hours, left.Minutes(), left.Seconds());
+    return fmt::format("{}{}{:02}m:{:02}s", days, hours, left.Minutes(), left.Seconds());
 }
 
 }  // namespace game::countdown

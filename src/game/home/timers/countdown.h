@@ -20,7 +20,8 @@ DateTime ServerNow();
 /// Writes the time left into the label once a second, and ends when none is left.
 Routine Run(Ref<ui::Label> label, DateTime end);
 
-/// "05h:03m:09s" within the day; a wait that began at less than an hour has no hours.
+/// "05h:03m:09s" within the day, "1d:05h:03m:09s" beyond it; a wait that began at less than an
+/// hour has no hours.
 std::string SpinText(int secondsLeft, int secondsAtStart);
 
 }  // namespace game::countdown

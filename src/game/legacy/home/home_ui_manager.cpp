@@ -27,6 +27,7 @@
 #include "game/legacy/spin_wheel/gift_handler.h"
 #include "game/legacy/spin_wheel/spin_wheel_handler.h"
 #include "game/legacy/tournaments/tournaments_manager.h"
+#include "game/match/score/score_texts.h"
 #include "game/presentation/audio/bgm_manager.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -376,7 +377,7 @@ void HomeUIManager::FillStatistics() {
         {txtTestHighScore, "S_TEST_HIGH_SCORE"}};
     for (const auto& [label, key] : stats) label->SetText(std::to_string(Prefs::GetInt(key)));
     const int runs = Prefs::GetInt("S_TOTAL_RUNS"), balls = Prefs::GetInt("S_TOTAL_BALLS");
-    if (balls > 0) txtAvgStrikeRate->SetText(fmt::format("{:.2f}", 100.0 * runs / balls));
+    if (balls > 0) txtAvgStrikeRate->SetText(score_texts::StrikeRate(100.0 * runs / balls));
 }
 
 // Modes and features.

@@ -95,6 +95,10 @@ void RoadOpening::OnJoinFailed(platform::JoinError, const std::string& message) 
 }
 
 void RoadOpening::OnDisconnected(platform::DisconnectCause cause) {
+    if (cause == platform::DisconnectCause::SignedOut) {
+        isOver = true;
+        return ServerManager::Instance->ShowLoggedOutPopup();
+    }
     if (cause != platform::DisconnectCause::OwnDisconnect) Fail();
 }
 

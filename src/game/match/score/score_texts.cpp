@@ -22,6 +22,10 @@ std::string RunsAndWickets(const Score::Team& team) {
     return fmt::format("{}/{}", team.totalRunsSecured, team.totalWicketsLost);
 }
 
+std::string StrikeRate(double runsToAHundredBalls) {
+    return fmt::format("{:.2f}", runsToAHundredBalls);
+}
+
 std::string RunInfo(const Score::Team& team, int totalOvers) {
     int balls = team.totalBallsFaced;
     if (balls % Score::BALLS_PER_OVER > 0)

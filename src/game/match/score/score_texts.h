@@ -11,6 +11,8 @@ namespace game::score_texts {
 std::string RunsAndWickets(const Score::Team& team);
 /// "45/2 in 3.4 Overs".
 std::string RunInfo(const Score::Team& team, int totalOvers);
+/// Runs to a hundred balls, to two places: "147.06".
+std::string StrikeRate(double runsToAHundredBalls);
 
 /// A side's innings at a glance. A line for which there is nobody stays empty.
 struct InningsSummary {

@@ -102,7 +102,7 @@ void MultiplayerGameManager::Update() {
 }
 
 void MultiplayerGameManager::ReadTotalOvers() {
-    TotalOvers = GameData::StoredOvers(GameData::QUICKMATCH_OVERS[1]);
+    TotalOvers = GameData::StoredOvers(GameData::kDefaultOvers);
 }
 
 void MultiplayerGameManager::FillPanels() {

@@ -36,6 +36,7 @@ class SpecialShotNameAnimation;
 enum class BallpathType;
 struct GameResult;
 struct KitBagOpeningResult;
+struct LevelOverData;
 struct MatchFacts;
 
 /// Adds the opponent to a match. It keeps two clients in step through the room, or plays the bot's
@@ -272,6 +273,9 @@ private:
     void ShowUploadedResult(GameResult result);
     void GetWinResultKitBagCallback(const std::optional<KitBagOpeningResult>& result);
     void ManipulateGameResult();
+    void ShowPlayedResult();
+    /// The match as it was played here, without the server's answer.
+    void ShowLocalResult(LevelOverData data);
     void CheckIfReadyForResult();
     void ShowResult();
     void ShowForfeitResult();

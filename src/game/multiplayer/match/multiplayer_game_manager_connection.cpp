@@ -34,6 +34,7 @@ bool MultiplayerGameManager::CanRecoverFromDisconnect(DisconnectCause cause) {
 
 void MultiplayerGameManager::OnDisconnected(DisconnectCause cause) {
     if (!disconnectTime) disconnectTime = Time::RealNow();
+    if (cause == DisconnectCause::SignedOut) return ServerManager::Instance->ShowLoggedOutPopup();
     if (userOutOfFocusLost || IsWorldCupMode()) return;
     CanRecoverFromDisconnect(cause) ? Recover() : ShowConnectionLostPopUP(false);
 }

@@ -199,7 +199,8 @@ void MultiplayerGameManager::UploadScore() {
     m_levelOverUIController->Show_ApiLoading(true);
     DataBankManager::Instance()->UpdateTournamentScore(
         playerScoreData, opponentScoreData, FactsForUpload(),
-        WhileAlive(this, &MultiplayerGameManager::OnResponse_AddScoreTournament));
+        WhileAlive(this, &MultiplayerGameManager::OnResponse_AddScoreTournament),
+        WhileAlive(this, &MultiplayerGameManager::ShowPlayedResult));
 }
 
 void MultiplayerGameManager::LeaveRoomAfterMatchCompleted() {
@@ -276,17 +277,39 @@ void MultiplayerGameManager::GetWinResultKitBagCallback(
 }
 
 void MultiplayerGameManager::ManipulateGameResult() {
+    LevelOverData data = BasicResult(opponentScoreVal, dl_method);
+    data.disConnectionMessage = "YOUR CONNECTION HAS BEEN LOST!";
+    data.isCounted = false;
+    ShowLocalResult(std::move(data));
+}
+
+// The server may have counted the match, and is asked again until it answers: the screen shows
+// the match as it was played, and the home what the server holds.
+void MultiplayerGameManager::ShowPlayedResult() {
+    const DataBankManager& store = *DataBankManager::Instance();
+    LevelOverData data = BasicResult(opponentScoreVal, dl_method);
+    data._isWon = isWon;
+    data.total_4s_hit = store.GetCurrentGameStatsValue(StatsKey::Boundary);
+    data.total_6s_hit = store.GetCurrentGameStatsValue(StatsKey::Sixer);
+    data.total_Wickets_hit = total_OppoWickets;
+    data.disConnectionMessage = "The server's answer could not be read";
+    data.isCounted = false;
+    data.awaitingServer = true;
+    ShowLocalResult(std::move(data));
+    ServerManager::Instance->ShowToast(
+        "The server's answer could not be read. Your result is kept and sent again until the "
+        "server counts it.");
+}
+
+void MultiplayerGameManager::ShowLocalResult(LevelOverData data) {
     DataBankManager& store = *DataBankManager::Instance();
     isPlayerResultShown = true;
     go_InternetPanel->SetActive(false);
-    LevelOverData data = BasicResult(opponentScoreVal, dl_method);
     data.totalRun_Player = playerScoreVal;
     data.wicketsLost = playerWicketVal;
     data.wicketRuns = matchManager->scoreController->RunsLostToWickets();
     data.totalMatchConnected = store.Pot().totalMatchConnected + 1;
     data.totalPTS = store.Pot().user_total_points;
-    data.disConnectionMessage = "YOUR CONNECTION HAS BEEN LOST!";
-    data.isCounted = false;
     store.Set_GameResult(std::nullopt);
     m_levelOverUIController->Setup_ResultScreen(data);
     // This also forgets the kit bag of an earlier win.

@@ -73,6 +73,8 @@ void MatchMaker::OnRoomServiceConnected() {
 void MatchMaker::OnDisconnected(platform::DisconnectCause cause) {
     StopAllRoutines();
     if (cause == platform::DisconnectCause::OwnDisconnect) return;
+    if (cause == platform::DisconnectCause::SignedOut)
+        return ServerManager::Instance->ShowLoggedOutPopup();
     Fail(
         "Connection to the game server has been disconnected.Please make sure you have a stable "
         "internet connection and try again");

@@ -39,6 +39,8 @@ public:
                                            int mmr);
     /// Shows the opponent that is in the stored settings.
     void UpdateDataForUI();
+    /// Raised as the opponent found is shown, before the match loads.
+    Signal<>& Matched() { return onMatched; }
     void LoadRealOppoTeam();
     void CloseConnectionPanel() { PanelConnection->SetActive(false); }
     void SetPlayerMatchError(bool error) { PlayerMatchError = error; }

@@ -30,6 +30,13 @@ void TutorialArrowHandler::UpdateArrowPointer(ArrowType arrowType, Ref<Node> poi
     SetActive(arrowType != ArrowType::None && target);
 }
 
+ui::Box TutorialArrowHandler::Reach() const {
+    if (!node->ActiveInHierarchy() || !target) return {};
+    const ui::Box now = ui::Rect::Of(node)->ScreenBox();
+    const Vec2 half = now.Size() / 2.0f, far = restCentre + bounceOut;
+    return ui::Box{restCentre - half, restCentre + half}.Union({far - half, far + half});
+}
+
 void TutorialArrowHandler::LateUpdate() {
     if (!target) return SetActive(false);
     const Stand& stand = kStands[static_cast<int>(currentArrowPointerType)];
@@ -41,11 +48,10 @@ void TutorialArrowHandler::LateUpdate() {
     const float toScreen = node->Parent()->WorldScale().x;
     const ui::Box box = ui::Rect::Of(target)->ScreenBox();
     const Vec2 arrowSize = ui::Rect::Of(node)->Size() * Vec2(scale) * toScreen;
-    const float bounce = math::PingPong(static_cast<float>(Time::RealNow()) / kBounceSeconds, 1) *
-                         arrowAnimationOffset;
-    const Vec2 offset =
-        (arrowSize + box.Size()) / positionFactor + Vec2(bounce) * Vec2(scale) * toScreen;
-    node->SetPosition(Vec3(box.Center() + stand.away * offset, 0));
+    const float bounce = math::PingPong(static_cast<float>(Time::RealNow()) / kBounceSeconds, 1);
+    restCentre = box.Center() + stand.away * (arrowSize + box.Size()) / positionFactor;
+    bounceOut = stand.away * arrowAnimationOffset * Vec2(scale) * toScreen;
+    node->SetPosition(Vec3(restCentre + bounceOut * bounce, 0));
 }
 
 }  // namespace game

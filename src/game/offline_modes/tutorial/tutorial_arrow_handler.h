@@ -19,6 +19,9 @@ public:
 
     static constexpr float kEdgeToEdge = 2;
 
+    /// Where on the screen it goes in its whole bounce; empty while it is hidden.
+    ui::Box Reach() const;
+
 private:
     void LateUpdate() override;
 
@@ -27,6 +30,8 @@ private:
     ArrowType currentArrowPointerType{};
     Ref<Node> target;
     float positionFactor = kEdgeToEdge;
+    /// On the screen: where it stands beside the target, and how far it bounces away from there.
+    Vec2 restCentre{}, bounceOut{};
 
     REFLECT(TutorialArrowHandler, arrowAnimationOffset);
 };

@@ -86,6 +86,8 @@ float TutorialManager::CoverAt(const Ref<Node>& place) const {
         return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
     };
     float covered = coachBox->ActiveInHierarchy() ? area(ui::Rect::Of(coachBox)->ScreenBox()) : 0;
+    // Under the hand it would seem to be what the hand points at.
+    if (const ui::Box hand = Arrow->Reach(); !hand.IsEmpty()) covered += area(hand);
     for (const Ref<Node>& picture : TutorialSpawnParent->Children())
         covered += area(ui::Rect::Of(picture)->ScreenBox());
     std::vector<ui::Element> elements = ui::CollectElements();

@@ -47,9 +47,9 @@ public:
 private:
     void Awake() override { BecomePersistentInstance(Instance, this); }
     void LateUpdate() override;
-    /// How much the skip button, put at `place`, would cover of the coach's box, of what the page
-    /// lifts, and of the controls and words that are drawn below the tutorial: the area of the
-    /// overlaps, in square pixels.
+    /// How much the skip button, put at `place`, would cover of the coach's box, of the hand's
+    /// bounce, of what the page lifts, and of the controls and words that are drawn below the
+    /// tutorial: the area of the overlaps, in square pixels.
     float CoverAt(const Ref<Node>& place) const;
     Routine Highlight(Page page);
     void ClonePictures(const std::vector<Ref<Node>>& targets);

@@ -63,15 +63,17 @@ void WinningCelebration::DressBowlerAsTheMatchDid() {
         Outfit(obj_Bowler->node).SetMaterial("Skin", skin.front()->SharedMaterial());
 }
 
-void WinningCelebration::DressBatsmanAsTheMatchDid() {
+void WinningCelebration::DressInTheStrikersKit() {
     if (!battingController || !battingController->striker) return;
     // The account's jersey is not always his side's kit: a side of the team database, or cards
-    // of another colour, bat in their own.
-    const Outfit match(battingController->striker->node), celebration(obj_Batsmen->node);
-    for (const char* part : {"Costume", "Pads", "Helmet"}) {
-        const std::vector<Ref<Renderer>> worn = match.Parts(part);
-        if (!worn.empty() && worn.front()->SharedMaterial())
-            celebration.SetMaterial(part, worn.front()->SharedMaterial());
+    // of another colour, bat in their own. The champion who lifts the cup is of the same side.
+    const Outfit match(battingController->striker->node);
+    for (const Ref<Animator>& figure : {obj_Batsmen, obj_Bowler}) {
+        for (const char* part : {"Costume", "Pads", "Helmet"}) {
+            const std::vector<Ref<Renderer>> worn = match.Parts(part);
+            if (!worn.empty() && worn.front()->SharedMaterial())
+                Outfit(figure->node).SetMaterial(part, worn.front()->SharedMaterial());
+        }
     }
 }
 
@@ -100,7 +102,7 @@ void WinningCelebration::SetSelectedObjectsForUICharacter() {
     const int beard = captain ? GameData::getFaceStyleID(captain->facehair_id) : -1;
     for (const auto* styles : {&UI_HairStyle, &UI_HairStyle_Bowler}) ShowOnly(*styles, hair);
     for (const auto* styles : {&UI_beardStyle, &UI_beardStyle_Bowler}) ShowOnly(*styles, beard);
-    DressBatsmanAsTheMatchDid();
+    DressInTheStrikersKit();
 }
 
 void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack) {

@@ -55,8 +55,9 @@ private:
     void PutCupInHand(const Animator& figure);
     /// The head, hair and skin that the match gave its bowler, on the celebration's.
     void DressBowlerAsTheMatchDid();
-    /// The kit that the match's striker bats in, on the celebration's batsmen.
-    void DressBatsmanAsTheMatchDid();
+    /// The kit that the match's striker bats in, the user's side's, on both of the celebration's
+    /// figures: the batsman and the champion who lifts the cup.
+    void DressInTheStrikersKit();
 
     Ref<Animator> obj_Bowler, obj_Batsmen;
     /// The kit's renderers: shirt, pads and bat.

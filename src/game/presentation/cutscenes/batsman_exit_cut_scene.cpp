@@ -7,6 +7,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/score/score_texts.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
@@ -67,7 +68,7 @@ void BatsmanExitCutScene::Fill(const Asset<Sprite>& flagSprite, const Score::Bat
     Say(balls, std::to_string(card.balls));
     Say(fours, std::to_string(card.fours));
     Say(sixes, std::to_string(card.sixes));
-    Say(strikeRate, fmt::format("{}", card.strikeRate));
+    Say(strikeRate, score_texts::StrikeRate(card.strikeRate));
 }
 
 void BatsmanExitCutScene::ShowCard(bool shown) {

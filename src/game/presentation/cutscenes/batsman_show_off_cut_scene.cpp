@@ -7,6 +7,7 @@
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/foundation/config/game_data.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/score/score_texts.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/cutscenes/dugout_manager.h"
@@ -84,7 +85,7 @@ void BatsmanShowOffCutScene::ShowCard(const Asset<Sprite>& flagSprite,
     Say(balls, std::to_string(card.balls));
     Say(fours, std::to_string(card.fours));
     Say(sixes, std::to_string(card.sixes));
-    Say(strikeRate, fmt::format("{}", card.strikeRate));
+    Say(strikeRate, score_texts::StrikeRate(card.strikeRate));
 }
 
 void BatsmanShowOffCutScene::Begin() {

@@ -212,11 +212,15 @@ void PresentationCeremonyCutScene::GiveBack() {
     // A pose that noted his place hands it back; then each goes back to where he stood, dressed
     // and posed as he was.
     fielderController->CutSceneFieldersCheeringEnd();
+    // A record dresses his whole side as it is given back, and one without a kit of its own in
+    // a kit drawn at random: the kits go back only once every record has.
+    for (const FielderAsFound& found : borrowed.fielders) {
+        if (found.fielder) found.fielder->SetProfileAndCostume(found.profile);
+    }
     for (FielderAsFound& found : borrowed.fielders) {
         if (!found.fielder) continue;
         Fielder& fielder = *found.fielder;
         DestroyNow(fielder.HeldCup());
-        fielder.SetProfileAndCostume(found.profile);
         for (auto& [renderer, materials] : found.materials) {
             if (renderer) renderer->materials = std::move(materials);
         }

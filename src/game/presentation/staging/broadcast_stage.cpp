@@ -8,11 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/label.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/foundation/config/scene_names.h"
 #include "game/home/navigation/menu_actions.h"
 #include "game/match/director/match_manager.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
+#include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
+#include "game/multiplayer/rooms/room_keys.h"
 #include "game/session/facade/server_manager.h"
 #include "game/tournaments/featured/practice_mode_team_manager.h"
 #include "game/tournaments/records/tournament.h"
@@ -50,6 +53,7 @@ void BroadcastStage::Start() {
 
 void BroadcastStage::OnDestroy() {
     for (const std::function<void()>& restore : restores) restore();
+    if (rainStage.HasBegun()) rainStage.End();
 }
 
 void BroadcastStage::Store(const std::string& key, int value) {
@@ -86,6 +90,9 @@ void BroadcastStage::OnSceneLoaded(const std::string& scene, scenes::Mode mode) 
     if (scene == scene_names::kMatch) {
         inMatch = true;
         playing = StartRoutine(Play());
+    } else if (scene == scene_names::kMatchmaking) {
+        if (const Ref<MPScoreModeManager> search = FindByType<MPScoreModeManager>())
+            search->Matched().Add(this, &BroadcastStage::OnMatched);
     } else if (!setOff && scene == scene_names::kHome) {
         // Signed in at last.
         SetOff();
@@ -108,6 +115,16 @@ void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
     Store(kFirstMatchPlayed, 1);
     setOff = true;
     menu::LeaveFor(scene_names::kMatchmaking, true);
+}
+
+void BroadcastStage::OnMatched() {
+    if (std::exchange(opponentNamed, true)) return;
+    // As in a match of the single-player game, from the versus screen to the scoreboard: the
+    // computer's side goes by its country, which the intro and the toss name.
+    Store(match_prefs::kOppoName, std::string(kComputerSide));
+    Store(match_prefs::kOppoFlag, std::string(kComputerFlag));
+    if (const Ref<MPScoreModeManager> search = FindByType<MPScoreModeManager>())
+        search->UpdateDataForUI();
 }
 
 void BroadcastStage::Fail() {
@@ -134,6 +151,9 @@ Routine BroadcastStage::Play() {
     const Ref<BowlerSelector> selection = MatchManager::Instance->bowlerSelector;
     selection->StopAllRoutines();
     selection->node->SetActive(false);
+    // Without an over, nobody has been chosen to bowl, and the one at the mark wears no kit of
+    // his side's: he takes it as the selection would give it him, and his side with him.
+    if (over.empty()) MatchManager::Instance->bowlingController->TakeTheMark(TheBowler());
     waiting->SetActive(false);
     PlayAct();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "game/match/score/score.h"
 #include "game/prelude.h"
+#include "game/presentation/cutscenes/cut_scene_stage.h"
 #include "game/presentation/replays/replay_controller.h"
 #include "game/presentation/staging/replay_feed.h"
 
@@ -81,6 +82,8 @@ public:
     /// Leaves the match the way its own home button does, and ends the stage.
     void GoHome();
 
+    /// The scene has begun, on the ground that it was staged on.
+    bool HasBegun() const { return startedAt > 0; }
     /// The stage's scene has ended and its panel is up.
     bool IsOver() const { return ended; }
     /// Game seconds from the start of the scene to its end, the last time it was played.
@@ -94,6 +97,8 @@ private:
 
     // The road to the match (broadcast_stage.cpp).
     void SetOff();
+    /// The computer's side, found on the versus screen, plays under its country's name and flag.
+    void OnMatched();
     void OnPot(const std::optional<Tournament>& pot);
     void Fail();
     Routine Play();
@@ -114,6 +119,8 @@ private:
     void Begin(int variant, std::function<void()> done);
     Routine WatchUntil(std::function<bool()> isOver, std::function<void()> then);
     Routine OlderTossEnds(std::function<void()> done);
+    /// Whether the act names the two sides, by their countries.
+    bool NamesTheSides() const;
     void NameTheSides();
     /// The card of an innings of those runs, with balls, fours and sixes that fit them.
     static Score::BatsmanScore InningsOf(Score::BatsmanScore card, int runs);
@@ -150,7 +157,14 @@ private:
     /// Seconds left of the staged rain break, and its rain, 0 to 1.
     static constexpr double kRainLeft = 10;
     static constexpr float kRainIntensity = 0.8f;
+    /// The drizzle's grey over the ground while the covers come off, 0 to 1; how far they are
+    /// drawn off the square, to the side, and in how many seconds.
+    static constexpr float kDrizzle = 0.3f, kCoversOff = 160, kCoversSeconds = 5;
     static constexpr auto kYetToBat = "YET TO BAT";
+    /// The practice match's sides, by the team database's ids: they wear these countries' kits.
+    static constexpr auto kUserTeam = "IND", kComputerTeam = "AUS";
+    /// The computer's side by its country's name, and its flag by the flags' own id.
+    static constexpr auto kComputerSide = "AUSTRALIA", kComputerFlag = "AUS";
 
     Act act = Act::Toss;
     /// What the act is given each time it is played, in turn: the kind of scene between balls, the
@@ -186,11 +200,13 @@ private:
     Ref<ReplayController> replays;
     ReplayFeed feed;
 
-    bool setOff = false, inMatch = false, ended = false;
+    bool setOff = false, inMatch = false, ended = false, opponentNamed = false;
     /// The times the act has been played before, which picks its variant.
     int played = 0;
     double startedAt = 0, endedAt = 0;
     RoutineHandle playing;
+    /// The cameras and screens that the rain break borrows, given back as the player plays on.
+    CutSceneStage rainStage;
     /// Each puts back a setting as it was before the stage.
     std::vector<std::function<void()>> restores;
     std::vector<std::string> storedKeys;

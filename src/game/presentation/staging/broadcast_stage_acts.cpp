@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/objects.h"
+#include "engine/tween/tween.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/bowling_fielding/bowling/bowler.h"
@@ -11,12 +12,10 @@
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
-#include "game/match/hud/game_hud_controller.h"
 #include "game/match/older_modes/rain_break_clock.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/older_modes/rain_stats_menu.h"
 #include "game/match/score/score_controller.h"
-#include "game/multiplayer/hud/in_game_player_behaviour.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
 #include "game/presentation/celebrations/winning_celebration.h"
@@ -83,14 +82,18 @@ MatchTeam ElevenOf(MatchTeam team, int firstId) {
 }
 
 /// The striker's partner as his card names him. A live duel's non-striker is a figure without a
-/// card of his own: the next card of the batting side stands in for him.
+/// card of his own: a card of the batting side stands in for him, of the striker's country, as
+/// the side is named, before any other (a lent side holds cards of several).
 MatchPlayer PartnerOf(const BattingController& batting, const MatchPlayer& striker) {
     const MatchPlayer partner = batting.nonStriker->GetProfile();
     if (!partner.name.empty()) return partner;
+    std::optional<MatchPlayer> other;
     for (const MatchPlayer& card : *batting.GetTeam().players) {
-        if (card.id != striker.id && !card.name.empty()) return card;
+        if (card.id == striker.id || card.name.empty()) continue;
+        if (card.country == striker.country) return card;
+        if (!other) other = card;
     }
-    return partner;
+    return other.value_or(partner);
 }
 
 /// A live duel's fielders have no cards: the scenes of the captain want one among them, and ids
@@ -150,7 +153,7 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
         done();
     };
     using Scene = IntermediatCutScene::Scene;
-    if (act == Act::Toss || act == Act::OlderToss || act == Act::MatchIntro) NameTheSides();
+    if (NamesTheSides()) NameTheSides();
     switch (act) {
         case Act::Toss:
             The<NewTossScene>().ShowToss();
@@ -313,11 +316,15 @@ MatchPlayer BroadcastStage::TheBowler() {
     return bowler;
 }
 
+bool BroadcastStage::NamesTheSides() const {
+    return act == Act::Toss || act == Act::OlderToss || act == Act::MatchIntro;
+}
+
 void BroadcastStage::NameTheSides() {
     // The practice match's two sides wear India's and Australia's kits, and go by them here: the
     // toss dresses its captains by their sides and the time of day, and the intro names them.
-    Store(GameData::PREFS_LAST_SEL_PLAYER_TEAM, std::string("IND"));
-    Store(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, std::string("AUS"));
+    Store(GameData::PREFS_LAST_SEL_PLAYER_TEAM, std::string(kUserTeam));
+    Store(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, std::string(kComputerTeam));
     Store(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, std::string("ODI"));
     Store(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, std::string("ODI"));
     Store(GameData::PREFS_MATCH_TIME, night ? kNight : kDay);
@@ -326,10 +333,6 @@ void BroadcastStage::NameTheSides() {
     // makes: here it is the ground that the stage took the match to.
     for (const auto& [id, name] : GameData::intl_stadiumsdata)
         if (name == text::Lower(ground)) Store(GameData::PREFS_SELECTED_STADIUM, id);
-    // The computer's side plays under its country's name, as in a match of the single-player
-    // game: the scoreboard names it so too, beside the player's own name.
-    if (const Ref<GameHudController> hud = FindByType<GameHudController>(Inactive::Include))
-        hud->opponentBehaviour->ShowName(TheSides().computer);
 }
 
 Routine BroadcastStage::OlderTossEnds(std::function<void()> done) {
@@ -408,6 +411,12 @@ void BroadcastStage::BeginRainBreak(std::function<void()> done) {
     director.stadiumManager->StartRain(kRainIntensity);
     director.SetMatchLighting(true);
     director.HideAllGroundCharacters();
+    // The covers are on the square through the break, and the lens on them, low and close.
+    The<RainDLS>().BringRainCover();
+    CameraManager& cameras = *director.cameraManager;
+    rainStage.Begin(*this, cameras);
+    cameras.EnableCutSceneCamera();
+    cameras.cutSceneCamera->Play(CutSceneCamera::Shot::FocusRainCover);
     const Sides sides = TheSides();
     RainStatsMenu& rain = The<RainStatsMenu>();
     rain.Show(true);
@@ -422,10 +431,10 @@ BroadcastStage::Sides BroadcastStage::TheSides() {
     XMLGamePlayers& database = *Director().xmlGamePlayers;
     database.GetTeamsList();
     const ScoreController& score = *Director().scoreController;
-    return {.user = text::Upper(database.GetTeamNameFromId("ODI", "IND")),
-            .computer = text::Upper(database.GetTeamNameFromId("ODI", "AUS")),
-            .userFlag = XMLGamePlayers::GetTeamFlag("ODI", "IND"),
-            .computerFlag = XMLGamePlayers::GetTeamFlag("ODI", "AUS"),
+    return {.user = text::Upper(database.GetTeamNameFromId("ODI", kUserTeam)),
+            .computer = text::Upper(database.GetTeamNameFromId("ODI", kComputerTeam)),
+            .userFlag = XMLGamePlayers::GetTeamFlag("ODI", kUserTeam),
+            .computerFlag = XMLGamePlayers::GetTeamFlag("ODI", kComputerTeam),
             .score = fmt::format("{}/{}", score.RunsTaken(), score.Wickets())};
 }
 
@@ -433,18 +442,23 @@ Routine BroadcastStage::RainStops(std::string target, std::function<void()> done
     co_await Until([] { return !MatchManager::Instance || !Shown("StagedScenes/Rain/Break"); });
     if (!MatchManager::Instance) co_return;
     // The break gives the players back; the covers come off under the revised target, which
-    // stands until the player plays on.
+    // stands until the player plays on, and the grey of the last drizzle with it.
     const Sides sides = TheSides();
     RainDLS& revised = The<RainDLS>();
     revised.Show(true);
     revised.SetTeam(sides.user, sides.userFlag, sides.score, sides.computer, sides.computerFlag,
                     kYetToBat);
     revised.SetTargetInfo(target);
-    revised.BringRainCover();
+    Director().stadiumManager->StartRain(kDrizzle);
+    if (const Ref<Node> covers = revised.Cover())
+        tween::Move(covers, covers->Position() + Vec3(kCoversOff, 0, 0), kCoversSeconds)
+            .Ease(Ease::InOutQuad);
     co_await NextFrame();
     co_await Until([] { return !MatchManager::Instance || !Shown("StagedScenes/Rain/Revised"); });
     if (!MatchManager::Instance) co_return;
+    Director().stadiumManager->StopRain();
     Director().SetMatchLighting(false);
+    rainStage.End();
     done();
 }
 

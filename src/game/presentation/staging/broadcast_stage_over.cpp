@@ -59,6 +59,11 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
             return z >= -step / 2;
         });
         if (!InMatch()) co_return;
+        // A four of the scene's is one: never into the hands of an out-fielder, who would cut it
+        // off for three.
+        constexpr int kFour = 4;
+        if (delivery.outcome == kFour && !delivery.loft)
+            delivery.angle = staging::ClearOfTheOutfield(delivery.angle);
         BattingJoystickPad& pad = *FieldingManager::_instance->battingJoystickPad;
         pad.shotType = delivery.loft ? ShotType::Loft : ShotType::Stroke;
         pad.currJoystickAngle = delivery.angle;

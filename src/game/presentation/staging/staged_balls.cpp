@@ -5,10 +5,15 @@
 
 #include "engine/core/enums.h"
 #include "engine/scene/objects.h"
+#include "game/batting/ball/ball_path.h"
+#include "game/batting/controller/batting_controller.h"
 #include "game/batting/outcome/player_output_matrix.h"
+#include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/bowling/bowling.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/bowling/pitch_target.h"
+#include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/bowling_fielding/fielding/vek_fielder_controller.h"
 #include "game/match/director/match_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "game/tournaments/records/tournament.h"
@@ -37,6 +42,28 @@ void RigOdds(int outcome) {
     // Percent and more: a catch that is on is held.
     odds.fieldingNftCatchProb = {200, 200, 200, 200};
     DataBankManager::Instance()->EncryptSessionTournamentData(pot);
+}
+
+float ClearOfTheOutfield(float angle) {
+    // How far the bat, and the path that the stroke takes, may turn it either way; and how far
+    // from the angle asked for the stroke may go, in steps of a few degrees.
+    constexpr float kBatTurns = 20, kFurthest = 90, kStep = 5;
+    const FieldingManager& fielding = *FieldingManager::_instance;
+    const StrikeController& strikes = *MatchManager::Instance->battingController->strikeController;
+    const auto cutOff = [&](float towards) {
+        return std::ranges::any_of(
+            strikes.PathEnds(BallpathType::Four, BallShotType::Stroke, towards),
+            [&fielding](Vec3 end) { return bool(fielding.GetNearestOutFielderInAngle(end)); });
+    };
+    const auto clear = [&](float towards) {
+        return !cutOff(towards - kBatTurns) && !cutOff(towards) && !cutOff(towards + kBatTurns);
+    };
+    for (float turn = 0; turn <= kFurthest; turn += kStep) {
+        for (const float towards : {angle + turn, angle - turn}) {
+            if (clear(towards)) return towards;
+        }
+    }
+    return angle;
 }
 
 int BallsClosed() {

@@ -4,6 +4,8 @@
 
 #include "engine/ui/label.h"
 #include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/net/auth_player_prefbs.h"
+#include "platform/storage/storage_trouble.h"
 
 namespace game {
 
@@ -12,6 +14,7 @@ REGISTER(DamagedFilesPopup);
 namespace {
 
 using SetAsideFile = platform::DataFiles::SetAsideFile;
+using FailedSave = platform::DataFiles::FailedSave;
 
 /// What the game does without each of its files, by the file's name in the data folder, for
 /// those whose owner leaves the words to the popup.
@@ -23,44 +26,104 @@ constexpr Consequence kConsequences[] = {
     {"device_id",
      "This device's identity could not be read, so it has a new one: a guest starts a new "
      "account, and an account with an e-mail address signs in as before."},
+    // Gone, emptied or damaged, the records are lost all the same, and the words are the same.
     {"server/server.sqlite",
-     "The records of the game's own server could not be read, so it starts with new ones: a guest "
-     "starts a new account here."},
+     "The game's own server has lost its records, so it starts with new ones: the account that "
+     "played here, with its coins, gems, cards and level, is gone, and signing in starts a new "
+     "one."},
     {"unsent_results.json",
      "The results of matches still waiting for the server could not be read, and will not be "
      "sent."},
 };
+
+/// Still signed in, the player keeps his account whatever the device's identity is.
+constexpr std::string_view kNewDeviceSignedIn =
+    "This device's identity could not be read, so it has a new one. You are still signed in to "
+    "your account.";
+
+/// What could not be saved, by the file's name in the data folder.
+constexpr Consequence kUnsaved[] = {
+    {"prefs.json", "Your settings could not be saved"},
+    {"myps.xml", "Your coins and tokens could not be saved"},
+    {"server/server.sqlite", "The game's own server could not save what you did last"},
+    {"unsent_results.json", "The result of your last match could not be kept"},
+};
+
+/// One line for each save that failed, what and why, and what mends it.
+std::string FailedText(const std::vector<FailedSave>& saves, const std::string& folder) {
+    std::string text;
+    bool full = false, unwritable = false;
+    for (const FailedSave& save : saves) {
+        const auto known = std::ranges::find(kUnsaved, save.name, &Consequence::file);
+        const std::string what = known != std::end(kUnsaved)
+                                     ? std::string(known->instead)
+                                     : fmt::format("{} could not be saved", save.name);
+        const platform::StorageTrouble trouble = platform::StorageTrouble::From(save.error, folder);
+        const bool isFull = trouble.kind == platform::StorageTrouble::Kind::Full;
+        (isFull ? full : unwritable) = true;
+        text +=
+            (text.empty() ? "" : "\n") +
+            (isFull ? fmt::format("{}: the disk that holds {} is full.", what, folder)
+                    : fmt::format("{}: {} cannot be written ({}).", what, folder, trouble.reason));
+    }
+    const std::string mend = full && unwritable ? "Free some space, or make the folder writable,"
+                             : full             ? "Free some space on it,"
+                                                : "Make the folder writable,";
+    return fmt::format("{}\nNothing saved before is lost. {} and the game saves again.", text,
+                       mend);
+}
 
 /// The companions of a database go with it, and need no words of their own.
 bool IsCompanion(const SetAsideFile& file) {
     return file.name.ends_with("-wal") || file.name.ends_with("-shm");
 }
 
+/// The game's usual words for a file.
+std::string UsualWords(const SetAsideFile& file) {
+    if (file.name == "device_id" && AuthPlayerPrefbs::GetPlayerAuth())
+        return std::string(kNewDeviceSignedIn);
+    const auto known = std::ranges::find(kConsequences, file.name, &Consequence::file);
+    return known != std::end(kConsequences) ? std::string(known->instead)
+                                            : file.name + " could not be read, and starts afresh.";
+}
+
 /// The popup's text for these files, set aside in that folder.
 std::string TextFor(const std::vector<SetAsideFile>& files, const std::string& folder) {
     std::string text, kept;
+    int keptCount = 0;
     for (const SetAsideFile& file : files) {
-        kept += (kept.empty() ? "" : ", ") + file.damagedName;
+        if (!file.damagedName.empty()) {
+            kept += (kept.empty() ? "" : ", ") + file.damagedName;
+            ++keptCount;
+        }
         if (IsCompanion(file)) continue;
-        const auto known = std::ranges::find(kConsequences, file.name, &Consequence::file);
-        const std::string instead = !file.instead.empty() ? file.instead
-                                    : known != std::end(kConsequences)
-                                        ? std::string(known->instead)
-                                        : file.name + " could not be read, and starts afresh.";
-        text += (text.empty() ? "" : "\n") + instead;
+        text +=
+            (text.empty() ? "" : "\n") + (file.instead.empty() ? UsualWords(file) : file.instead);
     }
+    if (keptCount == 0) return text;
     return fmt::format("{}\nThe old {} kept as {} in {}.", text,
-                       files.size() == 1 ? "file is" : "files are", kept, folder);
+                       keptCount == 1 ? "file is" : "files are", kept, folder);
 }
 
 }  // namespace
 
 void DamagedFilesPopup::Update() {
     std::vector<SetAsideFile> found = platform::DataFiles::TakeSetAside();
-    if (found.empty()) return;
-    if (!panel->ActiveSelf()) shown.clear();
+    std::vector<FailedSave> failed = platform::DataFiles::TakeFailedSaves();
+    if (found.empty() && failed.empty()) return;
+    if (!panel->ActiveSelf()) {
+        shown.clear();
+        failedShown.clear();
+    }
     shown.insert(shown.end(), found.begin(), found.end());
-    _contentText->SetText(TextFor(shown, platform::DataFiles::Folder().string()));
+    for (FailedSave& save : failed) {
+        if (std::ranges::find(failedShown, save.name, &FailedSave::name) == failedShown.end())
+            failedShown.push_back(std::move(save));
+    }
+    const std::string folder = platform::DataFiles::Folder().string();
+    const std::string damaged = shown.empty() ? "" : TextFor(shown, folder);
+    const std::string unsaved = failedShown.empty() ? "" : FailedText(failedShown, folder);
+    _contentText->SetText(damaged + (damaged.empty() || unsaved.empty() ? "" : "\n\n") + unsaved);
     panel->SetActive(true);
 }
 
@@ -68,6 +131,7 @@ void DamagedFilesPopup::OnClick_Okay() {
     ORVA_SoundManager::Play_ButtonClick();
     panel->SetActive(false);
     shown.clear();
+    failedShown.clear();
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ class Label;
 namespace game {
 
 /// Tells the player of each stored file that could not be read: what the game does without it,
-/// and where its old copy is kept. It looks every frame, over whatever scene is open, and files
-/// found while it is up join its text.
+/// and where its old copy is kept; and of each save that failed, with why. It looks every frame,
+/// over whatever scene is open, and files found while it is up join its text.
 class DamagedFilesPopup : public Behaviour {
 public:
     void OnClick_Okay();
@@ -25,6 +25,7 @@ private:
     Ref<ui::Label> _contentText;
     Ref<Node> panel;
     std::vector<platform::DataFiles::SetAsideFile> shown;
+    std::vector<platform::DataFiles::FailedSave> failedShown;
 
     REFLECT(DamagedFilesPopup, _contentText, panel, OnClick_Okay);
 };

@@ -49,8 +49,13 @@ void SceneLoadingPanel::Initiate() {
 }
 
 void SceneLoadingPanel::SetRandomTipsOnScreen() {
-    _tipsText->SetActive(!_tips.empty());
+    _tipsText->SetActive(!hidesTipLine && !_tips.empty());
     if (!_tips.empty()) _tipsText->SetText("<color=#EDF13D>Tips:</color> " + Random().Pick(_tips));
+}
+
+void SceneLoadingPanel::HideTipLine() {
+    hidesTipLine = true;
+    _tipsText->SetActive(false);
 }
 
 void SceneLoadingPanel::Update() {

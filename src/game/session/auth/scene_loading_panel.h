@@ -21,6 +21,9 @@ public:
 
     void Initiate();
     void SetRandomTipsOnScreen();
+    /// The scene gives its tips on a card of its own: the line under the bar stays empty, so that
+    /// two tips never show at once.
+    void HideTipLine();
     bool IsLoadingCompleted() const;
 
     /// Lets the bar run to its end at ten times the speed.
@@ -30,6 +33,7 @@ public:
     void FinishWithin(float seconds);
 
 private:
+    bool hidesTipLine = false;
     void OnEnable() override;
     void Update() override;
     void ShowProgress(float fraction);

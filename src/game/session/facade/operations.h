@@ -24,10 +24,13 @@ inline bool Missing(std::string_view argument, std::string_view complaint) {
 }
 
 /// Logs the message if the reply is an error. A refusal is the server's answer, which the caller
-/// shows or acts on, and only an info line; a request that failed is an error.
+/// shows or acts on, and a request that the player gave up on was the player's choice: each only
+/// an info line. A request that failed is an error.
 inline bool Failed(const APIResponse& reply) {
     if (reply.Error && reply.FromServer) log::Info("Refused: {}", reply.ResponseMessage);
-    if (reply.Error && !reply.FromServer) log::Error("Error: {}", reply.ResponseMessage);
+    if (reply.IsGivenUp) log::Info("Given up: {}", reply.ResponseMessage);
+    if (reply.Error && !reply.FromServer && !reply.IsGivenUp)
+        log::Error("Error: {}", reply.ResponseMessage);
     return reply.Error;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/objects.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/config/scene_names.h"
@@ -94,9 +95,17 @@ void ServerManager::CloseSceneLoadingPanel() {
 
 void ServerManager::ShowStumpLoadingPanel(bool value) {
     const bool worldCup = DataBankManager::Instance()->GetCurrentGameMode() == GameMode::WorldCup;
+    const bool shown = stumpLoadingPanel->ActiveSelf() || circleLoadingPanel->ActiveSelf();
     if (value) busyFrame = Time::Frame();
+    if (value && !shown) busySinceFrame = busyFrame;
     stumpLoadingPanel->SetActive(value && !worldCup);
     circleLoadingPanel->SetActive(value && worldCup);
+}
+
+void ServerManager::StopWaiting() {
+    log::Info("The player stopped waiting for the server");
+    ShowStumpLoadingPanel(false);
+    APIRequestHandler::GiveUpSince(busySinceFrame);
 }
 
 void ServerManager::ShowPrizePoolPopup() {

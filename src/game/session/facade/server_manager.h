@@ -63,6 +63,10 @@ public:
     /// A test operation changed the free team: the card screen shows its team tab.
     static inline Event<> OnTestTeamUpdated;
 
+    /// An answer came to a request that the player had stopped waiting for: a page that shows
+    /// what it may have changed asks for it again. The wallet is fetched already.
+    static inline Event<> OnLateAnswer;
+
     // ---- The network, the overlay and scene loads.
 
     static bool IsInternetAvailable();
@@ -79,6 +83,9 @@ public:
 
     /// The busy indicator of the current game mode. It goes with the scene that showed it.
     void ShowStumpLoadingPanel(bool value);
+    /// The player stopped waiting on the busy indicator (`SlowAnswerNotice`): it goes, and the
+    /// requests sent since it came are given up (`APIRequestHandler::GiveUpSince`).
+    void StopWaiting();
 
     void ShowPrizePoolPopup();
     void HidePrizePoolPopup();
@@ -225,7 +232,11 @@ public:
                      ReplyCallback callback);
 
     /// A failure offers RETRY and HOME instead of calling back. Without a pot, gives none at once.
-    void UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback);
+    /// An answer that came but cannot be read, whose server may have counted the match, calls
+    /// `unread` where one is given: the upload is kept and sent again until the server answers,
+    /// and the user's record is fetched again.
+    void UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback,
+                     std::function<void()> unread = {});
 
     /// Without a pot or a game, gives none at once.
     void GetWinResultKitBag(const std::string& pot_id, const std::string& game_id,
@@ -348,7 +359,8 @@ private:
     void PostBeforeLogin(std::string_view path, json::Object fields, ReplyCallback callback);
     void UpdateDetails(json::Object fields, ReplyCallback callback);
     void OnScoreReply(const APIResponse& reply, const ScoreUpload& upload,
-                      const UnsentResult& sealed, const RecordCallback<GameResult>& callback);
+                      const UnsentResult& sealed, const RecordCallback<GameResult>& callback,
+                      const std::function<void()>& unread);
     Routine SendUnsentResultsUntilSettled();
     static void OnUnsentResultReply(const UnsentResult& result, const APIResponse& reply);
 
@@ -361,8 +373,8 @@ private:
     Ref<Node> stumpLoadingPanel;
     Ref<Node> circleLoadingPanel;
     RoutineHandle unsentSender;
-    /// When the busy indicator was last asked for.
-    int64_t busyFrame = -1;
+    /// When the busy indicator was last asked for, and when it came after it had been hidden.
+    int64_t busyFrame = -1, busySinceFrame = -1;
     std::string test_PlayerId;
     std::function<void(const MyWinnings&)> mywinningsCallback;
     ReplyCallback mywinningsFailed;

@@ -3,6 +3,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/session/facade/operations.h"
 #include "game/session/net/custom_www_form.h"
+#include "game/session/net/socket_handler.h"
 #include "game/session/services/cloud_message_initializer.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/device/device.h"
@@ -141,6 +142,11 @@ void ServerManager::GetHomeScreenDynamicImage(ReplyCallback callback,
 
 void ServerManager::Logout() {
     DataBankManager::Instance()->BattingAnimationsNFT_IDS.clear();
+    // The server ends the lines of a token that logs out, and the game would show that as being
+    // logged out by someone else.
+    if (platform::RoomClient::Instance().IsConnected())
+        platform::RoomClient::Instance().Disconnect();
+    SocketHandler::DisconnectSocket();
     const auto leave = WhileAlive(this, [this](bool /*serverAgreed*/) {
         ForgetUser();
         StartAfresh(scene_names::kAuthentication);

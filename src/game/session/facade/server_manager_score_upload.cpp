@@ -15,6 +15,14 @@ namespace {
 /// Every failure comes back to the reply handler, which has a popup of its own.
 constexpr RequestFlags kAlwaysAnswered{.canGetForceCallback = true};
 
+/// What a result must hold to be this match's: without them a win would read as a defeat of no
+/// runs, and the account as one of no experience and an empty wallet.
+constexpr std::string_view kResultNeeds[] = {
+    "userScoreData.win_status",      "userScoreData.score", "userScoreData.vrd_level",
+    "userScoreData.current_vrd_xps", "nonVrdWallet.coins",  "nonVrdWallet.gems",
+};
+constexpr RequestFlags kResultAnswered{.canGetForceCallback = true, .needs = kResultNeeds};
+
 std::string_view ScorePath(GameMode mode) {
     switch (mode) {
         case GameMode::OneVsOne: return "api/v2/onevsone/pots/{}/updatescore";
@@ -92,7 +100,8 @@ constexpr float kUnsentResultPause = 10;
 
 }  // namespace
 
-void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback) {
+void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameResult> callback,
+                                std::function<void()> unread) {
     if (Missing(upload.pot_id, "Pot id required")) return Tell(callback, std::nullopt);
     const GameMode mode = DataBankManager::Instance()->GetCurrentGameMode();
     const auto held = DataBankManager::Instance()->_gameAuth;
@@ -109,16 +118,25 @@ void ServerManager::UpdateScore(const ScoreUpload& upload, RecordCallback<GameRe
     };
     const auto onReply = WhileAlive(this, [=, this](const APIResponse& reply) {
         // The room is left even if the caller's handler fails.
-        errors::Guard("score upload", [&] { OnScoreReply(reply, upload, sealed, callback); });
+        errors::Guard("score upload",
+                      [&] { OnScoreReply(reply, upload, sealed, callback, unread); });
         OnScoreUploadAnswered.Raise();
     });
     StartRoutine(APIRequestHandler::Post(
-        sealed.url, SealedWWWForm(protocol::DecodeForm(sealed.body)), onReply, kAlwaysAnswered));
+        sealed.url, SealedWWWForm(protocol::DecodeForm(sealed.body)), onReply, kResultAnswered));
 }
 
 void ServerManager::OnScoreReply(const APIResponse& reply, const ScoreUpload& upload,
                                  const UnsentResult& sealed,
-                                 const RecordCallback<GameResult>& callback) {
+                                 const RecordCallback<GameResult>& callback,
+                                 const std::function<void()>& unread) {
+    if (reply.IsUnreadable && unread) {
+        // A server that settled the match answers the same upload with the same result.
+        UnsentResults::Keep(sealed);
+        SendUnsentResults();
+        RefreshUserData();
+        return unread();
+    }
     if (const std::optional<GameResult> result = Read<GameResult>(reply)) {
         UnsentResults::Forget(sealed.gameId);
         return Tell(callback, result);

@@ -54,6 +54,8 @@ private:
     static bool Press(AnalyticsEvent event);
     bool CheckEmail();
     ReplyCallback AwaitCode();
+    /// The server's refusal of a second code within the minute: the first is still live.
+    static bool IsCodeAlreadySent(const APIResponse& response);
     void SendEmailOTPCallback(const APIResponse& response);
     void LoginCallback(const APIResponse& response);
     void OnGuestUserValidationSuccessCallback(const APIResponse& response);

@@ -45,14 +45,19 @@ void LoginPopup::OnGuestSendCodeButtonClicked() {
         ServerManager::Instance->SendGuestEmailOTP(Email(), AwaitCode());
 }
 
+bool LoginPopup::IsCodeAlreadySent(const APIResponse& response) {
+    constexpr std::string_view kAlreadySent = "otp has already been sent";
+    return response.FromServer && text::Lower(response.Message()).starts_with(kAlreadySent);
+}
+
 void LoginPopup::SendEmailOTPCallback(const APIResponse& response) {
     countdown.Stop();
     _timeLeftText->SetActive(false);
     _sendCodeLoadingPanel->SetActive(false);
     _sendCodeButton->SetInteractable(true);
 
-    // A refusal means that no code was sent, "OTP has already been sent" among them.
-    if (response.Error) {
+    // The code already sent is still live, so the player is given where to type it.
+    if (response.Error && !IsCodeAlreadySent(response)) {
         const auto refusal =
             operations::ReadJson<EmailOTPResponse>(Convert::TrimQuotes(response.ResponseData));
         if (refusal && refusal->is_blocked == 1) {

@@ -1,6 +1,7 @@
 #include "game/session/net/api_request_handler.h"
 
 #include <algorithm>
+#include <list>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -137,6 +138,18 @@ struct Exchange {
     /// answer was cut may have been paid.
     void OnUnreadable(const APIResponse& reply) const {
         Answer(reply);
+        RefreshWallet();
+    }
+
+    /// The caller was told when the player stopped waiting. The server has now done whatever it
+    /// did, once, and the wallet shows it.
+    void OnLateAnswer() const {
+        log::Info("An answer came after the player had stopped waiting for it");
+        RefreshWallet();
+        ServerManager::OnLateAnswer.Raise();
+    }
+
+    void RefreshWallet() const {
         if (!flags.fetchesWallet && AddedHeaders().contains("Authorization")) {
             ServerManager::Instance->RefreshWallet();
         }
@@ -157,7 +170,34 @@ struct Exchange {
     }
 };
 
+/// A request on its way, as the player's giving up finds it.
+struct InFlight {
+    const Exchange& exchange;
+    int64_t sentInFrame = Time::Frame();
+    bool givenUp = false;
+};
+
+std::list<InFlight*>& RequestsInFlight() {
+    static std::list<InFlight*> requests;
+    return requests;
+}
+
+/// Lists a request for as long as its routine lives, however it ends.
+class Listing {
+public:
+    explicit Listing(InFlight& flight)
+        : at(RequestsInFlight().insert(RequestsInFlight().end(), &flight)) {}
+    ~Listing() { RequestsInFlight().erase(at); }
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+
+private:
+    std::list<InFlight*>::iterator at;
+};
+
 Routine Run(Exchange exchange) {
+    InFlight flight{exchange};
+    const Listing listing(flight);
     log::Info("URL: {}", exchange.url);
     const auto transfer = platform::Services::Http().Send({.method = exchange.method.name,
                                                            .url = exchange.url,
@@ -174,7 +214,7 @@ Routine Run(Exchange exchange) {
         const double pollEnds = Time::RealNow() + kPollSeconds;
         co_await Until([&] { return transfer->done || Time::RealNow() >= pollEnds; });
         if (exchange.flags.canShowNoInternetPopup && !ServerManager::IsInternetAvailable()) {
-            ServerManager::Instance->ShowNoInternetPopup();
+            if (!flight.givenUp) ServerManager::Instance->ShowNoInternetPopup();
             co_return;
         }
         if (transfer->done) break;
@@ -182,7 +222,10 @@ Routine Run(Exchange exchange) {
 
     if (exchange.flags.showLoadingScreen)
         ServerManager::Instance->CloseSceneLoadingPanelSimulation();
-    if (transfer->done) {
+    if (flight.givenUp) {
+        transfer->abandoned = !transfer->done;
+        if (transfer->done) exchange.OnLateAnswer();
+    } else if (transfer->done) {
         exchange.OnDone(transfer->response);
     } else {
         transfer->abandoned = true;
@@ -204,6 +247,21 @@ void APIRequestHandler::SetRequestHeader(const std::string& key, std::string val
 
 void APIRequestHandler::ClearAuthHeader() {
     AddedHeaders().erase("Authorization");
+}
+
+void APIRequestHandler::GiveUpSince(int64_t frame) {
+    std::vector<InFlight*> givenUp;
+    for (InFlight* flight : RequestsInFlight()) {
+        if (flight->givenUp || flight->sentInFrame < frame) continue;
+        flight->givenUp = true;
+        givenUp.push_back(flight);
+    }
+    // An answer may end other requests, whose callers then need no word from here; a request
+    // sent by an answer is not among them.
+    for (InFlight* flight : givenUp) {
+        if (std::ranges::count(RequestsInFlight(), flight) > 0 && flight->givenUp)
+            flight->exchange.Answer(APIResponse::GivenUp());
+    }
 }
 
 Routine APIRequestHandler::Get(std::string uri, const CustomWWWForm& customFormData,

@@ -45,6 +45,11 @@ public:
     static void SetRequestHeader(const std::string& key, std::string value);
     static void ClearAuthHeader();
 
+    /// The player stopped waiting: each request sent in that frame or after it is answered at once
+    /// with `APIResponse::GivenUp`, and its own outcome reaches nobody. One that the server still
+    /// answers brings the wallet after it, since the server may have paid or charged.
+    static void GiveUpSince(int64_t frame);
+
     /// The form is not sent; it only gives the key of the reply. `serverDownCallback` hears of a
     /// connection error, a time-out, a 404 and a 5xx.
     static Routine Get(std::string uri, const CustomWWWForm& customFormData,

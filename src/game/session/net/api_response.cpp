@@ -59,6 +59,12 @@ APIResponse APIResponse::Unreadable(std::string encryptPassword) {
     return reply;
 }
 
+APIResponse APIResponse::GivenUp() {
+    APIResponse reply(true, std::string(kGivenUp));
+    reply.IsGivenUp = true;
+    return reply;
+}
+
 std::string APIResponse::Message() const {
     const std::optional<json::Value> message = json::TryParse(ResponseMessage);
     return message ? message->ToText() : ResponseMessage;

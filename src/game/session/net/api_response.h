@@ -15,6 +15,10 @@ struct APIResponse {
     static constexpr std::string_view kUnreadable =
         "The server's answer could not be read. Please try again.";
 
+    /// What a caller that shows every failure shows of one that the player chose.
+    static constexpr std::string_view kGivenUp =
+        "You stopped waiting for the server. If it takes your request later, it counts once.";
+
     /// What the player reads of a failure that gives no reason of its own.
     static constexpr std::string_view kFailed = "SOMETHING WENT WRONG\nPLEASE TRY AGAIN LATER.";
 
@@ -30,6 +34,9 @@ struct APIResponse {
 
     /// An error that says, in `kUnreadable`, that the answer could not be read.
     static APIResponse Unreadable(std::string encryptPassword = {});
+
+    /// What a caller hears of a request that the player stopped waiting for (`kGivenUp`).
+    static APIResponse GivenUp();
 
     /// `ResponseMessage` as the player should read it: no quotes, no escapes.
     std::string Message() const;
@@ -51,6 +58,10 @@ struct APIResponse {
 
     /// An answer came, but could not be read: the server may have done what it was asked.
     bool IsUnreadable = false;
+
+    /// The player stopped waiting, so the failure needs no words. Whatever the server still does
+    /// comes with the wallet, which is fetched when its answer lands.
+    bool IsGivenUp = false;
 
     /// The payload's JSON text; empty if there is none.
     std::string ResponseData;

@@ -2,7 +2,9 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "game/session/facade/server_manager.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "platform/socket_io/socket_io_client.h"
 #include "platform/storage/prefs.h"
@@ -48,6 +50,14 @@ void SocketHandler::ConnectSocket() {
     for (const auto& [name, event] : lifeEvents) {
         socket->On(name, [event](const std::string&) { event->Raise(); });
     }
+    // The server ends the channel so when the account logs out or signs in elsewhere. With nobody
+    // signed in, the same refusal is only the answer to an empty token.
+    socket->On("error", [](const std::string& reason) {
+        const bool signedIn =
+            !platform::Prefs::GetString(AuthPlayerPrefbs::kBearerTokenKey).empty();
+        if (signedIn && text::Contains(text::Lower(reason), "please authenticate"))
+            ServerManager::Instance->ShowLoggedOutPopup();
+    });
     socket->Open();
 }
 

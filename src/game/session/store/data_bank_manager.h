@@ -150,10 +150,12 @@ public:
     void MatchCompleted(bool isWin, int score, int playerXP);
 
     /// Uploads the match from the two players' score texts, "<runs>/<runs>/..._<total>/<wickets>".
-    /// If they cannot be read, nothing is sent and the callback gets none at once.
+    /// If they cannot be read, nothing is sent and the callback gets none at once. `unread` is
+    /// as for ServerManager::UpdateScore.
     void UpdateTournamentScore(std::string_view playerScoreData, std::string_view opponentScoreData,
                                const MatchFacts& match,
-                               std::function<void(const std::optional<GameResult>&)> callback = {});
+                               std::function<void(const std::optional<GameResult>&)> callback = {},
+                               std::function<void()> unread = {});
 
     /// An empty name becomes "USER_" and a number.
     void SetRandomBotName(std::string botName);

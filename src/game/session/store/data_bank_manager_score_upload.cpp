@@ -55,7 +55,7 @@ void AddBalls(ScoreUpload& upload, const Innings& user, const Innings& opponent,
 
 void DataBankManager::UpdateTournamentScore(
     std::string_view playerScoreData, std::string_view opponentScoreData, const MatchFacts& match,
-    std::function<void(const std::optional<GameResult>&)> callback) {
+    std::function<void(const std::optional<GameResult>&)> callback, std::function<void()> unread) {
     ScoreUpload upload{
         .pot_id = Pot()._id,
         .match = match,
@@ -85,7 +85,7 @@ void DataBankManager::UpdateTournamentScore(
         ":: playerWon>{} ",
         match.totalWicketsTaken, match.playerLostWickets, upload.wicket_score, match.playerWon);
     ServerManager::Instance->NoOfTimesUpdateScoreApiCalled = 0;
-    ServerManager::Instance->UpdateScore(upload, std::move(callback));
+    ServerManager::Instance->UpdateScore(upload, std::move(callback), std::move(unread));
 }
 
 }  // namespace game

@@ -57,6 +57,8 @@ void TournamentDetailsPanel::OnEnable() {
     standing->Show(_tournament, std::nullopt);
     timesPopup->SetActive(false);
     randomCardSegment->SetActive(false);
+    // No advert for a marketplace that this game says is not there.
+    visitBanner->SetActive(HasSeasonalPage() || DataBankManager::HasMarketplace());
     ShowStage();
     ShowEntry();
     if (_tournament.is_completed != 1) StartRoutine(CountDownToEnd());
@@ -171,13 +173,18 @@ void TournamentDetailsPanel::OpenWarningInfo() {
     timesPopup->SetActive(!timesPopup->ActiveSelf());
 }
 
+bool TournamentDetailsPanel::HasSeasonalPage() {
+    const auto& pictures = SpriteDownloadManager::Instance;
+    return pictures && pictures->DynamicImageData &&
+           !pictures->DynamicImageData->tournamentDetailImgUrl.empty();
+}
+
 void TournamentDetailsPanel::OpenVisitNowPage() {
     ORVA_SoundManager::Play_ButtonClick();
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::click_visit_now);
-    const auto& seasonal = SpriteDownloadManager::Instance->DynamicImageData;
-    if (!seasonal || seasonal->tournamentDetailImgUrl.empty())
-        return DataBankManager::Instance()->Open_MarketPlace();
-    platform::Services::GetDevice().OpenUrl(seasonal->tournamentDetailImgUrl);
+    if (!HasSeasonalPage()) return DataBankManager::Instance()->Open_MarketPlace();
+    platform::Services::GetDevice().OpenUrl(
+        SpriteDownloadManager::Instance->DynamicImageData->tournamentDetailImgUrl);
 }
 
 void TournamentDetailsPanel::SetRandomNFTSegment() {

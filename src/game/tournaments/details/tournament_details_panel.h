@@ -54,6 +54,8 @@ private:
     void HoldEntry(bool held);
     void OnTeamChecked(const std::optional<APIResponse>& reply);
     void LoadMatchmaking();
+    /// The seasonal images name a page of their own for VISIT NOW.
+    static bool HasSeasonalPage();
 
     Ref<ui::Label> headerText, _rulesText, timeLeftText, startTimeText, timesText;
     Ref<ui::Image> potPicture, bannerImage;
@@ -66,6 +68,8 @@ private:
     Ref<ui::Rect> listParent;
     Ref<MatchHistoryPanel> matchHistoryPanel;
     Ref<Node> randomCardSegment;
+    /// VISIT NOW, to the seasonal page or the marketplace.
+    Ref<Node> visitBanner;
     Ref<ui::Image> randomCardImage;
     Ref<ui::Label> randomCardText;
 
@@ -82,8 +86,8 @@ private:
                     startArea, disclaimer, matchLimitText, timesPopup, entryButton,
                     playNowLoadingPanel, leaderboardLoadingPanel, bottomLoadingPanel,
                     noLeaderboardText, coinsLabel, standing, rowTemplate, listParent,
-                    matchHistoryPanel, randomCardSegment, randomCardImage, randomCardText,
-                    CheckMyTeam, CheckAndLoadLeaderboard, PrizePoolButtonClicked,
+                    matchHistoryPanel, randomCardSegment, visitBanner, randomCardImage,
+                    randomCardText, CheckMyTeam, CheckAndLoadLeaderboard, PrizePoolButtonClicked,
                     ExpandButtonClicked, OnClick_MatchHistory, OpenWarningInfo, OpenVisitNowPage,
                     OnVisitButtonClick, SetRandomNFTSegment);
 };

@@ -42,8 +42,9 @@ void TournamentCard::ShowSelected(bool selected) {
 void TournamentCard::SetUIProperties() {
     title->SetText(text::Upper(_tournament.name));
     infoBtn->SetActive(IsMegaPlay(_tournament));
-    players->SetText(fmt::format("<sprite=0> {} <color=#8F9394> Players</color>",
-                                 _tournament.total_no_of_participant));
+    const int entrants = _tournament.total_no_of_participant;
+    players->SetText(fmt::format("<sprite=0> {} <color=#8F9394> {}</color>", entrants,
+                                 entrants == 1 ? "Player" : "Players"));
     for (size_t i = 0; i < prizeTexts.size(); ++i)
         prizeTexts[i]->SetText(PrizeText(_tournament, i + 1));
     ShowWeeklySchedule();

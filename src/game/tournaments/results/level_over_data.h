@@ -40,6 +40,9 @@ struct LevelOverData {
     /// False when no score reached the server (the connection was lost for good): the account
     /// keeps no experience or rating of the match, and a stop of the server gives the stake back.
     bool isCounted = true;
+    /// With `isCounted` false: the server's answer could not be read, and the result goes up
+    /// again until it answers; what it counted is not known yet.
+    bool awaitingServer = false;
     int dl_method = 0;  ///< 1 if the opponent's lost connection decided the result.
     float OneVOne_winning_amount = 0;
     NVRD_ResultData mNVRDResultData;

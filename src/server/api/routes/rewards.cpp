@@ -9,8 +9,8 @@ namespace {
 constexpr int kMilestoneDays = 7;
 
 /// The run of daily rewards begins on the day the account was made, and then repeats.
-int DayOfRun(const Call& call) {
-    const int age = std::max(0, DayOf(call.now) - DayOf(call.User().createdAt));
+int DayOfRun(const Call& call, int day) {
+    const int age = std::max(0, day - DayOf(call.User().createdAt));
     return age % static_cast<int>(call.rules.economy.dailyRewards.size());
 }
 
@@ -18,11 +18,34 @@ bool WasClaimedOn(const Call& call, int day) {
     return std::ranges::count(call.User().rewardDays, day) > 0;
 }
 
+/// The latest day whose reward was claimed; before the first claim, the day before today.
+int LastRewardDay(const Call& call) {
+    const std::vector<int>& claimed = call.User().rewardDays;
+    return claimed.empty() ? DayOf(call.now) - 1 : std::ranges::max(claimed);
+}
+
+/// One reward a calendar day, whatever the clock did between: a clock that went back finds
+/// today at or before the day of the last claim, and waits for the day after it. Until then the
+/// run stands where that claim left it.
+int RunsOnDay(const Call& call) {
+    return std::max(DayOf(call.now), LastRewardDay(call));
+}
+
+bool RewardIsReady(const Call& call) {
+    return DayOf(call.now) > LastRewardDay(call);
+}
+
+/// The midnight that opens the next reward.
+DateTime NextRewardDayAt(const Call& call) {
+    return {(RunsOnDay(call) + 1) * kDayMs};
+}
+
 json::Value ListDailyRewards(Call& call) {
-    const int today = DayOfRun(call);
+    const int day = RunsOnDay(call);
+    const int today = DayOfRun(call, day);
     json::Array days;
     for (int index = 0; const Reward& reward : call.rules.economy.dailyRewards) {
-        const bool claimed = WasClaimedOn(call, DayOf(call.now) - today + index);
+        const bool claimed = WasClaimedOn(call, day - today + index);
         days.push_back(json::Object{{"day", index + 1},
                                     {"rewardId", RewardView(reward.kind)},
                                     {"rewardCount", reward.amount},
@@ -33,16 +56,19 @@ json::Value ListDailyRewards(Call& call) {
         ++index;
     }
     return json::Object{{"responseData", std::move(days)},
-                        {"nextUnlocksAt", NextMidnight(call.now).ToString()}};
+                        {"nextUnlocksAt", NextRewardDayAt(call).ToString()}};
 }
 
 json::Value ClaimDailyReward(Call& call) {
     const int day = DayOf(call.now);
-    Require(!WasClaimedOn(call, day), "You have already claimed today's reward.");
+    Require(day != LastRewardDay(call), "You have already claimed today's reward.");
+    Require(RewardIsReady(call), fmt::format("Your next daily reward comes on {}.",
+                                             NextRewardDayAt(call).Format("d MMMM yyyy")));
+    const int today = DayOfRun(call, day);
     std::vector<int>& claimed = call.User().rewardDays;
-    std::erase_if(claimed, [&](int earlier) { return earlier < day - DayOfRun(call); });
+    std::erase_if(claimed, [&](int earlier) { return earlier < day - today; });
     claimed.push_back(day);
-    return ClaimReward(call, call.rules.economy.dailyRewards[DayOfRun(call)]);
+    return ClaimReward(call, call.rules.economy.dailyRewards[today]);
 }
 
 int Progress(const Call& call, const Economy::Mission& mission) {
@@ -125,7 +151,7 @@ json::Value Spin(Call& call) {
 json::Value GetBadges(Call& call) {
     const Account& user = call.User();
     const auto unlessPast = [&](DateTime time) { return time > call.now ? time.ToString() : ""; };
-    const bool rewardWaits = !WasClaimedOn(call, DayOf(call.now));
+    const bool rewardWaits = RewardIsReady(call);
     const std::string midnight = NextMidnight(call.now).ToString();
     return json::Object{
         {"isPendingNotifications", std::ranges::count(user.inbox, false, &Notification::read)},
@@ -134,7 +160,7 @@ json::Value GetBadges(Call& call) {
                              [&](const auto& mission) { return IsClaimable(call, mission); })},
         {"isPendingDailyObjectives", midnight},
         {"isPendingRewards", rewardWaits},
-        {"isPendingContinousRewards", rewardWaits ? "" : midnight},
+        {"isPendingContinousRewards", rewardWaits ? "" : NextRewardDayAt(call).ToString()},
         {"isPendingSpin", call.now >= user.nextSpin},
         {"isPendingClaimedSpin", unlessPast(user.nextSpin)},
         {"isPendingFreeKitBag", unlessPast(user.nextFreePack)},

@@ -87,7 +87,8 @@ Game& OpenGame(Call& call, const Pot& pot) {
 /// The joiner's request, or the creator's second one.
 Game& EnterGame(Call& call, const Pot& pot, const std::string& id, bool againstBot) {
     Game* game = call.store.FindGame(id);
-    Require(game && game->potId == pot.id && game->state != GameState::Cancelled,
+    Require(game && game->potId == pot.id && game->state != GameState::Cancelled &&
+                !IsStaleSearch(call, *game),
             "This match is no longer open.");
     const bool waiting = game->state == GameState::Waiting;
     if (game->SeatOf(call.User().id)) {
@@ -161,7 +162,8 @@ json::Value Abandon(Call& call) {
 
 json::Value GetPrivateRoom(Call& call) {
     const Game* game = call.store.GameOfRoomCode(engine::text::Upper(call.ids[0]));
-    Require(game && game->state == GameState::Waiting, "Invalid code / room has been closed!");
+    Require(game && game->state == GameState::Waiting && !IsStaleSearch(call, *game),
+            "Invalid code / room has been closed!");
     const Account& host = *call.store.FindAccount(game->seats.front().userId);
     return json::Object{{"userDetails", json::Object{{"nickName", host.nickName}}},
                         {"paidAmount", std::to_string(game->stake / kPointsPerDollar)},

@@ -16,7 +16,10 @@ public:
     void ClaimReward();
 
 private:
-    void Awake() override { CreateDailyLoginRewards(); }
+    void Awake() override {
+        TimedListPanel::Awake();
+        CreateDailyLoginRewards();
+    }
     void RequestList(ReplyCallback callback) override;
     std::optional<DateTime> ShowList(const APIResponse& reply) override;
     void CreateDailyLoginRewards();

@@ -41,8 +41,8 @@ void PanelResult_NormalMode::Set_BasicData(const LevelOverData& data) {
     ShowNumber(txt_overallPoints, data.totalPTS);
     img_MMRStatusIcon->SetActive(data.isCounted);
     if (!data.isCounted) {
-        txt_Earned_MMR->SetText(std::string(kNotCounted));
-        txt_Earned_XP->SetText(std::string(kNotCounted));
+        txt_Earned_MMR->SetText(std::string(UncountedText(data)));
+        txt_Earned_XP->SetText(std::string(UncountedText(data)));
         return;
     }
     ShowNumber(txt_Earned_MMR, data.currentMMR);

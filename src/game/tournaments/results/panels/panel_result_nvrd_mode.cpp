@@ -23,10 +23,12 @@ REGISTER(PanelResult_NVRDMode);
 
 void PanelResult_NVRDMode::ShowDetails(const LevelOverData& data) {
     if (data._isWon) ShowWinnings(data.mNVRDResultData);
+    // What a win paid is the server's to say.
+    if (data._isWon && data.awaitingServer) txt_CoinsEarned->SetText(std::string(kPending));
     img_MMRArrow->SetActive(data.isCounted);
     if (!data.isCounted) {
-        txt_XP->SetText(std::string(kNotCounted));
-        txt_MMR->SetText(std::string(kNotCounted));
+        txt_XP->SetText(std::string(UncountedText(data)));
+        txt_MMR->SetText(std::string(UncountedText(data)));
         txt_MMR->SetColor(kWhite);
         return;
     }

@@ -32,6 +32,12 @@ protected:
     static std::string XpText(bool won);
     /// In place of a gain that the account does not keep.
     static constexpr std::string_view kNotCounted = "Not counted";
+    /// What the server counted of a match whose answer could not be read.
+    static constexpr std::string_view kPending = "Pending";
+    /// Where the experience and the rating of a match that is not counted stand.
+    static std::string_view UncountedText(const LevelOverData& data) {
+        return data.awaitingServer ? kPending : kNotCounted;
+    }
     /// Checks the team, with `button` held, and then goes to the matchmaking. `keep` gets the pot
     /// if it could be fetched again.
     void FindNewMatch(const Ref<ui::Button>& button, void (*keep)(const Tournament&));
