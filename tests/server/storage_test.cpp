@@ -257,7 +257,7 @@ TEST_F(Content, AMistakeInTheGameDataStopsTheStart) {
     const fs::path cards = content.path / "data/cards.json";
     engine::files::Write(cards, engine::files::Read(cards).value().substr(0, 999));
     try {
-        server::Server{Options()};
+        const server::Server started{Options()};
         ADD_FAILURE() << "a cut file was read";
     } catch (const engine::DamagedContent& damaged) {
         EXPECT_EQ(damaged.file, "data/cards.json");

@@ -123,7 +123,12 @@ std::vector<std::string> fuzz::Examples() {
         "POST /a HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
         "GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\nGET /c HTTP/1.0\r\n\r\n",
         "GET /a HTTP/1.1\nHost: x\n X-Folded: y\n\n",
-        std::string(kSocketOpening)};
+        // A HEAD's answer has no body, so the answer after it must still begin where it should.
+        "HEAD /a HTTP/1.1\r\nHost: x\r\n\r\nGET /b HTTP/1.1\r\nHost: x\r\n\r\n",
+        "\r\n\n\r\nGET /a HTTP/1.1\r\nHost: x\r\n\r\n\r\nGET /b HTTP/1.1\r\n\r\n",
+        "GET http://x:1/a?b HTTP/1.1\r\nHost: y\r\n\r\nGET HTTP://x HTTP/1.1\r\n\r\n",
+        "POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nab",
+        "GET /a HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n", std::string(kSocketOpening)};
 }
 
 void fuzz::Try(std::string_view input) {

@@ -204,6 +204,9 @@ Application::Records Application::StartServer(const Options& options,
         setAside();
     }
     try {
+        // A spoiled page deep in the file would otherwise meet the first request that reads it,
+        // which the player sees only as a refused sign-in. The records of one device are small.
+        if (found && !emptied) server::Database(database).CheckPages();
         server = std::make_unique<server::Server>(serving);
     } catch (const server::DamagedDatabase& failure) {
         engine::log::Error("The embedded server cannot read its records: {}", failure.what());

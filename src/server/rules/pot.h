@@ -1,11 +1,11 @@
 #pragma once
 
+#include "protocol/points.h"
 #include "server/rules/rulebook.h"
 
 namespace server {
 
-/// Play money: tournaments pay in points, and passes and stakes are priced in dollars.
-inline constexpr int kPointsPerDollar = 10'000;
+using protocol::kPointsPerDollar;
 
 /// One of a run of equal stretches of time that began in 1970. Tournaments and seasons roll on
 /// by themselves this way, with nothing to schedule.

@@ -97,6 +97,11 @@ std::optional<std::string> Database::Text(const char* sql, Parameters parameters
     return text;
 }
 
+void Database::CheckPages() {
+    const std::optional<std::string> verdict = Text("PRAGMA quick_check(1)");
+    if (verdict != "ok") throw DamagedDatabase(verdict.value_or("no verdict on its pages"));
+}
+
 sqlite3_stmt* Database::Prepare(const char* sql) {
     sqlite3_stmt*& statement = statements[sql];
     if (!statement) {

@@ -71,6 +71,10 @@ public:
     std::int64_t Number(const char* sql, Parameters parameters = {});
     std::optional<std::string> Text(const char* sql, Parameters parameters = {});
 
+    /// Reads every page, and throws DamagedDatabase if one does not hold together. SQLite finds
+    /// such a page only when a statement reaches it; this costs a read of the whole file.
+    void CheckPages();
+
 private:
     sqlite3_stmt* Prepare(const char* sql);
     void Check(int result) const;

@@ -36,6 +36,14 @@ protected:
             .seed = 1});
     }
 
+    /// Steps the game until the condition holds, for at most 30 s of the wall clock: the socket's
+    /// answers and delays go by that clock, which the stepped one outruns.
+    bool AwaitWallClock(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) Step();
+        return condition();
+    }
+
     /// The payload of an operation that must succeed.
     template <class Record = json::Value, class... Call>
     Record Ok(const Call&... call) {
@@ -305,24 +313,18 @@ TEST_F(RealServerTest, TheSocketFollowsAPotAndComesBackAfterARestart) {
     std::vector<std::string> news;
     SocketHandler::OnServerConnectCallback.Add(&Backend(), [&] { ++connects; });
     SocketHandler::OnServerReconnectCallback.Add(&Backend(), [&] { ++reconnects; });
-    // The socket's answers and delays go by the wall clock, which the stepped one outruns.
-    const auto await = [&](const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) Step();
-        return condition();
-    };
 
     SocketHandler::ConnectSocket();
     SocketHandler::ConnectSocket();
     SocketHandler::On("message", [&](const std::string& text) { news.push_back(text); });
     SocketHandler::Emit("potRoom", json::Value(json::Object{{"potId", pot}}).Dump());
     SocketHandler::Emit("tPaid", std::vector{Store().GetMyUserId(), pot});
-    ASSERT_TRUE(await([&] { return news.size() == 2; }));
+    ASSERT_TRUE(AwaitWallClock([&] { return news.size() == 2; }));
     EXPECT_THAT(news, testing::ElementsAre(HasSubstr("availableSlot"), HasSubstr("isRegistered")));
     EXPECT_EQ(connects, 1);
 
     StartServer(server->Port());
-    EXPECT_TRUE(await([&] { return connects == 2 && reconnects == 1; }));
+    EXPECT_TRUE(AwaitWallClock([&] { return connects == 2 && reconnects == 1; }));
 }
 
 // A log out by another client with the same token ends the channel at once, and the game says
@@ -331,18 +333,13 @@ TEST_F(RealServerTest, TheSocketEndsWithItsSignInAndTheGameSaysLoggedOut) {
     SignInAsMember();
     bool connected = false;
     SocketHandler::OnServerConnectCallback.Add(&Backend(), [&] { connected = true; });
-    const auto await = [&](const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) Step();
-        return condition();
-    };
     SocketHandler::ConnectSocket();
-    ASSERT_TRUE(await([&] { return connected; }));
+    ASSERT_TRUE(AwaitWallClock([&] { return connected; }));
 
     const ApiClient stolen{.serverUrl = server->Url(),
                            .token = AuthPlayerPrefbs::GetPlayerAuth().value().BearerToken()};
     stolen.Get("v1/user/logout").Ok();
-    EXPECT_TRUE(await([] { return Popup() == "Logged out"; }));
+    EXPECT_TRUE(AwaitWallClock([] { return Popup() == "Logged out"; }));
 }
 
 TEST_F(RealServerTest, TheFreeTeamIsChangedCardByCard) {

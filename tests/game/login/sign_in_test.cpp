@@ -184,16 +184,16 @@ TEST_F(SignInTest, BeforeTheSignInTheLinksSayWhatToDoFromHere) {
     device.SetBrowserMissing(false);
 }
 
-// The embedded server's records cut short by a full disk, overwritten, emptied or removed: the
-// game opens and says once, in the same words, what was lost, keeps the old file where there is
-// one, and asks for a new sign-in, with no "Logged out" over the words.
+// The embedded server's records cut short by a full disk, overwritten at their head or deeper in,
+// emptied or removed: the game opens and says once, in the same words, what was lost, keeps the old
+// file where there is one, and asks for a new sign-in, with no "Logged out" over the words.
 TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
     SignIn();
     const std::string firstAccount = User()._id;
     Quit();
     const std::filesystem::path database = data.path / "server/server.sqlite";
     const std::string whole = files::Read(database).value();
-    ASSERT_GT(whole.size(), 8192u);
+    ASSERT_GT(whole.size(), 12288u);
     const struct {
         const char* name;
         std::optional<std::string> file;
@@ -201,7 +201,10 @@ TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
     } losses[] = {
         {"cut short", whole.substr(0, whole.size() / 2), "server.sqlite.damaged"},
         {"overwritten", std::string(4096, 'x') + whole.substr(4096), "server.sqlite.damaged.2"},
-        {"emptied", "", "server.sqlite.damaged.3"},
+        {"pages spoiled past the first",
+         whole.substr(0, 4096) + std::string(8192, 'x') + whole.substr(12288),
+         "server.sqlite.damaged.3"},
+        {"emptied", "", "server.sqlite.damaged.4"},
         {"removed", std::nullopt, nullptr},
     };
     std::string account = firstAccount;

@@ -1,5 +1,7 @@
 #include "game/presentation/audio/orva_sound_manager.h"
 
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "game/foundation/assets/addressables_extension.h"
 #include "game/presentation/audio/menu_audio_manager.h"
@@ -12,6 +14,17 @@ constexpr float kMusicLevel = 0.85f;
 
 bool MayOverlap(ORVA_SoundManager::Effect effect) {
     return effect >= ORVA_SoundManager::Effect::CardSelect;
+}
+
+/// Loads the menu tune into the music's source and plays it once, at the music's volume.
+void LoadMenuTune(const Asset<AudioClip>& tune, const Ref<AudioSource>& source,
+                  AddressablesExtension::ClipCallback loaded = {}) {
+    AddressablesExtension::LoadAudioClip(tune,
+                                         {.source = source,
+                                          .Loop = false,
+                                          .Volume = kMusicLevel * MusicVolume(),
+                                          .PlayOnLoad = true},
+                                         std::move(loaded));
 }
 
 }  // namespace
@@ -43,11 +56,7 @@ void ORVA_SoundManager::Play_BG(bool canPlay) {
     const Ref<AudioSource> source = instance->source_BackgroundMusic;
     if (!canPlay) return source->Stop();
     if (!instance->isMusicOn || source->IsPlaying() || source->Clip()) return;
-    AddressablesExtension::LoadAudioClip(instance->assetReferenceBackGroundMusic,
-                                         {.source = source,
-                                          .Loop = false,
-                                          .Volume = kMusicLevel * MusicVolume(),
-                                          .PlayOnLoad = true});
+    LoadMenuTune(instance->assetReferenceBackGroundMusic, source);
 }
 
 void ORVA_SoundManager::LoopMenuTune() {
@@ -59,14 +68,10 @@ void ORVA_SoundManager::LoopMenuTune() {
         return;
     }
     // Loaded as the live tune is, so that its release follows the stop that ends its loop.
-    AddressablesExtension::LoadAudioClip(instance->assetReferenceBackGroundMusic,
-                                         {.source = source,
-                                          .Loop = false,
-                                          .Volume = kMusicLevel * MusicVolume(),
-                                          .PlayOnLoad = true},
-                                         [source](const Asset<AudioClip>&) {
-                                             if (source) source->loop = true;
-                                         });
+    LoadMenuTune(instance->assetReferenceBackGroundMusic, source,
+                 [source](const Asset<AudioClip>&) {
+                     if (source) source->loop = true;
+                 });
 }
 
 void ORVA_SoundManager::Pause_BG() {

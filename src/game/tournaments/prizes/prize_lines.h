@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/tournaments/records/tournament.h"
+#include "protocol/points.h"
 
 namespace game {
 
-/// Prizes and the wallet are counted in marketplace points.
-inline constexpr int kPointsPerDollar = 10'000;
+using protocol::kPointsPerDollar;
 
 /// "$2.50".
 std::string DollarText(double dollars);
