@@ -152,6 +152,14 @@ void Application::OnDamagedScene(const std::string& file) {
         game::ProblemScreen::DamagedGameFiles(file, fmt::format("{} cannot be read", file)));
 }
 
+std::optional<std::string> Application::Problem() const {
+    if (problem) return problem;
+    // The screen shown since the start; a damaged scene opens it without this object.
+    if (const std::string& shown = game::ProblemScreen::Shown().line; shown != shownAtStart)
+        return shown;
+    return std::nullopt;
+}
+
 void Application::EndOn(const game::ProblemScreen::Reason& reason, const Options& options) {
     problem = reason.line;
     // What was made before the failure goes, and a bare world says why.

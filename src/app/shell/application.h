@@ -60,7 +60,9 @@ public:
 
     engine::World& GetWorld() { return *world; }
     /// Why the game cannot go on, in one line, once it has ended on the screen that says so.
-    const std::optional<std::string>& Problem() const { return problem; }
+    /// What ended the game on the problem screen, at its start or later (a scene of its own
+    /// content found damaged), for the exit status; none when the player chose to quit.
+    std::optional<std::string> Problem() const;
     /// Runs one frame, without drawing.
     void Step(float realSeconds);
     /// Sets the game's calendar wrong by that much more. A scripted server keeps the right time.
@@ -95,6 +97,9 @@ private:
     std::filesystem::path dataFolder;
     double deviceClockError = 0;  ///< Seconds.
     std::optional<std::string> problem;
+    /// The problem screen's line as it stood when this game began: one that another game of
+    /// the same process showed is not this one's.
+    std::string shownAtStart = game::ProblemScreen::Shown().line;
     // The server outlives the world, whose last words may be for it.
     std::unique_ptr<server::Server> server;
     std::unique_ptr<engine::World> world;

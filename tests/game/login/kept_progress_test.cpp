@@ -93,6 +93,8 @@ TEST_F(KeptProgressTest, AGameFileCutShortEndsOnAScreenThatSaysHowToMendIt) {
                       ProblemScreen::kScene));
     EXPECT_TRUE(Shows("scenes/MainScene_NFTMode.xml is damaged"));
     EXPECT_TRUE(Shows("build the game again, or install it again"));
+    // And the process ends as a failure, as one whose files were found damaged at its start.
+    EXPECT_THAT(Game().Problem().value_or("none"), HasSubstr("scenes/MainScene_NFTMode.xml"));
 }
 
 }  // namespace

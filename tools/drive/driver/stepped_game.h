@@ -44,6 +44,8 @@ public:
     /// Ends the game and its embedded server, and starts both again on the same data.
     void Relaunch() { game.emplace(options.game); }
     void ShiftDeviceClock(double seconds) { game->ShiftDeviceClock(seconds); }
+    /// What would end the game's process with a failure, as its main function reads it.
+    std::optional<std::string> Problem() const { return game->Problem(); }
     void AdvanceClockToHour(int hour) { game->AdvanceClockToHour(hour); }
 
     /// The clock stands still while a request is in flight. These three throw `Failure` when the
