@@ -193,10 +193,13 @@ protected:
 };
 
 TEST_F(PassChannelCaps, OneAddressHoldsFewStrangersAndFewLines) {
-    // The ninth session that has not signed in ends the one that has waited longest.
+    // The ninth session that has not signed in ends the one that has waited longest, which is
+    // gone at the server's next tick: only a line that had signed in keeps its last words for a
+    // poll to come, or a flood of strangers would be held by the thousand.
     std::vector<Polled> strangers;
     for (int i = 0; i < 9; ++i) strangers.emplace_back(server.Url());
-    EXPECT_EQ(strangers[0].Get().body, "1") << "its last poll hears it close";
+    std::this_thread::sleep_for(1s);  // Ten of the server's ticks.
+    EXPECT_EQ(strangers[0].Get().status, 400) << "a closed stranger is kept";
     for (int i = 1; i < 9; ++i) EXPECT_EQ(strangers[i].Post("3").body, "ok");
 
     // However many users it has, an address holds 64 signed-in lines; the next is refused.

@@ -545,7 +545,12 @@ void PassChannel::Tick() {
     while (!strangers.empty() && now >= strangers.front()->OpenedAt() + kSignInTimeout)
         strangers.front()->Close();
     for (Session* session : sessions) session->Tick(now);
-    std::erase_if(polled, [&](const auto& entry) { return entry.second->line.IsGone(now); });
+    // Only a line that had signed in keeps its last words: strangers closed at their cap would
+    // otherwise be held by the thousand, for as long as a poll may take to come.
+    std::erase_if(polled, [&](const auto& entry) {
+        const Polled& line = *entry.second;
+        return line.line.IsGone(now) || (line.line.IsClosed() && !line.session->IsSignedIn());
+    });
 }
 
 }  // namespace server
