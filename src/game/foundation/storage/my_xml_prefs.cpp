@@ -134,8 +134,14 @@ std::optional<Field> LostField(const State& file, const State& copy) {
 
 std::optional<State> LoadFile() {
     MyXMLPrefs::FinishPendingSave();
-    std::optional<std::pair<std::string, State>> copy = SettingsCopy();
     std::optional<State> state = State::Load(MyXMLPrefs::XML_FILE);
+    // Every balance is read from the file: its copy is decoded only where it can change what is
+    // read, for a file that is missing, damaged or without one of its numbers.
+    const bool whole = state && std::ranges::none_of(kNumbers, [&](Field field) {
+                           return ((*state).*field).empty();
+                       });
+    if (whole) return state;
+    std::optional<std::pair<std::string, State>> copy = SettingsCopy();
     if (state && copy) {
         if (const std::optional<Field> lost = LostField(*state, copy->second)) {
             log::Warning("{} can't be read: it has lost its {}", MyXMLPrefs::XML_FILE,
