@@ -651,16 +651,20 @@ TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
         hosts.push_back(&host);
     }
 
+    // Every table is written before any is awaited: the server ends a reader whose first table
+    // has not moved for 10 s, and one at a time, under the sanitizers on a busy machine, the
+    // tables took longer than that.
     const auto isTable = [](const std::string& heard) { return heard.starts_with("{"); };
+    const auto began = std::chrono::steady_clock::now();
     for (int table = 0; table < kTables; ++table) {
         RoomProperties whole;
         for (int key = 0; key < 6; ++key)
             whole[fmt::format("k{}", key)] = std::string(30'000, char('a' + table));
-        for (Player* host : hosts) {
-            host->SetRoomProperties(whole);
-            Await([&] { return std::ranges::any_of(host->heard, isTable); });
-            std::erase_if(host->heard, isTable);
-        }
+        for (Player* host : hosts) host->SetRoomProperties(whole);
+    }
+    for (Player* host : hosts) {
+        Await([&] { return std::ranges::count_if(host->heard, isTable) == kTables; });
+        std::erase_if(host->heard, isTable);
     }
     const auto ended = [&] {
         return std::ranges::count_if(hosts, [](const Player* host) {
@@ -672,8 +676,10 @@ TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
         platform::NetworkClient::PumpAll();
         std::this_thread::sleep_for(1ms);
     }
+    const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began);
     EXPECT_GT(ended(), 0) << "the address's readers hold more than its share";
-    EXPECT_LE(ended(), kRooms / 2) << "only the fullest make way";
+    EXPECT_LE(ended(), kRooms / 2) << "only the fullest make way; the tables and the wait after "
+                                   << "them took " << took.count() << " s of the server's 10 s";
     for (const Player* host : hosts) EXPECT_TRUE(host->IsConnected());
 }
 
