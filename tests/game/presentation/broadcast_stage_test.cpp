@@ -30,6 +30,8 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/score/score_controller.h"
+#include "game/presentation/overlays/venue_caption.h"
+#include "game/presentation/stadium/session_pot.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/staging/staged_balls.h"
 #include "support/game_test.h"
@@ -249,6 +251,10 @@ TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOnAndTheSidesAsTheScoreboa
     EXPECT_EQ(text("MatchIntro/Facts/MatchInfo/Ground"), "CHENNAI");
     EXPECT_EQ(text("MatchInfo/Team1"), "INDIA");
     EXPECT_EQ(text("MatchInfo/Team2"), "AUSTRALIA");
+    // The contest by the name that the venue's caption gives it, where "QUICK MATCH" stood over
+    // the practice match.
+    EXPECT_EQ(text("MatchInfo/Format"), "PRACTICE");
+    EXPECT_EQ(text::Upper(VenueCaption::Contest(*SessionPot())), "PRACTICE");
     EXPECT_EQ(text("OpponentPanel/Name"), "AUSTRALIA");
     // Under Australia's flag, where a flag drawn for a bot stood beside the name.
     EXPECT_EQ(
