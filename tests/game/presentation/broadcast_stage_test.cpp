@@ -400,6 +400,12 @@ TEST_F(StagedRain, TheCoversAreOnThroughTheBreakAndComeOffUnderTheRevisedTarget)
     const RainDLS& revised = *FindByType<RainDLS>(Inactive::Include);
     ASSERT_TRUE(revised.Cover()) << "no covers in the rain";
     EXPECT_TRUE(InPicture(*OnAirCamera(), revised.Cover()->Position()));
+    // And in sight through the wait, where the break's panel stood over them in the middle of
+    // the picture, on a dim of 82%.
+    const Vec3 square = OnAirCamera()->WorldToScreenPoint(revised.Cover()->Position());
+    EXPECT_FALSE(ui::Rect::Of(FindNode("Rain/Break/Panel"))->Contains(Vec2(square)));
+    EXPECT_LT(FindNode("Rain/Break/Dim")->Get<ui::Image>()->Alpha(), 0.5f);
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
     EXPECT_TRUE(Shown("Weather/Rain"));
     ASSERT_TRUE(RunUntil([] { return Shown("Rain/Revised"); }, 30));
     ASSERT_TRUE(revised.Cover());
