@@ -564,6 +564,27 @@ TEST_F(StagedWagonWheelAstray, APanelOverAnOverWithoutBoundariesSaysSo) {
     EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
 }
 
+// The bowler's card beside the duel's plate showed OLIVER BRACKWELL in the red and navy of his own
+// card, England's, while he bowled for the computer's side in Australia's kit: a card that the
+// practice match lends to a side shows its man in the kit that he wears on the field.
+using StagedBowlersCard = StagedTest;
+
+TEST_F(StagedBowlersCard, ShowsHimInTheKitThatHeBowlsIn) {
+    OpenStaged("Staged/HawkEye");
+    const Ref<Node> card = FindNode("OpponentBowler", Inactive::Include);
+    ASSERT_TRUE(RunUntil(
+        [&card] {
+            return card->ActiveInHierarchy() &&
+                   MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+        },
+        240));
+    const std::string kit = KitOf(MatchManager::Instance->bowlingController->bowler->node);
+    const std::string portrait =
+        FindNode("OpponentBowler/Portrait")->Get<ui::Image>()->GetSprite().Path();
+    EXPECT_EQ(kit, "AUS");
+    EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return text::Split(info.param, "/").back();
