@@ -998,11 +998,13 @@ class Batting:
     def presses(self):
         return self.timing.presses
 
-    def play(self, balls=None, limit=900):
+    def play(self, balls=None, limit=900, stop_unseen=False):
         """Faces balls; returns how many. Without a count, until `over()` says the match or the
-        line is done. With one, exactly that many, whatever the window looks like between them
-        (what comes after may look like the batting view itself): it fails when no ball comes
-        in two waits running, as when the match ends first."""
+        line is done, or, with `stop_unseen`, until no ball comes in two waits running, as when
+        the match has ended on a screen that `over()` does not know. With one, exactly that many,
+        whatever the window looks like between them (what comes after may look like the batting
+        view itself): it fails when no ball comes in two waits running, as when the match ends
+        first."""
         end, faced, missed = time.monotonic() + limit, 0, 0
         done = self.over if balls is None else (lambda: False)
         while (balls is None or faced < balls) and not done():
@@ -1018,6 +1020,9 @@ class Batting:
                 if balls is not None and missed == UNSEEN_RUNNING:
                     raise RuntimeError(f"{faced} of {balls} balls faced: then no ball came in "
                                        f"{UNSEEN_RUNNING} waits running")
+                if stop_unseen and missed == UNSEEN_RUNNING:
+                    log(f"no ball came in {UNSEEN_RUNNING} waits running: the match is over")
+                    return faced
                 # A new batsman, such as a left-hander, or another ground: the view has changed,
                 # and the next ball teaches it again.
                 self.unseen += 1

@@ -350,7 +350,10 @@ class Player:
             like = self.like_for(after)
             batting = Batting(window, self.pictures, f"{prefix}-bat", lambda: after is not None
                               and looks_like(window, after, like))
-            faced = batting.play(None if step.name == "all" else int(step.name))
+            # A match of the window's own may end otherwise than the driver's did (another
+            # result, another screen), so `bat all` also stops when the balls stop coming.
+            everything = step.name == "all"
+            faced = batting.play(None if everything else int(step.name), stop_unseen=everything)
             self.hands.append((step.line, f"{faced} balls pressed at: {batting.timing.tally()}" +
                                (f"; {batting.unseen} times no ball was seen for 25 s"
                                 if batting.unseen else "")))
@@ -359,6 +362,11 @@ class Player:
             if after is not None and looks_like(window, after, like):
                 # What the line ended on, with the window's own score.
                 self.keep(window.grab(), f"bat-{step.name}-ends")
+            elif after is not None:
+                picture = self.keep(window.grab(), f"bat-{step.name}-ended-otherwise")
+                raise RuntimeError(f"{step.line}: the balls stopped, and the window does not look "
+                                   f"like the driver's picture after them ({after.line}): "
+                                   f"{picture}")
             return
         if kind == "nets-bat":
             balls = int(step.name)

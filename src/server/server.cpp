@@ -83,7 +83,8 @@ struct Server::Parts {
                                             .refuseSocket = std::bind_front(&Parts::Refuse, this),
                                             .onSocket = std::bind_front(&Parts::Connect, this),
                                             .onTick = std::bind_front(&Parts::Tick, this),
-                                            .clock = ClockOf(options)},
+                                            .clock = ClockOf(options),
+                                            .socketProgressTimeout = options.socketProgressTimeout},
                          limits);
         passes.later = [this](std::function<void()> work) { listener->Later(std::move(work)); };
     }

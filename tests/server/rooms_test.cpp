@@ -47,7 +47,8 @@ struct Player : RoomClient, RoomListener {
 
 class Rooms : public ServerTest {
 protected:
-    explicit Rooms(bool widenLoopback = true) : ServerTest(widenLoopback) {}
+    explicit Rooms(bool widenLoopback = true, std::chrono::milliseconds socketWait = 10s)
+        : ServerTest(widenLoopback, {}, socketWait) {}
 
     Player& Connect(const std::string& token, const std::string& version = "1") {
         Player& player = players.emplace_back();
@@ -433,10 +434,13 @@ TEST_F(Rooms, LinesEndWithTheSignInThatOpenedThem) {
     }
 }
 
-/// With the caps on one address that everyone else gets.
+/// With the caps on one address that everyone else gets. A line is given a minute, not 10 s, to
+/// take what it is sent, so that only the caps end the lines that read nothing: under the
+/// sanitizers on a busy machine, filling their queues took longer than 10 s.
 class RoomCaps : public Rooms {
 protected:
-    RoomCaps() : Rooms(false) {}
+    static constexpr auto kSocketWait = 60s;
+    RoomCaps() : Rooms(false, kSocketWait) {}
 };
 
 // However many guests one machine has, it holds 64 lines and 64 rooms that have not expired.
@@ -628,7 +632,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, UnreadLines, testing::ValuesIn(kUnread),
 
 // The lines of one address that read nothing may hold together only the address's share of what
 // waits to be sent (16 MiB), though each holds less than one line may (1 MiB): the fullest of them
-// end at once, and the others stay. A wait that runs out would end them all.
+// end at once, and the others stay. A wait that runs out would end them all, hence the fixture's
+// long one.
 TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
     constexpr int kRooms = 24;
     constexpr int kTables = 5;  // Some 900 KB for each reader.
@@ -651,16 +656,19 @@ TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
         hosts.push_back(&host);
     }
 
+    // Every table is written before any is awaited: the server reads the next while the hosts
+    // read theirs back.
     const auto isTable = [](const std::string& heard) { return heard.starts_with("{"); };
+    const auto began = std::chrono::steady_clock::now();
     for (int table = 0; table < kTables; ++table) {
         RoomProperties whole;
         for (int key = 0; key < 6; ++key)
             whole[fmt::format("k{}", key)] = std::string(30'000, char('a' + table));
-        for (Player* host : hosts) {
-            host->SetRoomProperties(whole);
-            Await([&] { return std::ranges::any_of(host->heard, isTable); });
-            std::erase_if(host->heard, isTable);
-        }
+        for (Player* host : hosts) host->SetRoomProperties(whole);
+    }
+    for (Player* host : hosts) {
+        Await([&] { return std::ranges::count_if(host->heard, isTable) == kTables; });
+        std::erase_if(host->heard, isTable);
     }
     const auto ended = [&] {
         return std::ranges::count_if(hosts, [](const Player* host) {
@@ -672,8 +680,11 @@ TEST_F(RoomCaps, TheLinesOfOneAddressThatReadNothingHoldOnlyItsShare) {
         platform::NetworkClient::PumpAll();
         std::this_thread::sleep_for(1ms);
     }
+    const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began);
     EXPECT_GT(ended(), 0) << "the address's readers hold more than its share";
-    EXPECT_LE(ended(), kRooms / 2) << "only the fullest make way";
+    EXPECT_LE(ended(), kRooms / 2)
+        << "only the fullest make way; the tables and the wait after "
+        << "them took " << took.count() << " s of the lines' " << kSocketWait.count() << " s";
     for (const Player* host : hosts) EXPECT_TRUE(host->IsConnected());
 }
 

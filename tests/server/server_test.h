@@ -40,12 +40,14 @@ protected:
     /// Changes a copy of the game's data folder, which the server then reads in place of its own.
     using DataChange = std::function<void(const std::filesystem::path& data)>;
 
-    explicit ServerTest(bool widenLoopback = true, const DataChange& changeData = {})
+    explicit ServerTest(bool widenLoopback = true, const DataChange& changeData = {},
+                        std::chrono::milliseconds socketProgressTimeout = 10s)
         : server({
               .dataDir = folder.path,
               .contentDir = ContentWith(changeData),
               .clock = [this] { return std::chrono::system_clock::time_point(nowMs.load() * 1ms); },
               .seed = 7,
+              .socketProgressTimeout = socketProgressTimeout,
               .widenLoopbackForTests = widenLoopback,
           }) {}
 

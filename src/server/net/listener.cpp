@@ -59,9 +59,6 @@ constexpr auto kStalledAnswer = 1s;
 /// For some bytes of an answer to move: a reader that does not read must not hold its
 /// connection. A whole bundle may take as long as the line needs.
 constexpr auto kAnswerProgressTimeout = 5s;
-/// For a WebSocket to take the message at the front of its queue. The largest is a room's whole
-/// table, which a slow phone line takes in well under a second.
-constexpr auto kSocketProgressTimeout = 10s;
 /// An answer held for a long poll comes within a heartbeat.
 constexpr auto kHeldAnswerTimeout = 60s;
 constexpr auto kLingerTimeout = 2s;
@@ -354,7 +351,7 @@ private:
         }
         // A peer that stops taking what it is sent is ended, however little it has queued.
         // The wait may have run out just as the write came back: it counts only for its own.
-        progressTimer.expires_after(kSocketProgressTimeout);
+        progressTimer.expires_after(hub.handlers.socketProgressTimeout);
         progressTimer.async_wait([self = weak_from_this(), write = ++writes](error_code error) {
             const auto alive = self.lock();
             if (alive && !error && alive->writing && alive->writes == write) alive->Drop();

@@ -135,7 +135,7 @@ TEST_F(StadiumsTest, AMatchIsPlayedAtTheGroundChosenWhenTheLiveMatchHasIt) {
     }
     EXPECT_EQ(SelectStadiumManager::VenueLine(1, "19"), "The match is played at MUMBAI");
     EXPECT_EQ(SelectStadiumManager::VenueLine(1, "22"),
-              "The match is played at CHENNAI: DUBAI has no match ground");
+              "DUBAI is not built for play yet: this match is played at CHENNAI");
 }
 
 }  // namespace

@@ -138,7 +138,14 @@ TEST_F(MatchmakingTest, TheLobbyRefusesBadCodesAndPlaysTheStakeThatItShows) {
         wait 2
         tap PrivateCard(Clone)/Create
         tap Fixed/Stake3
-        wait text "30,000"
+        wait text "30,000")drive");
+    // The prize is in tokens, as the stake beside it and what the server pays the winner.
+    const server::Rulebook rules = server::Rulebook::Load(engine::paths::Content() / "data");
+    const int prize = server::WinnersShare(
+        *server::Pot::Find(rules, Store().Pot()._id, Time::Utc())->rules, 3 * kPointsInDollar);
+    EXPECT_EQ(TextAt("CreateRoom/Stake/Text"), "<sprite=0>30,000");
+    EXPECT_EQ(TextAt("CreateRoom/Prize/Text"), "<sprite=0>" + text::Number(prize, "N0"));
+    Drive(R"drive(
         tap "Create room"
         wait node RoomCode)drive");
     EXPECT_EQ(user.Points(), points - 3 * kPointsInDollar);

@@ -29,6 +29,9 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
+#include "game/match/score/score_controller.h"
+#include "game/presentation/overlays/venue_caption.h"
+#include "game/presentation/stadium/session_pot.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/staging/staged_balls.h"
 #include "support/game_test.h"
@@ -248,6 +251,10 @@ TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOnAndTheSidesAsTheScoreboa
     EXPECT_EQ(text("MatchIntro/Facts/MatchInfo/Ground"), "CHENNAI");
     EXPECT_EQ(text("MatchInfo/Team1"), "INDIA");
     EXPECT_EQ(text("MatchInfo/Team2"), "AUSTRALIA");
+    // The contest by the name that the venue's caption gives it, where "QUICK MATCH" stood over
+    // the practice match.
+    EXPECT_EQ(text("MatchInfo/Format"), "PRACTICE");
+    EXPECT_EQ(text::Upper(VenueCaption::Contest(*SessionPot())), "PRACTICE");
     EXPECT_EQ(text("OpponentPanel/Name"), "AUSTRALIA");
     // Under Australia's flag, where a flag drawn for a bot stood beside the name.
     EXPECT_EQ(
@@ -393,6 +400,12 @@ TEST_F(StagedRain, TheCoversAreOnThroughTheBreakAndComeOffUnderTheRevisedTarget)
     const RainDLS& revised = *FindByType<RainDLS>(Inactive::Include);
     ASSERT_TRUE(revised.Cover()) << "no covers in the rain";
     EXPECT_TRUE(InPicture(*OnAirCamera(), revised.Cover()->Position()));
+    // And in sight through the wait, where the break's panel stood over them in the middle of
+    // the picture, on a dim of 82%.
+    const Vec3 square = OnAirCamera()->WorldToScreenPoint(revised.Cover()->Position());
+    EXPECT_FALSE(ui::Rect::Of(FindNode("Rain/Break/Panel"))->Contains(Vec2(square)));
+    EXPECT_LT(FindNode("Rain/Break/Dim")->Get<ui::Image>()->Alpha(), 0.5f);
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
     EXPECT_TRUE(Shown("Weather/Rain"));
     ASSERT_TRUE(RunUntil([] { return Shown("Rain/Revised"); }, 30));
     ASSERT_TRUE(revised.Cover());
@@ -478,6 +491,98 @@ TEST_F(StagedWagonWheel, ItsOverHasAFourAndASixWhereverTheOutfieldStands) {
         runs.push_back(stroke.runs);
     EXPECT_NE(std::ranges::find(runs, 4), runs.end()) << testing::PrintToString(runs);
     EXPECT_NE(std::ranges::find(runs, 6), runs.end()) << testing::PrintToString(runs);
+}
+
+/// The boundaries of the over that the stage bowled, in turn, and the wickets that it cost.
+std::pair<std::vector<int>, int> TheOver() {
+    std::vector<int> boundaries;
+    for (const StrikeController::StrikeInfo& stroke :
+         MatchManager::Instance->battingController->strikeController->strikeInfos) {
+        if (stroke.runs == 4 || stroke.runs == 6) boundaries.push_back(stroke.runs);
+    }
+    return {boundaries, MatchManager::Instance->scoreController->Wickets()};
+}
+
+/// The lengths of a machine's frames in turn, in seconds.
+struct Frames {
+    const char* name;
+    std::vector<float> lengths;
+};
+
+void PrintTo(const Frames& frames, std::ostream* out) {
+    *out << frames.name;
+}
+
+class StagedOverFrames : public StagedTest, public testing::WithParamInterface<Frames> {};
+
+// At a heavy load the wagon wheel's over went 0, 1, out, 0, 0, 0, and the scene, with no boundary
+// to draw, ended at once: a slow frame carried the ball past the bat between two looks. Its over
+// goes as it names at any frame rate, even or not, and through stalls.
+TEST_P(StagedOverFrames, TheOverGoesAsItNames) {
+    options.frameLengths = GetParam().lengths;
+    OpenStaged("Staged/WagonWheel");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    // Seconds of the machine's frames, which a stall counts as more than the match moves on.
+    constexpr float kLimit = 900;
+    ASSERT_TRUE(RunUntil([&stage] { return stage->HasBegun(); }, kLimit));
+    EXPECT_EQ(TheOver(), std::pair(std::vector{4, 6}, 0));
+    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 60));
+    EXPECT_GT(stage->SecondsPlayed(), 2);
+    // The match goes on at the wall's pace once the ball is struck.
+    EXPECT_EQ(Time::LongestFrame(), Time::kLongestFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, StagedOverFrames,
+    testing::Values(Frames{"Fifth", {0.2f}}, Frames{"Third", {0.33f}}, Frames{"Slower", {0.4f}},
+                    Frames{"Uneven", {0.05f, 0.3f}},
+                    Frames{"Irregular", {0.12f, 0.27f, 0.4f, 0.18f}},
+                    Frames{"Stalls", {0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 1.5f}}),
+    [](const testing::TestParamInfo<Frames>& info) { return info.param.name; });
+
+using StagedWagonWheelAstray = StagedTest;
+
+// Should the over still go another way, the panel says that it had no boundary, where it stood
+// titled over an empty picture.
+TEST_F(StagedWagonWheelAstray, APanelOverAnOverWithoutBoundariesSaysSo) {
+    OpenStaged("Staged/WagonWheel");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    // The third and fourth balls are its four and six: the odds give them nothing instead.
+    for (const int before : {2, 3}) {
+        ASSERT_TRUE(RunUntil(
+            [before] {
+                return staging::BallsClosed() == before &&
+                       MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+            },
+            240));
+        staging::RigOdds(0);
+    }
+    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 240));
+    EXPECT_EQ(TheOver().first, std::vector<int>());
+    EXPECT_EQ(FindNode("Broadcast/Canvas/Panel/Heading")->Get<ui::Label>()->Text(),
+              "THE WAGON WHEEL: NO FOUR OR SIX THIS OVER");
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
+}
+
+// The bowler's card beside the duel's plate showed OLIVER BRACKWELL in the red and navy of his own
+// card, England's, while he bowled for the computer's side in Australia's kit: a card that the
+// practice match lends to a side shows its man in the kit that he wears on the field.
+using StagedBowlersCard = StagedTest;
+
+TEST_F(StagedBowlersCard, ShowsHimInTheKitThatHeBowlsIn) {
+    OpenStaged("Staged/HawkEye");
+    const Ref<Node> card = FindNode("OpponentBowler", Inactive::Include);
+    ASSERT_TRUE(RunUntil(
+        [&card] {
+            return card->ActiveInHierarchy() &&
+                   MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+        },
+        240));
+    const std::string kit = KitOf(MatchManager::Instance->bowlingController->bowler->node);
+    const std::string portrait =
+        FindNode("OpponentBowler/Portrait")->Get<ui::Image>()->GetSprite().Path();
+    EXPECT_EQ(kit, "AUS");
+    EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),

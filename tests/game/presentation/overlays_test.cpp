@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "game/presentation/overlays/run_effects_anim.h"
 #include "game/presentation/overlays/screen_overlay.h"
@@ -53,6 +54,23 @@ TEST_F(Overlays, TheBannerClearsTheLastBallsBurst) {
     FindNode("Tested")->Get<RunEffectsAnim>()->Start_Animation(true, 4, {});
     EXPECT_EQ(Picture("Burst/Runs"), "");
     EXPECT_EQ(Picture("Tested/Banner/Emblem"), "Victory");
+}
+
+// The bowler's card came in as "Now bowling" over an empty plate, and only then showed his name.
+TEST_F(Overlays, TheBowlersCardBringsHisNameAsItComesIn) {
+    Build(R"(<Node><Canvas/><Node name="Tested" prefab="Match/Presentation/LowerThird"
+                                  label="Now bowling" active="false"/></Node>)");
+    const Ref<Node> card = FindNode("Tested/Card", Inactive::Include);
+    const Ref<ui::Label> name = FindNode("Tested/Card/Name", Inactive::Include)->Get<ui::Label>();
+    name->SetText("NIALL BELMORE");
+    const float away = ui::Rect::Of(card)->AnchoredPosition().x;
+    FindNode("Tested", Inactive::Include)->SetActive(true);
+    RunFor(0.25f);
+    const float x = ui::Rect::Of(card)->AnchoredPosition().x;
+    ASSERT_GT(x, away) << "on its way in";
+    EXPECT_GT(name->Alpha(), 0.3f) << "the name comes with the card, at " << x;
+    RunFor(0.35f);
+    EXPECT_EQ(name->Alpha(), 1) << "landed";
 }
 
 TEST_F(Overlays, NeitherAnEarlierBurstNorTheBannerTakesABurstAway) {

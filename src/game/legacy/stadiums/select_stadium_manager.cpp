@@ -75,7 +75,9 @@ std::string SelectStadiumManager::VenueLine(int matchFormat, const std::string& 
     const std::string_view venue = LegacyMatchRoad::GroundFor(matchFormat, stadiumId).key_stadium;
     const std::string chosen = StadiumName(stadiumId);
     if (chosen == venue) return fmt::format("The match is played at {}", venue);
-    return fmt::format("The match is played at {}: {} has no match ground", venue, chosen);
+    // The picture in the middle is the chosen ground's, so the line says first why the match is
+    // not played there, and only then where it is.
+    return fmt::format("{} is not built for play yet: this match is played at {}", chosen, venue);
 }
 
 bool SelectStadiumManager::IsStadiumUnlocked(const std::string& stadiumId) {

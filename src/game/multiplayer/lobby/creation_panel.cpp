@@ -33,7 +33,7 @@ void CreationPanel::ShowStake(float value) {
     pot.paidAmount = currentBetValue = SnapStake(value, pot.privateRanges);
     // The stake is chosen in dollars and shown in the tokens that the server takes.
     text_BetAmount->SetText(fmt::format("<sprite=0>{}", PointsText(currentBetValue)));
-    text_rewardAmount->SetText(PointsText(pot.GetRewardAmount()));
+    text_rewardAmount->SetText(fmt::format("<sprite=0>{}", PointsText(pot.GetRewardAmount())));
     for (int i = 0; i < std::ssize(Entry_Btn); ++i)
         Entry_Btn[i]->SetSprite(EntrySprite.at(i + 1 == currentBetValue ? 0 : 1));
 }

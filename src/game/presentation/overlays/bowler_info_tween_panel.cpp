@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-constexpr float kSlideSeconds = 0.5f, kFadeSeconds = 0.25f, kLeaveAt = 3.5f;
+constexpr float kSlideSeconds = 0.5f, kLeaveAt = 3.5f;
 
 }  // namespace
 
@@ -14,8 +14,10 @@ void BowlerInfoTweenPanel::StartTweening() {
     Seq_BowlerInfo = tween::NewSequence(this);
     Seq_BowlerInfo.Insert(0, tween::AnchorMove(playerInfoCard, panelShowPos, kSlideSeconds))
         .Insert(kLeaveAt, tween::AnchorMove(playerInfoCard, panelStartPos, kSlideSeconds));
+    // The words come in with the card: faded in after it had landed, the card stood half a second
+    // as "Now bowling" over an empty plate, which a player took for a bowler without a name.
     for (const Ref<ui::Label>& text : infoTexts) {
-        Seq_BowlerInfo.Insert(kSlideSeconds, tween::Fade(text, 1, kFadeSeconds));
+        Seq_BowlerInfo.Insert(0, tween::Fade(text, 1, kSlideSeconds));
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// A name card that slides in when it is enabled, and out again within four seconds.
+/// A name card that slides in with its words when it is enabled, and out again within four
+/// seconds.
 class BowlerInfoTweenPanel : public Behaviour {
 public:
     void StartTweening();
