@@ -24,6 +24,15 @@ protected:
         Drive("tap " + button + "\nwait 3.5");
     }
     static int Coins() { return Store().User().nonVrdWallet.coins; }
+    /// Opens the missions, with one achieved and waiting for its claim.
+    void OfferMission() {
+        Open("Shortcuts/Missions");
+        const ObjectiveData mission{.objectiveId = "win-two",
+                                    .rewardId = {.uniqueName = "VEKCOINS"},
+                                    .rewardCount = 50,
+                                    .isAchieved = true};
+        The<ObjectivePanel>()->OnList(Reply(ObjectiveResponseData{{mission}, In(100)}));
+    }
 
     static DailyLoginRewardResponseData Days(int count, int today, double secondsLeft = 100) {
         DailyLoginRewardResponseData list{.nextUnlocksAt = In(secondsLeft)};
@@ -97,12 +106,7 @@ TEST_F(ClaimsTest, AListThatFailedIsAskedForAtTheNextShowing) {
 }
 
 TEST_F(ClaimsTest, AMissionThatTheServerDidNotGrantIsNotBooked) {
-    Open("Shortcuts/Missions");
-    const ObjectiveData mission{.objectiveId = "win-two",
-                                .rewardId = {.uniqueName = "VEKCOINS"},
-                                .rewardCount = 50,
-                                .isAchieved = true};
-    The<ObjectivePanel>()->OnList(Reply(ObjectiveResponseData{{mission}, In(100)}));
+    OfferMission();
     const int before = Coins();
 
     Drive("tap \"claim\"\nwait text \"no reward to claim\"\nwait 0.5\ntap \"OK\"\nwait 0.5");
@@ -125,12 +129,7 @@ TEST_F(ClaimsTest, AClaimThatGetsNoAnswerLeavesThePageUsable) {
 // the saved files' popup with the folder and the mend, where a notice of the server's own words
 // stood over it. Another server's full disk is its own, and its words are all that is told.
 TEST_F(ClaimsTest, AClaimThatTheGamesOwnServerCannotKeepIsToldInOneNotice) {
-    Open("Shortcuts/Missions");
-    const ObjectiveData mission{.objectiveId = "win-two",
-                                .rewardId = {.uniqueName = "VEKCOINS"},
-                                .rewardCount = 50,
-                                .isAchieved = true};
-    The<ObjectivePanel>()->OnList(Reply(ObjectiveResponseData{{mission}, In(100)}));
+    OfferMission();
     const APIResponse refused = APIResponse::FromBody(
         R"({"error":true,"message":"The server cannot save just now: its disk is full."})", "");
 
