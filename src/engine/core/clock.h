@@ -11,6 +11,9 @@ namespace engine {
 class Time {
 public:
     static constexpr float kFixedStep = 0.01f;
+    /// Real seconds past which a frame counts as only this long: after a stall the game goes on
+    /// from where it was, rather than leap.
+    static constexpr float kLongestFrame = 1.0f / 3;
 
     /// Scaled seconds of this frame; inside a fixed step, the step.
     static float Delta() { return inFixedStep ? kFixedStep : delta; }
@@ -27,6 +30,13 @@ public:
     /// A new scale counts from the next frame.
     static float Scale() { return scale; }
     static void SetScale(float value) { scale = value < 0 ? 0 : value; }
+    /// Less than `kLongestFrame` while something must not be leapt over by one frame, such as a
+    /// ball on its way to the bat: a slower machine then plays it slower, frame by frame. A new
+    /// length counts from the next frame.
+    static float LongestFrame() { return longestFrame; }
+    static void SetLongestFrame(float seconds) {
+        longestFrame = std::clamp(seconds, kFixedStep, kLongestFrame);
+    }
     /// The device's calendar time: that of the start plus the real time since.
     static DateTime Utc() { return start.AddSeconds(realNow); }
     static void SetUtc(DateTime utc) { start = utc.AddSeconds(-realNow); }
@@ -36,7 +46,7 @@ public:
 private:
     friend class World;
 
-    static inline float delta = 0, realDelta = 0, scale = 1;
+    static inline float delta = 0, realDelta = 0, scale = 1, longestFrame = kLongestFrame;
     static inline double now = 0, realNow = 0, fixedNow = 0;
     static inline int64_t frame = 0;
     static inline bool inFixedStep = false;

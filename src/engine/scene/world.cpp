@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestFrame = 1.0f / 3;
-
 World* currentWorld = nullptr;
 
 }  // namespace
@@ -26,6 +24,7 @@ World::World(const Options& options)
     Time::now = Time::realNow = Time::fixedNow = Time::delta = Time::realDelta = 0;
     Time::frame = 0;
     Time::scale = 1;
+    Time::longestFrame = Time::kLongestFrame;
     Time::start = options.startTime;
     Random() = RandomGenerator(options.seed);
 }
@@ -59,7 +58,7 @@ bool World::Exists() {
 void World::Step(float realSeconds) {
     ++Time::frame;
     Time::realDelta = realSeconds;
-    Time::delta = std::min(realSeconds, kLongestFrame) * Time::scale;
+    Time::delta = std::min(realSeconds, Time::longestFrame) * Time::scale;
     Time::realNow += Time::realDelta;
     Time::now += Time::delta;
 

@@ -29,6 +29,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
+#include "game/match/score/score_controller.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/staging/staged_balls.h"
 #include "support/game_program.h"
@@ -470,6 +471,77 @@ TEST_F(StagedWagonWheel, ItsOverHasAFourAndASixWhereverTheOutfieldStands) {
         runs.push_back(stroke.runs);
     EXPECT_NE(std::ranges::find(runs, 4), runs.end()) << testing::PrintToString(runs);
     EXPECT_NE(std::ranges::find(runs, 6), runs.end()) << testing::PrintToString(runs);
+}
+
+/// The boundaries of the over that the stage bowled, in turn, and the wickets that it cost.
+std::pair<std::vector<int>, int> TheOver() {
+    std::vector<int> boundaries;
+    for (const StrikeController::StrikeInfo& stroke :
+         MatchManager::Instance->battingController->strikeController->strikeInfos) {
+        if (stroke.runs == 4 || stroke.runs == 6) boundaries.push_back(stroke.runs);
+    }
+    return {boundaries, MatchManager::Instance->scoreController->Wickets()};
+}
+
+/// The lengths of a machine's frames in turn, in seconds.
+struct Frames {
+    const char* name;
+    std::vector<float> lengths;
+};
+
+void PrintTo(const Frames& frames, std::ostream* out) {
+    *out << frames.name;
+}
+
+class StagedOverFrames : public StagedTest, public testing::WithParamInterface<Frames> {};
+
+// At a heavy load the wagon wheel's over went 0, 1, out, 0, 0, 0, and the scene, with no boundary
+// to draw, ended at once: a slow frame carried the ball past the bat between two looks. Its over
+// goes as it names at any frame rate, even or not, and through stalls.
+TEST_P(StagedOverFrames, TheOverGoesAsItNames) {
+    options.frameLengths = GetParam().lengths;
+    OpenStaged("Staged/WagonWheel");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    // Seconds of the machine's frames, which a stall counts as more than the match moves on.
+    constexpr float kLimit = 900;
+    ASSERT_TRUE(RunUntil([&stage] { return stage->HasBegun(); }, kLimit));
+    EXPECT_EQ(TheOver(), std::pair(std::vector{4, 6}, 0));
+    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 60));
+    EXPECT_GT(stage->SecondsPlayed(), 2);
+    // The match goes on at the wall's pace once the ball is struck.
+    EXPECT_EQ(Time::LongestFrame(), Time::kLongestFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, StagedOverFrames,
+    testing::Values(Frames{"Fifth", {0.2f}}, Frames{"Third", {0.33f}}, Frames{"Slower", {0.4f}},
+                    Frames{"Uneven", {0.05f, 0.3f}},
+                    Frames{"Irregular", {0.12f, 0.27f, 0.4f, 0.18f}},
+                    Frames{"Stalls", {0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 1.5f}}),
+    [](const testing::TestParamInfo<Frames>& info) { return info.param.name; });
+
+using StagedWagonWheelAstray = StagedTest;
+
+// Should the over still go another way, the panel says that it had no boundary, where it stood
+// titled over an empty picture.
+TEST_F(StagedWagonWheelAstray, APanelOverAnOverWithoutBoundariesSaysSo) {
+    OpenStaged("Staged/WagonWheel");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    // The third and fourth balls are its four and six: the odds give them nothing instead.
+    for (const int before : {2, 3}) {
+        ASSERT_TRUE(RunUntil(
+            [before] {
+                return staging::BallsClosed() == before &&
+                       MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+            },
+            240));
+        staging::RigOdds(0);
+    }
+    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 240));
+    EXPECT_EQ(TheOver().first, std::vector<int>());
+    EXPECT_EQ(FindNode("Broadcast/Canvas/Panel/Heading")->Get<ui::Label>()->Text(),
+              "THE WAGON WHEEL: NO FOUR OR SIX THIS OVER");
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),

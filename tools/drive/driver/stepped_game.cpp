@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <numeric>
 #include <thread>
 
 #include "engine/core/errors.h"
@@ -43,11 +44,19 @@ SteppedGame::SteppedGame(Options wanted) : options(std::move(wanted)) {
     game.emplace(options.game);
 }
 
+float SteppedGame::FrameSeconds() const {
+    const std::vector<float>& lengths = options.frameLengths;
+    if (lengths.empty()) return 1 / options.framesPerSecond;
+    return std::accumulate(lengths.begin(), lengths.end(), 0.0f) /
+           static_cast<float>(lengths.size());
+}
+
 void SteppedGame::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         AwaitNextFrame();
         const Clock::time_point start = Clock::now();
-        game->Step(FrameSeconds());
+        const std::vector<float>& lengths = options.frameLengths;
+        game->Step(lengths.empty() ? FrameSeconds() : lengths[nextLength++ % lengths.size()]);
         tally.logic.AddSince(start);
         if (options.drawing == Drawing::EveryFrame) Draw();
         ThrowCaughtError();

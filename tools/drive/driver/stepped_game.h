@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/shell/application.h"
 #include "engine/core/json.h"
@@ -31,6 +32,9 @@ public:
         /// Game seconds to a second of wall time; 0 for as fast as it can.
         float speed = 0;
         float framesPerSecond = 70;
+        /// Seconds of each frame in turn, over and over, in place of 1 / `framesPerSecond`: a slow
+        /// or uneven machine, or one that stalls now and then.
+        std::vector<float> frameLengths;
     };
 
     explicit SteppedGame(Options options);
@@ -38,7 +42,8 @@ public:
     void SetSpeed(float speed) { options.speed = speed; }
     /// As `--classic`, for this run and every restart.
     void OpenClassicAfterSignIn();
-    float FrameSeconds() const { return 1 / options.framesPerSecond; }
+    /// The length of a frame; of uneven frames, their mean.
+    float FrameSeconds() const;
 
     const std::filesystem::path& DataFolder() const { return options.game.dataFolder; }
     /// Ends the game and its embedded server, and starts both again on the same data.
@@ -89,6 +94,8 @@ private:
     std::optional<app::Application> game;
     Tally tally;
     Clock::time_point nextFrame;
+    /// Of `options.frameLengths`, the next frame's.
+    size_t nextLength = 0;
 };
 
 }  // namespace drive

@@ -145,6 +145,8 @@ Routine BroadcastStage::Play() {
         waiting->SetActive(true);
         waitingText->SetText("FIRST, AN OVER");
         co_await BowlTheOver();
+        overAsNamed = HasItsBoundaries();
+        if (!overAsNamed) log::Warning("The staged {}'s over went another way", title);
     }
     if (!MatchManager::Instance) co_return;
     // Held there: the selection's countdown would start the next over under the scene.
@@ -171,8 +173,12 @@ void BroadcastStage::Finish() {
     endedAt = Time::Now();
     log::Info("The staged {} is over after {:.1f} s", title, SecondsPlayed());
     const size_t index = static_cast<size_t>(played) % std::max<size_t>(variants.size(), 1);
-    heading->SetText(index < variantNames.size() ? fmt::format("{}: {}", title, variantNames[index])
-                                                 : title);
+    // An over that went another way leaves the scene nothing to show: the panel says so, rather
+    // than stand over an empty picture.
+    const std::string subtitle = !overAsNamed                  ? astray
+                                 : index < variantNames.size() ? variantNames[index]
+                                                               : "";
+    heading->SetText(subtitle.empty() ? title : fmt::format("{}: {}", title, subtitle));
     // An act of several variants plays the next one each time.
     againText->SetText(variants.size() > 1 ? "Next" : "Watch again");
     panel->SetActive(true);

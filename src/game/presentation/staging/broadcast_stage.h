@@ -111,6 +111,8 @@ private:
     // The over before a scene of balls (broadcast_stage_over.cpp).
     Routine BowlTheOver();
     Routine Bowl(Delivery delivery, bool recorded);
+    /// Every four and six that the over names was struck.
+    bool HasItsBoundaries() const;
     /// Feeds the replay director and keeps the over's deliveries and strokes (`feed`).
     void Update() override;
 
@@ -178,6 +180,9 @@ private:
     bool night = false;
     /// The over bowled before the act; the last ball is the one recorded for a replay.
     std::vector<Delivery> over;
+    /// What the panel says after the title when the over did not go as it names: a scene of its
+    /// boundaries has none to show.
+    std::string astray = "THE OVER WENT ANOTHER WAY";
     ReplayController::ReplayType replay = ReplayController::ReplayType::Caught;
     /// The stroke that the edge review checks, by its clip.
     std::string shot = "Stroke_CoverDrive";
@@ -201,6 +206,8 @@ private:
     ReplayFeed feed;
 
     bool setOff = false, inMatch = false, ended = false, opponentNamed = false;
+    /// Whether the over bowled before the act had each boundary that it names.
+    bool overAsNamed = true;
     /// The times the act has been played before, which picks its variant.
     int played = 0;
     double startedAt = 0, endedAt = 0;
@@ -211,9 +218,9 @@ private:
     std::vector<std::function<void()>> restores;
     std::vector<std::string> storedKeys;
 
-    REFLECT(BroadcastStage, act, variants, variantNames, title, ground, night, over, replay, shot,
-            resultLine, resultLines, runs, balls, fours, sixes, practiceTeam, waiting, waitingText,
-            panel, heading, againText, PlayAgain, GoHome);
+    REFLECT(BroadcastStage, act, variants, variantNames, title, ground, night, over, astray, replay,
+            shot, resultLine, resultLines, runs, balls, fours, sixes, practiceTeam, waiting,
+            waitingText, panel, heading, againText, PlayAgain, GoHome);
 };
 
 }  // namespace game

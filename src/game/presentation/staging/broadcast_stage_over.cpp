@@ -1,12 +1,14 @@
 // The over that a stage bowls before a scene that shows balls again: the replays want a ball
 // recorded, the hawk-eye the over's six deliveries and the wagon wheel its boundaries.
 
+#include <algorithm>
 #include <optional>
 
 #include "game/batting/ball/ball.h"
 #include "game/batting/batting_enums.h"
 #include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
+#include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
 #include "game/bowling_fielding/selection/bowler_selector.h"
 #include "game/match/director/match_manager.h"
@@ -21,6 +23,18 @@ namespace {
 bool InMatch() {
     return MatchManager::Instance != nullptr;
 }
+
+/// Frames of at most a thirtieth of a second for as long as it lives.
+class ShortFrames {
+public:
+    ShortFrames() { Time::SetLongestFrame(kLongest); }
+    ~ShortFrames() { Time::SetLongestFrame(Time::kLongestFrame); }
+    ShortFrames(const ShortFrames&) = delete;
+    ShortFrames& operator=(const ShortFrames&) = delete;
+
+private:
+    static constexpr float kLongest = 1.0f / 30;
+};
 
 }  // namespace
 
@@ -45,33 +59,56 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
     });
     if (!InMatch()) co_return;
     if (recorded) feed.Record(replays);
-    co_await Until([] {
-        return !InMatch() || MatchManager::Instance->CurrentState() == BallState::BallDelivered;
-    });
-    if (delivery.stroke && InMatch()) {
-        // On time, at the middle of the pitch: on the frame nearest to it, whatever the frame rate
-        // (a frame late at a slow one is a stroke too late, and the ball takes the stumps).
-        co_await Until([last = std::optional<float>()]() mutable {
-            if (!InMatch()) return true;
-            const float z = MatchManager::Instance->ball->Position().z;
-            const float step = last ? z - *last : 0;
-            last = z;
-            return z >= -step / 2;
+    // Looked for at the end of each frame, so that the frame after the release is short already.
+    while (InMatch() && MatchManager::Instance->CurrentState() != BallState::BallDelivered)
+        co_await EndOfFrame();
+    if (!InMatch()) co_return;
+    {
+        // From the bowler's hand to the bat, or past it, no frame moves the match on by more than
+        // this: a frame of a slow machine, or a stall, would carry the ball past the bat between
+        // two looks, and the stroke that the scene names would be late, or miss.
+        const ShortFrames shortFrames;
+        if (delivery.stroke) {
+            // On time, at the middle of the pitch: on the frame nearest to it.
+            co_await Until([last = std::optional<float>()]() mutable {
+                if (!InMatch()) return true;
+                const float z = MatchManager::Instance->ball->Position().z;
+                const float step = last ? z - *last : 0;
+                last = z;
+                return z >= -step / 2;
+            });
+            if (!InMatch()) co_return;
+            // A four of the scene's is one: never into the hands of an out-fielder, who would cut
+            // it off for three.
+            constexpr int kFour = 4;
+            if (delivery.outcome == kFour && !delivery.loft)
+                delivery.angle = staging::ClearOfTheOutfield(delivery.angle);
+            BattingJoystickPad& pad = *FieldingManager::_instance->battingJoystickPad;
+            pad.shotType = delivery.loft ? ShotType::Loft : ShotType::Stroke;
+            pad.currJoystickAngle = delivery.angle;
+            MatchManager::Instance->battingController->PlayShot(delivery.angle);
+        }
+        co_await Until([] {
+            return !InMatch() || MatchManager::Instance->CurrentState() != BallState::BallDelivered;
         });
-        if (!InMatch()) co_return;
-        // A four of the scene's is one: never into the hands of an out-fielder, who would cut it
-        // off for three.
-        constexpr int kFour = 4;
-        if (delivery.outcome == kFour && !delivery.loft)
-            delivery.angle = staging::ClearOfTheOutfield(delivery.angle);
-        BattingJoystickPad& pad = *FieldingManager::_instance->battingJoystickPad;
-        pad.shotType = delivery.loft ? ShotType::Loft : ShotType::Stroke;
-        pad.currJoystickAngle = delivery.angle;
-        MatchManager::Instance->battingController->PlayShot(delivery.angle);
     }
     co_await Until([closedBefore] { return !InMatch() || staging::BallsClosed() > closedBefore; });
     co_await Until([] { return !InMatch() || !MatchManager::Instance->ball->node->ActiveSelf(); });
     if (recorded && InMatch()) feed.Stop();
+}
+
+bool BroadcastStage::HasItsBoundaries() const {
+    const auto isBoundary = [](int runs) { return runs == 4 || runs == 6; };
+    std::vector<int> named, struck;
+    for (const Delivery& delivery : over) {
+        if (delivery.stroke && isBoundary(delivery.outcome)) named.push_back(delivery.outcome);
+    }
+    for (const StrikeController::StrikeInfo& stroke : feed.overStrikes) {
+        if (isBoundary(stroke.runs)) struck.push_back(stroke.runs);
+    }
+    std::ranges::sort(named);
+    std::ranges::sort(struck);
+    return std::ranges::includes(struck, named);
 }
 
 void BroadcastStage::Update() {
