@@ -94,6 +94,15 @@ TEST_F(OlderScreensTest, TheBreakCountsDownAndNextEndsItAtOnce) {
     EXPECT_EQ(ended, 2);
 }
 
+// The staged innings is the chase that the score card and the bar show: its break says so too.
+TEST_F(OlderScreensTest, TheBreakSumsUpTheInningsThatTheCardShows) {
+    Drive("tap \"OK\"\ntap Stage/Break\nwait 0.5");
+    const auto summaries = FindNode("Summaries")->Children();
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_EQ(summaries[0]->Find("Team")->Get<ui::Label>()->Text(), "INDIA - 2nd Innings");
+    EXPECT_EQ(TextAt("Top/Innings"), "2nd Innings");
+}
+
 TEST_F(OlderScreensTest, ADefeatBannerHasNeitherSmokeNorGlowAndHidesWhenDone) {
     const auto banner = The<MatchStatusAnimationPanel>();
     bool done = false;

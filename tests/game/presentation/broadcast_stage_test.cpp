@@ -30,8 +30,11 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/score/score_controller.h"
+#include "game/presentation/overlays/venue_caption.h"
+#include "game/presentation/stadium/session_pot.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/staging/staged_balls.h"
+#include "support/game_program.h"
 #include "support/game_test.h"
 #include "support/on_air.h"
 
@@ -50,22 +53,13 @@ std::vector<std::string> BroadcastScenes() {
     return staged;
 }
 
-/// What the player's program prints for `--scene list`.
-std::string SceneList() {
-    const std::string command = (paths::Programs() / "orvanta").string() + " --scene list";
-    const std::unique_ptr<FILE, int (*)(FILE*)> program(popen(command.c_str(), "r"), pclose);
-    std::string printed;
-    std::array<char, 4096> chunk{};
-    while (program && fgets(chunk.data(), chunk.size(), program.get())) printed += chunk.data();
-    return printed;
-}
-
 TEST(BroadcastStage, TheSceneListNamesEveryStagedScene) {
     const std::vector<std::string> staged = BroadcastScenes();
     // The toss and intro, the walks in and out, the milestones, the bowler's, the between-ball
     // scenes, the ceremonies, the edge review, the celebration, the replays and the rain.
     EXPECT_GE(staged.size(), 25);
-    const std::vector<std::string> printed = text::Split(SceneList(), "\n");
+    const std::vector<std::string> printed =
+        text::Split(RunGameProgram("--scene list").printed, "\n");
     for (const std::string& name : staged)
         EXPECT_NE(std::ranges::find(printed, name), printed.end()) << name;
     for (const char* name : {"Staged/Toss", "Staged/CatchReplay", "Staged/RainBreak", "GameScene"})
@@ -249,6 +243,10 @@ TEST_F(StagedIntro, NamesTheGroundThatTheMatchIsPlayedOnAndTheSidesAsTheScoreboa
     EXPECT_EQ(text("MatchIntro/Facts/MatchInfo/Ground"), "CHENNAI");
     EXPECT_EQ(text("MatchInfo/Team1"), "INDIA");
     EXPECT_EQ(text("MatchInfo/Team2"), "AUSTRALIA");
+    // The contest by the name that the venue's caption gives it, where "QUICK MATCH" stood over
+    // the practice match.
+    EXPECT_EQ(text("MatchInfo/Format"), "PRACTICE");
+    EXPECT_EQ(text::Upper(VenueCaption::Contest(*SessionPot())), "PRACTICE");
     EXPECT_EQ(text("OpponentPanel/Name"), "AUSTRALIA");
     // Under Australia's flag, where a flag drawn for a bot stood beside the name.
     EXPECT_EQ(
@@ -394,6 +392,12 @@ TEST_F(StagedRain, TheCoversAreOnThroughTheBreakAndComeOffUnderTheRevisedTarget)
     const RainDLS& revised = *FindByType<RainDLS>(Inactive::Include);
     ASSERT_TRUE(revised.Cover()) << "no covers in the rain";
     EXPECT_TRUE(InPicture(*OnAirCamera(), revised.Cover()->Position()));
+    // And in sight through the wait, where the break's panel stood over them in the middle of
+    // the picture, on a dim of 82%.
+    const Vec3 square = OnAirCamera()->WorldToScreenPoint(revised.Cover()->Position());
+    EXPECT_FALSE(ui::Rect::Of(FindNode("Rain/Break/Panel"))->Contains(Vec2(square)));
+    EXPECT_LT(FindNode("Rain/Break/Dim")->Get<ui::Image>()->Alpha(), 0.5f);
+    EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
     EXPECT_TRUE(Shown("Weather/Rain"));
     ASSERT_TRUE(RunUntil([] { return Shown("Rain/Revised"); }, 30));
     ASSERT_TRUE(revised.Cover());
@@ -550,6 +554,27 @@ TEST_F(StagedWagonWheelAstray, APanelOverAnOverWithoutBoundariesSaysSo) {
     EXPECT_EQ(FindNode("Broadcast/Canvas/Panel/Heading")->Get<ui::Label>()->Text(),
               "THE WAGON WHEEL: NO FOUR OR SIX THIS OVER");
     EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
+}
+
+// The bowler's card beside the duel's plate showed OLIVER BRACKWELL in the red and navy of his own
+// card, England's, while he bowled for the computer's side in Australia's kit: a card that the
+// practice match lends to a side shows its man in the kit that he wears on the field.
+using StagedBowlersCard = StagedTest;
+
+TEST_F(StagedBowlersCard, ShowsHimInTheKitThatHeBowlsIn) {
+    OpenStaged("Staged/HawkEye");
+    const Ref<Node> card = FindNode("OpponentBowler", Inactive::Include);
+    ASSERT_TRUE(RunUntil(
+        [&card] {
+            return card->ActiveInHierarchy() &&
+                   MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+        },
+        240));
+    const std::string kit = KitOf(MatchManager::Instance->bowlingController->bowler->node);
+    const std::string portrait =
+        FindNode("OpponentBowler/Portrait")->Get<ui::Image>()->GetSprite().Path();
+    EXPECT_EQ(kit, "AUS");
+    EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),

@@ -1,5 +1,6 @@
 #include "content_builder/figures/cast.h"
 
+#include <functional>
 #include <sstream>
 
 #include "content_builder/formats/recipe.h"
@@ -48,6 +49,7 @@ public:
                   .jersey = card["jersey"].AsString(),
                   .hairStyle = features.bald ? 0 : std::stoi(style.substr(1))};
         cast.cards.push_back(Completed(look, features));
+        codes.emplace(card["id"].AsString(), look.id);
         firstOfCountry.emplace(card["country"].AsString() + (features.female ? "_F" : ""),
                                std::pair(look, features));
         countries.insert(card["country"].AsString());
@@ -83,6 +85,32 @@ public:
         }
     }
 
+    /// The practice match's two sides: the free cards lent to the user's, by code, and the
+    /// computer's, by number, each with the kit that his side wears.
+    void AddLentCards(Element sides) {
+        std::set<std::string> pictured;
+        const auto lend = [&](const std::string& code, const std::string& kit) {
+            const auto card = std::ranges::find(cast.cards, code, &Look::id);
+            if (card == cast.cards.end())
+                throw std::runtime_error("the practice sides lend an unknown card " + code);
+            if (card->jersey == kit || !pictured.insert(kit + code).second) return;
+            Look look = *card;
+            look.id = fmt::format("Kits/{}/{}", kit, code);
+            look.jersey = kit;
+            cast.lent.push_back(look);
+        };
+        ForEachCard(sides.child("m_PracticeTeam"), [&](Element card, const Expand& expand) {
+            lend(expand(card.attribute("cardId").value()),
+                 card.child("cardProperties").attribute("jersey").value());
+        });
+        ForEachCard(sides.child("m_PracticeAITeam"), [&](Element card, const Expand& expand) {
+            const std::string number = expand(card.attribute("PlayerId").value());
+            if (!codes.contains(number))
+                throw std::runtime_error("the practice sides lend an unknown card " + number);
+            lend(codes.at(number), card.attribute("jersey").value());
+        });
+    }
+
     Cast Finish() {
         for (const std::string& country : countries) {
             AddCountry(country, country, country + "_F", false);
@@ -93,6 +121,27 @@ public:
 
 private:
     static constexpr int kDraws = 64;
+
+    /// What an attribute of a card says, with the number of its turn in a `Repeat` for "$n".
+    using Expand = std::function<std::string(std::string)>;
+
+    static void ForEachCard(Element list,
+                            const std::function<void(Element, const Expand&)>& visit) {
+        for (Element child : list.children()) {
+            if (std::string_view(child.name()) != "Repeat") {
+                visit(child, [](std::string text) { return text; });
+                continue;
+            }
+            for (int n = 1; n <= child.attribute("count").as_int(); ++n) {
+                const Expand expand = [n](std::string text) {
+                    for (size_t at; (at = text.find("$n")) != std::string::npos;)
+                        text.replace(at, 2, std::to_string(n));
+                    return text;
+                };
+                for (Element card : child.children()) visit(card, expand);
+            }
+        }
+    }
 
     /// His face's words, and his head and hair style into the look.
     Features Drawn(Look& look, Element side, const std::string& seed) {
@@ -165,13 +214,16 @@ private:
     Cast cast;
     std::set<std::string> countries;
     std::map<std::string, std::pair<Look, Features>> firstOfCountry;
+    /// A card's code by its number.
+    std::map<std::string, std::string> codes;
 };
 
 }  // namespace
 
 std::vector<Path> Cast::Sources(const Path& content) {
     return {content / "models/looks.xml", content / "data/cards.json",
-            content / "resources/WorldCup/Tournament.xml"};
+            content / "resources/WorldCup/Tournament.xml",
+            content / "prefabs/Home/PracticeSides.xml"};
 }
 
 Cast Cast::Read(const Path& content) {
@@ -188,6 +240,9 @@ Cast Cast::Read(const Path& content) {
     }
     const auto tournament = ReadRecipe(sources[2]);
     reader.AddWorldCupPlayers(tournament->document_element(), cardIds);
+    const auto practice = ReadRecipe(sources[3]);
+    reader.AddLentCards(
+        practice->document_element().child("Node").child("PracticeMode_TeamManager"));
     return reader.Finish();
 }
 

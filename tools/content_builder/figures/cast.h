@@ -30,6 +30,9 @@ struct Cast {
     /// The World Cup's players who have no card: each has a face of his own, drawn from his name
     /// within his side's tones and hair, and no two of a side alike.
     std::vector<Look> worldCup;
+    /// Cards that the practice match lends to a side in another kit than their own: each is
+    /// pictured in that kit too, under the id "Kits/KIT/CODE".
+    std::vector<Look> lent;
 
     static std::vector<Path> Sources(const Path& content);
     static Cast Read(const Path& content);

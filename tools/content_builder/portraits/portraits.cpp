@@ -59,7 +59,7 @@ void PlanPortraits(Plan& plan) {
     const std::string builtIn = "resources/UI/Cards/Players/Unlocked/";
     for (const Look& look : cast.cards)
         add(look, {"served/images/cards/" + look.id + ".png", builtIn + look.id + ".png"});
-    for (const std::vector<Look>* looks : {&cast.countries, &cast.worldCup})
+    for (const std::vector<Look>* looks : {&cast.countries, &cast.worldCup, &cast.lent})
         for (const Look& look : *looks) add(look, {builtIn + look.id + ".png"});
 
     constexpr std::string_view kBats = "Bats/";

@@ -94,7 +94,14 @@ void GameScenePlayerCard_UiController::Setup_CardUi(int level) {
 Asset<Sprite> GameScenePlayerCard_UiController::Get_LocalSprite() const {
     const PlayerCard& card = *m_UserPlayerCard.playerCard;
     const std::string ofCountry = card.country + (card.char_type == CharType::Female ? "_F" : "");
-    for (const std::string& name : {card.unique_id, ofCountry}) {
+    // A card lent to a side that plays in another kit than its own shows its man in the kit that
+    // he wears on the field, where one is drawn.
+    const std::string& kit = m_UserPlayerCard.properties.jersey.empty()
+                                 ? card.jersey
+                                 : m_UserPlayerCard.properties.jersey;
+    const std::string inKit = kit.empty() ? "" : fmt::format("Kits/{}/{}", kit, card.unique_id);
+    for (const std::string& name : {inKit, card.unique_id, ofCountry}) {
+        if (name.empty()) continue;
         if (auto face = Asset<Sprite>::Find("UI/Cards/Players/Unlocked/" + name)) return face;
     }
     return defaultSprite;

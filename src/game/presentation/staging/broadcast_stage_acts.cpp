@@ -29,8 +29,10 @@
 #include "game/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/presentation/edge_review/ultra_edge_cut_scene.h"
+#include "game/presentation/overlays/venue_caption.h"
 #include "game/presentation/replays/hawk_eye_view.h"
 #include "game/presentation/replays/wagon_wheel_view.h"
+#include "game/presentation/stadium/session_pot.h"
 #include "game/presentation/stadium/stadium_manager.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/toss_and_intro/match_intro_scene.h"
@@ -165,6 +167,10 @@ void BroadcastStage::Begin(int variant, std::function<void()> done) {
             break;
         case Act::MatchIntro: {
             MatchIntroScene& intro = The<MatchIntroScene>();
+            // The practice match by the name that the venue's caption and the cards give it,
+            // where the older modes' stored format named a quick match.
+            if (const std::optional<Tournament> pot = SessionPot())
+                intro.NameTheContest(VenueCaption::Contest(*pot));
             intro.onFinished.Remove(this);
             intro.onFinished.Add(this, [done] { done(); });
             intro.Show();

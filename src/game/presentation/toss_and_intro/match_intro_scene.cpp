@@ -71,7 +71,8 @@ void MatchIntroScene::FillDetails() {
     matchTime = Prefs::GetInt(GameData::PREFS_MATCH_TIME, 1);
 
     // A name that is not there, for a value never stored or out of range, is left empty.
-    Say(matchType, text::Upper(NameAt(GameData::MATCH_FORMAT_NAMES, formatID)));
+    Say(matchType,
+        text::Upper(contest.empty() ? NameAt(GameData::MATCH_FORMAT_NAMES, formatID) : contest));
     // The sides by their names in the database, not their codes.
     XMLGamePlayers& database = *matchManager->xmlGamePlayers;
     database.GetTeamsList();
@@ -95,6 +96,11 @@ void MatchIntroScene::FillDetails() {
         matchManager->SetOverCastSkybox(matchTime);
         commentryManager->Queue({Comment::WeatherForecastRainy});
     }
+}
+
+void MatchIntroScene::NameTheContest(std::string name) {
+    contest = std::move(name);
+    Say(matchType, text::Upper(contest));
 }
 
 void MatchIntroScene::SetRainProbability() {

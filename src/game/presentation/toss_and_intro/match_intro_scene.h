@@ -29,6 +29,9 @@ public:
     /// Hidden, it gives the match its screens back.
     void Enable(bool enable);
     void FillDetails();
+    /// Named in place of the stored format: a live match that is shown this intro goes by the
+    /// contest that its other screens name, such as its pot.
+    void NameTheContest(std::string name);
     void SetRainProbability();
     /// "Clear Sky" to "Rain Expected", by the chance of rain in percent.
     static std::string Forecast(int rainProbability);
@@ -55,6 +58,8 @@ private:
         pitchTypeText, matchTimeText, rainForecast;
 
     int formatID = 1;
+    /// Empty for the stored format's name.
+    std::string contest;
     std::string lastUsedPlayerTeam, lastUsedOpponentTeam, playerTeamType, opponentTeamType;
     int overs = 2, difficultyId = 1;
     std::string stadiumName;

@@ -111,7 +111,7 @@ void OlderScreensStage::ShowSession() {
                          fmt::format("{}{}({})", card.runs, card.isOut ? "" : "*", card.balls));
     };
     sessionScreen->BuildSummaryPanel(
-        flag, fmt::format("{} - {} Innings", country, Utility::NumberToName(1)),
+        flag, fmt::format("{} - {} Innings", country, Utility::NumberToName(kSecondInnings)),
         score_texts::RunInfo(side, kOvers), line(0).first, line(0).second, line(1).first,
         line(1).second, "", "", "", "");
     sessionScreen->Show(sessionSeconds, nullptr);
