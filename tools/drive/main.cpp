@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         for (const std::string& folder : contentFolders) {
             engine::resources::Mount(std::filesystem::absolute(folder));
         }
+        app::RefuseToStartIn(scene);
         if (options.game.classic) app::StartIn(scene, options.game);
         drive::Driver driver(options, std::cout);
         if (check) return CheckScenes();

@@ -51,9 +51,12 @@ inline constexpr auto kSceneHelp =
     "Start in this scene, past the sign-in; with --classic, sign in first and then open it in "
     "place of the title screen. `--scene list` names every scene it takes";
 
-/// Every scene that `--scene` takes, by the name that it takes, sorted.
+/// Every scene that `--scene` takes, by the name that it takes, sorted. The problem screen is not
+/// one: it says only what stopped the game, and opened by name it would have nothing to say.
 inline std::vector<std::string> SceneNames() {
-    return engine::resources::ListIn("scenes", "", ".xml");
+    std::vector<std::string> names = engine::resources::ListIn("scenes", "", ".xml");
+    std::erase(names, game::ProblemScreen::kScene);
+    return names;
 }
 
 /// For `--scene list`: prints the name of every scene, one to a line, and says so.
@@ -63,10 +66,20 @@ inline bool ListScenes(const std::string& scene) {
     return true;
 }
 
+/// Throws for a scene that `--scene` does not take, as `SceneNames` leaves it out.
+inline void RefuseToStartIn(const std::string& scene) {
+    if (scene != game::ProblemScreen::kScene) return;
+    throw std::runtime_error(fmt::format(
+        "{} opens by itself when the game cannot go on, to say why; `--scene list` names the "
+        "scenes to start in",
+        scene));
+}
+
 /// Where `--scene NAME` leads. Alone, the game starts in that scene, past the sign-in and signed
 /// out. With `--classic` the player signs in first, as always, and lands there in place of the
 /// title screen.
 inline void StartIn(const std::string& scene, Application::Options& options) {
+    RefuseToStartIn(scene);
     if (scene.empty()) return;
     (options.classic ? options.sceneAfterSignIn : options.firstScene) = scene;
 }

@@ -170,6 +170,12 @@ void DataFiles::NoteSaved(std::string_view name) {
         saves.failing.erase(found);
 }
 
+bool DataFiles::IsFailing(std::string_view name) {
+    FailedSaves& saves = TheFailedSaves();
+    const std::scoped_lock lock(saves.mutex);
+    return saves.failing.contains(name);
+}
+
 std::vector<DataFiles::FailedSave> DataFiles::TakeFailedSaves() {
     FailedSaves& saves = TheFailedSaves();
     const std::scoped_lock lock(saves.mutex);

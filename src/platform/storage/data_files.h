@@ -55,6 +55,8 @@ public:
     /// false for one noted already.
     static bool NoteFailedSave(std::string_view name, int error);
     static void NoteSaved(std::string_view name);
+    /// Whether a save of that name was noted as failed, and not as made since.
+    static bool IsFailing(std::string_view name);
     /// Those noted since the last call, oldest first.
     static std::vector<FailedSave> TakeFailedSaves();
 

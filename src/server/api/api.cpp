@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "protocol/envelope.h"
+#include "protocol/refusals.h"
 #include "protocol/url.h"
 #include "server/api/boards.h"
 #include "server/api/games.h"
@@ -124,7 +125,7 @@ HttpResponse Api::Handle(const HttpRequest& request) {
         engine::log::Error("{} {} could not be kept: {}", request.method, request.target,
                            error.what());
         if (onFullDisk) onFullDisk();
-        return Envelope(kRefused, "The server cannot save just now: its disk is full.");
+        return Envelope(kRefused, protocol::kFullDiskRefusal);
     } catch (const std::exception& error) {
         engine::log::Error("{} {} failed: {}", request.method, request.target, error.what());
         return Envelope(kRefused, "Something went wrong. Please try again.");

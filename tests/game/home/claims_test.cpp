@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "engine/ui/image.h"
 #include "game/home/navigation/tab_button.h"
 #include "game/home/rewards/daily/daily_login_reward.h"
@@ -6,6 +8,7 @@
 #include "game/home/rewards/missions/objective_panel.h"
 #include "game/home/rewards/wheel/spin_wheel_popup.h"
 #include "game/home/store/store_panel.h"
+#include "game/session/auth/damaged_files_popup.h"
 #include "home_test.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -21,6 +24,15 @@ protected:
         Drive("tap " + button + "\nwait 3.5");
     }
     static int Coins() { return Store().User().nonVrdWallet.coins; }
+    /// Opens the missions, with one achieved and waiting for its claim.
+    void OfferMission() {
+        Open("Shortcuts/Missions");
+        const ObjectiveData mission{.objectiveId = "win-two",
+                                    .rewardId = {.uniqueName = "VEKCOINS"},
+                                    .rewardCount = 50,
+                                    .isAchieved = true};
+        The<ObjectivePanel>()->OnList(Reply(ObjectiveResponseData{{mission}, In(100)}));
+    }
 
     static DailyLoginRewardResponseData Days(int count, int today, double secondsLeft = 100) {
         DailyLoginRewardResponseData list{.nextUnlocksAt = In(secondsLeft)};
@@ -94,12 +106,7 @@ TEST_F(ClaimsTest, AListThatFailedIsAskedForAtTheNextShowing) {
 }
 
 TEST_F(ClaimsTest, AMissionThatTheServerDidNotGrantIsNotBooked) {
-    Open("Shortcuts/Missions");
-    const ObjectiveData mission{.objectiveId = "win-two",
-                                .rewardId = {.uniqueName = "VEKCOINS"},
-                                .rewardCount = 50,
-                                .isAchieved = true};
-    The<ObjectivePanel>()->OnList(Reply(ObjectiveResponseData{{mission}, In(100)}));
+    OfferMission();
     const int before = Coins();
 
     Drive("tap \"claim\"\nwait text \"no reward to claim\"\nwait 0.5\ntap \"OK\"\nwait 0.5");
@@ -116,6 +123,30 @@ TEST_F(ClaimsTest, AClaimThatGetsNoAnswerLeavesThePageUsable) {
     platform::Services::GetDevice().SetNetworkCut(false);
     Drive("tap \"Try again\"\nwait control Sheet/Claim 3");
     EXPECT_FALSE(IsBusy());
+}
+
+// The disk under the game's own server filled: the claim that it could not keep is told once, by
+// the saved files' popup with the folder and the mend, where a notice of the server's own words
+// stood over it. Another server's full disk is its own, and its words are all that is told.
+TEST_F(ClaimsTest, AClaimThatTheGamesOwnServerCannotKeepIsToldInOneNotice) {
+    OfferMission();
+    const APIResponse refused = APIResponse::FromBody(
+        R"({"error":true,"message":"The server cannot save just now: its disk is full."})", "");
+
+    The<Objective>()->OnClaim(refused);
+    Drive("wait text \"The server cannot save just now\" 2\nwait 0.5\ntap \"OK\"\nwait 0.5");
+    EXPECT_FALSE(Shows("could not save")) << "another server's disk";
+
+    // As the game notes each refusal of its own server for a full disk.
+    platform::DataFiles::NoteSaved(DamagedFilesPopup::kServerRecords);
+    platform::DataFiles::NoteFailedSave(DamagedFilesPopup::kServerRecords, ENOSPC);
+    The<Objective>()->OnClaim(refused);
+    Drive("wait text \"The game's own server could not save what you did last\" 2\nwait 1");
+    EXPECT_FALSE(Shows("The server cannot save just now")) << "a second notice";
+    Drive("tap DamagedFiles/Popup/Frame/Buttons/Ok\nwait 1");
+    EXPECT_FALSE(Shows("could not save")) << "told once";
+    EXPECT_FALSE(IsBusy());
+    Drive("wait control \"claim\" 1");
 }
 
 TEST_F(ClaimsTest, TheWheelStopsOnTheSlotThatWasWon) {

@@ -5,12 +5,14 @@
 #include "login_test.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
+#include "support/game_program.h"
 
 namespace game {
 namespace {
 
 using platform::DataFiles;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The player's folder on a disk that fails, and the game's own files damaged.
 class KeptProgressTest : public LoginTest {
@@ -95,6 +97,18 @@ TEST_F(KeptProgressTest, AGameFileCutShortEndsOnAScreenThatSaysHowToMendIt) {
     EXPECT_TRUE(Shows("build the game again, or install it again"));
     // And the process ends as a failure, as one whose files were found damaged at its start.
     EXPECT_THAT(Game().Problem().value_or("none"), HasSubstr("scenes/MainScene_NFTMode.xml"));
+}
+
+// The problem screen says only what stopped the game. Opened by `--scene`, it came up as an empty
+// panel: it is no scene to start in.
+TEST(ProblemScreenByName, IsNoSceneToStartIn) {
+    const GameProgramRun list = RunGameProgram("--scene list");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_THAT(list.printed, HasSubstr("MainScene_NFTMode\n"));
+    EXPECT_THAT(list.printed, Not(HasSubstr(ProblemScreen::kScene)));
+    const GameProgramRun named = RunGameProgram(fmt::format("--scene {}", ProblemScreen::kScene));
+    EXPECT_EQ(named.status, 1);
+    EXPECT_THAT(named.printed, HasSubstr("opens by itself when the game cannot go on"));
 }
 
 }  // namespace

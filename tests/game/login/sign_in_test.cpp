@@ -64,13 +64,15 @@ TEST_F(SignInTest, ARegistrationGetsInWithTheMailedCodeAndNoOtherAndLogsNoSecret
     }
 }
 
+// The minute reads from "00:59 sec(s)" to "00:00 sec(s)", never "00:60".
 TEST_F(SignInTest, AnotherCodeCanBeAskedForOnlyAfterTheCountdown) {
     RegisterAnn();
-    EXPECT_TRUE(Shows("00:60 sec(s)"));
+    EXPECT_TRUE(Shows("00:59 sec(s)"));
     TakeMailedCode();
     RunFor(55);
+    EXPECT_TRUE(Shows("00:04 sec(s)"));
     EXPECT_THROW(Drive("tap Send"), drive::Failure);
-    Drive("wait control Send 6\ntap Send\nwait text \"00:60\"");
+    Drive("wait text \"00:00 sec(s)\" 5\nwait control Send 2\ntap Send\nwait text \"00:59\"");
     EXPECT_EQ(TakeMailedCode().size(), 6u);
 }
 
@@ -79,10 +81,13 @@ TEST_F(SignInTest, AnotherCodeCanBeAskedForOnlyAfterTheCountdown) {
 TEST_F(SignInTest, ACodeAlreadySentIsTypedInTheFormOpenedAgain) {
     RegisterAnn();
     const std::string code = TakeMailedCode();
-    Drive("tap EmailPopup/Frame/Close\nwait control Login/LogIn\ntap Login/LogIn\nwait 0.3");
+    Drive(
+        "wait 20\ntap EmailPopup/Frame/Close\nwait control Login/LogIn\ntap Login/LogIn\nwait 0.3");
     EXPECT_THROW(Drive("wait node Code 0.1"), drive::Failure);
     Type("Email", "ann@example.com");
-    Drive("tap Send\nwait node Code\nwait text \"00:60 sec(s)\"");
+    // What is left of the server's minute, written as the first code's countdown.
+    Drive("tap Send\nwait node Code\nwait text \" sec(s)\"");
+    EXPECT_TRUE(Shows("00:39 sec(s)")) << "some 20 s of the minute had gone";
     EXPECT_FALSE(Shows("already been sent"));
     EXPECT_THROW(Drive("tap Send"), drive::Failure);
     EXPECT_THROW(TakeMailedCode(), std::runtime_error) << "no second code";

@@ -34,6 +34,7 @@
 #include "game/presentation/stadium/session_pot.h"
 #include "game/presentation/staging/broadcast_stage.h"
 #include "game/presentation/staging/staged_balls.h"
+#include "support/game_program.h"
 #include "support/game_test.h"
 #include "support/on_air.h"
 
@@ -52,22 +53,13 @@ std::vector<std::string> BroadcastScenes() {
     return staged;
 }
 
-/// What the player's program prints for `--scene list`.
-std::string SceneList() {
-    const std::string command = (paths::Programs() / "orvanta").string() + " --scene list";
-    const std::unique_ptr<FILE, int (*)(FILE*)> program(popen(command.c_str(), "r"), pclose);
-    std::string printed;
-    std::array<char, 4096> chunk{};
-    while (program && fgets(chunk.data(), chunk.size(), program.get())) printed += chunk.data();
-    return printed;
-}
-
 TEST(BroadcastStage, TheSceneListNamesEveryStagedScene) {
     const std::vector<std::string> staged = BroadcastScenes();
     // The toss and intro, the walks in and out, the milestones, the bowler's, the between-ball
     // scenes, the ceremonies, the edge review, the celebration, the replays and the rain.
     EXPECT_GE(staged.size(), 25);
-    const std::vector<std::string> printed = text::Split(SceneList(), "\n");
+    const std::vector<std::string> printed =
+        text::Split(RunGameProgram("--scene list").printed, "\n");
     for (const std::string& name : staged)
         EXPECT_NE(std::ranges::find(printed, name), printed.end()) << name;
     for (const char* name : {"Staged/Toss", "Staged/CatchReplay", "Staged/RainBreak", "GameScene"})

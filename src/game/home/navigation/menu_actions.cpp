@@ -4,6 +4,7 @@
 #include "game/home/navigation/panel_manager.h"
 #include "game/home/popups/generic_popup.h"
 #include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/auth/damaged_files_popup.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/services/analytics_event_recorder.h"
 
@@ -18,6 +19,11 @@ void ShowBusy(bool shown) {
 }
 
 void ShowNotice(std::string content, std::string header, std::function<void()> onOk) {
+    // Stood over the saved files' popup, which says it already, the notice would be a second.
+    if (DamagedFilesPopup::Tells(content)) {
+        if (onOk) onOk();
+        return;
+    }
     GenericPopup::instance->ShowPopup({.Header = std::move(header),
                                        .Content = std::move(content),
                                        .YesButtonString = "OK",

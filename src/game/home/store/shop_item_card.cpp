@@ -7,6 +7,7 @@
 #include "game/home/rewards/claims.h"
 #include "game/home/store/store_panel.h"
 #include "game/presentation/audio/orva_sound_manager.h"
+#include "game/session/auth/damaged_files_popup.h"
 #include "game/session/facade/operations.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
@@ -22,6 +23,8 @@ struct ShopClaimResponse {
 };
 
 void OfferGems(std::string reason) {
+    // A claim that the game's own server could not keep is no matter of gems, and is told already.
+    if (DamagedFilesPopup::Tells(reason)) return;
     GenericPopup::instance->ShowPopup({
         .Header = "NOTICE",
         .Content = std::move(reason),

@@ -6,6 +6,7 @@
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "platform/storage/storage_trouble.h"
+#include "protocol/refusals.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ constexpr Consequence kConsequences[] = {
      "This device's identity could not be read, so it has a new one: a guest starts a new "
      "account, and an account with an e-mail address signs in as before."},
     // Gone, emptied or damaged, the records are lost all the same, and the words are the same.
-    {"server/server.sqlite",
+    {DamagedFilesPopup::kServerRecords,
      "The game's own server has lost its records, so it starts with new ones: the account that "
      "played here, with its coins, gems, cards and level, is gone, and signing in starts a new "
      "one."},
@@ -45,7 +46,7 @@ constexpr std::string_view kNewDeviceSignedIn =
 constexpr Consequence kUnsaved[] = {
     {"prefs.json", "Your settings could not be saved"},
     {"myps.xml", "Your coins and tokens could not be saved"},
-    {"server/server.sqlite", "The game's own server could not save what you did last"},
+    {DamagedFilesPopup::kServerRecords, "The game's own server could not save what you did last"},
     {"unsent_results.json", "The result of your last match could not be kept"},
 };
 
@@ -106,6 +107,12 @@ std::string TextFor(const std::vector<SetAsideFile>& files, const std::string& f
 }
 
 }  // namespace
+
+bool DamagedFilesPopup::Tells(std::string_view notice) {
+    // Only the embedded server's refusals are noted as failed saves of its records: another
+    // server's full disk is its own, and the notice is all that the player hears of it.
+    return notice == protocol::kFullDiskRefusal && platform::DataFiles::IsFailing(kServerRecords);
+}
 
 void DamagedFilesPopup::Update() {
     std::vector<SetAsideFile> found = platform::DataFiles::TakeSetAside();

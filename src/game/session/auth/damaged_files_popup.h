@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -17,6 +18,14 @@ namespace game {
 /// over whatever scene is open, and files found while it is up join its text.
 class DamagedFilesPopup : public Behaviour {
 public:
+    /// The embedded server's records, in the data folder.
+    static constexpr std::string_view kServerRecords = "server/server.sqlite";
+
+    /// Whether a notice of these words would only repeat what this popup tells: the game's own
+    /// server refused a request for want of room on the disk, which the popup says with the
+    /// folder and the mend, each time that it happens.
+    static bool Tells(std::string_view notice);
+
     void OnClick_Okay();
 
 private:

@@ -7,6 +7,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/start_up/launch.h"
 #include "game/home/wallet/web_view_panel.h"
+#include "game/session/auth/damaged_files_popup.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/net/convert.h"
 
@@ -24,6 +25,7 @@ std::string TextOr(const std::string& content, const char* otherwise) {
 REGISTER(GameAuthErrorPopup);
 
 void GameAuthErrorPopup::ShowPopup(const std::string& content) {
+    if (DamagedFilesPopup::Tells(content)) return;
     _contentText->SetText(TextOr(content, "Network Error. Please check your network."));
     OkButton->SetActive(true);
     SetActive(true);

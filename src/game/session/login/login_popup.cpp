@@ -1,5 +1,7 @@
 #include "game/session/login/login_popup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "engine/core/text.h"
@@ -113,13 +115,16 @@ Routine LoginPopup::HideErrorAfter(float seconds) {
     _registerErrorText->SetActive(false);
 }
 
-Routine LoginPopup::StartResendOTPCountDown() {
+Routine LoginPopup::StartResendOTPCountDown(double seconds) {
     _sendCodeButton->SetInteractable(false);
     _timeLeftText->SetActive(true);
-    const double end = Time::RealNow() + _resendOtpInterval;
-    for (double left = _resendOtpInterval; left > -1; left = end - Time::RealNow()) {
-        _timeLeftText->SetText(fmt::format("00:{:02} sec(s)", std::max(std::lround(left), 0L)));
-        co_await RealSeconds(1);
+    const double end = Time::RealNow() + seconds;
+    for (double left = seconds; left > 0; left = end - Time::RealNow()) {
+        // The whole seconds still to wait once this one is over: a minute reads "00:59" at once,
+        // where its rounding read "00:60", and "00:00" in its last second.
+        const auto whole = std::max(static_cast<long>(std::ceil(left)) - 1, 0L);
+        _timeLeftText->SetText(fmt::format("{:02}:{:02} sec(s)", whole / 60, whole % 60));
+        co_await RealSeconds(static_cast<float>(std::min(1.0, left)));
     }
     _sendCodeButton->SetInteractable(true);
     _timeLeftText->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/behaviour.h"
@@ -59,7 +60,8 @@ private:
     void SendEmailOTPCallback(const APIResponse& response);
     void LoginCallback(const APIResponse& response);
     void OnGuestUserValidationSuccessCallback(const APIResponse& response);
-    Routine StartResendOTPCountDown();
+    /// Counts down from that many real seconds to when another code may be asked for.
+    Routine StartResendOTPCountDown(double seconds);
     Routine HideErrorAfter(float seconds);
 
     Ref<ui::Label> _titleText, _timeLeftText, _registerErrorText;
@@ -72,6 +74,14 @@ private:
     float _resendOtpInterval = 60;
 
     RoutineHandle errorDisplay, countdown;
+
+    /// The address that the last code was mailed to from here, and when, in real seconds: a code
+    /// asked for again within the server's minute counts down what is left of it.
+    struct SentCode {
+        std::string email;
+        double at = 0;
+    };
+    std::optional<SentCode> lastSent;
 
     REFLECT(LoginPopup, _titleText, _timeLeftText, _registerErrorText, NewToVek, AlreadyRegistered,
             _emailInputField, _codeTextField, _sendCodeButton, _loginButton, _registerButton,

@@ -1,5 +1,7 @@
 #include "game/session/login/login_popup.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -70,7 +72,17 @@ void LoginPopup::SendEmailOTPCallback(const APIResponse& response) {
     _registerErrorText->SetActive(false);
     _codeTextField->SetActive(true);
     _codeTextField->Focus();
-    countdown = StartRoutine(StartResendOTPCountDown());
+    double wait = _resendOtpInterval;
+    const bool again = IsCodeAlreadySent(response) && lastSent && lastSent->email == Email();
+    if (again) {
+        // The server counts its minute from the code that it mailed, so the field counts what is
+        // left of it; an address mailed before this popup was opened gets the whole minute.
+        wait = std::clamp(_resendOtpInterval - (Time::RealNow() - lastSent->at), 0.0,
+                          static_cast<double>(_resendOtpInterval));
+    } else if (!response.Error) {
+        lastSent = SentCode{Email(), Time::RealNow()};
+    }
+    countdown = StartRoutine(StartResendOTPCountDown(wait));
 }
 
 void LoginPopup::OnRegisterButtonClicked() {
