@@ -27,6 +27,7 @@
 #include "game/bowling_fielding/ground.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/score/score_controller.h"
@@ -573,6 +574,25 @@ TEST_F(StagedBowlersCard, ShowsHimInTheKitThatHeBowlsIn) {
     const std::string kit = KitOf(MatchManager::Instance->bowlingController->bowler->node);
     const std::string portrait =
         FindNode("OpponentBowler/Portrait")->Get<ui::Image>()->GetSprite().Path();
+    EXPECT_EQ(kit, "AUS");
+    EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
+}
+
+// The bowler picker's card of the batsman bowled to showed CALLUM THORLEY in the red and navy of
+// his own card while he batted for the computer's side in Australia's kit.
+TEST_F(StagedBowlersCard, ThePickerShowsTheirBatsmanInTheKitThatHeBatsIn) {
+    OpenStaged("Staged/HawkEye");
+    Ref<Node> theirs;
+    ASSERT_TRUE(RunUntil(
+        [&theirs] {
+            theirs = FindNode("BowlerSelection/Theirs");
+            return theirs && theirs->ActiveInHierarchy();
+        },
+        240));
+    const std::string kit =
+        MatchManager::Instance->xmlGamePlayers->OpponentTeam.players->front().jersey;
+    const std::string portrait =
+        theirs->FindDescendant("Portrait")->Get<ui::Image>()->GetSprite().Path();
     EXPECT_EQ(kit, "AUS");
     EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
 }

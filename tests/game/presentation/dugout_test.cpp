@@ -31,7 +31,7 @@ std::string TextureOf(const Ref<Node>& seat, std::string_view part, int slot = 0
 
 // The static configuration names the faces' and the costumes' folders; a build that has them
 // dresses every seat from the innings as it stands.
-TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesCostumesAndHelmets) {
+TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesCostumesHelmetsAndPads) {
     EnterMatch();
     ASSERT_TRUE(RunUntil([] { return BattingController::instance->striker->id != 0; }));
     const MatchTeam& team = BattingController::instance->battingTeam;
@@ -64,8 +64,11 @@ TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesCostumesAndHelmets) {
         if (seat <= 2) EXPECT_EQ(TextureOf(figure, "Face_LOD0"), "T36");
         if (seat == 5) EXPECT_NE(TextureOf(figure, "Face_LOD0"), "T36");
         EXPECT_EQ(TextureOf(figure, "Costume_LOD0"), GameData::COSTUME);
-        if (seat <= 2)
-            EXPECT_EQ(TextureOf(figure, "Helmet_LOD0"), GameData::COSTUME_BATSMAN_KEEPER_PROPS);
+        // The two padded up wear the side's helmets and pads, as its batsmen at the crease do.
+        for (const char* part : {"Helmet_LOD0", "Pads_LOD0"}) {
+            if (seat <= 2)
+                EXPECT_EQ(TextureOf(figure, part), GameData::COSTUME_BATSMAN_KEEPER_PROPS) << part;
+        }
     }
     dugout.ShowDugout(false, DugoutPlayers::Reaction::NA);
     Step();

@@ -36,13 +36,15 @@ void ShowFaces(const std::vector<Ref<Renderer>>& seats, const std::vector<std::s
     }
 }
 
-void Retexture(const std::vector<Ref<Renderer>>& renderers, const std::string& materialName,
-               const std::string& texturePath) {
+void Retexture(const std::vector<Ref<Renderer>>& renderers,
+               const std::vector<std::string>& materialNames, const std::string& texturePath) {
     const auto texture = Asset<Texture>::Find(texturePath);
     if (!texture) return;
     for (const Ref<Renderer>& renderer : renderers) {
-        if (Material* material = Utility::GetMaterial(*renderer, materialName))
-            material->texture = texture;
+        for (const std::string& name : materialNames) {
+            if (Material* material = Utility::GetMaterial(*renderer, name))
+                material->texture = texture;
+        }
     }
 }
 
@@ -61,8 +63,8 @@ void DugoutPlayers::ShowDugout(bool enable, const ScoreController& score,
 void DugoutPlayers::SetCostumes(const MatchTeam& team) {
     const std::string folder =
         fmt::format("{}{}/{}/", GameData::DIR_COSTUMES, text::Lower(team.teamType), team.id);
-    Retexture(costumeRenderers, costumeMaterialName, folder + GameData::COSTUME);
-    Retexture(propsRenderers, propsMaterialName, folder + GameData::COSTUME_BATSMAN_KEEPER_PROPS);
+    Retexture(costumeRenderers, {costumeMaterialName}, folder + GameData::COSTUME);
+    Retexture(propsRenderers, propsMaterialNames, folder + GameData::COSTUME_BATSMAN_KEEPER_PROPS);
 }
 
 void DugoutPlayers::SetFaceTextures(const ScoreController& score,

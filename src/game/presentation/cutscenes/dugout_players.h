@@ -33,12 +33,14 @@ private:
     /// One for each seat; the first material is the face.
     std::vector<Ref<Renderer>> batsmanSkinRenderers, bowlerSkinRenderers;
     std::vector<Ref<Renderer>> costumeRenderers, propsRenderers;
-    std::string costumeMaterialName, propsMaterialName;
+    std::string costumeMaterialName;
+    /// The props' materials by name: the helmets and the pads of the two padded up.
+    std::vector<std::string> propsMaterialNames;
     std::vector<Ref<Animator>> anim;
     std::vector<ReactionStates> reactions;
 
     REFLECT(DugoutPlayers, batsmanSkinRenderers, bowlerSkinRenderers, costumeRenderers,
-            propsRenderers, costumeMaterialName, propsMaterialName, anim, reactions);
+            propsRenderers, costumeMaterialName, propsMaterialNames, anim, reactions);
 };
 
 }  // namespace game
