@@ -27,7 +27,9 @@
 #include "game/bowling_fielding/ground.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/scene_names.h"
+#include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/hud/game_scene_player_card_ui_controller.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/score/score_controller.h"
 #include "game/presentation/overlays/venue_caption.h"
@@ -575,6 +577,44 @@ TEST_F(StagedBowlersCard, ShowsHimInTheKitThatHeBowlsIn) {
         FindNode("OpponentBowler/Portrait")->Get<ui::Image>()->GetSprite().Path();
     EXPECT_EQ(kit, "AUS");
     EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
+}
+
+/// The portrait on a card of the match shows its man in `kit`: his card's own where that is his
+/// card's kit, else the one drawn of him in it.
+testing::AssertionResult ShowsHimIn(const Ref<Node>& card, const std::string& kit) {
+    const auto& controller = *card->Get<GameScenePlayerCard_UiController>();
+    const PlayerCard& man = *controller.m_UserPlayerCard.playerCard;
+    const std::string portrait =
+        card->FindDescendant("Portrait")->Get<ui::Image>()->GetSprite().Path();
+    const std::string expected =
+        man.jersey == kit ? "/Unlocked/" + man.unique_id : "/Kits/" + kit + "/" + man.unique_id;
+    if (portrait.ends_with(expected)) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << man.name << " of " << man.jersey << " on " << portrait << ", not in " << kit;
+}
+
+// The bowler picker before an over: THEIR BATSMAN, CALLUM THORLEY, stood on his card in the red
+// and navy of his own, England's, though he bats for the computer's side in Australia's; and
+// OLIVER BRACKWELL was at once YOUR BOWLER and the computer's bowler beside the scoreboard, the
+// practice match lending the same three bowlers to both sides. Each side's men are its own, and
+// every card of the picker shows its man in his side's kit.
+using StagedBowlerPicker = StagedTest;
+
+TEST_F(StagedBowlerPicker, EachSidesCardsAreOfItsOwnMenInItsKit) {
+    OpenStaged("Staged/HawkEye");
+    ASSERT_TRUE(RunUntil([] { return Shown("BowlerSelection"); }, 240));
+    const Ref<Node> picker = FindNode("BowlerSelection", Inactive::Include);
+    EXPECT_TRUE(ShowsHimIn(picker->Find("Theirs/Card"), "AUS"));
+    EXPECT_TRUE(ShowsHimIn(picker->Find("Mine/Card"), "IND"));
+    const std::vector<Ref<Node>> rows = picker->FindDescendant("Bowlers")->Children();
+    EXPECT_EQ(rows.size(), 3u);
+    for (const Ref<Node>& row : rows) EXPECT_TRUE(ShowsHimIn(row->Find("Card"), "IND"));
+
+    const XMLGamePlayers& sides = *MatchManager::Instance->xmlGamePlayers;
+    std::set<std::string> ours;
+    for (const MatchPlayer& player : *sides.MyTeam.players) ours.insert(player.unique_id);
+    for (const MatchPlayer& player : *sides.OpponentTeam.players)
+        EXPECT_FALSE(ours.contains(player.unique_id)) << player.name << " plays for both sides";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),
