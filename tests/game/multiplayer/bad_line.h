@@ -58,6 +58,14 @@ public:
         released.notify_all();
     }
 
+    /// Each request whose first line holds `path` is answered here, as the server refuses, with
+    /// `body`, and never reaches the server: a refusal that the real one cannot be brought to.
+    void Refuse(std::string path, std::string body) {
+        const std::lock_guard lock(holdMutex);
+        refusedPath = std::move(path);
+        refusal = std::move(body);
+    }
+
     /// Breaks every open connection.
     void Drop() {
         const std::lock_guard lock(mutex);
@@ -91,11 +99,11 @@ private:
         ends.insert(ends.end(), {client, onward});
         if (isDown || connect(onward, Any(server), sizeof server))
             return void(shutdown(client, SHUT_RDWR));
-        relays.emplace_back([=, this] { Relay(client, onward); });
-        relays.emplace_back([=, this] { Relay(onward, client); });
+        relays.emplace_back([=, this] { Relay(client, onward, true); });
+        relays.emplace_back([=, this] { Relay(onward, client, false); });
     }
 
-    void Relay(int from, int to) {
+    void Relay(int from, int to, bool toServer) {
         const int on = 1;
         setsockopt(to, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         std::minstd_rand jitter(from);
@@ -105,6 +113,7 @@ private:
             if (const int delay = delayMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay + jitter() % delay));
             AwaitRelease(piece);
+            if (toServer && Refused(from, piece)) continue;
             const bool upload = piece.find("/updatescore") != piece.npos;
             if (upload && beforeUpload) beforeUpload();
             if (losesUploads && upload) break;
@@ -121,12 +130,45 @@ private:
             lock, [&] { return heldPath.empty() || firstLine.find(heldPath) == firstLine.npos; });
     }
 
+    /// Answers the request that begins with `piece` if its path is refused, once the whole of it
+    /// has come, so that none of it reaches the server.
+    bool Refused(int client, std::string_view piece) {
+        std::string body;
+        {
+            const std::lock_guard lock(holdMutex);
+            const std::string_view firstLine = piece.substr(0, piece.find('\n'));
+            if (refusedPath.empty() || firstLine.find(refusedPath) == firstLine.npos) return false;
+            body = refusal;
+        }
+        std::string request(piece);
+        const auto whole = [&] {
+            const std::size_t end = request.find("\r\n\r\n");
+            if (end == request.npos) return false;
+            const std::size_t length = request.find("Content-Length: ");
+            const std::size_t size =
+                length < end ? std::stoul(request.substr(length + 16)) : std::size_t{0};
+            return request.size() >= end + 4 + size;
+        };
+        for (char more[1 << 16]; !whole();) {
+            const ssize_t got = read(client, more, sizeof more);
+            if (got <= 0) return true;
+            request.append(more, got);
+        }
+        const std::string answer =
+            "HTTP/1.1 400 Bad Request\r\nContent-Type: application/json\r\n"
+            "Content-Length: " +
+            std::to_string(body.size()) + "\r\n\r\n" + body;
+        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        return true;
+    }
+
     int listener = Socket();
     sockaddr_in server;
     std::mutex mutex;
     std::mutex holdMutex;
     std::condition_variable released;
     std::string heldPath;
+    std::string refusedPath, refusal;
     std::list<int> ends;
     std::list<std::jthread> relays;
     std::thread acceptor;

@@ -1,11 +1,16 @@
+#include <cerrno>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/label.h"
 #include "game/foundation/config/game_data.h"
+#include "game/session/auth/damaged_files_popup.h"
 #include "game/session/records/game_auth.h"
 #include "game/session/records/score_upload.h"
 #include "game/session/services/dynamic_link_creator.h"
 #include "game/tournaments/prizes/prize_lines.h"
+#include "platform/storage/data_files.h"
+#include "protocol/refusals.h"
 #include "search_test.h"
 #include "server/rules/pot.h"
 #include "server/rules/rulebook.h"
@@ -86,6 +91,28 @@ TEST_F(MatchmakingTest, ADroppedLineEndsTheSearchWithAWayBack) {
     line.Drop();
     Await([] { return !Rooms().IsConnected(); });
     Drive("wait text \"has been disconnected\"\ntap \"OK\"\nwait scene OneVsOne");
+}
+
+// The game's own server could not keep the stadium's ticket for a full disk. The saved files'
+// popup says so with the folder and the mend, and the search goes back to the stadiums under it,
+// where the search's notice of the server's words stood there as a second.
+TEST_F(MatchmakingTest, ATicketRefusedForAFullDiskIsToldOnceAndTheSearchGoesBack) {
+    // As the game notes each refusal of its own server for a full disk.
+    platform::DataFiles::NoteSaved(DamagedFilesPopup::kServerRecords);
+    platform::DataFiles::NoteFailedSave(DamagedFilesPopup::kServerRecords, ENOSPC);
+    line.Refuse("gameauth",
+                fmt::format(R"({{"error":true,"message":"{}"}})", protocol::kFullDiskRefusal));
+    const int coins = user.Coins();
+    const auto pots = json::FromValue<TournamentGroup>(user.api.Get("v1/user/getpots").Ok());
+    Store().EncryptSessionTournamentData(
+        FindBy(pots.ongoing, &Tournament::name, "Marina Maidan").value());
+    scenes::Load(scene_names::kMatchmaking);
+    Drive("wait 5");
+    EXPECT_TRUE(Shows("The game's own server could not save what you did last"));
+    EXPECT_FALSE(Shows(protocol::kFullDiskRefusal)) << "a second notice";
+    Drive("tap DamagedFiles/Popup/Frame/Buttons/Ok\nwait scene NFT_TournamentScene 10\nwait 1");
+    EXPECT_FALSE(Shows("could not save")) << "told once";
+    EXPECT_EQ(user.Coins(), coins);
 }
 
 std::string TextAt(std::string_view path) {

@@ -579,6 +579,25 @@ TEST_F(StagedBowlersCard, ShowsHimInTheKitThatHeBowlsIn) {
     EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
 }
 
+// The bowler picker's card of the batsman bowled to showed CALLUM THORLEY in the red and navy of
+// his own card while he batted for the computer's side in Australia's kit.
+TEST_F(StagedBowlersCard, ThePickerShowsTheirBatsmanInTheKitThatHeBatsIn) {
+    OpenStaged("Staged/HawkEye");
+    Ref<Node> theirs;
+    ASSERT_TRUE(RunUntil(
+        [&theirs] {
+            theirs = FindNode("BowlerSelection/Theirs");
+            return theirs && theirs->ActiveInHierarchy();
+        },
+        240));
+    const std::string kit =
+        MatchManager::Instance->xmlGamePlayers->OpponentTeam.players->front().jersey;
+    const std::string portrait =
+        theirs->FindDescendant("Portrait")->Get<ui::Image>()->GetSprite().Path();
+    EXPECT_EQ(kit, "AUS");
+    EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
+}
+
 /// The portrait on a card of the match shows its man in `kit`: his card's own where that is his
 /// card's kit, else the one drawn of him in it.
 testing::AssertionResult ShowsHimIn(const Ref<Node>& card, const std::string& kit) {
@@ -593,18 +612,13 @@ testing::AssertionResult ShowsHimIn(const Ref<Node>& card, const std::string& ki
            << man.name << " of " << man.jersey << " on " << portrait << ", not in " << kit;
 }
 
-// The bowler picker before an over: THEIR BATSMAN, CALLUM THORLEY, stood on his card in the red
-// and navy of his own, England's, though he bats for the computer's side in Australia's; and
-// OLIVER BRACKWELL was at once YOUR BOWLER and the computer's bowler beside the scoreboard, the
-// practice match lending the same three bowlers to both sides. Each side's men are its own, and
-// every card of the picker shows its man in his side's kit.
-using StagedBowlerPicker = StagedTest;
-
-TEST_F(StagedBowlerPicker, EachSidesCardsAreOfItsOwnMenInItsKit) {
+// OLIVER BRACKWELL was at once YOUR BOWLER in the picker and the computer's bowler beside the
+// scoreboard: the practice match lent the same three bowlers to both sides. Each side's men are its
+// own, and the user's, on the picker's cards, stand in India's kit.
+TEST_F(StagedBowlersCard, EachSideFieldsMenOfItsOwnInItsKit) {
     OpenStaged("Staged/HawkEye");
     ASSERT_TRUE(RunUntil([] { return Shown("BowlerSelection"); }, 240));
     const Ref<Node> picker = FindNode("BowlerSelection", Inactive::Include);
-    EXPECT_TRUE(ShowsHimIn(picker->Find("Theirs/Card"), "AUS"));
     EXPECT_TRUE(ShowsHimIn(picker->Find("Mine/Card"), "IND"));
     const std::vector<Ref<Node>> rows = picker->FindDescendant("Bowlers")->Children();
     EXPECT_EQ(rows.size(), 3u);

@@ -185,7 +185,13 @@ void BowlerSelector::Set_Team_Ui() {
     if (opponents.empty()) {
         log::Info("didn't Get the Opponents batsman");
     } else {
-        OppoBatsmen1->Set_PlayerCardUi(Normalization::NormalizeTo(opponents.front()));
+        // His card shows him in the kit that his side wears on the field, as the bowler's card
+        // beside the plate does, and not in the one that the computer dealt his card.
+        UserPlayerCard batsman = opponents.front();
+        const std::vector<MatchPlayer>& side = *matchManager->xmlGamePlayers->OpponentTeam.players;
+        if (!side.empty() && !side.front().jersey.empty())
+            batsman.properties.jersey = side.front().jersey;
+        OppoBatsmen1->Set_PlayerCardUi(Normalization::NormalizeTo(batsman));
     }
 
     // The batsman's card comes first.

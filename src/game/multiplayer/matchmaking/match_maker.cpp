@@ -14,6 +14,7 @@
 #include "game/multiplayer/matchmaking/player_profiles.h"
 #include "game/multiplayer/rooms/room_keys.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
+#include "game/session/auth/damaged_files_popup.h"
 #include "game/session/facade/server_manager.h"
 #include "game/session/store/data_bank_manager.h"
 #include "protocol/settings.h"
@@ -172,6 +173,9 @@ void MatchMaker::LeaveService() {
 void MatchMaker::Fail(const std::string& message) {
     LeaveService();
     _mpScoreModeManager->SetPlayerMatchError(true);
+    // The saved files' popup tells it already, with the folder and the mend: a notice of the
+    // server's words would stand under it as a second, so the search goes back as its OK would.
+    if (DamagedFilesPopup::Tells(message)) return ClosePopUpAndSceneChange();
     genericPopUpMessageText->SetText(message);
     genericPopUp->SetActive(true);
 }

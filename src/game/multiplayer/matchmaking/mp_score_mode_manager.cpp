@@ -60,18 +60,11 @@ UserPlayerCard BotCard(const OppoFinalTeam_FYRLive& row, PlayerCard master) {
     const GameMode mode = Store().GetCurrentGameMode();
     UserPlayerCard card;
     card.properties.currentLevel = master.cur_level = text::ToInt(row.PlayerLevel).value_or(0);
-    // A row that names its side's kit is worn on the field in it (the practice match's computer
-    // plays in Australia's), so his card shows him in it too: the bowler picker's, as the one
-    // beside the scoreboard.
-    if (!row.jersey.empty()) {
-        card.properties.jersey = row.jersey;
-    } else {
-        card.properties.jersey = mode == GameMode::NonVrd || mode == GameMode::PlayStore
-                                     ? Store().GetRandomJerseyNameNonvrd(master.unique_id)
-                                     : Store().GetRandomJerseyName();
-        card.properties.jersey =
-            player_profiles::KitApartFromTheUsers(card.properties.jersey, master.unique_id);
-    }
+    card.properties.jersey = mode == GameMode::NonVrd || mode == GameMode::PlayStore
+                                 ? Store().GetRandomJerseyNameNonvrd(master.unique_id)
+                                 : Store().GetRandomJerseyName();
+    card.properties.jersey =
+        player_profiles::KitApartFromTheUsers(card.properties.jersey, master.unique_id);
     card.playerCard = std::move(master);
     card.orva_id = row.orva_Id;
     card.orva_Name = row.orva_Name;
