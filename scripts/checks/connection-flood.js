@@ -1,7 +1,8 @@
 // Run by the script beside it. An attacker on loopback tries each way of holding the server's doors
 // shut: idle connections, one guest's room lines, held long polls, sessions that never sign in,
-// requests sent a byte at a time, and floods of guests with their lines and rooms. After each, 15
-// other clients, each from an address of its own, must be served.
+// one guest's sessions that sign in again and again, requests sent a byte at a time, and floods of
+// guests with their lines and rooms. After each, 15 other clients, each from an address of its
+// own, must be served.
 const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const fs = require("node:fs");
@@ -399,6 +400,37 @@ async function strangerSessions(addresses, seconds) {
   return after;
 }
 
+/// One guest who signs in again and again on polled lines, from 8 at once, and never polls those
+/// that the next sign-in ends: an ended line that had signed in keeps its last words for a poll.
+async function signedInSessions(seconds) {
+  const from = attacker(80);
+  const token = await guestLogin("one-guest-many-lines", from);
+  const signIn = `40${JSON.stringify({ token: seal(token, settings.beforeLoginKey) })}`;
+  const agent = new http.Agent({ keepAlive: true, maxSockets: 8, localAddress: from });
+  const before = memoryMiB();
+  const until = Date.now() + seconds * 1000;
+  let signedIn = 0;
+  await Promise.all(
+    Array.from({ length: 8 }, async () => {
+      while (Date.now() < until) {
+        const opened = await request({ path: "/socket.io/?EIO=4&transport=polling", agent, timeout: 5000 });
+        if (!opened.body.startsWith("0")) continue;
+        const path = `/socket.io/?EIO=4&transport=polling&sid=${JSON.parse(opened.body.slice(1)).sid}`;
+        const posted = await request({ path, method: "POST", body: signIn, agent, timeout: 5000 });
+        if (posted.body === "ok") ++signedIn;
+      }
+    }),
+  );
+  const after = memoryMiB();
+  agent.destroy();
+  report(
+    `${signedIn} sign-ins of one guest in ${seconds} s on polled lines it never polled`,
+    await othersServed(),
+    `; the server went from ${before.toFixed(0)} to ${after.toFixed(0)} MiB`,
+  );
+  return after;
+}
+
 /// A stranger that answers every ping but never signs in must be closed within the sign-in limit.
 async function lingeringStranger() {
   const from = attacker(30);
@@ -482,7 +514,11 @@ async function check(url) {
   await heldPolls(1);
   await heldPolls(512);
   await lingeringStranger();
-  const peak = Math.max(await strangerSessions(1, 15), await strangerSessions(5000, 15));
+  const peak = Math.max(
+    await strangerSessions(1, 15),
+    await strangerSessions(5000, 15),
+    await signedInSessions(15),
+  );
   await slowRequests(30);
   await guestFlood(20);
   await stalledReaders({ addresses: 1, tryFor: 0 });

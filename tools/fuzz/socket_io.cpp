@@ -25,7 +25,7 @@ void TryServer(const std::vector<std::string>& frames) {
         stranger->OnMessage(frame);
         member->OnMessage(backend.WithIds(frame));
     }
-    channel.AnnounceSale(backend.WithIds("$pot"));
+    channel.AnnounceSale(backend.WithIds("$pot"), backend.WithIds("$user"));
     fuzz::Expect(!stranger->IsSignedIn(), "nothing else signs in");
 }
 
