@@ -62,6 +62,12 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
 
+uint32_t StableHash(std::string_view text) {
+    uint32_t hash = 2166136261u;
+    for (const char letter : text) hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
+    return hash;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Lower(a) == Lower(b);
 }

@@ -33,6 +33,10 @@ std::string Encode(std::u32string_view characters);
 int Length(std::string_view text);
 std::string Left(std::string_view text, int characters);
 
+/// FNV-1a of the bytes: the same on every build and platform, for choices that a name makes and
+/// that must not change from one build to the next.
+uint32_t StableHash(std::string_view text);
+
 /// The whole text must be the number, but for blanks around it and a leading plus.
 std::optional<int> ToInt(std::string_view text);
 std::optional<int64_t> ToLong(std::string_view text);

@@ -4,14 +4,22 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
 #include "game/batting/input/batting_joystick_pad.h"
+#include "game/bowling_fielding/bowling/bowler.h"
+#include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/cards/appearance/bot_kits.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/match/hud/game_scene_player_card_ui_controller.h"
 #include "game/match/indicators/shot_indicator.h"
 #include "game/match/review/lbw_controller.h"
 #include "game/match/review/umpire.h"
@@ -320,7 +328,66 @@ TEST_P(KitTest, TheBotsSideWearsAnotherKitThanTheUsers) {
         EXPECT_NE(bowler.jersey, userKit) << bowler.name;
 }
 
+// The bowler's card beside the scoreboard shows him in the kit that his figure wears: his card's
+// own portrait in his own kit, and the picture of him in the other when his side moved him (the
+// first and fifth seeds field SAMEER KOTHVAL, of the user's India, in the West Indies' kit).
+TEST_P(KitTest, TheBotsBowlersCardShowsTheKitThatHeBowlsIn) {
+    options.game.seed = GetParam();
+    EnterMatch();
+    const Ref<Node> shown = FindNode("OpponentBowler", Inactive::Include);
+    ASSERT_TRUE(RunUntil(
+        [&shown] {
+            return shown->ActiveInHierarchy() &&
+                   Director().CurrentState() == BallState::BallDelivered;
+        },
+        240));
+    const Ref<Renderer> shirt =
+        Outfit(Director().bowlingController->bowler->node).Parts("Costume").front();
+    const std::string kit = shirt->SharedMaterial().Name();
+    const PlayerCard& card =
+        *shown->Get<GameScenePlayerCard_UiController>()->m_UserPlayerCard.playerCard;
+    const std::string own =
+        DataBankManager::Instance()->PlayerCardWithId(card.unique_id, false)->jersey;
+    const std::string picture =
+        FindNode("OpponentBowler/Portrait")->Get<ui::Image>()->GetSprite().Path();
+    const std::string expected =
+        kit == own ? "Unlocked/" + card.unique_id : "/Kits/" + kit + "/" + card.unique_id;
+    EXPECT_TRUE(picture.ends_with(expected))
+        << card.unique_id << " of " << own << " bowls in " << kit << ": " << picture;
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, KitTest, testing::Range<uint64_t>(1, 9));
+
+// The guided match's bot bowled SAMEER KOTHVAL in another kit than his card's, which is the
+// guest's, while the card beside the scoreboard showed him in India's blue. A bot's side may field
+// any card, free or tradeable, in the kit that takes the place of the user's: each card shows him
+// in the kit that he wears.
+TEST_F(DirectorTest, ABotsCardInTheKitThatTakesTheUsersShowsHimInIt) {
+    const Ref<Node> shown = FindNode("OpponentBowler", Inactive::Include);
+    auto& card = *shown->Get<GameScenePlayerCard_UiController>();
+    const auto picture = [&] {
+        return FindNode("OpponentBowler/Portrait", Inactive::Include)
+            ->Get<ui::Image>()
+            ->GetSprite()
+            .Path();
+    };
+    const DataBankManager& store = *DataBankManager::Instance();
+    int cards = 0;
+    for (const auto* pool : {&store.allNonVrdCardGradeWise, &store.allVrdCardGradeWise}) {
+        for (const auto& [grade, ofGrade] : *pool) {
+            for (PlayerCard master : ofGrade) {
+                const std::string own = master.jersey;
+                master.jersey = bot_kits::Instead(own, master.unique_id);
+                card.Set_Data(master);
+                const std::string path = picture();
+                EXPECT_TRUE(path.ends_with("/Kits/" + master.jersey + "/" + master.unique_id))
+                    << master.unique_id << " of " << own << " in " << master.jersey << ": " << path;
+                ++cards;
+            }
+        }
+    }
+    EXPECT_GE(cards, 40);
+}
 
 }  // namespace
 }  // namespace game

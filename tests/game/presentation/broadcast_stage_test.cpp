@@ -29,6 +29,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/director/match_manager.h"
+#include "game/match/hud/game_scene_player_card_ui_controller.h"
 #include "game/match/older_modes/rain_dls.h"
 #include "game/match/score/score_controller.h"
 #include "game/presentation/overlays/venue_caption.h"
@@ -595,6 +596,39 @@ TEST_F(StagedBowlersCard, ThePickerShowsTheirBatsmanInTheKitThatHeBatsIn) {
         theirs->FindDescendant("Portrait")->Get<ui::Image>()->GetSprite().Path();
     EXPECT_EQ(kit, "AUS");
     EXPECT_TRUE(text::Contains(portrait, "/Kits/" + kit + "/")) << portrait;
+}
+
+/// The portrait on a card of the match shows its man in `kit`: his card's own where that is his
+/// card's kit, else the one drawn of him in it.
+testing::AssertionResult ShowsHimIn(const Ref<Node>& card, const std::string& kit) {
+    const auto& controller = *card->Get<GameScenePlayerCard_UiController>();
+    const PlayerCard& man = *controller.m_UserPlayerCard.playerCard;
+    const std::string portrait =
+        card->FindDescendant("Portrait")->Get<ui::Image>()->GetSprite().Path();
+    const std::string expected =
+        man.jersey == kit ? "/Unlocked/" + man.unique_id : "/Kits/" + kit + "/" + man.unique_id;
+    if (portrait.ends_with(expected)) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << man.name << " of " << man.jersey << " on " << portrait << ", not in " << kit;
+}
+
+// OLIVER BRACKWELL was at once YOUR BOWLER in the picker and the computer's bowler beside the
+// scoreboard: the practice match lent the same three bowlers to both sides. Each side's men are its
+// own, and the user's, on the picker's cards, stand in India's kit.
+TEST_F(StagedBowlersCard, EachSideFieldsMenOfItsOwnInItsKit) {
+    OpenStaged("Staged/HawkEye");
+    ASSERT_TRUE(RunUntil([] { return Shown("BowlerSelection"); }, 240));
+    const Ref<Node> picker = FindNode("BowlerSelection", Inactive::Include);
+    EXPECT_TRUE(ShowsHimIn(picker->Find("Mine/Card"), "IND"));
+    const std::vector<Ref<Node>> rows = picker->FindDescendant("Bowlers")->Children();
+    EXPECT_EQ(rows.size(), 3u);
+    for (const Ref<Node>& row : rows) EXPECT_TRUE(ShowsHimIn(row->Find("Card"), "IND"));
+
+    const XMLGamePlayers& sides = *MatchManager::Instance->xmlGamePlayers;
+    std::set<std::string> ours;
+    for (const MatchPlayer& player : *sides.MyTeam.players) ours.insert(player.unique_id);
+    for (const MatchPlayer& player : *sides.OpponentTeam.players)
+        EXPECT_FALSE(ours.contains(player.unique_id)) << player.name << " plays for both sides";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StagedBroadcast, testing::ValuesIn(BroadcastScenes()),

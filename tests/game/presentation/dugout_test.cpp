@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine/assets/resources.h"
-#include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/batting/batsman/batsman.h"
@@ -29,25 +28,19 @@ std::string TextureOf(const Ref<Node>& seat, std::string_view part, int slot = 0
     return material && material->texture ? material->texture.Name() : "";
 }
 
-// The static configuration names the faces' and the costumes' folders; a build that has them
-// dresses every seat from the innings as it stands.
-TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesCostumesHelmetsAndPads) {
+// The static configuration names the faces' folder; a build that has them shows the faces of the
+// innings as it stands. The seats are dressed as the batsman at the crease is: the two padded up
+// wore the side's helmet over the figure's own red pads and gloves, and the side's folder of
+// costumes dressed every seat in a kit that the men at the crease need not wear.
+TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesAndTheKitOfItsBatsmen) {
     EnterMatch();
     ASSERT_TRUE(RunUntil([] { return BattingController::instance->striker->id != 0; }));
-    const MatchTeam& team = BattingController::instance->battingTeam;
 
     const TemporaryFolder extra;
     const std::filesystem::path resources = extra.path / "resources";
     for (int face = 1; face <= 6; ++face)
         Write(resources / GameData::DIR_FACES / fmt::format("T{}.mat", face),
               R"(<Material texture="characterfacetextures/T36"/>)");
-    const std::filesystem::path kit =
-        resources / GameData::DIR_COSTUMES / text::Lower(team.teamType) / team.id;
-    const std::filesystem::path anyPicture = *resources::Find("umpirecostumes/odi", ".png");
-    std::filesystem::create_directories(kit);
-    std::filesystem::copy_file(anyPicture, kit / (std::string(GameData::COSTUME) + ".png"));
-    std::filesystem::copy_file(
-        anyPicture, kit / (std::string(GameData::COSTUME_BATSMAN_KEEPER_PROPS) + ".png"));
     resources::Mount(extra.path);
 
     DugoutManager& dugout = *The<DugoutManager>();
@@ -55,6 +48,7 @@ TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesCostumesHelmetsAndPads) {
     Step();
     const Ref<Node> players = FindNode("DugoutPlace", Inactive::Include)->FindDescendant("Players");
     ASSERT_TRUE(players);
+    const Ref<Node> striker = BattingController::instance->striker->goBatsman;
     // The two next in sit in front; the rest behind them, as many as there are of a side of
     // four, so the last seat keeps the face that it has.
     ASSERT_EQ(BattingController::instance->players->size(), 4u);
@@ -63,11 +57,14 @@ TEST_F(DugoutTest, ItsSeatsWearTheBattingSidesFacesCostumesHelmetsAndPads) {
         SCOPED_TRACE(seat);
         if (seat <= 2) EXPECT_EQ(TextureOf(figure, "Face_LOD0"), "T36");
         if (seat == 5) EXPECT_NE(TextureOf(figure, "Face_LOD0"), "T36");
-        EXPECT_EQ(TextureOf(figure, "Costume_LOD0"), GameData::COSTUME);
-        // The two padded up wear the side's helmets and pads, as its batsmen at the crease do.
-        for (const char* part : {"Helmet_LOD0", "Pads_LOD0"}) {
-            if (seat <= 2)
-                EXPECT_EQ(TextureOf(figure, part), GameData::COSTUME_BATSMAN_KEEPER_PROPS) << part;
+        const std::vector<std::string_view> parts =
+            seat <= 2 ? std::vector<std::string_view>{"Costume", "Helmet", "Pads", "Gloves"}
+                      : std::vector<std::string_view>{"Costume"};
+        for (const std::string_view part : parts) {
+            for (const char* level : {"_LOD0", "_LOD1"}) {
+                const std::string name = fmt::format("{}{}", part, level);
+                EXPECT_EQ(TextureOf(figure, name), TextureOf(striker, name)) << name;
+            }
         }
     }
     dugout.ShowDugout(false, DugoutPlayers::Reaction::NA);

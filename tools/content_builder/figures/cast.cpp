@@ -5,6 +5,7 @@
 
 #include "content_builder/formats/recipe.h"
 #include "engine/core/json.h"
+#include "game/cards/appearance/bot_kits.h"
 
 namespace builder {
 namespace {
@@ -88,27 +89,25 @@ public:
     /// The practice match's two sides: the free cards lent to the user's, by code, and the
     /// computer's, by number, each with the kit that his side wears.
     void AddLentCards(Element sides) {
-        std::set<std::string> pictured;
-        const auto lend = [&](const std::string& code, const std::string& kit) {
-            const auto card = std::ranges::find(cast.cards, code, &Look::id);
-            if (card == cast.cards.end())
-                throw std::runtime_error("the practice sides lend an unknown card " + code);
-            if (card->jersey == kit || !pictured.insert(kit + code).second) return;
-            Look look = *card;
-            look.id = fmt::format("Kits/{}/{}", kit, code);
-            look.jersey = kit;
-            cast.lent.push_back(look);
-        };
         ForEachCard(sides.child("m_PracticeTeam"), [&](Element card, const Expand& expand) {
-            lend(expand(card.attribute("cardId").value()),
-                 card.child("cardProperties").attribute("jersey").value());
+            InKit(expand(card.attribute("cardId").value()),
+                  card.child("cardProperties").attribute("jersey").value());
         });
         ForEachCard(sides.child("m_PracticeAITeam"), [&](Element card, const Expand& expand) {
             const std::string number = expand(card.attribute("PlayerId").value());
             if (!codes.contains(number))
                 throw std::runtime_error("the practice sides lend an unknown card " + number);
-            lend(codes.at(number), card.attribute("jersey").value());
+            InKit(codes.at(number), card.attribute("jersey").value());
         });
+    }
+
+    /// A bot's side may field any card: a free one in its country's kit, which is its own, and a
+    /// tradeable one in a kit drawn among those that are no country's. When that is the user's
+    /// kit, which is always some card's own, he wears the one that `bot_kits` puts in its place,
+    /// and that is the same for every kit outside `bot_kits::kKits`, as a tradeable card's own is.
+    void AddBotCards() {
+        for (const Look& card : cast.cards)
+            InKit(card.id, game::bot_kits::Instead(card.jersey, card.id));
     }
 
     Cast Finish() {
@@ -121,6 +120,18 @@ public:
 
 private:
     static constexpr int kDraws = 64;
+
+    /// The card `code` pictured in `kit` too, unless that is its own or is pictured already.
+    void InKit(const std::string& code, const std::string& kit) {
+        const auto card = std::ranges::find(cast.cards, code, &Look::id);
+        if (card == cast.cards.end())
+            throw std::runtime_error("a side in another kit fields an unknown card " + code);
+        if (card->jersey == kit || !pictured.insert(kit + "/" + code).second) return;
+        Look look = *card;
+        look.id = fmt::format("Kits/{}/{}", kit, code);
+        look.jersey = kit;
+        cast.otherKits.push_back(look);
+    }
 
     /// What an attribute of a card says, with the number of its turn in a `Repeat` for "$n".
     using Expand = std::function<std::string(std::string)>;
@@ -216,6 +227,8 @@ private:
     std::map<std::string, std::pair<Look, Features>> firstOfCountry;
     /// A card's code by its number.
     std::map<std::string, std::string> codes;
+    /// "KIT/CODE" of each card in another kit.
+    std::set<std::string> pictured;
 };
 
 }  // namespace
@@ -243,6 +256,7 @@ Cast Cast::Read(const Path& content) {
     const auto practice = ReadRecipe(sources[3]);
     reader.AddLentCards(
         practice->document_element().child("Node").child("PracticeMode_TeamManager"));
+    reader.AddBotCards();
     return reader.Finish();
 }
 

@@ -30,9 +30,10 @@ struct Cast {
     /// The World Cup's players who have no card: each has a face of his own, drawn from his name
     /// within his side's tones and hair, and no two of a side alike.
     std::vector<Look> worldCup;
-    /// Cards that the practice match lends to a side in another kit than their own: each is
-    /// pictured in that kit too, under the id "Kits/KIT/CODE".
-    std::vector<Look> lent;
+    /// Cards that a match dresses in another kit than their own, each pictured in that kit too,
+    /// under the id "Kits/KIT/CODE": the practice match's lent cards in their sides' kits, and
+    /// every card in the kit that a bot's side gives it in place of the user's.
+    std::vector<Look> otherKits;
 
     static std::vector<Path> Sources(const Path& content);
     static Cast Read(const Path& content);

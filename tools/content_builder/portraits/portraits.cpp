@@ -8,6 +8,13 @@ namespace builder {
 namespace {
 
 const StudioCamera kPortraitCamera{{0, 16.2f, 45}, {0, 15.05f, 0}, 7.9f, 512, 512};
+/// A card in another kit than its own is only shown on the match's card, at most 250 across: half
+/// the size costs a quarter of the bytes, and that picture is drawn for every card.
+const StudioCamera kOtherKitCamera = [] {
+    StudioCamera camera = kPortraitCamera;
+    camera.width = camera.height = 256;
+    return camera;
+}();
 const StudioCamera kBatCamera{{0, 0, 60}, {0, 0, 0}, 7.6f, 512, 512};
 constexpr std::array kBatterPoses{"PortraitBatter", "PortraitBatterShouldered"};
 constexpr std::array kBowlerPoses{"PortraitBowler", "PortraitSpinner"};
@@ -17,12 +24,12 @@ std::string Png(Image picture) {
     return picture.ToPng();
 }
 
-std::string Portrait(const Look& look, const Path& content, const Path& built) {
+std::string Portrait(const Look& look, const StudioCamera& camera, const Path& content,
+                     const Path& built) {
     const RecipeBook clips = ReadRecipeBook(content / "animation", ".clip");
     const char* pose = Dice("pose " + look.id).Pick(look.bowler ? kBowlerPoses : kBatterPoses);
     const auto figure = Dresser(content, built).AsCard(look, Detail::Portrait);
-    return Png(
-        Photograph(Posed(figure, BakeClip(clips.Find(pose), clips).PoseAt(0)), kPortraitCamera));
+    return Png(Photograph(Posed(figure, BakeClip(clips.Find(pose), clips).PoseAt(0)), camera));
 }
 
 /// Corner to corner, turned a little to show its edge.
@@ -41,17 +48,18 @@ void PlanPortraits(Plan& plan) {
     std::vector<Path> inputs{content / "models", content / "art/figures",
                              content / "animation/basics.clip",
                              content / "animation/portraits.clip"};
-    const auto add = [&](const Look& look, const std::vector<std::string>& files) {
+    const auto add = [&](const Look& look, const std::vector<std::string>& files,
+                         const StudioCamera& camera = kPortraitCamera) {
         plan.Add(
             {.name = files.front(),
              .inputs = inputs,
              .recipe = fmt::format(
-                 "{} {} {} {} {} {} {}", look.female, look.bowler, look.jersey, look.head,
-                 look.hairStyle, look.hairColour,
+                 "{} {} {} {} {} {} {} {}", look.female, look.bowler, look.jersey, look.head,
+                 look.hairStyle, look.hairColour, camera.width,
                  Fingerprint(ReadFile(
                      built / fmt::format("resources/characterfacetextures/T{}.png", look.face)))),
              .make = [=](Outputs& outputs) {
-                 const auto picture = Portrait(look, content, built);
+                 const auto picture = Portrait(look, camera, content, built);
                  for (const std::string& file : files) outputs[file] = picture;
              }});
     };
@@ -59,8 +67,10 @@ void PlanPortraits(Plan& plan) {
     const std::string builtIn = "resources/UI/Cards/Players/Unlocked/";
     for (const Look& look : cast.cards)
         add(look, {"served/images/cards/" + look.id + ".png", builtIn + look.id + ".png"});
-    for (const std::vector<Look>* looks : {&cast.countries, &cast.worldCup, &cast.lent})
+    for (const std::vector<Look>* looks : {&cast.countries, &cast.worldCup})
         for (const Look& look : *looks) add(look, {builtIn + look.id + ".png"});
+    for (const Look& look : cast.otherKits)
+        add(look, {builtIn + look.id + ".png"}, kOtherKitCamera);
 
     constexpr std::string_view kBats = "Bats/";
     const RecipeBook shapes = ReadRecipeBook(content / "models", ".shape");

@@ -6,6 +6,7 @@
 #include "engine/core/json_records.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "game/cards/appearance/bot_kits.h"
 #include "game/cards/records/card_levels.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/find.h"
@@ -41,8 +42,6 @@ constexpr Shared kSquad{"FYRLIVE_SQUAD_DATA", GameData::MP_OPPO_SQUAD};
 constexpr Shared kCaptain{"FYRLIVE_CAPTAIN", "MP_OPPO_CAPTAINID"};
 constexpr Shared kTrophy{"FYRLIVE_CURRENTSTADIUM_TROPHY", "MP_OPPO_CURRENTSTADIUM_TROPHY"};
 
-// In the first two, neighbours are alike.
-const Names kJerseys{"AUS", "BAN", "NZ", "IND", "SL", "WI", "RSA", "ENG", "PAK"};
 const Names kBats{"ROOKIE",    "WHALE", "DCS", "CM",   "S2",     "SUPERNOVA", "DON",   "BULLSEYE",
                   "RED DEVIL", "BEAT",  "5G",  "EPIC", "MASTER", "SPARKS",    "LEGEND"};
 const Names kHelmets{"FYR_Armor", "FYR_Legacy", "FYR_Master_Class", "FYR_Pro_Guard",
@@ -69,7 +68,7 @@ int Draw(int low, int high) {
 }
 
 /// -1 when it is not there.
-int PlaceIn(const Names& names, std::string_view name) {
+int PlaceIn(const auto& names, std::string_view name) {
     const auto found = std::ranges::find(names, name);
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
@@ -180,11 +179,9 @@ int DrawBotLevel(int userLevel) {
 }
 
 int DrawBotAvatar(std::string_view name, int userAvatar) {
-    // Chosen by the name, so that a name met again has the same face: FNV-1a, which every
-    // build and platform computes alike.
-    uint32_t hash = 2166136261u;
-    for (const char letter : name) hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
-    int avatar = name.empty() ? Draw(1, kLastAvatar) : 1 + static_cast<int>(hash % kLastAvatar);
+    // Chosen by the name, so that a name met again has the same face.
+    int avatar = name.empty() ? Draw(1, kLastAvatar)
+                              : 1 + static_cast<int>(text::StableHash(name) % kLastAvatar);
     // The user's own face is his alone; the next one stands in for it.
     if (avatar == userAvatar) avatar = avatar % kLastAvatar + 1;
     return avatar;
@@ -202,21 +199,17 @@ std::string DrawBotFlag(std::string_view userFlag) {
 }
 
 std::string DrawBotJersey(std::string_view userJersey) {
-    const int own = PlaceIn(kJerseys, userJersey), last = std::ssize(kJerseys) - 1;
+    const auto& kits = bot_kits::kKits;
+    const int own = PlaceIn(kits, userJersey), last = std::ssize(kits) - 1;
     int place = own == 0 ? Draw(1, last) : own == last ? Draw(0, last - 1) : Draw(own - 2, own + 1);
     if (place < 0) place = Draw(0, last);
-    return place == own ? GameData::GetRandomJerseyId() : kJerseys[place];
+    return place == own ? GameData::GetRandomJerseyId() : std::string(kits[place]);
 }
 
 std::string KitApartFromTheUsers(std::string kit, std::string_view cardId) {
     const std::vector<UserPlayerCard> own = Store().Get_MyTeam_UPCList();
     const std::string userKit = own.empty() ? "" : own.front().properties.jersey;
-    if (!text::EqualsIgnoringCase(kit, userKit)) return kit;
-    // Chosen by the card, not drawn: the match's chance must not depend on whose kit clashed.
-    const int count = static_cast<int>(std::ssize(kJerseys));
-    const int clash = std::max(PlaceIn(kJerseys, userKit), 0);
-    const int step = 1 + static_cast<int>(std::hash<std::string_view>{}(cardId) % (count - 1));
-    return kJerseys[(clash + step) % count];
+    return text::EqualsIgnoringCase(kit, userKit) ? bot_kits::Instead(kit, cardId) : kit;
 }
 
 std::string DrawBotBat(std::string_view userBat) {

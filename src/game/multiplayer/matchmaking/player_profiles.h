@@ -28,8 +28,8 @@ int DrawBotRating(int userRating);
 std::string DrawBotFlag(std::string_view userFlag);
 std::string DrawBotJersey(std::string_view userJersey);
 /// A stadium card wears its country's kit, which may be the user's own: the two sides must be
-/// told apart, so such a card of the bot's wears another, chosen by the card. The user's kit is
-/// his batsman's.
+/// told apart, so such a card of the bot's wears another, chosen by the card (`bot_kits::Instead`).
+/// The user's kit is his batsman's.
 std::string KitApartFromTheUsers(std::string kit, std::string_view cardId);
 std::string DrawBotBat(std::string_view userBat);
 

@@ -1,7 +1,8 @@
 #include "game/presentation/cutscenes/dugout_players.h"
 
-#include "engine/core/text.h"
+#include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/util/find.h"
 #include "game/foundation/util/utility.h"
@@ -36,16 +37,20 @@ void ShowFaces(const std::vector<Ref<Renderer>>& seats, const std::vector<std::s
     }
 }
 
-void Retexture(const std::vector<Ref<Renderer>>& renderers,
-               const std::vector<std::string>& materialNames, const std::string& texturePath) {
-    const auto texture = Asset<Texture>::Find(texturePath);
+void Retexture(const std::vector<Ref<Renderer>>& renderers, const std::string& materialName,
+               const Asset<Texture>& texture) {
     if (!texture) return;
     for (const Ref<Renderer>& renderer : renderers) {
-        for (const std::string& name : materialNames) {
-            if (Material* material = Utility::GetMaterial(*renderer, name))
-                material->texture = texture;
-        }
+        if (Material* material = Utility::GetMaterial(*renderer, materialName))
+            material->texture = texture;
     }
+}
+
+/// The picture of that part as the figure wears it; unset when it has no such part.
+Asset<Texture> Worn(const Outfit& figure, std::string_view part) {
+    const std::vector<Ref<Renderer>> parts = figure.Parts(part);
+    const Asset<Material> material = parts.empty() ? nullptr : parts.front()->SharedMaterial();
+    return material ? material->texture : nullptr;
 }
 
 }  // namespace
@@ -56,15 +61,19 @@ void DugoutPlayers::ShowDugout(bool enable, const ScoreController& score,
                                const BattingController& batting) {
     SetActive(enable);
     if (!enable) return;
-    SetCostumes(batting.battingTeam);
+    if (batting.GetStriker()) DressAs(*batting.GetStriker());
     SetFaceTextures(score, batting);
 }
 
-void DugoutPlayers::SetCostumes(const MatchTeam& team) {
-    const std::string folder =
-        fmt::format("{}{}/{}/", GameData::DIR_COSTUMES, text::Lower(team.teamType), team.id);
-    Retexture(costumeRenderers, {costumeMaterialName}, folder + GameData::COSTUME);
-    Retexture(propsRenderers, propsMaterialNames, folder + GameData::COSTUME_BATSMAN_KEEPER_PROPS);
+void DugoutPlayers::DressAs(const Batsman& batsman) {
+    // Whatever dressed him (his card's jersey, his side's costume of the team database, a premium
+    // kit), the bench wears the same: the shirt, and on those padded up each prop of his. The
+    // side's own folder of costumes would dress them in a kit that the men at the crease may not
+    // wear, and its props alone left the figures' own red pads.
+    const Outfit dressed(batsman.goBatsman);
+    Retexture(costumeRenderers, costumeMaterialName, Worn(dressed, "Costume"));
+    for (const std::string& part : propsMaterialNames)
+        Retexture(propsRenderers, part, Worn(dressed, part));
 }
 
 void DugoutPlayers::SetFaceTextures(const ScoreController& score,

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class Batsman;
 class BattingController;
 class ScoreController;
 
@@ -27,14 +28,16 @@ private:
         REFLECT(ReactionStates, reaction, states);
     };
 
-    void SetCostumes(const MatchTeam& team);
+    /// As the side's batsman at the crease is dressed.
+    void DressAs(const Batsman& batsman);
     void SetFaceTextures(const ScoreController& score, const BattingController& batting);
 
     /// One for each seat; the first material is the face.
     std::vector<Ref<Renderer>> batsmanSkinRenderers, bowlerSkinRenderers;
     std::vector<Ref<Renderer>> costumeRenderers, propsRenderers;
     std::string costumeMaterialName;
-    /// The props' materials by name: the helmets and the pads of the two padded up.
+    /// Each material of the props ("Helmet", "Pads", "Gloves") takes the picture of the batsman's
+    /// part of that name.
     std::vector<std::string> propsMaterialNames;
     std::vector<Ref<Animator>> anim;
     std::vector<ReactionStates> reactions;
