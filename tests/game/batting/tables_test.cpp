@@ -45,19 +45,21 @@ TEST_F(BattingTablesTest, TheBuiltInConsequencesAnswerEveryStrokeAtEachDifficult
     }
 }
 
-// A settings file from elsewhere, or damaged, may hold any number: the table is that of the one
-// default difficulty, as the set-up screens take it.
+// A settings file from elsewhere, or damaged, may hold any number, or none: the table is that of
+// the one default difficulty, as the match takes it.
 TEST_F(BattingTablesTest, AStoredDifficultyOutsideTheTablesReadsAsTheDefault) {
+    table.Initialize();
+    EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_longest) << "none stored";
     for (const int stored : {0, -1, 4, 1 << 30}) {
         platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, stored);
         EXPECT_NO_THROW(table.Initialize()) << stored;
         EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_longest) << stored;
-        EXPECT_EQ(GameData::StoredDifficulty(2), GameData::kDefaultDifficulty) << stored;
+        EXPECT_EQ(GameData::StoredDifficulty(), GameData::kDefaultDifficulty) << stored;
     }
     for (const auto [stored, read] :
          {std::pair{1, 1}, {3, 3}, {90, 90}, {0, 2}, {91, 2}, {-5, 2}}) {
         platform::Prefs::SetInt(GameData::PREFS_MATCH_OVERS, stored);
-        EXPECT_EQ(GameData::StoredOvers(2), read) << stored;
+        EXPECT_EQ(GameData::StoredOvers(), read) << stored;
     }
 }
 
@@ -65,6 +67,8 @@ TEST_F(BattingTablesTest, AFileInTheDataFolderReplacesThem) {
     platform::DataFiles::Write(
         BattingConseqenceParcer::XML_FILE,
         Table("<early>bp_bowled</early><good>bp4_onebounce</good><perfect>bp4_oneboune</perfect>"));
+    // The file's table is the MEDIUM one.
+    platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 2);
     table.Initialize();
     EXPECT_EQ(FullBall(10, ActionTime::Perfect), bp4_oneboune);
     EXPECT_EQ(FullBall(10, ActionTime::Early), bp_unconnected);

@@ -134,6 +134,28 @@ TEST_F(ResultTest, PicturesThatDoNotExistDoNotHoldUpTheResult) {
     EXPECT_EQ(Text("Coins", "Text"), "100");
 }
 
+// A match whose result's answer could not be read is shown as played, won or lost, with the
+// reason above the tiles that wait for the server.
+TEST_F(ResultTest, AResultAwaitingTheServerSaysWhyWonOrLost) {
+    Enter("Marina Maidan");
+    data.disConnectionMessage = "The server's answer could not be read";
+    data.isCounted = false;
+    data.awaitingServer = true;
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        data._isWon = won;
+        Fill();
+        EXPECT_TRUE(Part("Connection")->ActiveSelf());
+        EXPECT_EQ(Text("Connection"), "THE SERVER'S ANSWER COULD NOT BE READ");
+        EXPECT_EQ(Text("Xp", "Text"), "Pending");
+    }
+    // A connection lost before the match was counted leaves no such line under a defeat.
+    data.awaitingServer = false;
+    data.disConnectionMessage = "YOUR CONNECTION HAS BEEN LOST!";
+    Fill();
+    EXPECT_FALSE(Part("Connection")->ActiveSelf());
+}
+
 TEST_F(ResultTest, PlayingAgainNeedsTheFeeAndNotesTheKitBagSlots) {
     Enter("Marina Maidan");
     Store().isKitBagFilled = true;

@@ -1,19 +1,24 @@
 #include <gmock/gmock.h>
 
 #include "game/foundation/config/game_data.h"
+#include "game/foundation/crypto/file_cipher.h"
+#include "game/foundation/storage/my_xml_prefs.h"
 #include "game/foundation/storage/preference_utility.h"
 #include "game/foundation/storage/prefs_lists.h"
+#include "game/foundation/storage/start_up_prefs.h"
 #include "game/legacy/match_road/legacy_match_road.h"
 #include "game/legacy/stadiums/select_stadium_manager.h"
 #include "game/legacy/stadiums/stadium_scroll_controller.h"
 #include "game/legacy/stadiums/stadium_store_manager.h"
 #include "game/legacy/stadiums/stadium_unlocks.h"
+#include "platform/storage/data_files.h"
 #include "platform/storage/prefs.h"
 #include "support/services_test.h"
 
 namespace game {
 namespace {
 
+using platform::DataFiles;
 using platform::Prefs;
 
 class StadiumsTest : public ServicesTest {
@@ -98,6 +103,50 @@ TEST_F(StadiumsTest, ADamagedListKeepsTheFreeGroundAndIsRebuiltFromTheMirror) {
         EXPECT_EQ(StadiumUnlocks::IsUnlocked("15"), keepsFifteen);
         EXPECT_EQ(StadiumUnlocks::Load().size(), GameData::intl_stadiumsdata.size());
     }
+}
+
+// The grounds were bought with the balance file's coins, and it keeps them: settings that cannot
+// be read, set aside and started again from their defaults, take no ground with them.
+TEST_F(StadiumsTest, ABoughtGroundOutlivesSettingsThatCannotBeRead) {
+    const auto damageSettings = [] {
+        Prefs::Save();
+        DataFiles::Write("prefs.json", R"({"integers":{"PREFS_FRESH_)");
+        Prefs::Load();
+        // The first start's reset, as on a new install.
+        FYRGamePrefs::ResetAllPrefs();
+    };
+    MyXMLPrefs::SavePrefsCoins(100'000);
+    // As the stadium screen buys one: stored first, then paid.
+    StadiumUnlocks::Unlock("22");
+    MyXMLPrefs::DeductCoins(GameData::STADIUM_COINS_COST);
+    damageSettings();
+    ASSERT_EQ(DataFiles::TakeSetAside().size(), 1u);
+    EXPECT_EQ(MyXMLPrefs::GetPrefsCoins(), 50'000);
+    EXPECT_TRUE(StadiumUnlocks::IsUnlocked("22"));
+    // Back in the settings too, for an older game that reads them alone.
+    EXPECT_EQ(Slots()[1], "22");
+    EXPECT_EQ(Prefs::GetString(StadiumUnlocks::kMirrorKey), "4;22;");
+
+    // A second ground, bought after, and the settings lost again.
+    StadiumUnlocks::Unlock("13");
+    MyXMLPrefs::DeductCoins(GameData::STADIUM_COINS_COST);
+    damageSettings();
+    EXPECT_EQ(StadiumUnlocks::MirrorText(StadiumUnlocks::Load()), "4;22;13;");
+
+    // A balance file of an older game has no grounds: the settings' list is read as before, and
+    // the next save keeps it in the file.
+    MyXMLPrefs::PrefsState{.prefs_tokens = "100", .prefs_coins = "50000"}.Save("myps.xml");
+    EXPECT_EQ(MyXMLPrefs::GetOwnedStadiums(), "");
+    EXPECT_TRUE(StadiumUnlocks::IsUnlocked("13"));
+    MyXMLPrefs::AddCoins(1);
+    EXPECT_EQ(MyXMLPrefs::GetOwnedStadiums(), "4;22;13;");
+    // The file is still one of balances to a reader that knows only those.
+    const std::string plain = file_cipher::Decrypt(DataFiles::Read("myps.xml").value());
+    EXPECT_THAT(plain, testing::HasSubstr("<prefs_tokens>100</prefs_tokens>"
+                                          "<prefs_coins>50001</prefs_coins>"));
+    // A reset that starts the player again takes them with the file.
+    PreferenceUtility::ResetAllPrefs();
+    EXPECT_FALSE(StadiumUnlocks::IsUnlocked("22"));
 }
 
 TEST_F(StadiumsTest, RentByPlaceAndWhereBackLeads) {

@@ -305,6 +305,15 @@ TEST_F(DirectorTest, StoredSettingsOutsideTheTablesFallBack) {
     // The one default of every reader, and of the set-up screen.
     EXPECT_EQ(Director().matchDifficulty,
               static_cast<MatchDifficulty>(GameData::kDefaultDifficulty - 1));
+    // None stored, as for a player who never chose: the same default, and the same overs as the
+    // intro and the batting take.
+    platform::Prefs::DeleteKey(GameData::PREFS_MATCH_OVERS);
+    platform::Prefs::DeleteKey(GameData::PREFS_MATCH_DIFFICULTY);
+    Director().matchDifficulty = MatchDifficulty::Expert;
+    Director().LoadMatchSetting();
+    EXPECT_EQ(Director().totalOvers, GameData::kDefaultOvers);
+    EXPECT_EQ(Director().matchDifficulty,
+              static_cast<MatchDifficulty>(GameData::kDefaultDifficulty - 1));
 }
 
 class KitTest : public MatchTest, public testing::WithParamInterface<uint64_t> {};

@@ -37,13 +37,13 @@ const std::vector<StoredValue>& Readers() {
     static const std::vector<StoredValue> readers{
         {"Difficulty",
          GameData::PREFS_MATCH_DIFFICULTY,
-         [] { return float(GameData::StoredDifficulty(1)); },
+         [] { return float(GameData::StoredDifficulty()); },
          1,
          {1, 2, 3},
          {0, -1, 4, 1 << 30}},
         {"Overs",
          GameData::PREFS_MATCH_OVERS,
-         [] { return float(GameData::StoredOvers(2)); },
+         [] { return float(GameData::StoredOvers()); },
          2,
          {1, 5, 90},
          {0, -5, 91, 1 << 30}},
@@ -113,9 +113,9 @@ TEST_P(StoredValuesTest, AValueOutsideWhatAScreenStoresReadsAsTheDefaultAndIsLog
     }
 }
 
-// Readers of the set-up's difficulty and overs each have a default of their own for a choice that
-// was never made; one that cannot be read is the same for all of them, so that the set-up screen,
-// the batting tables and the match never play different difficulties or lengths.
+// The set-up's difficulty and overs that cannot be read, or that no file holds, are the one
+// default for every reader, so that the set-up screen, the batting tables and the match never
+// play different difficulties or lengths.
 TEST_F(StoredValuesTest, EveryReaderTakesTheOneDefaultForAChoiceThatCannotBeRead) {
     const struct {
         const char* name;
@@ -127,24 +127,18 @@ TEST_F(StoredValuesTest, EveryReaderTakesTheOneDefaultForAChoiceThatCannotBeRead
          R"({"integers":{"PREFS_MATCH_DIFFICULTY":"abc","PREFS_MATCH_OVERS":"x"}})"},
         {"not whole", R"({"integers":{"PREFS_MATCH_DIFFICULTY":2.5,"PREFS_MATCH_OVERS":NaN}})"},
         {"among the texts", R"({"texts":{"PREFS_MATCH_DIFFICULTY":"2","PREFS_MATCH_OVERS":"3"}})"},
+        {"never chosen", "{}"},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         platform::DataFiles::Write("prefs.json", damage.file);
         Prefs::Load();
-        for (const int whenAbsent : {1, 2, 3}) {
-            EXPECT_EQ(GameData::StoredDifficulty(whenAbsent), GameData::kDefaultDifficulty);
-            EXPECT_EQ(GameData::StoredOvers(whenAbsent), GameData::kDefaultOvers);
-        }
+        EXPECT_EQ(GameData::StoredDifficulty(), GameData::kDefaultDifficulty);
+        EXPECT_EQ(GameData::StoredOvers(), GameData::kDefaultOvers);
     }
-    // Never chosen, each reader keeps its own.
-    platform::DataFiles::Write("prefs.json", "{}");
-    Prefs::Load();
-    EXPECT_EQ(GameData::StoredDifficulty(2), 2);
-    EXPECT_EQ(GameData::StoredOvers(3), 3);
     // Chosen again, a value that was dropped is read.
     Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 3);
-    EXPECT_EQ(GameData::StoredDifficulty(1), 3);
+    EXPECT_EQ(GameData::StoredDifficulty(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, StoredValuesTest, testing::ValuesIn(Readers()),

@@ -58,7 +58,7 @@ REGISTER(AIBattingController);
 void AIBattingController::StartInnings() {
     matchFormatId = GameData::MatchFormat();
     matchDifficulty = battingController->matchManager->difficulty;
-    totalOvers = GameData::StoredOvers(2);
+    totalOvers = GameData::StoredOvers();
 }
 
 bool AIBattingController::IsAllOut() const {

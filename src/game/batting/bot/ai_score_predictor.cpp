@@ -12,7 +12,7 @@ constexpr int kBallsPerOver = 6;
 constexpr float kWinningMargin = 0.9f, kLosingMargin = 0.65f;
 
 int MatchBalls() {
-    return GameData::StoredOvers(3) * kBallsPerOver;
+    return GameData::StoredOvers() * kBallsPerOver;
 }
 
 void FindNumbers(std::vector<std::vector<int>>& found, std::span<const int> runs, int sum,

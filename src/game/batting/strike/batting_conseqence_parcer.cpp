@@ -60,7 +60,7 @@ void AddOnce(std::map<Key, Value>& map, const std::map<std::string, Key>& keys,
 REGISTER(BattingConseqenceParcer);
 
 void BattingConseqenceParcer::Initialize() {
-    ReadXml(LoadXMLFromAssest(), GameData::DIFFICULTY_NAMES.at(GameData::StoredDifficulty(2) - 1));
+    ReadXml(LoadXMLFromAssest(), GameData::DIFFICULTY_NAMES.at(GameData::StoredDifficulty() - 1));
 }
 
 xml::Element BattingConseqenceParcer::LoadXMLFromAssest() {

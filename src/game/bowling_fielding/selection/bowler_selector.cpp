@@ -38,7 +38,7 @@ constexpr int kWarningAt = 3;
 constexpr float kTutorialConfirmDelay = 0.2f;
 
 int MatchLength() {
-    return GameData::StoredOvers(3);
+    return GameData::StoredOvers();
 }
 
 /// The user's side of a room match is small, so that its bowlers share the overs.

@@ -179,28 +179,26 @@ float GameData::StoredInRange(std::string_view key, float fallback, float lowest
 
 namespace {
 
-int StoredChoice(std::string_view key, int whenAbsent, int whenUnreadable, int lowest,
-                 int highest) {
+int StoredChoice(std::string_view key, int fallback, int lowest, int highest) {
     // The settings logged the value that they dropped.
-    if (!platform::Prefs::HasKey(key))
-        return platform::Prefs::WasDropped(key) ? whenUnreadable : whenAbsent;
+    if (!platform::Prefs::HasKey(key)) return fallback;
     constexpr int kOtherKind = std::numeric_limits<int>::min();
     const int stored = platform::Prefs::GetInt(key, kOtherKind);
-    if (stored != kOtherKind) return InRangeOr(key, stored, whenUnreadable, lowest, highest);
+    if (stored != kOtherKind) return InRangeOr(key, stored, fallback, lowest, highest);
     if (FirstTold(fmt::format("{} of another kind", key)))
-        log::Warning("The stored {} is no whole number: it reads as {}", key, whenUnreadable);
-    return whenUnreadable;
+        log::Warning("The stored {} is no whole number: it reads as {}", key, fallback);
+    return fallback;
 }
 
 }  // namespace
 
-int GameData::StoredDifficulty(int whenAbsent) {
-    return StoredChoice(PREFS_MATCH_DIFFICULTY, whenAbsent, kDefaultDifficulty, 1,
+int GameData::StoredDifficulty() {
+    return StoredChoice(PREFS_MATCH_DIFFICULTY, kDefaultDifficulty, 1,
                         static_cast<int>(std::ssize(DIFFICULTY_NAMES)));
 }
 
-int GameData::StoredOvers(int whenAbsent) {
-    return StoredChoice(PREFS_MATCH_OVERS, whenAbsent, kDefaultOvers, 1, kMostOvers);
+int GameData::StoredOvers() {
+    return StoredChoice(PREFS_MATCH_OVERS, kDefaultOvers, 1, kMostOvers);
 }
 
 std::string GameData::GetRandomJerseyId() {

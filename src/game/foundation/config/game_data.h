@@ -337,15 +337,15 @@ struct GameData {
     /// is logged and reads as `fallback`. So is a value that is missing.
     static int StoredInRange(std::string_view key, int fallback, int lowest, int highest);
     static float StoredInRange(std::string_view key, float fallback, float lowest, float highest);
-    /// The stored choices of a match's set-up, in the same way. A reader that finds none takes
-    /// `whenAbsent`, its own; one that cannot be read (outside its range, of another kind, or
-    /// dropped when the settings were read) is the one default below for every reader, so that
-    /// the screens and the match agree on it.
+    /// The stored choices of a match's set-up, in the same way. One that no file holds (never
+    /// chosen, or dropped when the settings were read) or that cannot be read (outside its range,
+    /// or of another kind) is the one default below for every reader, so that the screens, the
+    /// batting tables and the match always play the same difficulty and length.
     /// A difficulty, 1 to the count of `DIFFICULTY_NAMES`.
-    static int StoredDifficulty(int whenAbsent);
+    static int StoredDifficulty();
     static constexpr int kDefaultDifficulty = 1;
     /// A match's overs, 1 to `kMostOvers`.
-    static int StoredOvers(int whenAbsent);
+    static int StoredOvers();
     static constexpr int kDefaultOvers = QUICKMATCH_OVERS[1];
     /// The longest match that any mode offers.
     static constexpr int kMostOvers = 90;

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/core/xml.h"
 #include "game/foundation/crypto/file_cipher.h"
+#include "game/foundation/storage/preference_utility.h"
 #include "game/prelude.h"
 #include "platform/device/device.h"
 #include "platform/services.h"
@@ -25,7 +26,8 @@ constexpr std::pair<const char*, Field> kFields[] = {
     {"deviceId", &State::deviceId},
     {"prefs_tokens", &State::prefs_tokens},
     {"is_prefs_tokens_used", &State::is_prefs_tokens_used},
-    {"prefs_coins", &State::prefs_coins}};
+    {"prefs_coins", &State::prefs_coins},
+    {"owned_stadiums", &State::owned_stadiums}};
 
 /// The fields that hold whole numbers: the two balances and the flag.
 constexpr Field kNumbers[] = {&State::prefs_tokens, &State::is_prefs_tokens_used,
@@ -165,6 +167,19 @@ std::string Encrypted(const State& state) {
     return file_cipher::Encrypt(root.Dump());
 }
 
+/// The grounds that the file keeps, then those that the settings own and it does not yet.
+std::string WithSettingsStadiums(const std::string& kept) {
+    std::vector<std::string> ids = text::Split(kept, ";");
+    for (std::string& id :
+         text::Split(PreferenceUtility::GetUnlockedStadiumIdsInServerFormat(), ";"))
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
+    std::string joined;
+    for (const std::string& id : ids) {
+        if (!id.empty()) joined += id + ";";
+    }
+    return joined;
+}
+
 int Number(const std::string& decimal, int whenEmpty) {
     return text::ToInt(decimal).value_or(whenEmpty);
 }
@@ -194,12 +209,14 @@ std::optional<State> State::Load(std::string_view fileName) {
 std::filesystem::path MyXMLPrefs::GetFilePath() {
     return DataFiles::Path(XML_FILE);
 }
-void MyXMLPrefs::SaveMyPrefs(const State& state) {
-    if (const std::optional<Field> field = Unreadable(state)) {
-        log::Error("A {} of \"{}\" is not saved: it is no count", NameOf(*field), state.**field);
+void MyXMLPrefs::SaveMyPrefs(const State& given) {
+    if (const std::optional<Field> field = Unreadable(given)) {
+        log::Error("A {} of \"{}\" is not saved: it is no count", NameOf(*field), given.**field);
         return;
     }
     FinishPendingSave();
+    State state = given;
+    state.owned_stadiums = WithSettingsStadiums(state.owned_stadiums);
     const std::string bytes = Encrypted(state);
     platform::Prefs::SetString(kPendingKey, crypto::ToBase64(bytes));
     platform::Prefs::SetString(kCopyKey, crypto::ToBase64(bytes));
@@ -249,6 +266,10 @@ void MyXMLPrefs::SetPrefsTokensUsed(int value) {
     if (!state) return;
     state->is_prefs_tokens_used = std::to_string(value);
     SaveMyPrefs(*state);
+}
+
+std::string MyXMLPrefs::GetOwnedStadiums() {
+    return Stored().owned_stadiums;
 }
 
 int MyXMLPrefs::GetPrefsCoins() {

@@ -17,6 +17,11 @@ namespace game {
 /// is written finishes it when the balances are next read, so a purchase stored before its payment,
 /// or a prize after the spin that won it, is never kept without the other.
 ///
+/// The file also keeps the classic grounds owned for good, which were bought with its coins: a
+/// settings file that cannot be read and is set aside would otherwise take them with it. Each save
+/// adds the grounds that the settings own to those the file keeps, so a ground is never dropped
+/// here but with the whole file. An older game reads the file as before and drops the field.
+///
 /// The settings also keep the file as it was last written. A file that is missing is written again
 /// from that copy; one that cannot be read is set aside as "myps.xml.damaged", the player is told,
 /// and the copy takes its place. Without a copy the balances start again from none: never from a
@@ -31,9 +36,10 @@ public:
     /// The most coins or tokens kept: a balance is raised no higher, and never below 0.
     static constexpr int kMostBalance = 999'999'999;
 
-    /// The numbers are decimal texts; an empty field is not written.
+    /// The numbers are decimal texts; an empty field is not written. The grounds are ids, each
+    /// followed by ";", as the settings' mirror of them.
     struct PrefsState {
-        std::string deviceId, prefs_tokens, is_prefs_tokens_used, prefs_coins;
+        std::string deviceId, prefs_tokens, is_prefs_tokens_used, prefs_coins, owned_stadiums;
 
         void Save(std::string_view fileName) const;
         /// None if the file is missing, damaged or someone else's.
@@ -41,8 +47,8 @@ public:
     };
 
     static std::filesystem::path GetFilePath();
-    /// Saves the stored settings with the file. A state with a number that is no balance is not
-    /// saved, and logged.
+    /// Saves the stored settings with the file, and in it the grounds that they own. A state with a
+    /// number that is no balance is not saved, and logged.
     static void SaveMyPrefs(const PrefsState& state = {});
     /// Writes the file that a run cut short left in the settings, if there is one.
     static void FinishPendingSave();
@@ -57,6 +63,9 @@ public:
     static void DeductTokens(int tokens) { AddTokens(-tokens); }
     /// Does nothing without a file.
     static void SetPrefsTokensUsed(int value);
+
+    /// The grounds kept in the file, ids each followed by ";"; empty without a file.
+    static std::string GetOwnedStadiums();
 
     static int GetPrefsCoins();
     static void SavePrefsCoins(int coins);

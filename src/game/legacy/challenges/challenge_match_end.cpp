@@ -38,7 +38,7 @@ bool ChallengeMatchEnd::Take(int made) {
         costs->SetActive(!cost.empty());
     }
     // The difficulty multiplies the experience.
-    end->SetChallengeRewards(challenge, made, GameData::StoredDifficulty(1));
+    end->SetChallengeRewards(challenge, made, GameData::StoredDifficulty());
     // Its top bar is the single-player game's, which names the player as its home does.
     LegacyMatchRoad::GiveNameBack();
     end->Show(true);

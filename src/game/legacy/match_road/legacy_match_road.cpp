@@ -92,8 +92,8 @@ void LegacyMatchRoad::Begin() {
 void LegacyMatchRoad::OnPot(const std::optional<Tournament>& found) {
     if (!found) return Fail();
     Tournament pot = *found;
-    // The live match's settings take the tournament's overs: they are the set-up's.
-    pot.overs = GameData::StoredOvers(pot.overs);
+    // The live match plays the set-up's overs, in place of the tournament's own.
+    pot.overs = GameData::StoredOvers();
     pot.MoveTo(std::string(
         GroundFor(GameData::MatchFormat(),
                   Prefs::GetString(GameData::PREFS_SELECTED_STADIUM, GameData::FREE_STADIUM_ID))

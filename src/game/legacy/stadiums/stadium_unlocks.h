@@ -8,7 +8,8 @@ namespace game {
 
 /// The stadiums that the player owns for good, kept as a list of slots in the stored settings:
 /// the free stadium first, then each one bought, in the order bought; empty slots follow. The
-/// mirror, a text of the same ids, is kept beside it and on the server.
+/// mirror, a text of the same ids, is kept beside it, and the balance file keeps them too (see
+/// `MyXMLPrefs`), out of reach of a settings file that is damaged.
 struct StadiumUnlocks {
     static constexpr auto kMirrorKey = "S_UNLOCKED_STADIUM_IDS";
     static constexpr int kCheapCells = 5;
@@ -17,7 +18,8 @@ struct StadiumUnlocks {
     /// The stored list. One that is missing, cannot be read, lacks the free stadium or names one
     /// that the game has not is rebuilt: the free stadium, then each stadium of the game that it
     /// or the mirror names, once; then empty slots up to one a stadium. So a damaged list never
-    /// locks the free ground, nor loses a stadium that the mirror keeps.
+    /// locks the free ground, nor loses a stadium that the mirror keeps. Each stadium that the
+    /// balance file keeps and the list has not is added, and the list with it stored.
     static std::vector<std::string> Load();
     static bool IsUnlocked(const std::vector<std::string>& slots, std::string_view stadiumId);
     static bool IsUnlocked(std::string_view stadiumId) { return IsUnlocked(Load(), stadiumId); }

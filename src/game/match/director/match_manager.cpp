@@ -91,10 +91,10 @@ void MatchManager::LoadMatchSetting() {
     oppoTeamId = Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM);
     Prefs::SetString("PREFS_LAST_SAVED_RAIN_TIME", "");
 
-    totalOvers = GameData::StoredOvers(1);
+    totalOvers = GameData::StoredOvers();
     if (!kMatchLengths.contains(totalOvers)) totalOvers = kLongestMatch;
     matchOvers = kMatchLengths.at(totalOvers);
-    difficulty = GameData::StoredDifficulty(1);
+    difficulty = GameData::StoredDifficulty();
     if (Holds(GameData::QUICKMATCH_DIFFICULTIES, difficulty))
         matchDifficulty = static_cast<MatchDifficulty>(difficulty - 1);
     scoreController->SetMaxBowlerOvers(bowlingController->SetMatchOvers(matchOvers));

@@ -20,7 +20,7 @@ void ConfidenceMeter::Start() {
     constexpr Tuning kTestMatch{
         .minimum = 20, .run = 0.5f, .four = 4, .defended = -0.25f, .missed = -0.5f, .hurt = -5};
     tuning = GameData::MatchFormat() == GameData::kFormatTestSeries ? kTestMatch : Tuning();
-    const auto difficulty = static_cast<MatchDifficulty>(GameData::StoredDifficulty(2));
+    const auto difficulty = static_cast<MatchDifficulty>(GameData::StoredDifficulty());
     isExpert = difficulty == MatchDifficulty::Expert;
     tuning.six = difficulty == MatchDifficulty::Medium ? -6 : isExpert ? -25 : -10;
 }

@@ -17,7 +17,7 @@ void Mark(const std::vector<Ref<Node>>& buttons, int chosen) {
 }  // namespace
 
 void OversAndDifficultyManager::Start() {
-    SetMatchDifficulty(GameData::StoredDifficulty(1));
+    SetMatchDifficulty(GameData::StoredDifficulty());
     SetMatchOvers(MATCH_OVERS);
 }
 

@@ -102,7 +102,7 @@ void MultiplayerGameManager::Update() {
 }
 
 void MultiplayerGameManager::ReadTotalOvers() {
-    TotalOvers = GameData::StoredOvers(GameData::kDefaultOvers);
+    TotalOvers = GameData::StoredOvers();
 }
 
 void MultiplayerGameManager::FillPanels() {

@@ -64,8 +64,8 @@ void MatchIntroScene::FillDetails() {
     lastUsedOpponentTeam = Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM);
     playerTeamType = Prefs::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
     opponentTeamType = Prefs::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, "ODI");
-    overs = GameData::StoredOvers(2);
-    difficultyId = GameData::StoredDifficulty(1);
+    overs = GameData::StoredOvers();
+    difficultyId = GameData::StoredDifficulty();
     stadiumName = Prefs::GetString(GameData::PREFS_SELECTED_STADIUM, "1");
     pitchType = Prefs::GetInt(GameData::PREFS_PITCH_TYPE, 1);
     matchTime = Prefs::GetInt(GameData::PREFS_MATCH_TIME, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/label.h"
+#include "game/foundation/storage/my_xml_prefs.h"
 #include "game/presentation/audio/orva_sound_manager.h"
 #include "game/session/net/auth_player_prefbs.h"
 #include "platform/storage/storage_trouble.h"
@@ -79,13 +80,25 @@ bool IsCompanion(const SetAsideFile& file) {
     return file.name.ends_with("-wal") || file.name.ends_with("-shm");
 }
 
+/// What the classic game keeps out of the settings, so that a player whose settings start again
+/// knows that it stands: his coins, and the grounds he bought with them when the file keeps any
+/// beyond the free one. Nothing for a folder without the file.
+std::string KeptBesideSettings() {
+    const auto state = MyXMLPrefs::PrefsState::Load(MyXMLPrefs::XML_FILE);
+    if (!state) return "";
+    const bool bought = std::ranges::count(state->owned_stadiums, ';') > 1;
+    return bought ? " Your classic coins and the grounds you bought are kept."
+                  : " Your classic coins are kept.";
+}
+
 /// The game's usual words for a file.
 std::string UsualWords(const SetAsideFile& file) {
     if (file.name == "device_id" && AuthPlayerPrefbs::GetPlayerAuth())
         return std::string(kNewDeviceSignedIn);
     const auto known = std::ranges::find(kConsequences, file.name, &Consequence::file);
-    return known != std::end(kConsequences) ? std::string(known->instead)
-                                            : file.name + " could not be read, and starts afresh.";
+    if (known == std::end(kConsequences))
+        return file.name + " could not be read, and starts afresh.";
+    return std::string(known->instead) + (file.name == "prefs.json" ? KeptBesideSettings() : "");
 }
 
 /// The popup's text for these files, set aside in that folder.

@@ -43,7 +43,10 @@ void ResultPanel::Show_UI(const LevelOverData& data) {
     }
 
     if (txt_ConnectionStatus) {
-        txt_ConnectionStatus->SetActive(data._isWon && !data.disConnectionMessage.empty());
+        // A result still awaiting the server says why, won or lost: the tiles say only
+        // "Pending".
+        const bool told = data._isWon || data.awaitingServer;
+        txt_ConnectionStatus->SetActive(told && !data.disConnectionMessage.empty());
         txt_ConnectionStatus->SetText(text::Upper(data.disConnectionMessage));
     }
     if (img_TournamentIcon) ShowPotPicture(DataBankManager::Instance()->Pot(), img_TournamentIcon);
