@@ -46,14 +46,14 @@ TEST_F(BattingTablesTest, TheBuiltInConsequencesAnswerEveryStrokeAtEachDifficult
 }
 
 // A settings file from elsewhere, or damaged, may hold any number, or none: the table is that of
-// the one default difficulty, as the match takes it.
+// the one default difficulty, MEDIUM, as the match takes it.
 TEST_F(BattingTablesTest, AStoredDifficultyOutsideTheTablesReadsAsTheDefault) {
     table.Initialize();
-    EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_longest) << "none stored";
+    EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_parabola) << "none stored";
     for (const int stored : {0, -1, 4, 1 << 30}) {
         platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, stored);
         EXPECT_NO_THROW(table.Initialize()) << stored;
-        EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_longest) << stored;
+        EXPECT_EQ(FullBall(180, ActionTime::Perfect, true), bp6_parabola) << stored;
         EXPECT_EQ(GameData::StoredDifficulty(), GameData::kDefaultDifficulty) << stored;
     }
     for (const auto [stored, read] :
@@ -67,8 +67,6 @@ TEST_F(BattingTablesTest, AFileInTheDataFolderReplacesThem) {
     platform::DataFiles::Write(
         BattingConseqenceParcer::XML_FILE,
         Table("<early>bp_bowled</early><good>bp4_onebounce</good><perfect>bp4_oneboune</perfect>"));
-    // The file's table is the MEDIUM one.
-    platform::Prefs::SetInt(GameData::PREFS_MATCH_DIFFICULTY, 2);
     table.Initialize();
     EXPECT_EQ(FullBall(10, ActionTime::Perfect), bp4_oneboune);
     EXPECT_EQ(FullBall(10, ActionTime::Early), bp_unconnected);

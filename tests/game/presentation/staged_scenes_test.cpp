@@ -579,7 +579,7 @@ TEST_P(StagedScenes, TheTossAndTheIntroOpenTheMatch) {
         intro->onFinished.Add([done] { done(); });
         intro->Show();
         Step(2);
-        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "EASY");
+        EXPECT_EQ(Text("PitchInfo/Stats/Difficulty/Text"), "MEDIUM");
         EXPECT_EQ(Text("PitchInfo/Stats/Time/Text"), "");
         EXPECT_EQ(Text("MatchIntro/Facts/MatchInfo/Format"), "QUICK MATCH");
         EXPECT_FALSE(FindNode("/Hud/Screen")) << "the facts alone";

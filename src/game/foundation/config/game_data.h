@@ -340,10 +340,11 @@ struct GameData {
     /// The stored choices of a match's set-up, in the same way. One that no file holds (never
     /// chosen, or dropped when the settings were read) or that cannot be read (outside its range,
     /// or of another kind) is the one default below for every reader, so that the screens, the
-    /// batting tables and the match always play the same difficulty and length.
+    /// batting tables and the match always play the same difficulty and length. Each is the one
+    /// that the set-up screens offer first: MEDIUM, and 2 overs.
     /// A difficulty, 1 to the count of `DIFFICULTY_NAMES`.
     static int StoredDifficulty();
-    static constexpr int kDefaultDifficulty = 1;
+    static constexpr int kDefaultDifficulty = QUICKMATCH_DIFFICULTIES[1];
     /// A match's overs, 1 to `kMostOvers`.
     static int StoredOvers();
     static constexpr int kDefaultOvers = QUICKMATCH_OVERS[1];
