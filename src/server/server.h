@@ -46,8 +46,9 @@ struct ServerOptions {
     /// disk to hand. Never for players.
     bool databaseCannotGrowForTests = false;
 
-    /// For a WebSocket to take the message at the front of its queue, or it is ended. A test that
-    /// fills queues on purpose, slowed by the sanitizers, may give it longer. Never for players.
+    /// For a WebSocket to take the message at the front of its queue, or it is ended. The largest
+    /// is a room's whole table, which a slow phone line takes in well under a second. A test that
+    /// fills queues on purpose, slowed by the sanitizers, may give it longer; never for players.
     std::chrono::milliseconds socketProgressTimeout = std::chrono::seconds(10);
 
     /// Lifts the caps on what one address may make and hold (guest accounts, lines and rooms)

@@ -47,7 +47,8 @@ struct Player : RoomClient, RoomListener {
 
 class Rooms : public ServerTest {
 protected:
-    explicit Rooms(bool widenLoopback = true, std::chrono::milliseconds socketWait = 10s)
+    explicit Rooms(bool widenLoopback = true, std::chrono::milliseconds socketWait =
+                                                  server::ServerOptions().socketProgressTimeout)
         : ServerTest(widenLoopback, {}, socketWait) {}
 
     Player& Connect(const std::string& token, const std::string& version = "1") {

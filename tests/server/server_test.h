@@ -41,7 +41,8 @@ protected:
     using DataChange = std::function<void(const std::filesystem::path& data)>;
 
     explicit ServerTest(bool widenLoopback = true, const DataChange& changeData = {},
-                        std::chrono::milliseconds socketProgressTimeout = 10s)
+                        std::chrono::milliseconds socketProgressTimeout =
+                            server::ServerOptions().socketProgressTimeout)
         : server({
               .dataDir = folder.path,
               .contentDir = ContentWith(changeData),

@@ -69,9 +69,9 @@ public:
         /// The time that answers are dated with; the system's if left empty.
         std::function<engine::DateTime()> clock;
 
-        /// For a WebSocket to take the message at the front of its queue, or it is ended. The
-        /// largest is a room's whole table, which a slow phone line takes in well under a second.
-        std::chrono::milliseconds socketProgressTimeout = std::chrono::seconds(10);
+        /// For a WebSocket to take the message at the front of its queue, or it is ended: the
+        /// server's option of that name, which says how long it is.
+        std::chrono::milliseconds socketProgressTimeout{};
     };
 
     /// Throws std::runtime_error if the address cannot be had. The limits cap the connections

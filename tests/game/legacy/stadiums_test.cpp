@@ -131,7 +131,7 @@ TEST_F(StadiumsTest, ABoughtGroundOutlivesSettingsThatCannotBeRead) {
     StadiumUnlocks::Unlock("13");
     MyXMLPrefs::DeductCoins(GameData::STADIUM_COINS_COST);
     damageSettings();
-    EXPECT_EQ(StadiumUnlocks::MirrorText(StadiumUnlocks::Load()), "4;22;13;");
+    EXPECT_EQ(PreferenceUtility::InServerFormat(StadiumUnlocks::Load()), "4;22;13;");
 
     // A balance file of an older game has no grounds: the settings' list is read as before, and
     // the next save keeps it in the file.

@@ -173,11 +173,7 @@ std::string WithSettingsStadiums(const std::string& kept) {
     for (std::string& id :
          text::Split(PreferenceUtility::GetUnlockedStadiumIdsInServerFormat(), ";"))
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
-    std::string joined;
-    for (const std::string& id : ids) {
-        if (!id.empty()) joined += id + ";";
-    }
-    return joined;
+    return PreferenceUtility::InServerFormat(ids);
 }
 
 int Number(const std::string& decimal, int whenEmpty) {

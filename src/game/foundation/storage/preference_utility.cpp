@@ -52,14 +52,6 @@ Ids IdsFromServer(std::string_view key, size_t length) {
     return ids;
 }
 
-std::string InServerFormat(std::string_view key) {
-    std::string joined;
-    for (const std::string& id : prefs_lists::Get(key)) {
-        if (!id.empty()) joined += id + ";";
-    }
-    return joined;
-}
-
 /// The first place always holds the free stadium.
 void StoreStadiums(Ids ids) {
     ids.resize(GameData::intl_stadiumsdata.size());
@@ -118,10 +110,17 @@ void PreferenceUtility::SetUnlockedTournamentsToLocalPrefs() {
 }
 
 std::string PreferenceUtility::GetUnlockedStadiumIdsInServerFormat() {
-    return InServerFormat(kStadiumUnlocksKey);
+    return InServerFormat(prefs_lists::Get(kStadiumUnlocksKey));
 }
 std::string PreferenceUtility::GetUnlockedTournamentIdsInServerFormat() {
-    return InServerFormat(kTournamentUnlocksKey);
+    return InServerFormat(prefs_lists::Get(kTournamentUnlocksKey));
+}
+std::string PreferenceUtility::InServerFormat(std::span<const std::string> ids) {
+    std::string joined;
+    for (const std::string& id : ids) {
+        if (!id.empty()) joined += id + ";";
+    }
+    return joined;
 }
 
 int PreferenceUtility::GetCurrentCoins() {

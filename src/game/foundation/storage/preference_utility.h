@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace game {
@@ -25,6 +26,9 @@ public:
     /// Each id followed by ";".
     static std::string GetUnlockedStadiumIdsInServerFormat();
     static std::string GetUnlockedTournamentIdsInServerFormat();
+    /// The ids that are not empty, each followed by ";": the text that the server, the stadiums'
+    /// mirror and the balance file keep of a list.
+    static std::string InServerFormat(std::span<const std::string> ids);
 
     static int GetCurrentCoins();
     static void AddCoins(int coins);

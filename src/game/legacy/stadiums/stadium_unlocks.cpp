@@ -51,7 +51,7 @@ std::vector<std::string> StadiumUnlocks::Load() {
     if (restored) {
         engine::log::Info("The grounds owned are taken back from {}", MyXMLPrefs::XML_FILE);
         prefs_lists::Set(PreferenceUtility::kStadiumUnlocksKey, slots);
-        platform::Prefs::SetString(kMirrorKey, MirrorText(slots));
+        platform::Prefs::SetString(kMirrorKey, PreferenceUtility::InServerFormat(slots));
     }
     return slots;
 }
@@ -69,19 +69,11 @@ void StadiumUnlocks::Add(std::vector<std::string>& slots, const std::string& sta
     }
 }
 
-std::string StadiumUnlocks::MirrorText(const std::vector<std::string>& slots) {
-    std::string text;
-    for (const std::string& slot : slots) {
-        if (!slot.empty()) text += slot + ";";
-    }
-    return text;
-}
-
 void StadiumUnlocks::Unlock(const std::string& stadiumId) {
     std::vector<std::string> slots = Load();
     Add(slots, stadiumId);
     prefs_lists::Set(PreferenceUtility::kStadiumUnlocksKey, slots);
-    platform::Prefs::SetString(kMirrorKey, MirrorText(slots));
+    platform::Prefs::SetString(kMirrorKey, PreferenceUtility::InServerFormat(slots));
 }
 
 }  // namespace game

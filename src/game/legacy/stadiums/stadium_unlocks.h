@@ -25,8 +25,6 @@ struct StadiumUnlocks {
     static bool IsUnlocked(std::string_view stadiumId) { return IsUnlocked(Load(), stadiumId); }
     /// Into the first empty slot; a list without one, missing or full, gets a slot more.
     static void Add(std::vector<std::string>& slots, const std::string& stadiumId);
-    /// Every slot that is not empty, each followed by ";".
-    static std::string MirrorText(const std::vector<std::string>& slots);
     /// Stores the list with the stadium in it, and its mirror.
     static void Unlock(const std::string& stadiumId);
     /// For one match, by its place in the list.
