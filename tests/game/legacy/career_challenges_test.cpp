@@ -334,6 +334,22 @@ TEST_F(ChallengeScreensTest, TheEndsLinesStandApartAtEveryShape) {
     });
 }
 
+// A challenge's squad goes back to the stadium screen, which had nowhere to go back to for a
+// challenge: BACK and the back key did nothing there, and the player could only play on.
+TEST_F(ChallengeScreensTest, TheStadiumScreenBehindAChallengesSquadGoesBackToTheChallenges) {
+    SignIn();
+    for (const char* back : {"tap StadiumPanel/Back", "key press Escape"}) {
+        SCOPED_TRACE(back);
+        Drive(
+            "scene SceneChallenges\nwait text \"CHALLENGE NO.1\"\n"
+            "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
+            "wait text \"PLAYING XI\"\ntap Header/Back\nwait scene SceneStadiumSelection\n"
+            "wait text \"SELECT STADIUM\"\nwait 1");
+        Drive(fmt::format("{}\nwait 2", back));
+        EXPECT_EQ(scenes::Current(), "SceneChallenges");
+    }
+}
+
 TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnce) {
     SignIn();
     MyXMLPrefs::SavePrefsCoins(kCoins);
