@@ -158,6 +158,43 @@ TEST_F(Storage, ANewerSchemaIsLeftAlone) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("version 99")));
 }
 
+// A byte turned inside a stored record leaves every page sound, and only reading the records as
+// the server reads them finds it. A file that a start left before its tables holds nothing to read.
+TEST_F(Storage, ARecordThatDoesNotReadAsWhatItIsIsDamageAndNamesItsRow) {
+    const std::string account = "the record " + Guest().userId + " of accounts: ";
+    server::Database database(folder.path / "server.sqlite");
+    database.Run("INSERT INTO records VALUES ('registration', 'a@example.com', '{}')");
+    EXPECT_NO_THROW(server::CheckRecords(database));
+    const struct {
+        const char* name;
+        const char* turn;
+        std::string says;
+    } turns[] = {
+        {"a key's colon",
+         "UPDATE accounts SET record = substr(record, 1, instr(record, ':') - 1) || ';' || "
+         "substr(record, instr(record, ':') + 1)",
+         account + "not JSON"},
+        {"the first character", "UPDATE accounts SET record = 'z' || substr(record, 2)",
+         account + "not JSON"},
+        {"a number turned to text", "UPDATE accounts SET record = json_set(record, '$.coins', 'x')",
+         account},
+        {"a record looked up by its key", "UPDATE records SET record = '{\"nickName\";1}'",
+         "the record registration a@example.com of records: not JSON"},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        const server::Database::Transaction undone(database);
+        database.Run(turn.turn);
+        EXPECT_THAT([&] { server::CheckRecords(database); },
+                    testing::ThrowsMessage<server::DamagedDatabase>(HasSubstr(turn.says)));
+    }
+    EXPECT_NO_THROW(server::CheckRecords(database));
+
+    const TemporaryFolder bare;
+    server::Database tableless(bare.path / "server.sqlite");
+    EXPECT_NO_THROW(server::CheckRecords(tableless));
+}
+
 TEST_F(Storage, EveryPictureThatTheApiNamesIsServed) {
     const ApiClient member = Member();
     std::string replies;

@@ -21,6 +21,7 @@
 #include "protocol/settings.h"
 #include "server/server.h"
 #include "server/store/database.h"
+#include "server/store/store.h"
 
 namespace app {
 
@@ -212,9 +213,14 @@ Application::Records Application::StartServer(const Options& options,
         setAside();
     }
     try {
-        // A spoiled page deep in the file would otherwise meet the first request that reads it,
-        // which the player sees only as a refused sign-in. The records of one device are small.
-        if (found && !emptied) server::Database(database).CheckPages();
+        // A spoiled page deep in the file, or a record that reads back as other text, would
+        // otherwise meet the first request that reads it, which the player sees only as a refused
+        // sign-in. The records of one device are few.
+        if (found && !emptied) {
+            server::Database records(database);
+            records.CheckPages();
+            server::CheckRecords(records);
+        }
         server = std::make_unique<server::Server>(serving);
     } catch (const server::DamagedDatabase& failure) {
         engine::log::Error("The embedded server cannot read its records: {}", failure.what());

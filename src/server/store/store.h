@@ -11,6 +11,12 @@ namespace server {
 /// Creates the tables, or brings older ones up to date. Throws for a file of a newer version.
 void MigrateSchema(Database& database);
 
+/// Reads every stored record as the server reads it, and throws DamagedDatabase, naming the row,
+/// for one that does not read so. A byte turned inside a record's text leaves its page sound, so
+/// that `CheckPages` finds nothing. Costs a read of every record: for a device's few, not for a
+/// server of many players.
+void CheckRecords(Database& database);
+
 /// The server's state as one request sees it: one transaction, undone unless committed. Accounts
 /// and games are read once and handed out by reference; Commit writes those that changed.
 class Store {

@@ -12,6 +12,7 @@
 #include "platform/storage/prefs.h"
 #include "protocol/settings.h"
 #include "server/server.h"
+#include "server/store/database.h"
 #include "support/api_client.h"
 
 namespace game {
@@ -190,8 +191,9 @@ TEST_F(SignInTest, BeforeTheSignInTheLinksSayWhatToDoFromHere) {
 }
 
 // The embedded server's records cut short by a full disk, overwritten at their head or deeper in,
-// emptied or removed: the game opens and says once, in the same words, what was lost, keeps the old
-// file where there is one, and asks for a new sign-in, with no "Logged out" over the words.
+// emptied, removed, or with a byte of the account's record turned (every page still sound): the
+// game opens and says once, in the same words, what was lost, keeps the old file where there is
+// one, and asks for a new sign-in, with no "Logged out" over the words.
 TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
     SignIn();
     const std::string firstAccount = User()._id;
@@ -203,6 +205,8 @@ TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
         const char* name;
         std::optional<std::string> file;
         const char* keptAs;
+        /// Turns one byte of the account's record in place of writing the file.
+        const char* turn = nullptr;
     } losses[] = {
         {"cut short", whole.substr(0, whole.size() / 2), "server.sqlite.damaged"},
         {"overwritten", std::string(4096, 'x') + whole.substr(4096), "server.sqlite.damaged.2"},
@@ -211,11 +215,20 @@ TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
          "server.sqlite.damaged.3"},
         {"emptied", "", "server.sqlite.damaged.4"},
         {"removed", std::nullopt, nullptr},
+        {"a key's colon turned in the account's record", std::nullopt, "server.sqlite.damaged.5",
+         "UPDATE accounts SET record = substr(record, 1, instr(record, ':') - 1) || ';' || "
+         "substr(record, instr(record, ':') + 1)"},
+        {"the first character of the account's record turned", std::nullopt,
+         "server.sqlite.damaged.6", "UPDATE accounts SET record = 'z' || substr(record, 2)"},
     };
     std::string account = firstAccount;
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.name);
-        if (loss.file) {
+        std::optional<std::string> kept = loss.file;
+        if (loss.turn) {
+            server::Database(database).Run(loss.turn);
+            kept = files::Read(database);
+        } else if (loss.file) {
             files::Write(database, *loss.file);
         } else {
             for (const char* end : {"", "-wal", "-shm"})
@@ -225,7 +238,7 @@ TEST_F(SignInTest, LostServerRecordsAreToldOnceAndTheGuestSignsInAfresh) {
         EXPECT_TRUE(Shows("coins, gems, cards and level"));
         if (loss.keptAs) {
             EXPECT_TRUE(Shows(loss.keptAs));
-            EXPECT_EQ(files::Read(database.parent_path() / loss.keptAs), loss.file);
+            EXPECT_EQ(files::Read(database.parent_path() / loss.keptAs), kept);
         } else {
             EXPECT_FALSE(Shows("kept as"));
         }
