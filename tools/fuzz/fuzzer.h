@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -7,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/files.h"
-#include "engine/core/log.h"
-
-/// A fuzzer includes this once, and defines `Examples` and `Try`.
+/// A fuzzer's source includes this, and defines `Examples` and `Try`. `entry.cpp` makes the
+/// fuzzing engine's entries of them; outside the fuzz build, `replay.cpp` calls the same entry over
+/// the examples, and over any files it is given.
 namespace fuzz {
 
 /// Sound inputs to start from.
@@ -27,17 +27,6 @@ inline void Expect(bool holds, std::string_view rule) {
 
 }  // namespace fuzz
 
-/// Puts the examples into the corpus, which is the first argument.
-extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
-    engine::log::SetEnabled(false);
-    if (*count < 2 || !std::filesystem::is_directory((*arguments)[1])) return 0;
-    const std::filesystem::path corpus = (*arguments)[1];
-    for (int number = 0; const std::string& example : fuzz::Examples())
-        engine::files::Write(corpus / fmt::format("example-{}", ++number), example);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    fuzz::Try({reinterpret_cast<const char*>(bytes), size});
-    return 0;
-}
+/// What the fuzzing engine calls.
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size);

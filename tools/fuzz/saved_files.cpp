@@ -4,6 +4,7 @@
 
 #include "crypto/encoding.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/files.h"
 #include "engine/core/json_records.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/core/text.h"

@@ -7,6 +7,7 @@
 #include "crypto/cipher.h"
 #include "crypto/encoding.h"
 #include "crypto/xml_encryption.h"
+#include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/world.h"

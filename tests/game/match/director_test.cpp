@@ -9,17 +9,22 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/ball/ball_path_enums.h"
+#include "game/batting/batsman/batsman.h"
+#include "game/batting/controller/batting_controller.h"
 #include "game/batting/input/batting_joystick_pad.h"
 #include "game/bowling_fielding/bowling/bowler.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/bowling_fielding/selection/bowler_selector_item.h"
 #include "game/cards/appearance/bot_kits.h"
 #include "game/cards/appearance/outfit.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/match/hud/game_scene_player_card_ui_controller.h"
+#include "game/match/hud/kit_portraits.h"
 #include "game/match/indicators/shot_indicator.h"
 #include "game/match/review/lbw_controller.h"
 #include "game/match/review/umpire.h"
@@ -29,6 +34,7 @@
 #include "game/presentation/overlays/run_effects_anim.h"
 #include "game/session/store/data_bank_manager.h"
 #include "platform/storage/prefs.h"
+#include "support/kits.h"
 #include "support/match_test.h"
 #include "support/screen_boxes.h"
 
@@ -341,9 +347,7 @@ TEST_P(KitTest, TheBotsBowlersCardShowsTheKitThatHeBowlsIn) {
                    Director().CurrentState() == BallState::BallDelivered;
         },
         240));
-    const Ref<Renderer> shirt =
-        Outfit(Director().bowlingController->bowler->node).Parts("Costume").front();
-    const std::string kit = shirt->SharedMaterial().Name();
+    const std::string kit = KitOf(Director().bowlingController->bowler->node);
     const PlayerCard& card =
         *shown->Get<GameScenePlayerCard_UiController>()->m_UserPlayerCard.playerCard;
     const std::string own =
@@ -354,6 +358,52 @@ TEST_P(KitTest, TheBotsBowlersCardShowsTheKitThatHeBowlsIn) {
         kit == own ? "Unlocked/" + card.unique_id : "/Kits/" + kit + "/" + card.unique_id;
     EXPECT_TRUE(picture.ends_with(expected))
         << card.unique_id << " of " << own << " bowls in " << kit << ": " << picture;
+}
+
+/// The kit that a card of the match shows its man in: that of his figure, where it shows one, else
+/// that of its picture, a card's own or one of `Kits/<kit>/<code>`.
+std::string KitShown(const GameScenePlayerCard_UiController& card) {
+    const PlayerCard& master = *card.m_UserPlayerCard.playerCard;
+    if (const Ref<Node> figure = card.node->Find("Figure"); figure && figure->ActiveSelf()) {
+        const Ref<Node> dressed =
+            KitPortraits::Instance->FigureOf(figure->Get<ui::RawImage>()->GetTexture());
+        return dressed ? KitOf(dressed) : "";
+    }
+    const std::string picture = card.node->Find("Portrait")->Get<ui::Image>()->GetSprite().Path();
+    if (picture.ends_with("Unlocked/" + master.unique_id)) return master.jersey;
+    const std::vector<std::string> parts = text::Split(picture, "/");
+    return parts.size() > 2 && parts[parts.size() - 3] == "Kits" ? parts[parts.size() - 2] : "";
+}
+
+// The picker before an over showed each man in his own card's kit: YOUR BOWLER OLIVER BRACKWELL in
+// England's red and navy and LACHLAN DURROW in Australia's yellow while the user's side wore
+// India's blue, and THEIR BATSMAN in a kit of her own while her side fielded in the West Indies'
+// maroon. Each card of the picker shows its man in the kit of his side: the user's, which his
+// batsman wears, and the one that the bot's fielders wear round its bowler.
+TEST_P(KitTest, ThePickerShowsEachManInTheKitOfHisSide) {
+    options.game.seed = GetParam();
+    EnterMatch();
+    ASSERT_TRUE(RunUntil([] {
+        const Ref<Node> picker = FindNode("BowlerSelection/Theirs");
+        return picker && picker->ActiveInHierarchy();
+    }));
+    std::vector<std::pair<std::string, std::string>> ours, theirs;
+    for (const Ref<BowlerSelectorItem>& row : FindAllByType<BowlerSelectorItem>()) {
+        const Ref<Node> shown = row->node->Find("Card");
+        if (!row->HoldsCard() || !shown) continue;
+        const auto& card = *shown->Get<GameScenePlayerCard_UiController>();
+        (row->node->name == "Theirs" ? theirs : ours)
+            .emplace_back(card.m_UserPlayerCard.playerCard->name, KitShown(card));
+    }
+    ASSERT_TRUE(RunToDelivery());
+    const std::string userKit =
+        DataBankManager::Instance()->Get_MyTeam_UPCList().front().properties.jersey;
+    const std::string fielded = KitOf(Director().bowlingController->bowler->node);
+    EXPECT_EQ(KitOf(Director().battingController->striker->node), userKit);
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs.front().second, fielded) << theirs.front().first;
+    ASSERT_GE(ours.size(), 2u);
+    for (const auto& [man, kit] : ours) EXPECT_EQ(kit, userKit) << man;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KitTest, testing::Range<uint64_t>(1, 9));

@@ -38,6 +38,7 @@
 #include "game/presentation/staging/staged_balls.h"
 #include "support/game_program.h"
 #include "support/game_test.h"
+#include "support/kits.h"
 #include "support/on_air.h"
 
 namespace game {
@@ -140,14 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StagedPanel,
                          [](const testing::TestParamInfo<glm::ivec2>& info) {
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
-
-/// The kit of a figure: the material of its shirt, by name.
-std::string KitOf(const Ref<Node>& figure) {
-    const std::vector<Ref<Renderer>> shirt = Outfit(figure).Parts("Costume");
-    return shirt.empty() || !shirt.front()->SharedMaterial()
-               ? ""
-               : shirt.front()->SharedMaterial().Name();
-}
 
 /// What a player would see dressed wrong now: a figure in the kit that nobody has been dressed
 /// in, a fielder who is not in his bowler's kit, a batsman who is not in his partner's.

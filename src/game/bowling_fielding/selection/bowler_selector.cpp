@@ -19,6 +19,7 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/hud/game_scene_player_card_ui_controller.h"
 #include "game/match/hud/in_game_ui_manager.h"
+#include "game/match/hud/kit_portraits.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/presentation/cameras/camera_manager.h"
@@ -185,19 +186,19 @@ void BowlerSelector::Set_Team_Ui() {
     if (opponents.empty()) {
         log::Info("didn't Get the Opponents batsman");
     } else {
-        // His card shows him in the kit that his side wears on the field, as the bowler's card
-        // beside the plate does, and not in the one that the computer dealt his card.
+        // His card shows him in the kit that his side fields in, which its bowler and fielders
+        // wear, and not in the one that the computer dealt his card.
         UserPlayerCard batsman = opponents.front();
-        const std::vector<MatchPlayer>& side = *matchManager->xmlGamePlayers->OpponentTeam.players;
-        if (!side.empty() && !side.front().jersey.empty())
-            batsman.properties.jersey = side.front().jersey;
+        if (const std::string kit = FieldingKit(); !kit.empty()) batsman.properties.jersey = kit;
         OppoBatsmen1->Set_PlayerCardUi(Normalization::NormalizeTo(batsman));
     }
 
-    // The batsman's card comes first.
-    const std::vector<UserPlayerCard> cards = store.Get_MyTeam_UPCList();
+    // The batsman's card comes first, and his kit is his side's, which each of its bowlers
+    // shows, whatever his card's own.
+    std::vector<UserPlayerCard> cards = store.Get_MyTeam_UPCList();
     if (selectedMyBatsman_MainUi && !cards.empty())
         selectedMyBatsman_MainUi->Set_Data(cards.front());
+    for (UserPlayerCard& card : cards) card.properties.jersey = cards.front().properties.jersey;
     for (size_t i = 0; i < items_live.size(); ++i) {
         // A player of the team database shows himself, and no card of the live team.
         if (!items_live[i]->HoldsCard()) {
@@ -208,6 +209,14 @@ void BowlerSelector::Set_Team_Ui() {
         items_live[i]->Set_PlayerCardUi(cards[i + 1]);
         items_live[i]->indexInTeam = static_cast<int>(i);
     }
+}
+
+std::string BowlerSelector::FieldingKit() const {
+    // The fielders wear the kit of the bowler who is drawn to bowl at the user.
+    if (bowlerItem && !bowlerItem->GetProfile().jersey.empty())
+        return bowlerItem->GetProfile().jersey;
+    const std::vector<MatchPlayer>& side = *matchManager->xmlGamePlayers->OpponentTeam.players;
+    return side.empty() ? "" : side.front().jersey;
 }
 
 void BowlerSelector::SetSelectedBowlerData() {
@@ -259,7 +268,10 @@ void BowlerSelector::Show(bool enable) {
     SyncDataVisibility(!enable);
     SetActive(enable);
     if (canvasGroupOfRunsUpdate) canvasGroupOfRunsUpdate->SetAlpha(enable ? 0 : 1);
-    if (!enable) return;
+    if (!enable) {
+        if (KitPortraits::Instance) KitPortraits::Instance->PutAway();
+        return;
+    }
 
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::view_bower_selection);
     matchManager->mpGameManager->ShownBowlerSelection();

@@ -86,6 +86,8 @@ private:
     void AutoSelectBowler_FYRLive(int maxOversPerBowler);
     void ChooseOwn(Ref<BowlerSelectorItem> row);
     void Set_Team_Ui();
+    /// The kit of the side that bowls at the user, as its fielders wear it this over.
+    std::string FieldingKit() const;
     void SetSelectedBowlerData();
     void SyncDataVisibility(bool isShow);
     void ShowHeader();

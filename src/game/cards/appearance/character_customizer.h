@@ -26,7 +26,8 @@ public:
     /// Head and skin, and a premium player's kit. A batsman's hair stays under his helmet.
     /// An id without a record keeps the head that the figure has.
     void CustomizeCharacter(const std::string& uniqueId, bool isBatsman);
-    /// For a figure on a screen, outside any match. An empty jersey is drawn at random.
+    /// For a figure on a screen, such as a card's picture: his head, hair and skin, and that
+    /// jersey. An empty jersey is drawn at random.
     void CustomizeCharacterForUI(const std::string& cardId, std::string jerseyId, bool isBatsman);
     /// Shows the hair that a helmet hid.
     void EnableHairObj();

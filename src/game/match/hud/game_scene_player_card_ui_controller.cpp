@@ -10,8 +10,15 @@
 #include "game/foundation/assets/sprite_download_manager.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/match_player.h"
+#include "game/match/hud/kit_portraits.h"
+#include "game/session/store/data_bank_manager.h"
 
 namespace game {
+namespace {
+
+constexpr auto kPortraits = "UI/Cards/Players/Unlocked/";
+
+}  // namespace
 
 REGISTER(GameScenePlayerCard_UiController);
 
@@ -91,25 +98,55 @@ void GameScenePlayerCard_UiController::Setup_CardUi(int level) {
     txt_Cardlevel->SetText(std::to_string(level));
 }
 
+const std::string& GameScenePlayerCard_UiController::Kit() const {
+    const std::string& worn = m_UserPlayerCard.properties.jersey;
+    return worn.empty() ? m_UserPlayerCard.playerCard->jersey : worn;
+}
+
+Asset<Sprite> GameScenePlayerCard_UiController::InKit() const {
+    const PlayerCard& card = *m_UserPlayerCard.playerCard;
+    return Kit().empty() ? Asset<Sprite>()
+                         : Asset<Sprite>::Find(
+                               fmt::format("{}Kits/{}/{}", kPortraits, Kit(), card.unique_id));
+}
+
 Asset<Sprite> GameScenePlayerCard_UiController::Get_LocalSprite() const {
     const PlayerCard& card = *m_UserPlayerCard.playerCard;
     const std::string ofCountry = card.country + (card.char_type == CharType::Female ? "_F" : "");
     // A card lent to a side that plays in another kit than its own shows its man in the kit that
     // he wears on the field, where one is drawn.
-    const std::string& kit = m_UserPlayerCard.properties.jersey.empty()
-                                 ? card.jersey
-                                 : m_UserPlayerCard.properties.jersey;
-    const std::string inKit = kit.empty() ? "" : fmt::format("Kits/{}/{}", kit, card.unique_id);
-    for (const std::string& name : {inKit, card.unique_id, ofCountry}) {
-        if (name.empty()) continue;
-        if (auto face = Asset<Sprite>::Find("UI/Cards/Players/Unlocked/" + name)) return face;
+    if (Asset<Sprite> face = InKit()) return face;
+    for (const std::string& name : {card.unique_id, ofCountry}) {
+        if (auto face = Asset<Sprite>::Find(std::string(kPortraits) + name)) return face;
     }
     return defaultSprite;
+}
+
+bool GameScenePlayerCard_UiController::ShowInTheKitWorn() {
+    const PlayerCard& card = *m_UserPlayerCard.playerCard;
+    if (Kit().empty() || Kit() == card.jersey) return false;
+    if (const Asset<Sprite> drawn = InKit()) {
+        ShowPicture(drawn);
+        return true;
+    }
+    // A premium player plays in a kit of his own, which his own picture shows.
+    const Ref<DataBankManager> store = DataBankManager::Instance();
+    if (!img_Figure || !KitPortraits::Instance || (store && store->isPremiumPlayer(card.unique_id)))
+        return false;
+    const Asset<Texture> figure = KitPortraits::Instance->Draw(card, Kit());
+    if (!figure) return false;
+    ShowPicture(defaultSprite);
+    img_NFTPlayer->SetActive(false);
+    img_Figure->SetTexture(figure);
+    img_Figure->SetActive(true);
+    return true;
 }
 
 void GameScenePlayerCard_UiController::Set_PlayerSprite() {
     const std::optional<PlayerCard>& card = m_UserPlayerCard.playerCard;
     if (!card || card->card_grade == CardLevel::Basic) return ShowPicture(defaultSprite);
+    // The served picture shows him in his card's own kit, as the built-in one does.
+    if (ShowInTheKitWorn()) return;
     // The built-in portrait stands in until the card's own has come, and stays if it never does.
     ShowPicture(Get_LocalSprite());
     if (m_UserPlayerCard.orva_AssetUrl.empty()) return;
@@ -129,6 +166,7 @@ void GameScenePlayerCard_UiController::ShowPicture(const Asset<Sprite>& picture)
     img_NFTPlayer->SetSprite(picture);
     img_NFTPlayer->SetActive(true);
     if (img_Face) img_Face->SetActive(false);
+    if (img_Figure) img_Figure->SetActive(false);
     img_LoadingCircle->SetActive(false);
 }
 

@@ -39,6 +39,13 @@ private:
     void ShowPicture(const Asset<Sprite>& picture);
     void Setup_CardUi(int level);
     Asset<Sprite> Get_LocalSprite() const;
+    /// The kit that he wears on the field: his side's, else his card's own.
+    const std::string& Kit() const;
+    /// The built picture of him in `Kit()`, which is not his card's own; unset for none.
+    Asset<Sprite> InKit() const;
+    /// In a kit that is not his card's own: its built picture, else his figure dressed in it.
+    /// False leaves him in his card's own picture.
+    bool ShowInTheKitWorn();
 
     /// By `CardLevel`.
     std::vector<GradeLook> grades;
@@ -46,13 +53,15 @@ private:
     Ref<ui::Image> img_cardBG, img_NFTPlayer, img_Role, img_Border;
     /// In place of the portrait, for a player who holds no card.
     OptionalRef<ui::RawImage> img_Face;
+    /// In place of the portrait, for a man in a kit that no picture shows him in.
+    OptionalRef<ui::RawImage> img_Figure;
     Ref<Node> img_LoadingCircle;
     Ref<ui::Label> txt_Name, txt_Rarity, txt_Cardlevel;
     std::vector<Ref<ui::Label>> txts_ToChangeColors;
 
     REFLECT(GameScenePlayerCard_UiController, grades, defaultSprite, batsmanSprite, bowlerSprite,
-            img_cardBG, img_NFTPlayer, img_Role, img_Border, img_Face, img_LoadingCircle, txt_Name,
-            txt_Rarity, txt_Cardlevel, txts_ToChangeColors);
+            img_cardBG, img_NFTPlayer, img_Role, img_Border, img_Face, img_Figure,
+            img_LoadingCircle, txt_Name, txt_Rarity, txt_Cardlevel, txts_ToChangeColors);
 };
 
 }  // namespace game
