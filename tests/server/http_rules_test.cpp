@@ -92,6 +92,35 @@ TEST_F(HttpRules, ARequestWithTwoHostHeadersIsRefused) {
     }
 }
 
+// A request's body is chunked only when chunked is its last transfer coding; under any other
+// coding its length cannot be known. Read as having none, the body's bytes would be taken for the
+// next request, which is how a request is smuggled past a proxy that reads them otherwise.
+TEST_F(HttpRules, ARequestWhoseBodyLengthCannotBeKnownIsRefused) {
+    const std::string smuggled = "GET /api/v1/ping HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (const std::string_view codings :
+         {"chunked, identity", "identity", "gzip", "", "identity\r\nContent-Length: 5"}) {
+        HttpLine line(server.Port());
+        line.Send(
+            fmt::format("GET /api/v1/ping HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: {}\r\n\r\n{}",
+                        codings, smuggled));
+        const HttpLine::Answer answer = line.Read(5s);
+        EXPECT_EQ(answer.status, 400) << codings;
+        EXPECT_THAT(answer.body, HasSubstr("could not be read")) << codings;
+        // Well under the 5 s that a kept line waits for its next request.
+        EXPECT_TRUE(line.IsEndedByServer(2s)) << codings << ": a request was read from the body";
+    }
+    // Chunked last, on one header or over two, frames the body.
+    for (const std::string_view codings : {"chunked", "gzip\r\nTransfer-Encoding: chunked"}) {
+        HttpLine line(server.Port());
+        line.Send(
+            fmt::format("GET /api/v1/ping HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: {}\r\n\r\n"
+                        "0\r\n\r\n",
+                        codings));
+        EXPECT_EQ(line.Read(5s).status, 200) << codings;
+        EXPECT_EQ(line.Ask("GET", "/api/v1/ping").status, 200) << codings << ": out of step";
+    }
+}
+
 // Some clients end a body with one more line break than its length counts, and the next request
 // on the line then begins with an empty line.
 TEST_F(HttpRules, EmptyLinesBeforeARequestAreIgnored) {

@@ -527,6 +527,10 @@ private:
         const auto& header = parser->get();
         // Two Host headers name two servers, of which a proxy in front may have chosen the other.
         if (header.count(http::field::host) > 1) return OnRead(http::error::bad_value);
+        // A body is framed by its transfer codings only when chunked is the last of them. Under
+        // any other, the parser would read it as empty and take its bytes for the next request.
+        if (header.count(http::field::transfer_encoding) > 0 && !parser->chunked())
+            return OnRead(http::error::bad_transfer_encoding);
         const bool asks = beast::iequals(header[http::field::expect], "100-continue") &&
                           header.version() >= 11 && !parser->is_done();
         const auto readBody = [self = shared_from_this()] {

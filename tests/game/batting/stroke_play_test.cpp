@@ -122,12 +122,14 @@ TEST_P(PressTimingTest, APressBetweenFramesIsGradedByWhenItCame) {
 
     // The ball flies straight along z until it pitches, and the picture shows it where the
     // fixed steps have taken it, so the moment it reaches a point is known.
+    // Above 100 frames a second some frames have no fixed step, and leave the ball where it was:
+    // its speed stays the last one seen, and the moment may fall within such a frame too.
     float lastZ = Director().ball->Position().z;
-    double lastStep = Time::FixedNow();
+    double lastStep = Time::FixedNow(), speed = 0;
     for (int frame = 0; frame < 400; ++frame) {
         const float z = Director().ball->Position().z;
         const double steps = Time::FixedNow() - std::exchange(lastStep, Time::FixedNow());
-        const double speed = steps > 0 ? (z - std::exchange(lastZ, z)) / steps : 0;
+        if (steps > 0) speed = (z - std::exchange(lastZ, z)) / steps;
         const double frameScaled = Game().FrameSeconds() * Time::Scale();
         const double pressedAt = Time::FixedNow() + (pressAtZ - z) / speed;
         if (speed <= 0 || pressedAt > Time::Now() + frameScaled) {

@@ -17,12 +17,14 @@
 #include "engine/ui/rect.h"
 #include "game/batting/batsman/batsman.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/bowling/bowler.h"
 #include "game/bowling_fielding/bowling/bowling_controller.h"
 #include "game/bowling_fielding/field_setting/fielder_controller.h"
 #include "game/bowling_fielding/fielders/fielder.h"
 #include "game/bowling_fielding/fielding/fielding_manager.h"
+#include "game/bowling_fielding/fielding/single_fielding_profile_controller.h"
 #include "game/bowling_fielding/fielding/vek_fielder_controller.h"
 #include "game/bowling_fielding/ground.h"
 #include "game/cards/appearance/outfit.h"
@@ -445,24 +447,45 @@ TEST_F(StagedNoBall, NobodyStandsBetweenTheLensAndTheBowlersFeet) {
     EXPECT_EQ(hidden, 0) << "of " << frames << " frames";
 }
 
+/// The balls of an over, bowled once.
+constexpr int kOneOver = 6;
+
+/// The boundaries of the over that the stage shows, in turn, and the wickets of the match.
+std::pair<std::vector<int>, int> TheOver() {
+    std::vector<int> boundaries;
+    for (const StrikeController::StrikeInfo& stroke :
+         MatchManager::Instance->battingController->strikeController->strikeInfos) {
+        if (stroke.runs == 4 || stroke.runs == 6) boundaries.push_back(stroke.runs);
+    }
+    return {boundaries, MatchManager::Instance->scoreController->Wickets()};
+}
+
+/// The third and fourth balls of the wagon wheel's over, 0 to 5, are its four and its six.
+constexpr int kTheFour = 2, kTheSix = 3;
+
+class StagedWagonWheel : public StagedTest {
+protected:
+    /// Until the over's four is on its way, the field set for it.
+    [[nodiscard]] bool AwaitTheFour() {
+        OpenStaged("Staged/WagonWheel");
+        return RunUntil(
+            [] {
+                return staging::BallsClosed() == kTheFour &&
+                       MatchManager::Instance->CurrentState() == BallState::BallDelivered;
+            },
+            240);
+    }
+};
+
 // The wagon wheel's over drew no four: the stroke rigged for one ran along the ground to an
 // out-fielder, who cut it off for three. Here one stands in its way at the rope, as the field of
 // another game had him.
-using StagedWagonWheel = StagedTest;
-
 TEST_F(StagedWagonWheel, ItsOverHasAFourAndASixWhereverTheOutfieldStands) {
-    OpenStaged("Staged/WagonWheel");
-    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
-    // The scene's third ball is its four, played at 240 degrees (180 is straight back), which
-    // reaches the rope at about 258 degrees from the striker.
-    constexpr int kBallsBeforeTheFour = 2;
+    // The scene's four is played at 240 degrees (180 is straight back), which reaches the rope at
+    // about 258 degrees from the striker.
     constexpr float kFourReachesTheRope = 258, kDeep = 700;
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return staging::BallsClosed() == kBallsBeforeTheFour &&
-                   MatchManager::Instance->CurrentState() == BallState::BallDelivered;
-        },
-        240));
+    ASSERT_TRUE(AwaitTheFour());
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     FieldingManager& fielding = *FieldingManager::_instance;
     const auto deep = std::ranges::find_if(fielding.allFielders, [](const auto& fielder) {
         return !fielder->isBowler && fielder->IsFielderOutFielder();
@@ -478,22 +501,49 @@ TEST_F(StagedWagonWheel, ItsOverHasAFourAndASixWhereverTheOutfieldStands) {
         runs.push_back(stroke.runs);
     EXPECT_NE(std::ranges::find(runs, 4), runs.end()) << testing::PrintToString(runs);
     EXPECT_NE(std::ranges::find(runs, 6), runs.end()) << testing::PrintToString(runs);
+    // In the over bowled first, not in one bowled again after it.
+    EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), kOneOver);
 }
 
-/// The boundaries of the over that the stage bowled, in turn, and the wickets that it cost.
-std::pair<std::vector<int>, int> TheOver() {
-    std::vector<int> boundaries;
-    for (const StrikeController::StrikeInfo& stroke :
-         MatchManager::Instance->battingController->strikeController->strikeInfos) {
-        if (stroke.runs == 4 || stroke.runs == 6) boundaries.push_back(stroke.runs);
+// With three men on the rope (the set called Sweepers) the stroke was turned till the rope was
+// clear for 20 degrees either side of it, where the striker's bat sends a ball up to 24 off its
+// line: the four went 22 off it, to the man at deep square, who cut it off for three. Wherever in
+// the bat's fan it goes now, no out-fielder reaches it, and the over goes as it names.
+TEST_F(StagedWagonWheel, ItsFourPassesTheSweepersWhereverTheBatSendsIt) {
+    constexpr float kFoursAngle = 240, kLookedAlong = 0.25f;
+    ASSERT_TRUE(AwaitTheFour());
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    FieldingManager& fielding = *FieldingManager::_instance;
+    const auto& sets = fielding.GetAllFieldingProfiles();
+    const auto sweepers =
+        std::ranges::find_if(sets, [](const auto& set) { return set->node->name == "Sweepers"; });
+    ASSERT_NE(sweepers, sets.end());
+    int placed = 0;
+    for (const auto& fielder : fielding.allFielders) {
+        if (!fielder->isBowler)
+            fielder->node->SetPosition((*sweepers)->GetFielderPosition(placed++, fielder.Get()));
     }
-    return {boundaries, MatchManager::Instance->scoreController->Wickets()};
+    const BattingController& batting = *MatchManager::Instance->battingController;
+    const float towards = staging::ClearOfTheOutfield(kFoursAngle);
+    const float halfFan = batting.battingJoystickController->Spread() / 2;
+    std::vector<float> reached;
+    for (float across = -halfFan; across <= halfFan; across += kLookedAlong) {
+        for (const Vec3& end : batting.strikeController->PathEnds(
+                 BallpathType::Four, BallShotType::Stroke, towards + across)) {
+            if (fielding.GetNearestOutFielderInAngle(end)) reached.push_back(towards + across);
+        }
+    }
+    EXPECT_THAT(reached, testing::IsEmpty()) << "played towards " << towards;
+    ASSERT_TRUE(RunUntil([&stage] { return stage->HasBegun(); }, 240));
+    EXPECT_EQ(TheOver(), std::pair(std::vector{4, 6}, 0));
+    EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), kOneOver);
 }
 
-/// The lengths of a machine's frames in turn, in seconds.
+/// The lengths of a machine's frames in turn, in seconds, and the seed of the match's chance.
 struct Frames {
     const char* name;
     std::vector<float> lengths;
+    uint64_t seed = 1;
 };
 
 void PrintTo(const Frames& frames, std::ostream* out) {
@@ -504,15 +554,19 @@ class StagedOverFrames : public StagedTest, public testing::WithParamInterface<F
 
 // At a heavy load the wagon wheel's over went 0, 1, out, 0, 0, 0, and the scene, with no boundary
 // to draw, ended at once: a slow frame carried the ball past the bat between two looks. Its over
-// goes as it names at any frame rate, even or not, and through stalls.
+// goes as it names at any frame rate, even or not, and through stalls, the first time it is
+// bowled; and so it does at the draws of the match's chance (the seeds of the rows that say so)
+// where the field and the bat took the four to an out-fielder, who cut it off for three.
 TEST_P(StagedOverFrames, TheOverGoesAsItNames) {
     options.frameLengths = GetParam().lengths;
+    options.game.seed = GetParam().seed;
     OpenStaged("Staged/WagonWheel");
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
     // Seconds of the machine's frames, which a stall counts as more than the match moves on.
     constexpr float kLimit = 900;
     ASSERT_TRUE(RunUntil([&stage] { return stage->HasBegun(); }, kLimit));
     EXPECT_EQ(TheOver(), std::pair(std::vector{4, 6}, 0));
+    EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), kOneOver);
     ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 60));
     EXPECT_GT(stage->SecondsPlayed(), 2);
     // The match goes on at the wall's pace once the ball is struck.
@@ -521,35 +575,89 @@ TEST_P(StagedOverFrames, TheOverGoesAsItNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, StagedOverFrames,
-    testing::Values(Frames{"Fifth", {0.2f}}, Frames{"Third", {0.33f}}, Frames{"Slower", {0.4f}},
-                    Frames{"Uneven", {0.05f, 0.3f}},
-                    Frames{"Irregular", {0.12f, 0.27f, 0.4f, 0.18f}},
-                    Frames{"Stalls", {0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 1.5f}}),
+    testing::Values(
+        Frames{"Fifth", {0.2f}}, Frames{"Third", {0.33f}}, Frames{"Slower", {0.4f}},
+        Frames{"Uneven", {0.05f, 0.3f}}, Frames{"Irregular", {0.12f, 0.27f, 0.4f, 0.18f}},
+        Frames{"Stalls", {0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 1.5f}},
+        Frames{"FifthFourCutOff", {0.2f}, 56}, Frames{"ThirdFourCutOff", {0.33f}, 94},
+        Frames{"SlowerFourCutOff", {0.4f}, 94}, Frames{"UnevenFourCutOff", {0.05f, 0.3f}, 56},
+        Frames{"IrregularFourCutOff", {0.12f, 0.27f, 0.4f, 0.18f}, 56},
+        Frames{"StallsFourCutOff", {0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 0.016f, 1.5f}, 56}),
     [](const testing::TestParamInfo<Frames>& info) { return info.param.name; });
 
-using StagedWagonWheelAstray = StagedTest;
+/// Each frame while a ball of the over at one of `balls` (0 to 5) is on its way, the odds give its
+/// stroke nothing; in the first over alone, or in every over.
+auto NothingFor(std::vector<int> balls, bool everyOver) {
+    return [balls = std::move(balls), everyOver] {
+        const int closed = staging::BallsClosed();
+        const bool rigged = everyOver || closed < kOneOver;
+        if (rigged && MatchManager::Instance->CurrentState() == BallState::BallDelivered &&
+            std::ranges::find(balls, closed % kOneOver) != balls.end())
+            staging::RigOdds(0);
+    };
+}
 
-// Should the over still go another way, the panel says that it had no boundary, where it stood
-// titled over an empty picture.
-TEST_F(StagedWagonWheelAstray, APanelOverAnOverWithoutBoundariesSaysSo) {
+using StagedWagonWheelAgain = StagedTest;
+
+// Once in nine windows the over went 0, 1, 3, 6, 0, 0, and the wheel showed a six alone under the
+// panel's "NO FOUR OR SIX THIS OVER"; a stroke that the odds' draw of 0 makes a catch, whatever
+// they were rigged to, has the same end. An over that goes another way is bowled again, and the
+// wheel shows the one that goes as it names.
+TEST_F(StagedWagonWheelAgain, AnOverWithoutItsSixIsBowledAgain) {
     OpenStaged("Staged/WagonWheel");
     const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
-    // The third and fourth balls are its four and six: the odds give them nothing instead.
-    for (const int before : {2, 3}) {
-        ASSERT_TRUE(RunUntil(
-            [before] {
-                return staging::BallsClosed() == before &&
-                       MatchManager::Instance->CurrentState() == BallState::BallDelivered;
-            },
-            240));
-        staging::RigOdds(0);
-    }
-    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 240));
-    EXPECT_EQ(TheOver().first, std::vector<int>());
+    const auto rig = NothingFor({kTheSix}, false);
+    ASSERT_TRUE(RunUntil(
+        [&stage, &rig] {
+            rig();
+            return stage->HasBegun();
+        },
+        480));
+    EXPECT_EQ(TheOver().first, (std::vector{4, 6}));
+    EXPECT_EQ(MatchManager::Instance->scoreController->BallsComplete(), 2 * kOneOver);
+    ASSERT_TRUE(RunUntil([&stage] { return stage->IsOver(); }, 60));
     EXPECT_EQ(FindNode("Broadcast/Canvas/Panel/Heading")->Get<ui::Label>()->Text(),
-              "THE WAGON WHEEL: NO FOUR OR SIX THIS OVER");
+              "THE WAGON WHEEL");
+}
+
+struct Astray {
+    const char* name;
+    std::vector<int> balls;
+    std::vector<int> struck;
+    const char* heading;
+};
+
+void PrintTo(const Astray& astray, std::ostream* out) {
+    *out << astray.name;
+}
+
+class StagedWagonWheelAstray : public StagedTest, public testing::WithParamInterface<Astray> {};
+
+// Should every over that the stage may bowl go another way, the panel names what the wheel lacks,
+// where it said "NO FOUR OR SIX THIS OVER" over a six.
+TEST_P(StagedWagonWheelAstray, ThePanelNamesWhatTheOverLacks) {
+    OpenStaged("Staged/WagonWheel");
+    const Ref<BroadcastStage> stage = FindByType<BroadcastStage>();
+    const auto rig = NothingFor(GetParam().balls, true);
+    ASSERT_TRUE(RunUntil(
+        [&stage, &rig] {
+            rig();
+            return stage->IsOver();
+        },
+        720));
+    EXPECT_EQ(TheOver().first, GetParam().struck);
+    EXPECT_EQ(FindNode("Broadcast/Canvas/Panel/Heading")->Get<ui::Label>()->Text(),
+              GetParam().heading);
     EXPECT_EQ(Drive("screen").find("overflowing"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Overs, StagedWagonWheelAstray,
+    testing::Values(
+        Astray{"NoFour", {kTheFour}, {6}, "THE WAGON WHEEL: NO FOUR THIS OVER"},
+        Astray{"NoSix", {kTheSix}, {4}, "THE WAGON WHEEL: NO SIX THIS OVER"},
+        Astray{"Neither", {kTheFour, kTheSix}, {}, "THE WAGON WHEEL: NO FOUR OR SIX THIS OVER"}),
+    [](const testing::TestParamInfo<Astray>& info) { return info.param.name; });
 
 // The bowler's card beside the duel's plate showed OLIVER BRACKWELL in the red and navy of his own
 // card, England's, while he bowled for the computer's side in Australia's kit: a card that the

@@ -4,6 +4,7 @@
 #include "engine/core/paths.h"
 #include "game/foundation/config/game_data.h"
 #include "game/foundation/players/xml_game_players.h"
+#include "game/multiplayer/matchmaking/mp_score_mode_manager.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
 #include "game/session/store/ai_team_draw.h"
 #include "protocol/room_values.h"
@@ -71,8 +72,10 @@ TEST_F(MatchmakingTest, ARoomCodeStaysOneTextInTheFilter) {
 }
 
 TEST_F(MatchmakingTest, TheBotGetsABatsmanAndABowlerOfAnAllowedGrade) {
+    // With no grade allowed, the lowest grade that has a card of the kind stands in: the user's
+    // own batsman BA-RK-1 (111) is not among them.
     for (const auto& [allowed, batsman, bowler] :
-         {std::tuple{R"("EPIC":1)", "131", "231"}, {"", "111", "211"}}) {
+         {std::tuple{R"("EPIC":1)", "131", "231"}, {"", "121", "211"}}) {
         Enter(fmt::format(R"({},"card_categories":{{{}}})", kStadium, allowed));
         Store().AiTeam.clear();
         Store().SetAITeam(0);
@@ -82,6 +85,44 @@ TEST_F(MatchmakingTest, TheBotGetsABatsmanAndABowlerOfAnAllowedGrade) {
         EXPECT_EQ(team[1].PlayerId, bowler);
         EXPECT_EQ(team[1].jersey, "NZ");
     }
+}
+
+// The bots play the same catalogue as the user: in a stadium match the computer's batsman was the
+// user's own ARJUN VELKAR, who was at the crease for the user. Here the user holds the only rookie
+// batsman and bowler of both economies, and every pot allows only rookies.
+TEST_F(MatchmakingTest, TheBotsSideFieldsNoneOfTheUsersMen) {
+    user.vrd_myTeamData = user.nonVrdTeam = {OwnedCard("BA-RK-1", 3), OwnedCard("BW-RK-1", 3)};
+    Save();
+    const auto unique_ids = [](const std::vector<MatchPlayer>& players) {
+        std::vector<std::string> ids;
+        for (const MatchPlayer& player : players) ids.push_back(player.unique_id);
+        return ids;
+    };
+    // A stadium, a duel, a tournament and the World Cup.
+    constexpr std::array<std::string_view, 4> kModes{
+        kStadium, R"("tournamentGroupType":"VRD","tournament_category":"BATTLE")",
+        R"("tournamentGroupType":"VRD")", R"("tournamentGroupType":"WORLDCUP")"};
+    for (const std::string_view mode : kModes) {
+        Enter(fmt::format(R"({},"card_categories":{{"ROOKIE":1}})", mode));
+        Store().AiTeam.clear();
+        MPScoreModeManager::DrawAiTeam();
+        const XMLGamePlayers& sides = BuildSides(GameData::kFormatScoreMode);
+        EXPECT_THAT(unique_ids(*sides.MyTeamPlayers), ElementsAre("BA-RK-1", "BW-RK-1"));
+        EXPECT_THAT(unique_ids(*sides.OpponentTeamPlayers), ElementsAre("BA-RA-1", "BW-RA-1"))
+            << mode << ": the next grade up stands in for the user's own men";
+    }
+
+    // A catalogue whose every batsman is the user's still gives the bot one: a match needs an
+    // opponent.
+    user.nonVrdTeam = {OwnedCard("BA-RK-1", 3), OwnedCard("BA-RA-1", 3), OwnedCard("BA-EP-1", 3),
+                       OwnedCard("BA-LG-1", 3)};
+    Save();
+    Enter(fmt::format(R"({},"card_categories":{{"ROOKIE":1}})", kStadium));
+    Store().AiTeam.clear();
+    const auto team = MPScoreModeManager::DrawAiTeam();
+    ASSERT_EQ(team.size(), 2);
+    EXPECT_EQ(team[0].PlayerId, "111");
+    EXPECT_EQ(team[1].PlayerId, "211");
 }
 
 TEST_F(MatchmakingTest, SplitsKeepTheirStrengthAndTheirCards) {
@@ -182,7 +223,8 @@ TEST_F(MatchmakingTest, AnUnusableSquadGivesWayToTheBotsTeam) {
         json::Write(PlayerTeam{{OwnedCard("BA-RK-1", 1), OwnedCard("ZZ-RK-1", 1)}});
     for (const std::string& squad : std::vector<std::string>{"", "{broken", "{}", unknownCard}) {
         const XMLGamePlayers& sides = BuildSides(GameData::kFormatPlayerVsPlayer, squad);
-        EXPECT_EQ(sides.opponentTeamPlayerIds, "121;221;") << squad;
+        // The only rare bowler, BW-RA-1 (221), is the user's own: a rookie stands in for him.
+        EXPECT_EQ(sides.opponentTeamPlayerIds, "121;211;") << squad;
         EXPECT_EQ(sides.MyTeamPlayers->size(), 2);
     }
     GameData::iAITeamID = 43;

@@ -63,6 +63,9 @@ public:
     static float Angle(float x, float y);
     /// Not wrapped into 0 to 360.
     float BatDeviationAngle(float angle);
+    /// Degrees: the width of the fan into which this bat sends the ball, centred on the stroke's
+    /// angle; `BatDeviationAngle` draws within it.
+    float Spread() const;
     float GetActualDeviation(bool fullvalue) const {
         return fullvalue ? actualDeviation : actualDeviation / 2;
     }

@@ -76,8 +76,12 @@ void BattingJoystickPad::LoadTeamBat() {
     teamBatMaxSixValue = values.maxSixDistance;
 }
 
+float BattingJoystickPad::Spread() const {
+    return SpreadOf(batRarity, batType);
+}
+
 float BattingJoystickPad::BatDeviationAngle(float angle) {
-    const float spread = SpreadOf(batRarity, batType);
+    const float spread = Spread();
     const bool widensCatches = batRarity < BatRarity::Standard || batRarity > BatRarity::Superior;
     if (widensCatches) actualDeviation = spread;
     return angle + Random().Range(-0.5f, 0.5f) * spread;

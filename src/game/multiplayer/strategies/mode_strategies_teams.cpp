@@ -31,15 +31,19 @@ bool CallerBuildsTeam(const Names& names, const Names& levels) {
     return names.size() >= 2 && levels.size() >= 2;
 }
 
-/// From a grade that the pot allows. A match needs an opponent, so when that grade has no such
-/// card, or the pot allows none, the lowest grade that has one stands in.
+/// From a grade that the pot allows, and none of the user's own team. A match needs an opponent,
+/// so when that grade has no such card, or the pot allows none, the lowest grade that has one
+/// stands in; and only a catalogue that has no other card of the kind lends the bot one of his.
 std::optional<PlayerCard> DrawCard(int playerType) {
     std::vector<int> grades = Store().Pot().card_categories.AllowedGrades();
     if (!grades.empty()) grades.insert(grades.begin(), int{Random().Pick(grades)});
     for (const CardLevel grade : enums::Values<CardLevel>())
         grades.push_back(static_cast<int>(grade));
-    for (const int grade : grades) {
-        if (auto card = Store().GetRandomPlayerCardByGrade(grade, playerType)) return card;
+    for (const bool evenTheUsers : {false, true}) {
+        for (const int grade : grades) {
+            if (auto card = Store().GetRandomPlayerCardByGrade(grade, playerType, evenTheUsers))
+                return card;
+        }
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "game/presentation/staging/broadcast_stage.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <string_view>
@@ -110,6 +111,9 @@ void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
     Tournament pot = *found;
     pot.MoveTo(ground);
     pot.match_time = night ? "night" : "day";
+    // An over that names boundaries may be bowled again, and its scene plays in the pause after
+    // the last of them: the match lasts an over longer than the stage may bowl.
+    if (!HasItsBoundaries()) pot.overs = std::max(pot.overs, kOversToTry + 1);
     practiceTeam->TakePracticePot(pot);
     // The staged match is not his first: the lesson that holds its first ball waits for his own.
     Store(kFirstMatchPlayed, 1);
@@ -173,15 +177,21 @@ void BroadcastStage::Finish() {
     endedAt = Time::Now();
     log::Info("The staged {} is over after {:.1f} s", title, SecondsPlayed());
     const size_t index = static_cast<size_t>(played) % std::max<size_t>(variants.size(), 1);
-    // An over that went another way leaves the scene nothing to show: the panel says so, rather
-    // than stand over an empty picture.
-    const std::string subtitle = !overAsNamed                  ? astray
+    // An over that went another way leaves the scene less than it names to show: the panel says
+    // what is missing, rather than stand over an empty picture or name what was struck.
+    const std::string subtitle = !overAsNamed                  ? AstrayLine()
                                  : index < variantNames.size() ? variantNames[index]
                                                                : "";
     heading->SetText(subtitle.empty() ? title : fmt::format("{}: {}", title, subtitle));
     // An act of several variants plays the next one each time.
     againText->SetText(variants.size() > 1 ? "Next" : "Watch again");
     panel->SetActive(true);
+}
+
+std::string BroadcastStage::AstrayLine() const {
+    std::vector<std::string_view> missing;
+    for (const int runs : MissingBoundaries()) missing.push_back(runs == kSix ? "SIX" : "FOUR");
+    return fmt::format(fmt::runtime(astray), fmt::join(missing, " OR "));
 }
 
 int BroadcastStage::Variant() const {

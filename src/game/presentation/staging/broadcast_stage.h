@@ -109,10 +109,15 @@ private:
     void Store(const std::string& key, const std::string& value);
 
     // The over before a scene of balls (broadcast_stage_over.cpp).
+    /// Bowls the over, and again while it goes another way than it names, `kOversToTry` times at
+    /// most: a four cut off by a fielder, or a stroke that the odds' draw of 0 makes a catch
+    /// whatever they are rigged to, leaves a scene of boundaries without one.
     Routine BowlTheOver();
     Routine Bowl(Delivery delivery, bool recorded);
-    /// Every four and six that the over names was struck.
-    bool HasItsBoundaries() const;
+    /// The kinds of boundary, by runs, that the over names more of than were struck, in the order
+    /// named.
+    std::vector<int> MissingBoundaries() const;
+    bool HasItsBoundaries() const { return MissingBoundaries().empty(); }
     /// Feeds the replay director and keeps the over's deliveries and strokes (`feed`).
     void Update() override;
 
@@ -142,7 +147,13 @@ private:
     void BeginRainBreak(std::function<void()> done);
     Routine RainStops(std::string target, std::function<void()> done);
     int Variant() const;
+    /// `astray` with the boundaries that the over lacks.
+    std::string AstrayLine() const;
 
+    /// The runs of the two boundaries.
+    static constexpr int kFour = 4, kSix = 6;
+    /// The overs that the stage bowls at most for one that goes as it names.
+    static constexpr int kOversToTry = 3;
     /// The chase that the batsmen talk over: runs, and runs an over.
     static constexpr int kTarget = 120;
     static constexpr float kRunRate = 6;
@@ -180,8 +191,9 @@ private:
     bool night = false;
     /// The over bowled before the act; the last ball is the one recorded for a replay.
     std::vector<Delivery> over;
-    /// What the panel says after the title when the over did not go as it names: a scene of its
-    /// boundaries has none to show.
+    /// What the panel says after the title when the over did not go as it names, its `{}` the
+    /// boundaries missing ("FOUR", "SIX" or "FOUR OR SIX"): a scene of its boundaries has not
+    /// all of them to show.
     std::string astray = "THE OVER WENT ANOTHER WAY";
     ReplayController::ReplayType replay = ReplayController::ReplayType::Caught;
     /// The stroke that the edge review checks, by its clip.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "game/batting/ball/ball.h"
 #include "game/batting/batting_enums.h"
 #include "game/batting/controller/batting_controller.h"
@@ -39,10 +40,21 @@ private:
 }  // namespace
 
 Routine BroadcastStage::BowlTheOver() {
-    for (size_t index = 0; index < over.size() && InMatch(); ++index)
-        co_await Bowl(over[index], index + 1 == over.size());
-    co_await Until(
-        [] { return !InMatch() || MatchManager::Instance->bowlerSelector->node->ActiveSelf(); });
+    for (int bowled = 0; bowled < kOversToTry && InMatch(); ++bowled) {
+        if (bowled > 0) {
+            // The wheel shows this over's strokes, not those of the one that went astray.
+            log::Warning("The staged {}'s over went another way, and is bowled again", title);
+            MatchManager::Instance->battingController->strikeController->strikeInfos.clear();
+            feed.overStrikes.clear();
+            waitingText->SetText("ANOTHER OVER");
+        }
+        for (size_t index = 0; index < over.size() && InMatch(); ++index)
+            co_await Bowl(over[index], index + 1 == over.size());
+        co_await Until([] {
+            return !InMatch() || MatchManager::Instance->bowlerSelector->node->ActiveSelf();
+        });
+        if (HasItsBoundaries()) co_return;
+    }
 }
 
 Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
@@ -80,7 +92,6 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
             if (!InMatch()) co_return;
             // A four of the scene's is one: never into the hands of an out-fielder, who would cut
             // it off for three.
-            constexpr int kFour = 4;
             if (delivery.outcome == kFour && !delivery.loft)
                 delivery.angle = staging::ClearOfTheOutfield(delivery.angle);
             BattingJoystickPad& pad = *FieldingManager::_instance->battingJoystickPad;
@@ -97,18 +108,20 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
     if (recorded && InMatch()) feed.Stop();
 }
 
-bool BroadcastStage::HasItsBoundaries() const {
-    const auto isBoundary = [](int runs) { return runs == 4 || runs == 6; };
-    std::vector<int> named, struck;
+std::vector<int> BroadcastStage::MissingBoundaries() const {
+    const auto isBoundary = [](int runs) { return runs == kFour || runs == kSix; };
+    std::vector<int> named, missing;
     for (const Delivery& delivery : over) {
         if (delivery.stroke && isBoundary(delivery.outcome)) named.push_back(delivery.outcome);
     }
-    for (const StrikeController::StrikeInfo& stroke : feed.overStrikes) {
-        if (isBoundary(stroke.runs)) struck.push_back(stroke.runs);
+    for (const int runs : named) {
+        const auto struck =
+            std::ranges::count(feed.overStrikes, runs, &StrikeController::StrikeInfo::runs);
+        if (struck < std::ranges::count(named, runs) &&
+            std::ranges::find(missing, runs) == missing.end())
+            missing.push_back(runs);
     }
-    std::ranges::sort(named);
-    std::ranges::sort(struck);
-    return std::ranges::includes(struck, named);
+    return missing;
 }
 
 void BroadcastStage::Update() {

@@ -1,12 +1,14 @@
 #include "game/presentation/staging/staged_balls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/enums.h"
 #include "engine/scene/objects.h"
 #include "game/batting/ball/ball_path.h"
 #include "game/batting/controller/batting_controller.h"
+#include "game/batting/input/batting_joystick_pad.h"
 #include "game/batting/outcome/player_output_matrix.h"
 #include "game/batting/strike/strike_controller.h"
 #include "game/bowling_fielding/bowling/bowling.h"
@@ -45,18 +47,28 @@ void RigOdds(int outcome) {
 }
 
 float ClearOfTheOutfield(float angle) {
-    // How far the bat, and the path that the stroke takes, may turn it either way; and how far
-    // from the angle asked for the stroke may go, in steps of a few degrees.
-    constexpr float kBatTurns = 20, kFurthest = 90, kStep = 5;
+    // How far from the angle asked for the stroke may go, in steps of a few degrees; and the step
+    // in which the bat's fan round each of those is looked along, a degree of the rope being
+    // about 12 units, where a fielder reaches 350.
+    constexpr float kFurthest = 90, kStep = 5, kFanStep = 1;
     const FieldingManager& fielding = *FieldingManager::_instance;
-    const StrikeController& strikes = *MatchManager::Instance->battingController->strikeController;
+    const BattingController& batting = *MatchManager::Instance->battingController;
+    const StrikeController& strikes = *batting.strikeController;
+    // The bat sends the ball anywhere in its fan, which is as wide as the side's bat makes it:
+    // a fan taken as narrower let a four turn into a fielder's reach.
+    const float halfFan = batting.battingJoystickController->Spread() / 2;
+    const int fanSteps = std::max(1, static_cast<int>(std::ceil(2 * halfFan / kFanStep)));
     const auto cutOff = [&](float towards) {
         return std::ranges::any_of(
             strikes.PathEnds(BallpathType::Four, BallShotType::Stroke, towards),
             [&fielding](Vec3 end) { return bool(fielding.GetNearestOutFielderInAngle(end)); });
     };
     const auto clear = [&](float towards) {
-        return !cutOff(towards - kBatTurns) && !cutOff(towards) && !cutOff(towards + kBatTurns);
+        for (int step = 0; step <= fanSteps; ++step) {
+            const float across = static_cast<float>(step) / static_cast<float>(fanSteps);
+            if (cutOff(towards - halfFan + 2 * halfFan * across)) return false;
+        }
+        return true;
     };
     for (float turn = 0; turn <= kFurthest; turn += kStep) {
         for (const float towards : {angle + turn, angle - turn}) {

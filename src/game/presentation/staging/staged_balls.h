@@ -15,8 +15,9 @@ void RigOdds(int outcome);
 /// The balls that the match has closed: the summary for the opponent gains an entry for each.
 int BallsClosed();
 /// A stroke's angle (180 is straight back past the bowler) turned as little as it takes for a
-/// four along the ground to pass every out-fielder out of his reach at the rope, however the bat
-/// turns it. The angle as it is when nobody stands in the way, or nowhere is clear.
+/// four along the ground to pass every out-fielder out of his reach at the rope, wherever in the
+/// striker's bat's fan it goes. The angle as it is when nobody stands in the way, or when nowhere
+/// within a right angle of it is clear.
 float ClearOfTheOutfield(float angle);
 
 }  // namespace game::staging

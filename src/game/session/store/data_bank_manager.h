@@ -314,8 +314,11 @@ public:
     void SetAITeam(const Names& playerName, const Names& playerLevel);
     /// The bot's cards; they are drawn first if there are fewer than two.
     std::vector<OppoFinalTeam_FYRLive> GetAiTeam();
-    /// `playerType` 1 is a batsman, 3 anyone, and any other a bowler.
-    std::optional<PlayerCard> GetRandomPlayerCardByGrade(int grade, int playerType) const;
+    /// `playerType` 1 is a batsman, 3 anyone, and any other a bowler. The bot's side fields no
+    /// man of the user's own team, so his cards are left out unless `evenTheUsers`: the last
+    /// resort of a catalogue that has no other card of the kind.
+    std::optional<PlayerCard> GetRandomPlayerCardByGrade(int grade, int playerType,
+                                                         bool evenTheUsers = false) const;
     /// Runs booked when the bot is out.
     int GetAiOutValue() const;
     static void TestCardSplitUpFunction();

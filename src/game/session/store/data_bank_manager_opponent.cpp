@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "game/foundation/util/show_log.h"
 #include "game/multiplayer/strategies/i_tournament_type.h"
@@ -14,14 +16,23 @@ constexpr int kBatsman = 1, kBowler = 2, kAnyone = 3;
 constexpr size_t kLargestTeam = 4;
 constexpr int kTournamentOutValue = -6, kFallbackOutValue = -3;
 
-std::vector<PlayerCard> Candidates(const DataBankManager& store, int grade, int playerType) {
-    const DataBankManager::CardsByGrade& byGrade =
-        store.GetInterfaceTournamentType().GetAllGradeWiseCards();
+/// The cards of the grade and kind that the bot may draw. The user's own team is left out, unless
+/// `evenTheUsers`: the bots play the same catalogue, and one man must not take the field for both
+/// sides of a match.
+std::vector<PlayerCard> Candidates(const DataBankManager& store, int grade, int playerType,
+                                   bool evenTheUsers = false) {
+    const ITournamentType& mode = store.GetInterfaceTournamentType();
+    const DataBankManager::CardsByGrade& byGrade = mode.GetAllGradeWiseCards();
     if (!byGrade.contains(grade)) return {};
     std::vector<PlayerCard> cards = byGrade.at(grade);
+    const std::vector<SaveCardData> own =
+        evenTheUsers ? std::vector<SaveCardData>() : mode.GetMyTeam();
     std::erase_if(cards, [&](const PlayerCard& card) {
-        return playerType != kAnyone &&
-               (playerType == kBatsman ? card.battingskill : card.bowlingskill) <= 0;
+        const bool ofAnotherKind =
+            playerType != kAnyone &&
+            (playerType == kBatsman ? card.battingskill : card.bowlingskill) <= 0;
+        return ofAnotherKind ||
+               std::ranges::find(own, card.unique_id, &SaveCardData::cardId) != own.end();
     });
     return cards;
 }
@@ -119,9 +130,9 @@ std::vector<OppoFinalTeam_FYRLive> DataBankManager::GetAiTeam() {
     return AiTeam;
 }
 
-std::optional<PlayerCard> DataBankManager::GetRandomPlayerCardByGrade(int grade,
-                                                                      int playerType) const {
-    return ai_team::SetRandomPlayerFromList(Candidates(*this, grade, playerType), {});
+std::optional<PlayerCard> DataBankManager::GetRandomPlayerCardByGrade(int grade, int playerType,
+                                                                      bool evenTheUsers) const {
+    return ai_team::SetRandomPlayerFromList(Candidates(*this, grade, playerType, evenTheUsers), {});
 }
 
 int DataBankManager::GetAiOutValue() const {
