@@ -404,6 +404,8 @@ TEST_P(KitTest, ThePickerShowsEachManInTheKitOfHisSide) {
     EXPECT_EQ(theirs.front().second, fielded) << theirs.front().first;
     ASSERT_GE(ours.size(), 2u);
     for (const auto& [man, kit] : ours) EXPECT_EQ(kit, userKit) << man;
+    // The user's fielder whom an inset shows at a catch wore the kit of his bowler's card.
+    EXPECT_EQ(KitOf(FindNode("InsetFielder", Inactive::Include)), userKit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KitTest, testing::Range<uint64_t>(1, 9));
