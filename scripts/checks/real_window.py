@@ -705,13 +705,17 @@ class Press:
         self.key = self.aim = None
         # What the bar showed in full: the stretch that the marker stands in, the colour of the
         # word, and the word as the game logged it; and the window as it looked at the press.
-        self.zone = self.word_colour = self.word = None
+        self.zone = self.word_colour = self.word = self.marker = None
         self.offset = self.at_press = None
 
     def summary(self):
         after = f"{self.sent - self.shown:.3f} s after {self.cue}" if self.shown else ""
         how = f" ({self.key}{' with ' + self.aim if self.aim else ''})" if self.key else ""
-        return f"ball {self.ball}: {self.kind} press{how} {after}, the bar says {self.grade}"
+        aimed = f" ({self.offset:+.3f} s from the aimed moment)" if self.offset is not None else ""
+        logged = f" (the game: {self.word}, the marker at {self.marker:.1f})" \
+            if self.marker is not None else ""
+        return (f"ball {self.ball}: {self.kind} press{how} {after}{aimed}, the bar says "
+                f"{self.grade}{logged}")
 
 
 def bar_colour(r, g, b):
@@ -861,9 +865,12 @@ def read_press(window, press, pictures, prefix):
     write_png(press.picture, window.grab())
 
 
-# The deliberately late press: this long after the aimed moment, while the ball is still to be
-# played.
-LATE = 0.09
+# The deliberately late press is sent as soon as the window shows the perfect stretch gone out
+# (`Batting.press_once_out`), not at a step after the aimed moment: the perfect grade lasts about
+# 0.1 s, and an aimed press may fall at its start. Where no picture shows it lit, the press goes
+# this long after the lit moment's middle that the first ball showed, when the grade has ended for
+# pace and spin alike.
+OUT_AT_THE_LATEST = 0.3
 # The press after the ball has come within the leave distance (some 0.3 s after the perfect
 # moment), too late for any stroke: this long after the aimed moment.
 PAST = 0.45
@@ -900,8 +907,7 @@ class Timing:
 
     def moment(self, press, aimed):
         """When to send this press, given the aimed moment."""
-        return {"early": press.shown + EARLY, "aimed": aimed, "late": aimed + LATE,
-                "past": aimed + PAST}[press.kind]
+        return {"early": press.shown + EARLY, "aimed": aimed, "past": aimed + PAST}[press.kind]
 
     def next_kind(self):
         kinds = [p.kind for p in self.presses]
@@ -917,7 +923,23 @@ class Timing:
             return "late"
         return "aimed"
 
+    def read_log(self, press):
+        """The word and the marker of the last timing bar that the game's log names since it was
+        last read ("Timing bar: Late, the marker at 41.2"), as the press's own."""
+        if not self.game_log:
+            return
+        with open(self.game_log, errors="replace") as text:
+            text.seek(self.read_to)
+            lines = text.read()
+            self.read_to = text.tell()
+        shown = [line.split("Timing bar: ", 1)[1] for line in lines.splitlines()
+                 if "Timing bar: " in line]
+        if shown:
+            word, _, marker = shown[-1].partition(", the marker at ")
+            press.word, press.marker = word, float(marker)
+
     def learn(self, press):
+        self.read_log(press)
         self.presses.append(press)
         log(press.summary())
         if press.kind == "aimed" and press.grade in ("early", "late"):
@@ -954,24 +976,10 @@ class Sweep(Timing):
         press.offset = self.OFFSETS[sweeps % len(self.OFFSETS)]
         return aimed + press.offset
 
-    def logged_word(self):
-        """The word of the last timing bar that the game's log names since it was last read."""
-        if not self.game_log:
-            return None
-        with open(self.game_log, errors="replace") as text:
-            text.seek(self.read_to)
-            lines = text.read()
-            self.read_to = text.tell()
-        shown = [line.split("Timing bar: ", 1)[1].split(",")[0]
-                 for line in lines.splitlines() if "Timing bar: " in line]
-        return shown[-1] if shown else None
-
     def learn(self, press):
-        press.word = self.logged_word()
+        self.read_log(press)
         self.presses.append(press)
-        log(press.summary() + f", {press.word} in the log; the marker in {press.zone}, the word in {press.word_colour}"
-            + (f", {press.offset:+.2f} s from the aimed moment" if press.offset is not None
-               else ""))
+        log(press.summary() + f"; the marker in {press.zone}, the word in {press.word_colour}")
 
 
 # Where a press aims, held on the arrows while it is made, in turn: straight, to the off side
@@ -1050,6 +1058,33 @@ class Batting:
         if aim:
             self.window.key(aim, "keyup")
 
+    def press_once_out(self, press, aimed):
+        """The late press: sent as soon as a picture shows the perfect stretch gone out after it
+        was lit. The game lights it while the ball is within the perfect grade, and a picture is
+        seen a frame or more after its moment, so the ball has passed that grade by then, whatever
+        the frames and the ball's pace."""
+        crease = self.crease
+        key, aim = self.keys(press)
+        latest = press.shown + crease.flight + OUT_AT_THE_LATEST
+        held = lit = False
+        while True:
+            frame = crease.grab()
+            if aim and not held and frame.taken >= aimed - 0.12:
+                self.window.key(aim, "keydown")
+                held = True
+            lit_now = crease.is_lit_now(frame)
+            if (lit and not lit_now) or frame.taken > latest:
+                break
+            lit = lit or lit_now
+        if not lit:
+            log(f"ball {press.ball}: the stretch was not seen lit; pressed after its moment")
+        if aim and not held:
+            self.window.key(aim, "keydown")
+        press.sent = self.window.key(key)
+        press.offset = press.sent - aimed
+        if aim:
+            self.window.key(aim, "keyup")
+
     def face(self, press, done):
         """One ball: True once the press is sent and its bar read, False when `done()` says the
         match ended or no ball was seen to come (the balls come some 12 s apart)."""
@@ -1112,7 +1147,10 @@ class Batting:
                 crease.view = crease.points(history[0])
                 break
         aimed = press.shown + crease.flight - self.lag - self.send + self.timing.bias
-        self.send_press(press, self.timing.moment(press, aimed))
+        if press.kind == "late":
+            self.press_once_out(press, aimed)
+        else:
+            self.send_press(press, self.timing.moment(press, aimed))
         if self.keep_press_pictures:
             press.at_press = self.window.grab()
         read_press(self.window, press, self.pictures, self.prefix)

@@ -59,6 +59,10 @@ METER_RATE = 1.1
 MATCH_SCENE = "GameScene"
 # Steps that play: they bat or bowl until the window shows what comes after.
 PLAYED = ("bat", "nets-bat", "nets-bowl", "nets-move")
+# How long the window may take, after the last of a counted line of balls is pressed, to show what
+# the driver's run showed after it: the ball still has its flight, the field and the over's end to
+# play out, where the driver's picture came after them.
+PLAYED_OUT = 30
 
 
 class Refused(Exception):
@@ -359,7 +363,12 @@ class Player:
                                 if batting.unseen else "")))
             self.kept += [p.picture for p in batting.timing.presses if p.picture]
             self.count += 1
-            if after is not None and looks_like(window, after, like):
+            ends = after is not None and looks_like(window, after, like)
+            played_out = time.monotonic() + (0 if everything else PLAYED_OUT)
+            while after is not None and not ends and time.monotonic() < played_out:
+                time.sleep(0.5)
+                ends = looks_like(window, after, like)
+            if ends:
                 # What the line ended on, with the window's own score.
                 self.keep(window.grab(), f"bat-{step.name}-ends")
             elif after is not None:

@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-from real_window import (FLOWS, ROOT, WORDS, Batting, Display, Step, Sweep, Window, flatten, learn,
-                         log, need, wait_for, write_png)
+from real_window import (FLOWS, ROOT, WORDS, Batting, Display, Step, Sweep, Timing, Window,
+                         flatten, learn, log, need, wait_for, write_png)
 
 
 # --- The way to the match, learnt from the driver ----------------------------------------------
@@ -147,7 +147,9 @@ def main():
         walk(window, steps)
         log("at the crease")
         match = Match(scratch / "data")
-        timing = Sweep(scratch / "data" / "game.log") if options.sweep else None
+        # The game's own log names each bar's word and where its marker stands.
+        logged = scratch / "data" / "game.log"
+        timing = Sweep(logged) if options.sweep else Timing(logged)
         batting = Batting(window, pictures, size_name, match.over, timing,
                           keep_press_pictures=options.sweep)
         batting.play()

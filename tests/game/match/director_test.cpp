@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -404,6 +405,8 @@ TEST_P(KitTest, ThePickerShowsEachManInTheKitOfHisSide) {
     EXPECT_EQ(theirs.front().second, fielded) << theirs.front().first;
     ASSERT_GE(ours.size(), 2u);
     for (const auto& [man, kit] : ours) EXPECT_EQ(kit, userKit) << man;
+    // The user's fielder whom an inset shows at a catch wore the kit of his bowler's card.
+    EXPECT_EQ(KitOf(FindNode("InsetFielder", Inactive::Include)), userKit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KitTest, testing::Range<uint64_t>(1, 9));
@@ -437,6 +440,28 @@ TEST_F(DirectorTest, ABotsCardInTheKitThatTakesTheUsersShowsHimInIt) {
         }
     }
     EXPECT_GE(cards, 40);
+}
+
+// A duel's bot bowls in a kit drawn from those that are no country's, in which no picture shows
+// any card, and his card beside the scoreboard showed him in his card's own. It shows his figure in
+// that kit, drawn while the card is shown: also when it was filled while hidden.
+TEST_F(DirectorTest, ABotsCardInAKitThatNoPictureShowsHasHimDrawnInIt) {
+    const Ref<Node> shown = FindNode("OpponentBowler", Inactive::Include);
+    PlayerCard master = *DataBankManager::Instance()->PlayerCardWithId("BW-RK-3", false);
+    master.jersey = "Golden Wave";
+    shown->SetActive(false);
+    shown->Get<GameScenePlayerCard_UiController>()->Set_Data(master);
+    shown->SetActive(true);
+    const Ref<Node> figure = shown->Find("Figure");
+    ASSERT_TRUE(figure->ActiveSelf());
+    const Ref<Node> dressed =
+        KitPortraits::Instance->FigureOf(figure->Get<ui::RawImage>()->GetTexture());
+    ASSERT_TRUE(dressed);
+    EXPECT_EQ(KitOf(dressed), "Golden Wave");
+    const Ref<Camera> camera = dressed->Parent()->Find("Camera")->Get<Camera>();
+    EXPECT_TRUE(camera->Enabled());
+    shown->SetActive(false);
+    EXPECT_FALSE(camera->Enabled());
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "game/match/director/match_manager.h"
 #include "game/match/hud/game_scene_player_card_ui_controller.h"
 #include "game/match/hud/in_game_ui_manager.h"
-#include "game/match/hud/kit_portraits.h"
 #include "game/multiplayer/match/multiplayer_game_manager.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/presentation/cameras/camera_manager.h"
@@ -268,10 +267,7 @@ void BowlerSelector::Show(bool enable) {
     SyncDataVisibility(!enable);
     SetActive(enable);
     if (canvasGroupOfRunsUpdate) canvasGroupOfRunsUpdate->SetAlpha(enable ? 0 : 1);
-    if (!enable) {
-        if (KitPortraits::Instance) KitPortraits::Instance->PutAway();
-        return;
-    }
+    if (!enable) return;
 
     AnalyticsEventRecorder::LogEvent(AnalyticsEvent::view_bower_selection);
     matchManager->mpGameManager->ShownBowlerSelection();

@@ -30,9 +30,24 @@ void GameScenePlayerCard_UiController::Set_Data(const UserPlayerCard& card) {
 
 void GameScenePlayerCard_UiController::Set_Data(PlayerCard masterCard) {
     m_UserPlayerCard = {};
+    // Its jersey is the kit that he wears on the field; his card's own is the catalogue's.
+    m_UserPlayerCard.properties.jersey = masterCard.jersey;
+    if (const Ref<DataBankManager> store = DataBankManager::Instance()) {
+        if (const auto own = store->PlayerCardWithId(masterCard.unique_id, masterCard.vrd))
+            masterCard.jersey = own->jersey;
+    }
     m_UserPlayerCard.playerCard = Normalization::NormalizeTo(masterCard);
     Setup_CardUi(masterCard.cur_level);
-    ShowPicture(Get_LocalSprite());
+    if (!ShowInTheKitWorn()) ShowPicture(Get_LocalSprite());
+}
+
+void GameScenePlayerCard_UiController::OnEnable() {
+    // Hidden, it let go of his figure, which another card may have had dressed anew meanwhile.
+    if (img_Figure && img_Figure->node->ActiveSelf()) ShowInTheKitWorn();
+}
+
+void GameScenePlayerCard_UiController::OnDisable() {
+    if (KitPortraits::Instance) KitPortraits::Instance->LetGo(*this);
 }
 
 void GameScenePlayerCard_UiController::Set_Player(const MatchPlayer& player, bool asBowler) {
@@ -133,12 +148,12 @@ bool GameScenePlayerCard_UiController::ShowInTheKitWorn() {
     const Ref<DataBankManager> store = DataBankManager::Instance();
     if (!img_Figure || !KitPortraits::Instance || (store && store->isPremiumPlayer(card.unique_id)))
         return false;
-    const Asset<Texture> figure = KitPortraits::Instance->Draw(card, Kit());
-    if (!figure) return false;
     ShowPicture(defaultSprite);
     img_NFTPlayer->SetActive(false);
-    img_Figure->SetTexture(figure);
     img_Figure->SetActive(true);
+    // A hidden card has him drawn when it shows, so that no camera draws for nobody.
+    if (node->ActiveInHierarchy())
+        img_Figure->SetTexture(KitPortraits::Instance->Draw(card, Kit(), *this));
     return true;
 }
 
@@ -167,6 +182,7 @@ void GameScenePlayerCard_UiController::ShowPicture(const Asset<Sprite>& picture)
     img_NFTPlayer->SetActive(true);
     if (img_Face) img_Face->SetActive(false);
     if (img_Figure) img_Figure->SetActive(false);
+    if (KitPortraits::Instance) KitPortraits::Instance->LetGo(*this);
     img_LoadingCircle->SetActive(false);
 }
 

@@ -17,6 +17,7 @@ public:
     UserPlayerCard m_UserPlayerCard;
 
     void Set_Data(const UserPlayerCard& card);
+    /// A card whose jersey is the kit that he wears, which may be another than his card's own.
     void Set_Data(PlayerCard masterCard);
     /// A player who holds no card, of the single-player game's team database: his name and his
     /// face on a basic card, with his kind of bowling or batting below.
@@ -27,6 +28,9 @@ public:
     std::string Get_PlayerName() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// How the cards of one grade look.
     struct GradeLook {
         Color rarityColor;

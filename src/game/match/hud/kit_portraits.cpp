@@ -14,28 +14,37 @@ REGISTER(KitPortraits);
 
 void KitPortraits::Awake() {
     Instance = this;
-    for (Stand& stand : stands) stand.camera->SetEnabled(false);
+    Refresh();
 }
 
-Asset<Texture> KitPortraits::Draw(const PlayerCard& card, const std::string& kit) {
+Asset<Texture> KitPortraits::Draw(const PlayerCard& card, const std::string& kit,
+                                  Component& holder) {
+    LetGo(holder);
     if (stands.empty()) return {};
     const std::string shows =
         fmt::format("{} {} {}", card.unique_id, kit, static_cast<int>(card.char_type));
     auto stand = std::ranges::find(stands, shows, &Stand::shows);
     if (stand == stands.end()) {
-        stand = std::ranges::min_element(stands, {}, &Stand::used);
+        // One that nobody shows, if there is one.
+        stand = std::ranges::min_element(stands, {}, [](const Stand& each) {
+            return std::pair(!each.holders.empty(), each.used);
+        });
         Dress(*stand, card, kit);
         stand->shows = shows;
     }
     stand->used = ++draws;
-    stand->camera->SetEnabled(true);
-    lights->SetActive(true);
+    stand->holders.emplace_back(&holder);
+    Refresh();
     return stand->camera->Target();
 }
 
-void KitPortraits::PutAway() {
-    for (Stand& stand : stands) stand.camera->SetEnabled(false);
-    lights->SetActive(false);
+void KitPortraits::LetGo(const Component& holder) {
+    for (Stand& stand : stands) {
+        std::erase_if(stand.holders, [&holder](const Ref<Component>& each) {
+            return !each || each.Get() == &holder;
+        });
+    }
+    Refresh();
 }
 
 Ref<Node> KitPortraits::FigureOf(const Asset<Texture>& picture) const {
@@ -58,6 +67,16 @@ void KitPortraits::Dress(Stand& stand, const PlayerCard& card, const std::string
     // The head and hair come from prefabs of the match's layer, which its cameras would see.
     for (const Ref<Renderer>& part : figure->GetAllInChildren<Renderer>(Inactive::Include))
         part->node->layer = node->layer;
+}
+
+void KitPortraits::Refresh() {
+    bool drawing = false;
+    for (Stand& stand : stands) {
+        std::erase_if(stand.holders, [](const Ref<Component>& each) { return !each; });
+        stand.camera->SetEnabled(!stand.holders.empty());
+        drawing |= !stand.holders.empty();
+    }
+    lights->SetActive(drawing);
 }
 
 }  // namespace game

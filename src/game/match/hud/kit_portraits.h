@@ -21,11 +21,11 @@ class KitPortraits : public Behaviour {
 public:
     static inline Ref<KitPortraits> Instance;
 
-    /// His picture in `kit`, from a stand that already shows it or else from the one that has
-    /// gone longest unused. Its camera draws it from this frame on, until `PutAway`.
-    Asset<Texture> Draw(const PlayerCard& card, const std::string& kit);
-    /// The cards that showed them are gone: the cameras stop, and the pictures stand still.
-    void PutAway();
+    /// His picture in `kit`, for `holder` to show, from a stand that already shows it or else from
+    /// the one that has gone longest unused. Its camera draws it as long as anybody holds it.
+    Asset<Texture> Draw(const PlayerCard& card, const std::string& kit, Component& holder);
+    /// `holder` shows none of these pictures now.
+    void LetGo(const Component& holder);
     /// The figure whose picture that is, for a test; unset for another texture.
     Ref<Node> FigureOf(const Asset<Texture>& picture) const;
 
@@ -38,12 +38,16 @@ private:
         std::string shows;
         /// When it was last asked for, in `Draw`s.
         int used = 0;
+        /// Who shows its picture now.
+        std::vector<Ref<Component>> holders;
 
         REFLECT(Stand, man, woman, camera);
     };
 
     void Awake() override;
     void Dress(Stand& stand, const PlayerCard& card, const std::string& kit) const;
+    /// A camera draws while its picture is shown, and the lights are on while any camera draws.
+    void Refresh();
 
     /// As many as the bowler picker shows cards at once.
     std::vector<Stand> stands;
