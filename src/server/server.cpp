@@ -104,8 +104,11 @@ struct Server::Parts {
     }
 
     std::optional<HttpResponse> Refuse(const std::string& target) const {
-        if (PathOf(target) == "/socket.io/") return PassChannel::RefuseSocket(target);
-        return std::nullopt;
+        const std::string_view path = PathOf(target);
+        if (path == "/socket.io/") return PassChannel::RefuseSocket(target);
+        if (path == "/rooms") return std::nullopt;
+        // Refused before the switch, where a line accepted and closed at once says nothing.
+        return NotFound();
     }
 
     std::unique_ptr<SocketSession> Connect(const std::string& target,

@@ -163,6 +163,19 @@ TEST_F(HttpRules, EveryAnswerIsDated) {
     EXPECT_NE(HeaderOf(switched, "Date"), "");
 }
 
+// A WebSocket asked for at an address that offers none is not found, as a page there would not
+// be; a switch that the server then closes at once tells the client nothing of why.
+TEST_F(HttpRules, AWebSocketWhereTheServerOffersNoneIsNotFound) {
+    for (const std::string_view target : {"/nothing", "/rooms/x", "/api/v1/ping"}) {
+        HttpLine line(server.Port());
+        line.Send(fmt::format(
+            "GET {} HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+            "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n",
+            target));
+        EXPECT_EQ(line.Read(5s).status, 404) << target;
+    }
+}
+
 // A 401 names the way to sign in, which is a bearer token, and keeps the words on which the game
 // logs its player out.
 TEST_F(HttpRules, ARefusedSignInSaysHowToSignIn) {

@@ -26,6 +26,10 @@ bool IsPlainName(const std::string& segment) {
 
 }  // namespace
 
+HttpResponse NotFound() {
+    return {.status = 404, .contentType = "text/plain", .body = "Not found\n"};
+}
+
 HttpResponse ServeFile(const std::filesystem::path& root, std::string_view path) {
     if (path.ends_with(kSizeSuffix)) path.remove_suffix(kSizeSuffix.size());
     if (path.starts_with('/')) path.remove_prefix(1);
@@ -33,7 +37,7 @@ HttpResponse ServeFile(const std::filesystem::path& root, std::string_view path)
     std::error_code error;
     if (!std::ranges::all_of(engine::text::Split(name, "/"), IsPlainName) ||
         !std::filesystem::is_regular_file(root / name, error)) {
-        return {.status = 404, .contentType = "text/plain", .body = "Not found\n"};
+        return NotFound();
     }
     HttpResponse response{.contentType = "application/octet-stream", .file = root / name};
     for (const auto& [extension, type] : kContentTypes) {
