@@ -334,20 +334,27 @@ TEST_F(ChallengeScreensTest, TheEndsLinesStandApartAtEveryShape) {
     });
 }
 
-// A challenge's squad goes back to the stadium screen, which had nowhere to go back to for a
-// challenge: BACK and the back key did nothing there, and the player could only play on.
-TEST_F(ChallengeScreensTest, TheStadiumScreenBehindAChallengesSquadGoesBackToTheChallenges) {
+// A challenge goes from its screen straight to the squad, and the squad's way back went to a
+// stadium screen that the way in never showed, whose own BACK only then came to the challenge.
+TEST_F(ChallengeScreensTest, TheSquadOfAChallengeGoesBackToTheChallengeAsThePlayerLeftIt) {
     SignIn();
-    for (const char* back : {"tap StadiumPanel/Back", "key press Escape"}) {
+    std::vector<std::string> loaded;
+    const auto listening = scenes::Loaded().Add(
+        [&loaded](const std::string& name, scenes::Mode) { loaded.push_back(name); });
+    for (const char* back : {"tap Header/Back", "key press Escape"}) {
         SCOPED_TRACE(back);
         Drive(
             "scene SceneChallenges\nwait text \"CHALLENGE NO.1\"\n"
             "tap BeginScreen/Frame/Buttons/Ok\nwait scene SceneLoadingSquad\n"
-            "wait text \"PLAYING XI\"\ntap Header/Back\nwait scene SceneStadiumSelection\n"
-            "wait text \"SELECT STADIUM\"\nwait 1");
-        Drive(fmt::format("{}\nwait 2", back));
-        EXPECT_EQ(scenes::Current(), "SceneChallenges");
+            "wait text \"PLAYING XI\"");
+        loaded.clear();
+        Drive(fmt::format("{}\nwait scene SceneChallenges\nwait text \"CHALLENGE NO.1\"", back));
+        EXPECT_THAT(loaded, testing::ElementsAre("SceneChallenges"));
+        EXPECT_TRUE(Visible("BeginScreen"));
+        EXPECT_EQ(TextAt("BeginScreen/Frame/Body/Message"),
+                  "INDIA need 24 runs from 2 overs against PAKISTAN.");
     }
+    scenes::Loaded().Remove(listening);
 }
 
 TEST_F(ChallengeScreensTest, AChallengesMatchEndsOnItsOwnScreenAndPaysItsRunsOnce) {

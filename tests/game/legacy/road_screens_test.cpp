@@ -182,6 +182,27 @@ TEST_F(RoadScreensTest, CorrectionsThatDoNotShowAreMadeOnceAndTheSideShownAsItSt
                 testing::StartsWith("No Captain in NZ Playing XI!"));
 }
 
+// The squad's BACK goes to the screen that led to it: the stadium screen where the match's ground
+// was chosen, and a challenge's own screen, which has no ground to choose.
+TEST_F(RoadScreensTest, TheSquadGoesBackToTheScreenThatLedToIt) {
+    const struct {
+        int format;
+        const char* scene;
+    } cases[] = {
+        {GameData::kFormatScoreMode, scene_names::kStadiumSelection},
+        {3, scene_names::kStadiumSelection},
+        {GameData::kFormatChallenges, "SceneChallenges"},
+    };
+    Choose("ODI", "IND", "ODI", "PAK");
+    for (const auto& [format, scene] : cases) {
+        SCOPED_TRACE(format);
+        Prefs::SetInt(GameData::PREFS_MATCH_FORMAT, format);
+        OpenSquad();
+        Drive(fmt::format("tap Header/Back\nwait scene {}", scene));
+        EXPECT_EQ(scenes::Current(), scene);
+    }
+}
+
 TEST_F(RoadScreensTest, ASwapAndAnEditAreSavedAndRebuildTheSide) {
     Choose("ODI", "ENG", "ODI", "AUS");
     const Ref<SquadManager> squad = OpenSquad();

@@ -23,6 +23,7 @@
 #include "game/foundation/config/scene_names.h"
 #include "game/foundation/players/xml_game_players.h"
 #include "game/legacy/match_road/legacy_match_road.h"
+#include "game/legacy/modes/legacy_scene_router.h"
 #include "game/legacy/squad/squad_item.h"
 #include "game/legacy/squad/squad_rules.h"
 #include "game/presentation/audio/sfx_manager.h"
@@ -504,6 +505,10 @@ void SquadManager::LoadGame() {
 }
 
 void SquadManager::LoadMatchFormat() {
+    // A challenge comes to its squad straight from its own screen, with no ground to choose: the
+    // way back goes there, not to a stadium screen that the way in never showed.
+    if (matchFormatId == GameData::kFormatChallenges)
+        return scenes::Load(LegacySceneRouter::SceneForFormat(matchFormatId));
     scenes::Load(matchFormatId == GameData::kFormatLiveEvents ? "SceneEvents"
                                                               : scene_names::kStadiumSelection);
 }

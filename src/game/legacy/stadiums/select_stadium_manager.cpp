@@ -287,8 +287,8 @@ void SelectStadiumManager::LoadPreviousScene() {
     const int format = GameData::MatchFormat();
     std::string scene = PreviousSceneOf(format);
     // A cup's fixtures are not in this build: its match was set up on its own set-up screen. A
-    // challenge or a career match never had a set-up of its own, and comes here only from its
-    // squad: it goes back to the screen that began it, where it would otherwise have no way back.
+    // format with no set-up of its own goes back to the screen that began it, where it would
+    // otherwise have no way back.
     if (scene.empty() || !scenes::Exists(scene)) scene = LegacySceneRouter::SceneForMode(format);
     if (!scenes::Exists(scene)) return;
     TeamSetUpScreen::ReturnFromStadium(scene);
