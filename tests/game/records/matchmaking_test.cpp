@@ -125,6 +125,42 @@ TEST_F(MatchmakingTest, TheBotsSideFieldsNoneOfTheUsersMen) {
     EXPECT_EQ(team[1].PlayerId, "211");
 }
 
+// The user's side wears his batsman's kit. A duel's bot drew his from all the game's designs and a
+// tournament's took his grade's, neither kept out of it: the bot's JACE WINTERTON bowled in Blue
+// Yellow to the user's DEV MALHARI in Blue Yellow. Each kit that a mode deals is made the user's.
+TEST_F(MatchmakingTest, TheBotsSideNeverWearsTheUsersKit) {
+    std::vector<std::string> designs = Store().GetJerseyNames();
+    if (designs.empty()) designs = {"Default"};
+    // Every stadium card here is New Zealand's; the bot's tournament men are a rookie bowler
+    // and, since the user holds the rookie batsman, a rare batsman, in their grades' kits.
+    const std::vector<std::string> countries{"NZ"}, grades{"Cyborg", "Black Red"};
+    const std::vector<std::pair<std::string_view, const std::vector<std::string>*>> kModes{
+        {kStadium, &countries},
+        {R"("tournamentGroupType":"VRD","tournament_category":"BATTLE")", &designs},
+        {R"("tournamentGroupType":"VRD")", &grades}};
+    int draws = 0;
+    for (const auto& [mode, kits] : kModes) {
+        for (const std::string& kit : *kits) {
+            for (SaveCardData& card : user.vrd_myTeamData) card.cardProperties.jersey = kit;
+            user.nonVrdTeam = user.vrd_myTeamData;
+            Save();
+            Enter(fmt::format(R"({},"card_categories":{{"ROOKIE":1}})", mode));
+            for (int draw = 0; draw < 6; ++draw) {
+                Store().AiTeam.clear();
+                MPScoreModeManager::DrawAiTeam();
+                const XMLGamePlayers& sides = BuildSides(GameData::kFormatScoreMode);
+                ASSERT_EQ(sides.OpponentTeamPlayers->size(), 2) << mode;
+                for (const MatchPlayer& bot : *sides.OpponentTeamPlayers) {
+                    EXPECT_FALSE(bot.jersey.empty()) << mode << ": " << bot.unique_id;
+                    EXPECT_NE(bot.jersey, kit) << mode << ": " << bot.unique_id;
+                }
+                ++draws;
+            }
+        }
+    }
+    EXPECT_GE(draws, 6 * 4);
+}
+
 TEST_F(MatchmakingTest, SplitsKeepTheirStrengthAndTheirCards) {
     using namespace ai_team;
     EXPECT_EQ(SplitByLevel({10, 9, 6, 2, 0, 15}), (Split{1, 1, 1, 2}));

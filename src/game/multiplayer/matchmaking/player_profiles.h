@@ -27,9 +27,10 @@ int DrawBotAvatar(std::string_view name, int userAvatar);
 int DrawBotRating(int userRating);
 std::string DrawBotFlag(std::string_view userFlag);
 std::string DrawBotJersey(std::string_view userJersey);
-/// A stadium card wears its country's kit, which may be the user's own: the two sides must be
-/// told apart, so such a card of the bot's wears another, chosen by the card (`bot_kits::Instead`).
-/// The user's kit is his batsman's.
+/// The kit that a mode deals a bot's card (a stadium card its country's, a duel's a drawn one, a
+/// tournament's its grade's) may be the user's own: the two sides must be told apart, so such a
+/// card of the bot's wears another, chosen by the card (`bot_kits::Instead`). The user's kit is
+/// his batsman's.
 std::string KitApartFromTheUsers(std::string kit, std::string_view cardId);
 std::string DrawBotBat(std::string_view userBat);
 

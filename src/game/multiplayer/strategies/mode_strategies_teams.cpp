@@ -48,16 +48,19 @@ std::optional<PlayerCard> DrawCard(int playerType) {
     return std::nullopt;
 }
 
+/// Whatever kit a mode deals the bot's men, they never wear the one that the user's side wears:
+/// the players could not tell the two sides apart on the field.
 Rows DrawBatsmanAndBowler(const std::function<std::string(const PlayerCard&)>& jerseyOf) {
     Rows rows;
     for (const int playerType : {kBatsman, kBowler}) {
         const std::optional<PlayerCard> card = DrawCard(playerType);
         if (!card) continue;
         log::Info("&&&& randomBatsMan.id: {}", card->id);
-        rows.push_back({.orva_Name = card->name,
-                        .jersey = jerseyOf(*card),
-                        .PlayerId = card->id,
-                        .PlayerLevel = std::to_string(card->cur_level)});
+        rows.push_back(
+            {.orva_Name = card->name,
+             .jersey = player_profiles::KitApartFromTheUsers(jerseyOf(*card), card->unique_id),
+             .PlayerId = card->id,
+             .PlayerLevel = std::to_string(card->cur_level)});
     }
     return rows;
 }
@@ -166,8 +169,7 @@ int IPlaystore::GetCurrentStreak() const {
 
 void IPlaystore::SetAiTeam(Rows& aiTeam, const Names& playerName, const Names& playerLevel) const {
     const auto jerseyOf = [](const PlayerCard& card) {
-        return player_profiles::KitApartFromTheUsers(
-            Store().GetRandomJerseyNameNonvrd(card.unique_id), card.unique_id);
+        return Store().GetRandomJerseyNameNonvrd(card.unique_id);
     };
     aiTeam = CallerBuildsTeam(playerName, playerLevel) ? Rows() : DrawBatsmanAndBowler(jerseyOf);
 }
