@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The paths at which a WebSocket is offered: the rooms', and the pass channel's. Any other is
+/// refused before the switch.
+constexpr std::string_view kRoomsPath = "/rooms", kPassesPath = "/socket.io/";
+
 constexpr std::string_view kWalletPage =
     "<!doctype html><title>Wallet</title><h1>Wallet</h1><p>This server uses play money only, so "
     "there is nothing to top up. Win tournaments and 1-vs-1 matches to earn more.</p>\n";
@@ -105,8 +109,8 @@ struct Server::Parts {
 
     std::optional<HttpResponse> Refuse(const std::string& target) const {
         const std::string_view path = PathOf(target);
-        if (path == "/socket.io/") return PassChannel::RefuseSocket(target);
-        if (path == "/rooms") return std::nullopt;
+        if (path == kPassesPath) return PassChannel::RefuseSocket(target);
+        if (path == kRoomsPath) return std::nullopt;
         // Refused before the switch, where a line accepted and closed at once says nothing.
         return NotFound();
     }
@@ -114,8 +118,8 @@ struct Server::Parts {
     std::unique_ptr<SocketSession> Connect(const std::string& target,
                                            const std::string& remoteAddress, SocketPeer& peer) {
         const std::string_view path = PathOf(target);
-        if (path == "/rooms") return rooms.Connect(peer, remoteAddress);
-        if (path == "/socket.io/") return passes.Connect(target, remoteAddress, peer);
+        if (path == kRoomsPath) return rooms.Connect(peer, remoteAddress);
+        if (path == kPassesPath) return passes.Connect(target, remoteAddress, peer);
         return nullptr;
     }
 
