@@ -113,7 +113,7 @@ void BroadcastStage::OnPot(const std::optional<Tournament>& found) {
     pot.match_time = night ? "night" : "day";
     // An over that names boundaries may be bowled again, and its scene plays in the pause after
     // the last of them: the match lasts an over longer than the stage may bowl.
-    if (!HasItsBoundaries()) pot.overs = std::max(pot.overs, kOversToTry + 1);
+    if (!NamedBoundaries().empty()) pot.overs = std::max(pot.overs, kOversToTry + 1);
     practiceTeam->TakePracticePot(pot);
     // The staged match is not his first: the lesson that holds its first ball waits for his own.
     Store(kFirstMatchPlayed, 1);

@@ -114,6 +114,8 @@ private:
     /// whatever they are rigged to, leaves a scene of boundaries without one.
     Routine BowlTheOver();
     Routine Bowl(Delivery delivery, bool recorded);
+    /// The fours and sixes, by runs, that the over names, in its order.
+    std::vector<int> NamedBoundaries() const;
     /// The kinds of boundary, by runs, that the over names more of than were struck, in the order
     /// named.
     std::vector<int> MissingBoundaries() const;

@@ -108,12 +108,18 @@ Routine BroadcastStage::Bowl(Delivery delivery, bool recorded) {
     if (recorded && InMatch()) feed.Stop();
 }
 
-std::vector<int> BroadcastStage::MissingBoundaries() const {
-    const auto isBoundary = [](int runs) { return runs == kFour || runs == kSix; };
-    std::vector<int> named, missing;
+std::vector<int> BroadcastStage::NamedBoundaries() const {
+    std::vector<int> named;
     for (const Delivery& delivery : over) {
-        if (delivery.stroke && isBoundary(delivery.outcome)) named.push_back(delivery.outcome);
+        if (delivery.stroke && (delivery.outcome == kFour || delivery.outcome == kSix))
+            named.push_back(delivery.outcome);
     }
+    return named;
+}
+
+std::vector<int> BroadcastStage::MissingBoundaries() const {
+    const std::vector<int> named = NamedBoundaries();
+    std::vector<int> missing;
     for (const int runs : named) {
         const auto struck =
             std::ranges::count(feed.overStrikes, runs, &StrikeController::StrikeInfo::runs);
